@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds in build/ and runs every test, headless.
+set -euo pipefail
+cd "$(dirname "$0")"
+source herramientas/preparar.sh
+ved_instalar_dependencias
+ved_compilar build
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure -j "$(nproc)"

@@ -1,0 +1,41 @@
+#pragma once
+// The headless command line: option parsing, help, and the modes that print
+// to standard output. Every mode works without a display.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace consola {
+
+enum class Modo { ventana, ayuda, representaciones, etiquetar, exportar };
+
+struct Orden {
+    Modo modo = Modo::ventana;
+    std::string archivo;          // image to open; empty: a new document (window mode only)
+    int algoritmo = 0;            // 1 sequences, 2 binary trees, 3 MATs, 4 quadtree; 0: none
+    bool adyacencia4 = true;
+    bool equivalencias = false;   // --equivalencias
+    bool pasos = false;           // --pasos
+    std::string salida;           // --exportar SALIDA.png
+    bool disposicionGrande = true; // --disposicion grande|pequena
+};
+
+struct Analisis {
+    bool valida = false;
+    Orden orden;
+    std::string error; // Spanish, for stderr, when not valida
+};
+
+inline constexpr int salidaBien = 0;
+inline constexpr int salidaArchivo = 1; // a file that cannot be used
+inline constexpr int salidaLlamada = 2; // a wrong call
+
+Analisis analizar(const std::vector<std::string>& argumentos);
+std::string textoAyuda();
+
+// Each returns the exit status; on failure nothing is written to `salida`.
+int representaciones(const Orden& orden, std::ostream& salida, std::ostream& errores);
+int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores);
+
+} // namespace consola

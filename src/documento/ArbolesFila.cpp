@@ -1,0 +1,3 @@
+#include "documento/VedDoc.h"
+
+void CVedDoc::construirArbol(int, ArbolBinario&, int, int) {}

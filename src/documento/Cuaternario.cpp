@@ -1,0 +1,3 @@
+#include "documento/VedDoc.h"
+
+void CVedDoc::construirCuaternario(ArbolCuaternario&, int, int, int) {}

@@ -1,0 +1,3 @@
+#include "documento/VedDoc.h"
+
+void CVedDoc::construirSecuencia(int) {}

@@ -1,0 +1,36 @@
+#pragma once
+// What a view asks of the window it lives in.
+
+#include <memory>
+#include <string>
+
+#include "marco/Superficie.h"
+
+namespace marco {
+
+struct Tamano {
+    int ancho = 0, alto = 0;
+    friend constexpr bool operator==(const Tamano&, const Tamano&) = default;
+};
+
+class Ventana {
+public:
+    virtual ~Ventana() = default;
+
+    // A surface that draws on the window at once, outside a repaint.
+    virtual std::unique_ptr<Superficie> superficieVentana() = 0;
+    // Repaint the whole view at the next turn of the message loop.
+    virtual void invalidar() = 0;
+    // Takes the next message (blocking), translates and dispatches it.
+    virtual void procesarSiguienteMensaje() = 0;
+    // Modal message box with an OK button.
+    virtual void mensaje(const std::string& texto) = 0;
+    // Primary screen size in pixels.
+    virtual Tamano tamanoPantalla() const = 0;
+    virtual void trazaDepuracion(const std::string& texto) = 0;
+    // A labeling run is waiting for the user; `texto` tells what the screen now shows.
+    // Empty text: no run is waiting any more.
+    virtual void describirPaso(const std::string& texto) = 0;
+};
+
+} // namespace marco

@@ -1,0 +1,44 @@
+#pragma once
+// Command ids of the menu, the toolbar and the shortcut table.
+
+namespace ids {
+
+// Framework commands.
+inline constexpr int nuevo = 57600;
+inline constexpr int abrir = 57601;
+inline constexpr int guardar = 57603;
+inline constexpr int guardarComo = 57604;
+inline constexpr int configurarImpresion = 57606;
+inline constexpr int imprimir = 57607;
+inline constexpr int imprimirDirecto = 57608;
+inline constexpr int vistaPrevia = 57609;
+inline constexpr int reciente1 = 57616; // 57616..57619: the four recent files
+inline constexpr int reciente4 = 57619;
+inline constexpr int copiar = 57634;
+inline constexpr int cortar = 57635;
+inline constexpr int pegar = 57637;
+inline constexpr int deshacer = 57643;
+inline constexpr int acercaDe = 57664;
+inline constexpr int salir = 57665;
+inline constexpr int panelSiguiente = 57680;
+inline constexpr int panelAnterior = 57681;
+inline constexpr int barraEstado = 59393;
+
+// Image commands, reachable only from the toolbar.
+inline constexpr int arbolesBinarios = 32776;
+inline constexpr int secuencias = 32779;
+inline constexpr int espaciador = 32780; // no handler: the toolbar's blank buttons
+inline constexpr int editar = 32782;
+inline constexpr int adyacencia = 32784;
+inline constexpr int pasoSiguiente = 32786;
+inline constexpr int terminar = 32787;
+inline constexpr int arbolesCuaternarios = 32789;
+inline constexpr int etiquetar = 32790;
+inline constexpr int mats = 32792;
+
+// Resources.
+inline constexpr int plantillaDocumento = 128; // menu, shortcuts, main icon
+inline constexpr int iconoDocumento = 129;
+inline constexpr int barraHerramientas = 133;
+
+} // namespace ids

@@ -1,0 +1,51 @@
+#include "tads/ArbolBinario.h"
+
+NodoBinario::NodoBinario(const int& v)
+    : valor(v), izq(std::make_unique<ArbolBinario>()), der(std::make_unique<ArbolBinario>())
+{
+}
+
+ArbolBinario::ArbolBinario() = default;
+
+ArbolBinario::ArbolBinario(const int& v) : raiz(std::make_unique<NodoBinario>(v)) {}
+
+ArbolBinario::ArbolBinario(const ArbolBinario& izquierdo, const int& v, const ArbolBinario& derecho)
+    : raiz(std::make_unique<NodoBinario>(v))
+{
+    raiz->izq->copiar(izquierdo);
+    raiz->der->copiar(derecho);
+}
+
+ArbolBinario::ArbolBinario(const ArbolBinario& otro) { copiar(otro); }
+
+ArbolBinario& ArbolBinario::operator=(const ArbolBinario& otro)
+{
+    if (raiz.get() != otro.raiz.get()) {
+        raiz.reset();
+        copiar(otro);
+    }
+    return *this;
+}
+
+// Destroying the root destroys the left subtree, then the right one.
+ArbolBinario::~ArbolBinario() = default;
+
+bool ArbolBinario::esVacio() const { return raiz == nullptr; }
+int& ArbolBinario::valorRaiz() { return raiz->valor; }
+const int& ArbolBinario::valorRaiz() const { return raiz->valor; }
+void ArbolBinario::modificarRaiz(const int& v) { raiz->valor = v; }
+ArbolBinario& ArbolBinario::hijoIzq() { return *raiz->izq; }
+ArbolBinario& ArbolBinario::hijoDer() { return *raiz->der; }
+const ArbolBinario& ArbolBinario::hijoIzq() const { return *raiz->izq; }
+const ArbolBinario& ArbolBinario::hijoDer() const { return *raiz->der; }
+
+void ArbolBinario::copiar(const ArbolBinario& otro)
+{
+    if (otro.esVacio()) {
+        raiz.reset();
+        return;
+    }
+    raiz = std::make_unique<NodoBinario>(otro.raiz->valor);
+    raiz->izq->copiar(*otro.raiz->izq);
+    raiz->der->copiar(*otro.raiz->der);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Binary tree with value semantics: copying a tree copies every node. A node
+// always owns two subtree objects (empty for a leaf), so callers can take a
+// reference to a whole subtree, read it, assign to it or recurse into it.
+
+#include <memory>
+
+class NodoBinario;
+
+class ArbolBinario {
+public:
+    ArbolBinario();
+    explicit ArbolBinario(const int& v);
+    ArbolBinario(const ArbolBinario& izquierdo, const int& v, const ArbolBinario& derecho);
+    ArbolBinario(const ArbolBinario& otro);
+    ArbolBinario& operator=(const ArbolBinario& otro);
+    ~ArbolBinario();
+
+    bool esVacio() const;
+    int& valorRaiz();             // non-empty tree only
+    const int& valorRaiz() const; // non-empty tree only
+    void modificarRaiz(const int& v);
+    ArbolBinario& hijoIzq();      // non-empty tree only
+    ArbolBinario& hijoDer();
+    const ArbolBinario& hijoIzq() const;
+    const ArbolBinario& hijoDer() const;
+
+    std::unique_ptr<NodoBinario> raiz; // null for the empty tree
+
+private:
+    void copiar(const ArbolBinario& otro); // on an empty tree only
+};
+
+class NodoBinario {
+public:
+    explicit NodoBinario(const int& v);
+
+    int valor;
+    std::unique_ptr<ArbolBinario> izq; // never null
+    std::unique_ptr<ArbolBinario> der; // never null
+};

@@ -1,0 +1,88 @@
+#include "tads/ArbolCuaternario.h"
+
+NodoCuaternario::NodoCuaternario(const int& v)
+    : valor(v),
+      noroeste(std::make_unique<ArbolCuaternario>()),
+      noreste(std::make_unique<ArbolCuaternario>()),
+      suroeste(std::make_unique<ArbolCuaternario>()),
+      sureste(std::make_unique<ArbolCuaternario>())
+{
+}
+
+// Children are destroyed in the order 0, 1, 2, 3.
+NodoCuaternario::~NodoCuaternario()
+{
+    noroeste.reset();
+    noreste.reset();
+    suroeste.reset();
+    sureste.reset();
+}
+
+ArbolCuaternario::ArbolCuaternario() = default;
+
+ArbolCuaternario::ArbolCuaternario(const int& v) : raiz(std::make_unique<NodoCuaternario>(v)) {}
+
+ArbolCuaternario::ArbolCuaternario(const ArbolCuaternario& no, const ArbolCuaternario& ne,
+                                   const ArbolCuaternario& so, const ArbolCuaternario& se,
+                                   const int& v)
+    : raiz(std::make_unique<NodoCuaternario>(v))
+{
+    raiz->noroeste->copiar(no);
+    raiz->noreste->copiar(ne);
+    raiz->suroeste->copiar(so);
+    raiz->sureste->copiar(se);
+}
+
+ArbolCuaternario::ArbolCuaternario(const ArbolCuaternario& otro) { copiar(otro); }
+
+ArbolCuaternario& ArbolCuaternario::operator=(const ArbolCuaternario& otro)
+{
+    if (raiz.get() != otro.raiz.get()) {
+        raiz.reset();
+        copiar(otro);
+    }
+    return *this;
+}
+
+ArbolCuaternario::~ArbolCuaternario() = default;
+
+bool ArbolCuaternario::esVacio() const { return raiz == nullptr; }
+int& ArbolCuaternario::valorRaiz() { return raiz->valor; }
+const int& ArbolCuaternario::valorRaiz() const { return raiz->valor; }
+void ArbolCuaternario::modificarRaiz(const int& v) { raiz->valor = v; }
+ArbolCuaternario& ArbolCuaternario::hijoNO() { return *raiz->noroeste; }
+ArbolCuaternario& ArbolCuaternario::hijoNE() { return *raiz->noreste; }
+ArbolCuaternario& ArbolCuaternario::hijoSO() { return *raiz->suroeste; }
+ArbolCuaternario& ArbolCuaternario::hijoSE() { return *raiz->sureste; }
+const ArbolCuaternario& ArbolCuaternario::hijoNO() const { return *raiz->noroeste; }
+const ArbolCuaternario& ArbolCuaternario::hijoNE() const { return *raiz->noreste; }
+const ArbolCuaternario& ArbolCuaternario::hijoSO() const { return *raiz->suroeste; }
+const ArbolCuaternario& ArbolCuaternario::hijoSE() const { return *raiz->sureste; }
+
+ArbolCuaternario& ArbolCuaternario::hijo(int k)
+{
+    switch (k) {
+    case 0: return hijoNO();
+    case 1: return hijoNE();
+    case 2: return hijoSO();
+    default: return hijoSE();
+    }
+}
+
+const ArbolCuaternario& ArbolCuaternario::hijo(int k) const
+{
+    return const_cast<ArbolCuaternario*>(this)->hijo(k);
+}
+
+void ArbolCuaternario::copiar(const ArbolCuaternario& otro)
+{
+    if (otro.esVacio()) {
+        raiz.reset();
+        return;
+    }
+    raiz = std::make_unique<NodoCuaternario>(otro.raiz->valor);
+    raiz->noroeste->copiar(*otro.raiz->noroeste);
+    raiz->noreste->copiar(*otro.raiz->noreste);
+    raiz->suroeste->copiar(*otro.raiz->suroeste);
+    raiz->sureste->copiar(*otro.raiz->sureste);
+}

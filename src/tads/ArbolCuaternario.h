@@ -1,0 +1,51 @@
+#pragma once
+// Quadtree with value semantics, the four-child sibling of ArbolBinario.
+// Children 0..3 are top-left, top-right, bottom-left, bottom-right; a node
+// always owns four subtree objects, all empty for a leaf.
+
+#include <memory>
+
+class NodoCuaternario;
+
+class ArbolCuaternario {
+public:
+    ArbolCuaternario();
+    explicit ArbolCuaternario(const int& v);
+    ArbolCuaternario(const ArbolCuaternario& no, const ArbolCuaternario& ne,
+                     const ArbolCuaternario& so, const ArbolCuaternario& se, const int& v);
+    ArbolCuaternario(const ArbolCuaternario& otro);
+    ArbolCuaternario& operator=(const ArbolCuaternario& otro);
+    ~ArbolCuaternario();
+
+    bool esVacio() const;
+    int& valorRaiz();             // non-empty tree only
+    const int& valorRaiz() const; // non-empty tree only
+    void modificarRaiz(const int& v);
+    ArbolCuaternario& hijoNO();   // non-empty tree only
+    ArbolCuaternario& hijoNE();
+    ArbolCuaternario& hijoSO();
+    ArbolCuaternario& hijoSE();
+    const ArbolCuaternario& hijoNO() const;
+    const ArbolCuaternario& hijoNE() const;
+    const ArbolCuaternario& hijoSO() const;
+    const ArbolCuaternario& hijoSE() const;
+    ArbolCuaternario& hijo(int k);             // 0..3, non-empty tree only
+    const ArbolCuaternario& hijo(int k) const; // 0..3, non-empty tree only
+
+    std::unique_ptr<NodoCuaternario> raiz; // null for the empty tree
+
+private:
+    void copiar(const ArbolCuaternario& otro); // on an empty tree only
+};
+
+class NodoCuaternario {
+public:
+    explicit NodoCuaternario(const int& v);
+    ~NodoCuaternario();
+
+    int valor;
+    std::unique_ptr<ArbolCuaternario> noroeste; // child 0, never null
+    std::unique_ptr<ArbolCuaternario> noreste;  // child 1, never null
+    std::unique_ptr<ArbolCuaternario> suroeste; // child 2, never null
+    std::unique_ptr<ArbolCuaternario> sureste;  // child 3, never null
+};

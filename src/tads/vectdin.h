@@ -1,0 +1,158 @@
+#pragma once
+// Growable array of the container library. Capacity moves in blocks of 4 slots
+// and every reallocation copies the contents twice through a temporary array,
+// so that students can follow the storage on paper. No iterators on purpose.
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace tads {
+
+// Reports a broken precondition (condition text, source name and line) and
+// stops the program. The line numbers are the container's documented ones.
+[[noreturn]] inline void falloAsercion(const char* condicion, int linea)
+{
+    std::fprintf(stderr, "Aserción fallida: %s, archivo tads/vectdin, línea %d\n", condicion, linea);
+    std::fflush(stderr);
+    std::abort();
+}
+
+} // namespace tads
+
+#define VECTDIN_COMPROBAR(cond, texto, linea) \
+    do { if (!(cond)) ::tads::falloAsercion(texto, linea); } while (0)
+
+// Pair of labels; ordered by `primero` alone.
+class Par {
+public:
+    int primero = 0;
+    int segundo = 0;
+
+    Par() = default;
+    Par(int p, int s) : primero(p), segundo(s) {}
+    bool operator<(const Par& otro) const { return primero < otro.primero; }
+};
+
+template <typename T>
+class VectDin {
+public:
+    T* datos;
+    int nelem;
+    int capacidad;
+
+    VectDin() : capacidad(4)
+    {
+        datos = new (std::nothrow) T[capacidad];
+        VECTDIN_COMPROBAR(datos != nullptr, "datos != NULL", 47);
+        nelem = 0;
+    }
+
+    VectDin(const VectDin& otro) : nelem(otro.nelem), capacidad(otro.capacidad)
+    {
+        datos = new (std::nothrow) T[capacidad];
+        VECTDIN_COMPROBAR(datos != nullptr, "datos != NULL", 68);
+        for (int i = 0; i < nelem; ++i)
+            datos[i] = otro.datos[i];
+    }
+
+    // No assignment: callers empty an array with `eliminar` and refill it.
+    VectDin& operator=(const VectDin&) = delete;
+
+    ~VectDin() { delete[] datos; }
+
+    int numElementos() const { return nelem; }
+
+    void insertar(const T& x)
+    {
+        ampliar(nelem + 1);
+        datos[nelem] = x;
+        nelem += 1;
+    }
+
+    void eliminar(int pos)
+    {
+        VECTDIN_COMPROBAR(pos >= 0 && pos < nelem, "pos>=0 && pos <nelem", 205);
+        for (int i = pos; i < nelem - 1; ++i)
+            datos[i] = datos[i + 1];
+        nelem -= 1;
+        reducir(nelem);
+    }
+
+    void modificar(int pos, const T& x)
+    {
+        VECTDIN_COMPROBAR(pos >= 0 && pos < nelem, "pos>=0 && pos <nelem", 197);
+        datos[pos] = x;
+    }
+
+    T& operator[](int n)
+    {
+        VECTDIN_COMPROBAR(n >= 0 && n < nelem, "n >= 0 && n < nelem", 270);
+        return datos[n];
+    }
+
+    const T& operator[](int n) const
+    {
+        VECTDIN_COMPROBAR(n >= 0 && n < nelem, "n >= 0 && n < nelem", 270);
+        return datos[n];
+    }
+
+    // Stable bubble sort by T's less-than: equal keys are never exchanged.
+    void ordenar()
+    {
+        bool intercambio = true;
+        while (intercambio) {
+            intercambio = false;
+            for (int i = 0; i + 1 < nelem; ++i) {
+                if (datos[i + 1] < datos[i]) {
+                    T temp = datos[i];
+                    datos[i] = datos[i + 1];
+                    datos[i + 1] = temp;
+                    intercambio = true;
+                }
+            }
+        }
+    }
+
+private:
+    static int redondear(int n) { return n % 4 == 0 ? n : (n / 4 + 1) * 4; }
+
+    void reasignar(int lineaTemp, int lineaDatos)
+    {
+        T* temp = new (std::nothrow) T[nelem];
+        VECTDIN_COMPROBAR(temp != nullptr, "temp!=NULL", lineaTemp);
+        for (int i = 0; i < nelem; ++i)
+            temp[i] = datos[i];
+        delete[] datos;
+        datos = new (std::nothrow) T[capacidad];
+        VECTDIN_COMPROBAR(datos != nullptr, "datos!=NULL", lineaDatos);
+        for (int i = 0; i < nelem; ++i)
+            datos[i] = temp[i];
+        delete[] temp;
+    }
+
+    void ampliar(int n)
+    {
+        if (n <= capacidad)
+            return;
+        capacidad = redondear(n);
+        reasignar(315, 321);
+    }
+
+    void reducir(int n)
+    {
+        if (n != capacidad - 4)
+            return;
+        capacidad = redondear(n);
+        reasignar(335, 340);
+    }
+};
+
+// Empties an array the way every caller does: removing from the last position
+// down to 0 (the container itself has no clearing operation).
+template <typename T>
+void vaciar(VectDin<T>& v)
+{
+    for (int i = v.numElementos() - 1; i >= 0; --i)
+        v.eliminar(i);
+}

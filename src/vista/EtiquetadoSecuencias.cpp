@@ -1,0 +1,3 @@
+#include "vista/VedView.h"
+
+void CVedView::etiquetarSecuencias() {}

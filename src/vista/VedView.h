@@ -1,0 +1,190 @@
+#pragma once
+// The single view: layout and repaint of the picture, mouse editing, and the
+// labeling engine (run control, equivalence table, the four algorithms).
+// Everything here is platform-free; it draws through marco::Superficie and
+// asks its marco::Ventana for live drawing, the step wait and the screen size.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "documento/VedDoc.h"
+#include "marco/Superficie.h"
+#include "marco/Vista.h"
+#include "tads/vectdin.h"
+
+// Recorded pairs of labels, smaller label first, in insertion order.
+using TablaEquivalencias = VectDin<Par>;
+
+// Which leaves of the row above a binary-tree search looks for.
+enum class TipoBusqueda { vertical, superiorIzquierda, superiorDerecha };
+
+class CVedView : public marco::Vista {
+public:
+    CVedView(CVedDoc& documento, marco::Ventana& ventana);
+    ~CVedView() override;
+
+    CVedDoc& GetDocument() const { return doc; }
+
+    // ---- marco::Vista --------------------------------------------------------------
+    marco::Tamano extension() override; // scrollable extent of the layout in force
+    void dibujar(marco::Superficie& s) override; // the repaint
+    void ratonPulsado(marco::Boton b, int x, int y) override;
+    void ratonMovido(int x, int y) override;
+    void ratonSoltado(marco::Boton b, int x, int y) override;
+    bool atiende(int id) const override;
+    bool habilitado(int id) const override;
+    void ejecutar(int id) override;
+
+    // ---- Layout and metrics (ViewLayout) -------------------------------------------
+    int anchoSelector;
+    int xSelector;
+    int borrando = 0;
+    int pintando = 0;
+    int margenX;
+    int margenY;
+    int tamCelda;
+    unsigned char resultadoFinal = 0;
+    TablaEquivalencias equivalencias;
+
+    // Enable flags, one per command (nonzero = enabled).
+    unsigned char habSecuencias = 0;
+    unsigned char habArbolesBinarios = 0;
+    unsigned char habMATs = 0;
+    unsigned char habArbolesCuaternarios = 0;
+    unsigned char habEditar = 0;
+    unsigned char habEtiquetar = 1;
+    unsigned char habAdyacencia = 0;
+    unsigned char habPaso = 0;
+    unsigned char habTerminar = 0;
+    unsigned char habSalir = 1;
+    unsigned char habRecientes = 1;
+    unsigned char habNuevo = 1;
+    unsigned char habAbrir = 1;
+    unsigned char habGuardar = 1;
+    unsigned char habGuardarComo = 1;
+
+    unsigned char ejecutando = 0;
+    unsigned char terminar = 0;
+    unsigned char siguientePaso = 0;
+    int filaElegida = 0;
+
+    bool disposicionGrande() const; // screen at least 1024 x 768
+    marco::Rect rectCelda(int fila, int columna) const; // interior of a grid cell
+
+    // ---- Run control -----------------------------------------------------------------
+    void comandoEditarImagen();
+    void comandoEtiquetar();
+    void comandoSecuencias();
+    void comandoArbolesBinarios();
+    void comandoMATs();
+    void comandoArbolesCuaternarios();
+    void comandoAdyacencia();
+    void comandoPasoSiguiente();
+    void comandoTerminar();
+    void esperarPaso();
+    // The window is going away while a run waits: every pending and later wait
+    // returns at once and the algorithm runs out without pausing.
+    void abandonar();
+    bool abandonado() const { return abandonada; }
+
+    // ---- Equivalence table ---------------------------------------------------------
+    // Resolves `equivalencias` into smallest labels; `reemplazar(a, b)` replaces
+    // label b by label a throughout the representation of the run.
+    void resolverEquivalencias(const std::function<void(int, int)>& reemplazar);
+    // Live panel drawing while a run records entries: position of the next entry.
+    int lineaPanel = 0;
+    int lugarPanel = 0;
+    void iniciarPanel(marco::Superficie* s);                     // heading; position back to 0
+    void dibujarEntradaPanel(int primera, int segunda, marco::Superficie* s); // next entry, or "(. . .)"
+    void dibujarPanelEquivalencias(marco::Superficie& s);          // repaint: the table as stored
+    int xPanel() const;
+    int yPanel() const;
+
+    // ---- Labeling by sequences -----------------------------------------------------
+    void etiquetarSecuencias();
+
+    // ---- Labeling by binary trees --------------------------------------------------
+    void etiquetarArbolesBinarios();
+    void etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char>& P);
+    bool buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo, const VectDin<char>& Q,
+                      int& contador, int d);
+    bool buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<char>& Q, int& contador, int d);
+    bool hayVecinoIzq(const VectDin<char>& P) const;
+    bool hayVecinoDer(const VectDin<char>& P) const;
+    VectDin<char> caminoIzq(const VectDin<char>& P) const;
+    VectDin<char> caminoDer(const VectDin<char>& P) const;
+    void reemplazarEtiqueta(ArbolBinario& arbol, int a, int b);
+
+    // ---- Labeling by MATs ----------------------------------------------------------
+    void etiquetarMATs();
+    bool bloquesAdyacentes(int i, int j) const;
+
+    // ---- Labeling by quadtree ------------------------------------------------------
+    void etiquetarArbolesCuaternarios();
+    void etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int& proximaEtiqueta);
+    void reemplazarEtiqueta(ArbolCuaternario& arbol, int a, int b);
+    void pasoEtiquetado();
+
+    // ---- Quadtree neighbour search -------------------------------------------------
+    void buscarVecinos(const VectDin<char>& camino, int etiqueta);
+    void visitarHoja(ArbolCuaternario& n, int e, int hijoA, int hijoB); // hijoB < 0: one child only
+    void visitarBordeOeste(ArbolCuaternario& bloque, int e);
+    void visitarBordeNorte(ArbolCuaternario& bloque, int e);
+    void visitarEsquinaNO(ArbolCuaternario& bloque, int e);
+    void visitarEsquinaNE(ArbolCuaternario& bloque, int e);
+    // Each search: the current subtree, its own copies of camino and subida, the
+    // index of the next path element to follow, nivel and the label e.
+    void vecinoEste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
+    void vecinoSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
+    void esquinaSEHermano(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
+    void esquinaSOHermano(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
+    void esquinaSEporEste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
+    void esquinaSOporOeste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
+    void esquinaSEporSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
+    void esquinaSOporSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
+    void esquinaSEDiagonal(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
+    void esquinaSODiagonal(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
+    void esquinaSELejanaEste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e, bool girado);
+    void esquinaSOLejanaOeste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e, bool girado);
+    void esquinaSELejanaSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e, bool girado);
+    void esquinaSOLejanaSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e, bool girado);
+
+    // ---- Grid drawing and mouse editing --------------------------------------------
+    void dibujarCuadricula(marco::Superficie& s);
+    void pintarCelda(int x, int y, marco::Color color, int n);
+    void elegirFila(int x, int y, int n);
+
+    // ---- Label drawing ---------------------------------------------------------------
+    // A null surface draws at once on the window.
+    void dibujarEtiqueta(int fila, int columna, int etiqueta, marco::Superficie* s);
+    void dibujarEtiquetasArbol(int fila, int inicio, int longitud, ArbolBinario arbol, marco::Superficie* s);
+    void dibujarEtiquetaMAT(int indice, int etiqueta, marco::Superficie* s);
+    void dibujarEtiquetasCuaternario(int fila, int columna, int lado, ArbolCuaternario arbol, marco::Superficie* s);
+    void dibujarLeyendaAdyacencia(marco::Superficie& s);
+    void dibujarEtiquetasEjecucion(marco::Superficie& s); // labels of the run's representation
+    static int alturaFuenteEtiqueta(int etiqueta, bool grande);
+
+    // ---- Editing panels --------------------------------------------------------------
+    void dibujarPaneles(marco::Superficie& s);
+    void dibujarHoja(marco::Superficie& s, int valor, int x, int y);
+    void dibujarArbolBinario(marco::Superficie& s, ArbolBinario arbol, int paso, int x, int y, int ancho);
+    void dibujarArbolCuaternario(marco::Superficie& s, ArbolCuaternario arbol, int paso, int x, int y, int ancho, int nivel);
+
+    // ---- Step descriptions -----------------------------------------------------------
+    // What the algorithm changed since the last pause, in Spanish; shown (status bar,
+    // `--pasos`) when the next pause starts waiting.
+    void anotarPaso(const std::string& texto);
+    const std::string& pasoEnPantalla() const { return pasoMostrado; }
+
+private:
+    CVedDoc& doc;
+    marco::Ventana& ventanaVista;
+    bool abandonada = false;
+    std::string pasoPendiente;
+    std::string pasoMostrado;
+
+    void ejecutarAlgoritmo(); // the algorithm of `modo`, then the reset after the run
+    unsigned char* banderaDe(int id);
+    const unsigned char* banderaDe(int id) const;
+};

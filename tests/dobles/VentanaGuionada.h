@@ -1,0 +1,56 @@
+#pragma once
+// Scripted window: "take the next message" pops the next scripted user action
+// (press "Paso siguiente", press "Terminar", ask to close, or any test code),
+// so a test drives a stepped run exactly as a person would and counts every
+// pause. A repaint asked for by "redraw all views" happens at the next message,
+// on a fresh recording kept in `repintado`.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dobles/SuperficieGrabadora.h"
+#include "marco/Ventana.h"
+#include "marco/Vista.h"
+
+namespace dobles {
+
+class VentanaGuionada : public marco::Ventana {
+public:
+    enum class Accion { paso, terminar, cerrar };
+
+    explicit VentanaGuionada(marco::Tamano pantalla = {1280, 1024}) : pantalla(pantalla) {}
+
+    void asignarVista(marco::Vista* v) { vista = v; }
+    void pulsar(Accion a, int veces = 1);
+    void alPulsar(std::function<void()> f); // any test code, as one message
+
+    std::unique_ptr<marco::Superficie> superficieVentana() override;
+    void invalidar() override { ++invalidaciones; repintePendiente = true; }
+    void procesarSiguienteMensaje() override;
+    void mensaje(const std::string& texto) override { mensajes.push_back(texto); }
+    marco::Tamano tamanoPantalla() const override { return pantalla; }
+    void trazaDepuracion(const std::string& texto) override { trazas.push_back(texto); }
+    void describirPaso(const std::string& texto) override { pasos.push_back(texto); }
+
+    // Runs a pending repaint now, as the next turn of the loop would.
+    void repintarSiHaceFalta();
+
+    marco::Tamano pantalla;
+    marco::Vista* vista = nullptr;
+    std::deque<std::function<void()>> guion;
+    SuperficieGrabadora enVivo;    // everything drawn on the window outside repaints
+    SuperficieGrabadora repintado; // the latest repaint
+    int invalidaciones = 0;
+    int repintados = 0;
+    int mensajesProcesados = 0;    // one per blocking turn of a step wait
+    bool repintePendiente = false;
+    bool guionAgotado = false;     // the run waited with nothing left to press
+    std::vector<std::string> mensajes;
+    std::vector<std::string> trazas;
+    std::vector<std::string> pasos;
+};
+
+} // namespace dobles

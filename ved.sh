@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds in build/ and starts Ved with the given arguments.
+set -euo pipefail
+cd "$(dirname "$0")"
+source herramientas/preparar.sh
+ved_instalar_dependencias
+ved_compilar build >/dev/null
+exec ./build/src/ved "$@"
