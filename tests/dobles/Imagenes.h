@@ -1,0 +1,34 @@
+#pragma once
+// Test images as pictures: rows of '#' (object) and '.' (background) from the
+// top; missing rows and columns are background. Plus seeded random images and
+// an independent flood fill to check labelings against.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "documento/VedDoc.h"
+
+namespace dobles {
+
+using Rejilla = std::array<std::array<int, CVedDoc::tam>, CVedDoc::tam>;
+
+// Writes the picture into the cells, without rebuilding anything.
+void dibujarImagen(CVedDoc& doc, const std::vector<std::string>& filas);
+// A new document holding the picture, every row marked and every representation rebuilt.
+void prepararImagen(CVedDoc& doc, const std::vector<std::string>& filas);
+// A new document with each cell an object cell with probability `densidad`, rebuilt.
+void prepararAleatoria(CVedDoc& doc, unsigned semilla, double densidad);
+// Structured images that stress the labelings: "tablero", "rayas", "espiral", "peine", "lleno", "vacio".
+std::vector<std::string> imagenEstructurada(const std::string& nombre);
+
+std::string textoImagen(const CVedDoc& doc); // 32 lines of '#' and '.'
+std::string textoRejilla(const Rejilla& r);  // labels, right-aligned in 4 columns
+std::string ladoALado(const std::string& izquierda, const std::string& derecha);
+
+// Connected components by flood fill, numbered 1, 2, ... in raster order; 0 background.
+Rejilla componentes(const CVedDoc& doc, bool adyacencia4);
+// True when both grids have 0 at the same cells and induce the same partition of the rest.
+bool mismaParticion(const Rejilla& a, const Rejilla& b);
+
+} // namespace dobles
