@@ -1,3 +1,24 @@
 #include "documento/VedDoc.h"
 
-void CVedDoc::construirArbol(int, ArbolBinario&, int, int) {}
+void CVedDoc::construirArbol(int fila, ArbolBinario& arbol, int ini, int fin)
+{
+    const auto& celdas = imagen[fila];
+    if (ini == fin) {
+        arbol = ArbolBinario(static_cast<int>(celdas[ini]));
+        return;
+    }
+    int k = ini;
+    while (k < fin && celdas[k] == celdas[k + 1])
+        ++k;
+    if (k == fin) {
+        arbol = ArbolBinario(static_cast<int>(celdas[ini]));
+        return;
+    }
+    // The left part gets the smaller half of an odd piece.
+    const int medio = ini + (fin - ini - 1) / 2;
+    ArbolBinario izquierdo;
+    ArbolBinario derecho;
+    construirArbol(fila, izquierdo, ini, medio);
+    construirArbol(fila, derecho, medio + 1, fin);
+    arbol = ArbolBinario(izquierdo, -1, derecho);
+}

@@ -1,3 +1,29 @@
 #include "documento/VedDoc.h"
 
-void CVedDoc::construirCuaternario(ArbolCuaternario&, int, int, int) {}
+// `lado` must be a power of two for the quadrants to tile the square.
+void CVedDoc::construirCuaternario(ArbolCuaternario& arbol, int fila, int columna, int lado)
+{
+    const signed char esquina = imagen[fila][columna];
+    if (lado == 1) {
+        arbol = ArbolCuaternario(static_cast<int>(esquina));
+        return;
+    }
+    bool uniforme = true;
+    for (int f = fila; f < fila + lado && uniforme; ++f)
+        for (int c = columna; c < columna + lado; ++c)
+            if (imagen[f][c] != esquina) {
+                uniforme = false;
+                break;
+            }
+    if (uniforme) {
+        arbol = ArbolCuaternario(static_cast<int>(esquina));
+        return;
+    }
+    const int m = lado / 2;
+    ArbolCuaternario no, ne, so, se;
+    construirCuaternario(no, fila, columna, m);
+    construirCuaternario(ne, fila, columna + m, m);
+    construirCuaternario(so, fila + m, columna, m);
+    construirCuaternario(se, fila + m, columna + m, m);
+    arbol = ArbolCuaternario(no, ne, so, se, -1);
+}

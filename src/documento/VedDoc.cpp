@@ -1,7 +1,44 @@
 #include "documento/VedDoc.h"
 
+// The cells are zero and no row is marked until the new-document step or an
+// open gives them their values; every representation starts empty.
 CVedDoc::CVedDoc() = default;
 CVedDoc::~CVedDoc() = default;
 
-bool CVedDoc::alNuevoDocumento() { return marco::Documento::alNuevoDocumento(); }
-void CVedDoc::actualizarRepresentaciones() { redibujarVistas(); }
+bool CVedDoc::alNuevoDocumento()
+{
+    if (!marco::Documento::alNuevoDocumento())
+        return false;
+
+    for (auto& fila : imagen)
+        fila.fill(0);
+    for (int f = 0; f < tam; ++f) {
+        arboles[f] = ArbolBinario(0);
+        vaciar(secuencias[f]);
+    }
+    // Every row reads: starts with background, one run of the whole width.
+    for (int f = 0; f < tam; ++f) {
+        secuencias[f].insertar(0);
+        secuencias[f].insertar(static_cast<char>(tam));
+    }
+    vaciar(mats);
+    cuaternario = ArbolCuaternario(0);
+    ponerModificado(false);
+    filasModificadas.fill(0);
+    return true;
+}
+
+void CVedDoc::actualizarRepresentaciones()
+{
+    for (int f = 0; f < tam; ++f) {
+        if (filasModificadas[f] != 1)
+            continue;
+        construirSecuencia(f);
+        construirArbol(f, arboles[f], 0, tam - 1);
+        filasModificadas[f] = 0;
+    }
+    vaciar(mats);
+    calcularMATs();
+    construirCuaternario(cuaternario, 0, 0, tam);
+    redibujarVistas();
+}
