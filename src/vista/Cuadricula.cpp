@@ -1,8 +1,147 @@
 #include "vista/VedView.h"
 
-void CVedView::ratonPulsado(marco::Boton, int, int) {}
-void CVedView::ratonMovido(int, int) {}
-void CVedView::ratonSoltado(marco::Boton, int, int) {}
-void CVedView::dibujarCuadricula(marco::Superficie&) {}
-void CVedView::pintarCelda(int, int, marco::Color, int) {}
-void CVedView::elegirFila(int, int, int) {}
+#include <memory>
+
+namespace {
+constexpr int tam = CVedDoc::tam;
+
+void linea(marco::Superficie& s, int x0, int y0, int x1, int y1)
+{
+    s.moverA(x0, y0);
+    s.lineaA(x1, y1);
+}
+} // namespace
+
+void CVedView::dibujarCuadricula(marco::Superficie& s)
+{
+    const bool edicion = doc.modo == modoEdicion;
+    const int lado = tam * tamCelda;
+
+    s.seleccionarPluma(marco::colores::rojo, 1);
+    xSelector = margenX + 32 * tamCelda + 10;
+
+    for (int x = margenX; x <= margenX + lado; x += tamCelda)
+        linea(s, x, margenY, x, margenY + lado);
+
+    if (edicion) {
+        linea(s, xSelector, margenY, xSelector, margenY + lado);
+        linea(s, xSelector + anchoSelector, margenY, xSelector + anchoSelector, margenY + lado);
+    }
+
+    for (int y = margenY; y <= margenY + lado; y += tamCelda) {
+        linea(s, margenX, y, margenX + lado, y);
+        if (edicion)
+            linea(s, xSelector, y, xSelector + anchoSelector, y);
+    }
+
+    if (edicion) {
+        const int yA = margenY + filaElegida * tamCelda;
+        const int yB = yA + tamCelda;
+        const int xB = margenX + lado;
+        s.seleccionarPluma(marco::colores::azul, 3);
+        linea(s, margenX, yA, xB, yA);
+        linea(s, margenX, yB, xB, yB);
+        linea(s, margenX, yA, margenX, yB);
+        linea(s, xB, yA, xB, yB);
+        s.restaurarPluma();
+    }
+
+    s.restaurarPluma();
+
+    // Column by column; the fills cover what the frame drew inside object cells.
+    for (int c = 0; c < tam; ++c)
+        for (int f = 0; f < tam; ++f)
+            if (doc.imagen[f][c] == 1)
+                s.rellenarRect(rectCelda(f, c), marco::colores::negro);
+
+    if (edicion) {
+        const int y = margenY + filaElegida * tamCelda + 1;
+        s.rellenarRect({xSelector + 1, y, xSelector + anchoSelector, y + tamCelda - 1}, marco::colores::azul);
+    }
+}
+
+void CVedView::pintarCelda(int x, int y, marco::Color color, int n)
+{
+    const int dx = x - margenX;
+    const int dy = y - margenY;
+    // Grid lines, the border and everything outside the grid are not cells.
+    if (dx <= 0 || dx >= n * tamCelda || dx % tamCelda == 0)
+        return;
+    if (dy <= 0 || dy >= n * tamCelda || dy % tamCelda == 0)
+        return;
+    const int columna = dx / tamCelda;
+    const int fila = dy / tamCelda;
+
+    if (marco::Ventana* v = ventana()) {
+        std::unique_ptr<marco::Superficie> s = v->superficieVentana();
+        if (s)
+            s->rellenarRect(rectCelda(fila, columna), color);
+    }
+
+    doc.imagen[fila][columna] = color == marco::colores::negro ? 1 : 0;
+    doc.ponerModificado(true);
+    doc.filasModificadas[fila] = 1;
+}
+
+void CVedView::elegirFila(int x, int y, int n)
+{
+    if (x < xSelector || x > xSelector + anchoSelector)
+        return;
+    if (y <= margenY || y - margenY >= n * tamCelda)
+        return;
+
+    if (marco::Ventana* v = ventana()) {
+        std::unique_ptr<marco::Superficie> s = v->superficieVentana();
+        if (s) {
+            const int yViejo = margenY + filaElegida * tamCelda + 1;
+            s->rellenarRect({xSelector + 1, yViejo, xSelector + anchoSelector, yViejo + tamCelda - 1},
+                            marco::colores::blanco);
+            // A point on a line of the column belongs to the row below it.
+            const int yNuevo = y - ((y - margenY) % tamCelda) + 1;
+            s->rellenarRect({xSelector + 1, yNuevo, xSelector + anchoSelector, yNuevo + tamCelda - 1},
+                            marco::colores::azul);
+        }
+    }
+
+    filaElegida = (y - margenY) / tamCelda;
+    pintando = 0; // a press on the selector starts no painting drag
+}
+
+void CVedView::ratonPulsado(marco::Boton b, int x, int y)
+{
+    if (doc.modo != modoEdicion)
+        return;
+    if (b == marco::Boton::izquierdo) {
+        pintarCelda(x, y, marco::colores::negro, tam);
+        pintando = 1;
+        borrando = 0;
+        elegirFila(x, y, tam);
+    } else {
+        pintarCelda(x, y, marco::colores::blanco, tam);
+        borrando = 1;
+        pintando = 0;
+    }
+}
+
+void CVedView::ratonMovido(int x, int y)
+{
+    if (doc.modo != modoEdicion)
+        return;
+    if (pintando == 1)
+        pintarCelda(x, y, marco::colores::negro, tam);
+    if (borrando == 1)
+        pintarCelda(x, y, marco::colores::blanco, tam);
+}
+
+// The window keeps the mouse while a button is held, so the release is seen
+// even outside it and a drag always ends.
+void CVedView::ratonSoltado(marco::Boton b, int, int)
+{
+    if (doc.modo != modoEdicion)
+        return;
+    if (b == marco::Boton::izquierdo)
+        pintando = 0;
+    else
+        borrando = 0;
+    doc.actualizarRepresentaciones();
+}

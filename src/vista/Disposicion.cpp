@@ -13,8 +13,10 @@ CVedView::CVedView(CVedDoc& documento, marco::Ventana& ventana) : doc(documento)
     xSelector = margenX + 32 * tamCelda + 10;
 }
 
+// `equivalencias` goes with the view; the document and the window are not ours.
 CVedView::~CVedView() = default;
 
+// The screen is asked every time: a resolution change shows at the next repaint.
 bool CVedView::disposicionGrande() const
 {
     const marco::Tamano p = ventanaVista.tamanoPantalla();
@@ -28,5 +30,33 @@ marco::Rect CVedView::rectCelda(int fila, int columna) const
     return {x + 1, y + 1, x + tamCelda, y + tamCelda};
 }
 
-marco::Tamano CVedView::extension() { return disposicionGrande() ? marco::Tamano{1000, 625} : marco::Tamano{775, 470}; }
-void CVedView::dibujar(marco::Superficie&) {}
+marco::Tamano CVedView::extension()
+{
+    return disposicionGrande() ? marco::Tamano{1000, 625} : marco::Tamano{775, 470};
+}
+
+void CVedView::dibujar(marco::Superficie& s)
+{
+    const bool grande = disposicionGrande();
+    const bool edicion = doc.modo == modoEdicion;
+    if (edicion)
+        tamCelda = grande ? 12 : 9;
+    else
+        tamCelda = grande ? 18 : 13;
+
+    if (!edicion)
+        dibujarLeyendaAdyacencia(s);
+
+    dibujarCuadricula(s); // lines, frame, black cells, selector cell
+
+    if (edicion)
+        dibujarPaneles(s);
+
+    if (ejecutando) {
+        dibujarEtiquetasEjecucion(s);
+        if (doc.modo == modoSecuencias || doc.modo == modoArbolesBinarios || doc.modo == modoCuaternario)
+            dibujarPanelEquivalencias(s);
+    }
+    // Every routine above gives back each pen it selects, so the surface ends
+    // with the pen it had when the repaint began.
+}
