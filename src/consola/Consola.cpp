@@ -1,10 +1,220 @@
 #include "consola/Consola.h"
 
-#include <ostream>
+#include <optional>
 
 namespace consola {
 
-Analisis analizar(const std::vector<std::string>&) { return {true, {}, {}}; }
-std::string textoAyuda() { return {}; }
+namespace {
+
+const char* const pista = " Pruebe «ved --help».";
+
+Analisis fallo(const std::string& texto) { return {false, {}, "ved: " + texto + "." + pista}; }
+
+std::optional<int> algoritmoDe(const std::string& nombre)
+{
+    if (nombre == "secuencias") return 1;
+    if (nombre == "arboles") return 2;
+    if (nombre == "mats") return 3;
+    if (nombre == "cuaternario") return 4;
+    return std::nullopt;
+}
+
+bool esOpcion(const std::string& a) { return a.size() > 1 && a[0] == '-'; }
+
+} // namespace
+
+Analisis analizar(const std::vector<std::string>& argumentos)
+{
+    Orden orden;
+    bool ayuda = false, representar = false, etiquetar = false, exportar = false;
+    bool conAdyacencia = false, conDisposicion = false;
+    std::optional<std::string> archivo;
+    bool soloArchivos = false; // after "--" nothing is an option
+
+    for (std::size_t i = 0; i < argumentos.size(); ++i) {
+        std::string a = argumentos[i];
+        if (soloArchivos || !esOpcion(a)) {
+            if (archivo)
+                return fallo("sobra el argumento «" + a + "»; solo se admite un archivo de imagen");
+            archivo = a;
+            continue;
+        }
+        if (a == "--") {
+            soloArchivos = true;
+            continue;
+        }
+
+        // Options with a value take it as "--opcion valor" or "--opcion=valor".
+        std::optional<std::string> enLinea;
+        if (a.rfind("--", 0) == 0) {
+            const auto igual = a.find('=');
+            if (igual != std::string::npos) {
+                enLinea = a.substr(igual + 1);
+                a.resize(igual);
+            }
+        }
+        auto valor = [&]() -> std::optional<std::string> {
+            if (enLinea)
+                return enLinea;
+            if (i + 1 < argumentos.size() && !esOpcion(argumentos[i + 1]))
+                return argumentos[++i];
+            return std::nullopt;
+        };
+        auto sinValor = [&]() { return !enLinea; };
+
+        if (a == "--help" || a == "-h") {
+            if (!sinValor())
+                return fallo("la opción «" + a + "» no lleva valor");
+            ayuda = true;
+        } else if (a == "--representaciones") {
+            if (!sinValor())
+                return fallo("la opción «--representaciones» no lleva valor");
+            if (representar)
+                return fallo("la opción «--representaciones» aparece dos veces");
+            representar = true;
+        } else if (a == "--etiquetar") {
+            if (etiquetar)
+                return fallo("la opción «--etiquetar» aparece dos veces");
+            const auto v = valor();
+            if (!v)
+                return fallo("falta el algoritmo tras «--etiquetar»; use secuencias, arboles, mats o cuaternario");
+            const auto alg = algoritmoDe(*v);
+            if (!alg)
+                return fallo("algoritmo desconocido «" + *v + "»; use secuencias, arboles, mats o cuaternario");
+            orden.algoritmo = *alg;
+            etiquetar = true;
+        } else if (a == "--adyacencia") {
+            if (conAdyacencia)
+                return fallo("la opción «--adyacencia» aparece dos veces");
+            const auto v = valor();
+            if (!v)
+                return fallo("falta el tipo de adyacencia tras «--adyacencia»; use 4 u 8");
+            if (*v != "4" && *v != "8")
+                return fallo("adyacencia desconocida «" + *v + "»; use 4 u 8");
+            orden.adyacencia4 = *v == "4";
+            conAdyacencia = true;
+        } else if (a == "--equivalencias") {
+            if (!sinValor())
+                return fallo("la opción «--equivalencias» no lleva valor");
+            if (orden.equivalencias)
+                return fallo("la opción «--equivalencias» aparece dos veces");
+            orden.equivalencias = true;
+        } else if (a == "--pasos") {
+            if (!sinValor())
+                return fallo("la opción «--pasos» no lleva valor");
+            if (orden.pasos)
+                return fallo("la opción «--pasos» aparece dos veces");
+            orden.pasos = true;
+        } else if (a == "--exportar") {
+            if (exportar)
+                return fallo("la opción «--exportar» aparece dos veces");
+            const auto v = valor();
+            if (!v || v->empty())
+                return fallo("falta el archivo de salida tras «--exportar»");
+            orden.salida = *v;
+            exportar = true;
+        } else if (a == "--disposicion") {
+            if (conDisposicion)
+                return fallo("la opción «--disposicion» aparece dos veces");
+            const auto v = valor();
+            if (!v)
+                return fallo("falta la disposición tras «--disposicion»; use grande o pequena");
+            if (*v == "grande")
+                orden.disposicionGrande = true;
+            else if (*v == "pequena" || *v == "pequeña")
+                orden.disposicionGrande = false;
+            else
+                return fallo("disposición desconocida «" + *v + "»; use grande o pequena");
+            conDisposicion = true;
+        } else {
+            return fallo("opción desconocida «" + argumentos[i] + "»");
+        }
+    }
+
+    const int modos = ayuda + representar + exportar + (etiquetar && !exportar);
+    if (modos > 1) {
+        if (ayuda)
+            return fallo("«--help» no admite otros argumentos");
+        return fallo("elija un solo modo: «--representaciones», «--etiquetar» o «--exportar»");
+    }
+    if (ayuda) {
+        if (archivo || conAdyacencia || conDisposicion || orden.equivalencias || orden.pasos)
+            return fallo("«--help» no admite otros argumentos");
+        orden.modo = Modo::ayuda;
+        return {true, orden, {}};
+    }
+
+    if (exportar)
+        orden.modo = Modo::exportar;
+    else if (etiquetar)
+        orden.modo = Modo::etiquetar;
+    else if (representar)
+        orden.modo = Modo::representaciones;
+    else
+        orden.modo = Modo::ventana;
+
+    // Options that belong to another mode.
+    const bool modoEtiquetar = orden.modo == Modo::etiquetar;
+    if (conAdyacencia && !etiquetar)
+        return fallo("«--adyacencia» solo sirve junto con «--etiquetar»");
+    if (orden.equivalencias && !modoEtiquetar)
+        return fallo("«--equivalencias» solo sirve con «--etiquetar» (sin «--exportar»)");
+    if (orden.pasos && !modoEtiquetar)
+        return fallo("«--pasos» solo sirve con «--etiquetar» (sin «--exportar»)");
+    if (conDisposicion && !exportar)
+        return fallo("«--disposicion» solo sirve junto con «--exportar»");
+
+    if (archivo)
+        orden.archivo = *archivo;
+    else if (orden.modo != Modo::ventana)
+        return fallo("falta el archivo de imagen (.ved)");
+    if (archivo && archivo->empty())
+        return fallo("el nombre del archivo de imagen está vacío");
+    return {true, orden, {}};
+}
+
+std::string textoAyuda()
+{
+    return "Uso:\n"
+           "  ved [ARCHIVO.ved]\n"
+           "  ved --representaciones ARCHIVO.ved\n"
+           "  ved --etiquetar ALGORITMO [--adyacencia 4|8] [--equivalencias] [--pasos] ARCHIVO.ved\n"
+           "  ved --exportar SALIDA.png [--disposicion grande|pequena]\n"
+           "      [--etiquetar ALGORITMO [--adyacencia 4|8]] ARCHIVO.ved\n"
+           "  ved --help\n"
+           "\n"
+           "Ved es una herramienta para aprender el etiquetado de componentes conexas\n"
+           "en imágenes binarias de 32 × 32 celdas.\n"
+           "\n"
+           "Sin opciones abre la ventana con una imagen nueva, o con ARCHIVO.ved si se indica.\n"
+           "\n"
+           "Modos:\n"
+           "  --representaciones     Escribe las cuatro representaciones de la imagen:\n"
+           "                         la secuencia y el árbol binario de cada fila, el árbol\n"
+           "                         cuaternario y los bloques MAT.\n"
+           "  --etiquetar ALGORITMO  Etiqueta las componentes conexas con el algoritmo\n"
+           "                         indicado, como si se pulsara «Paso siguiente» cada\n"
+           "                         vez, y escribe las etiquetas finales: 32 líneas de\n"
+           "                         32 etiquetas (0 para el fondo).\n"
+           "  --exportar SALIDA.png  Guarda en SALIDA.png la imagen de la ventana, sin\n"
+           "                         abrirla; con «--etiquetar», la del resultado final.\n"
+           "  -h, --help             Muestra esta ayuda.\n"
+           "\n"
+           "Opciones:\n"
+           "  ALGORITMO              secuencias, arboles, mats o cuaternario.\n"
+           "  --adyacencia 4|8       Tipo de adyacencia del etiquetado (4 por omisión).\n"
+           "  --equivalencias        Escribe también la tabla de equivalencias.\n"
+           "  --pasos                Describe antes cada pulsación de «Paso siguiente».\n"
+           "  --disposicion grande|pequena\n"
+           "                         Disposición de la ventana exportada: la de una\n"
+           "                         pantalla de al menos 1024 × 768 (grande, por omisión)\n"
+           "                         o la de una pantalla menor (pequena).\n"
+           "\n"
+           "Las opciones pueden ir en cualquier orden; «--» indica que lo que sigue es el\n"
+           "archivo aunque empiece por «-».\n"
+           "\n"
+           "Estado de salida: 0 si todo va bien, 1 si el archivo no se puede usar y 2 si la\n"
+           "llamada es incorrecta.\n";
+}
 
 } // namespace consola

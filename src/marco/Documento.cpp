@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <system_error>
-#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "marco/Vista.h"
 
@@ -17,12 +18,16 @@ std::string textoErrorSistema(int numeroError)
     case EACCES:
     case EPERM: return "no tiene permiso para acceder a él";
     case EISDIR: return "es una carpeta, no un archivo";
-    case ENOTDIR: return "la carpeta de la ruta no existe";
+    case ENOTDIR: return "una parte de la ruta no es una carpeta";
     case ENOSPC: return "no queda espacio en el disco";
     case EROFS: return "el disco es de solo lectura";
     case ENAMETOOLONG: return "el nombre es demasiado largo";
     case EMFILE:
     case ENFILE: return "hay demasiados archivos abiertos";
+    case EFBIG: return "el archivo sería demasiado grande";
+    case EDQUOT: return "se ha agotado la cuota de disco";
+    case EIO: return "error de lectura o escritura en el disco";
+    case ELOOP: return "la ruta tiene demasiados enlaces simbólicos";
     default: return std::string("error del sistema ") + std::to_string(numeroError);
     }
 }
@@ -59,27 +64,37 @@ void Documento::redibujarVistas()
 bool Documento::alNuevoDocumento()
 {
     ponerModificado(false);
+    ruta_.clear();
     return true;
 }
 
-bool Documento::alAbrirDocumento(const std::string& ruta) { return pasoAbrirBase(ruta); }
+bool Documento::alAbrirDocumento(const std::string& ruta)
+{
+    if (!pasoAbrirBase(ruta))
+        return false;
+    ruta_ = ruta;
+    return true;
+}
 
-bool Documento::alGuardarDocumento(const std::string&)
+bool Documento::alGuardarDocumento(const std::string& ruta)
 {
     ponerModificado(false);
+    ruta_ = ruta;
     return true;
 }
 
 bool Documento::pasoAbrirBase(const std::string& ruta)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(ruta, ec)) {
-        ponerError("No se puede abrir «" + ruta + "»: " + textoErrorSistema(EISDIR) + ".");
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        ponerError("No se puede abrir «" + ruta + "»: " + textoErrorSistema(errno) + ".");
         return false;
     }
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) {
-        ponerError("No se puede abrir «" + ruta + "»: " + textoErrorSistema(errno) + ".");
+    struct stat info {};
+    const bool esCarpeta = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+    ::close(fd);
+    if (esCarpeta) {
+        ponerError("No se puede abrir «" + ruta + "»: " + textoErrorSistema(EISDIR) + ".");
         return false;
     }
     ponerModificado(false);

@@ -10,7 +10,8 @@ namespace marco {
 
 class Vista;
 
-// Spanish wording of a system error number, for messages about files.
+// Spanish wording of a system error number, for messages about files
+// ("el archivo no existe"), to follow "No se puede abrir «…»: ".
 std::string textoErrorSistema(int numeroError);
 
 class Documento {
@@ -34,6 +35,8 @@ public:
     void ponerRuta(const std::string& ruta) { ruta_ = ruta; }
 
     // Notifications; the result tells whether the document was replaced or written.
+    // On success new clears the path and open and save set it; a failure leaves
+    // the path, the modified flag and the contents as they were.
     virtual bool alNuevoDocumento();
     virtual bool alAbrirDocumento(const std::string& ruta);
     virtual bool alGuardarDocumento(const std::string& ruta);
@@ -42,7 +45,8 @@ public:
     const std::string& ultimoError() const { return ultimoError_; }
 
 protected:
-    // The framework's own open step: the file must be readable; then the modified flag is cleared.
+    // The framework's own open step: the file must be readable (not a folder);
+    // then the modified flag is cleared. On failure the reason is kept in ultimoError.
     bool pasoAbrirBase(const std::string& ruta);
     void ponerError(std::string texto) { ultimoError_ = std::move(texto); }
 
