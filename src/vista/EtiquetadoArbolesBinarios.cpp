@@ -1,11 +1,312 @@
+// Labeling by per-row binary trees: every row's tree is copied into
+// `etiqArboles` and its object leaves receive labels, rows top to bottom and
+// leaves left to right. A leaf finds the leaves above it by following its own
+// path of 'i'/'d' steps in the label tree of the row above, and hands its label
+// to its right neighbour along the neighbour's path in its own row.
+//
+// Leaf values during the run: -1 inner node, 0 background, 1 object not yet
+// labelled, 2 and up a label (so labels count from 2).
+//
+// The searches are combined with "or" but every one of them must run: each may
+// record an equivalence or give a label, so results are computed first and
+// combined afterwards, never with a short-circuit.
+
+#include <algorithm>
+#include <string>
+
 #include "vista/VedView.h"
 
-void CVedView::etiquetarArbolesBinarios() {}
-void CVedView::etiquetarNodo(ArbolBinario&, int&, int, VectDin<char>&) {}
-bool CVedView::buscarArriba(ArbolBinario&, ArbolBinario&, TipoBusqueda, const VectDin<char>&, int&, int) { return false; }
-bool CVedView::buscarDerecha(ArbolBinario&, ArbolBinario&, const VectDin<char>&, int&, int) { return false; }
-bool CVedView::hayVecinoIzq(const VectDin<char>&) const { return false; }
-bool CVedView::hayVecinoDer(const VectDin<char>&) const { return false; }
-VectDin<char> CVedView::caminoIzq(const VectDin<char>& P) const { return P; }
-VectDin<char> CVedView::caminoDer(const VectDin<char>& P) const { return P; }
-void CVedView::reemplazarEtiqueta(ArbolBinario&, int, int) {}
+namespace {
+
+constexpr int tam = CVedDoc::tam;
+
+// First column of the piece at the end of camino `P`.
+int inicioCamino(const VectDin<char>& P)
+{
+    int inicio = 0;
+    for (int i = 0; i < P.numElementos(); ++i)
+        if (P[i] == 'd')
+            inicio += tam >> (i + 1);
+    return inicio;
+}
+
+std::string textoPieza(int fila, int inicio, int longitud)
+{
+    std::string t = "Fila " + std::to_string(fila);
+    if (longitud <= 1)
+        return t + ", columna " + std::to_string(inicio);
+    return t + ", columnas " + std::to_string(inicio) + "\u2013" + std::to_string(inicio + longitud - 1);
+}
+
+// The leaf of a row tree that covers `columna`, with the piece it stands for.
+ArbolBinario& hojaEnColumna(ArbolBinario& arbol, int columna, int& inicio, int& longitud)
+{
+    ArbolBinario* nodo = &arbol;
+    inicio = 0;
+    longitud = tam;
+    while (nodo->valorRaiz() == -1) {
+        longitud /= 2;
+        if (columna < inicio + longitud) {
+            nodo = &nodo->hijoIzq();
+        } else {
+            inicio += longitud;
+            nodo = &nodo->hijoDer();
+        }
+    }
+    return *nodo;
+}
+
+// Every entry recorded since the table had `desde` entries.
+void anotarEquivalencias(CVedView& vista, int desde)
+{
+    const TablaEquivalencias& tabla = vista.equivalencias;
+    for (int i = desde; i < tabla.numElementos(); ++i)
+        vista.anotarPaso("Equivalencia (" + std::to_string(tabla[i].primero) + ", "
+                         + std::to_string(tabla[i].segundo) + ")");
+}
+
+} // namespace
+
+void CVedView::etiquetarArbolesBinarios()
+{
+    vaciar(equivalencias);
+    for (int f = 0; f < tam; ++f)
+        doc.etiqArboles[f] = doc.arboles[f];
+
+    int contador = 2;
+    for (int f = 0; f < tam; ++f) {
+        VectDin<char> camino;
+        etiquetarNodo(doc.etiqArboles[f], contador, f, camino);
+    }
+
+    resolverEquivalencias([this](int a, int b) {
+        for (int f = 0; f < tam; ++f)
+            reemplazarEtiqueta(doc.etiqArboles[f], a, b);
+    });
+
+    doc.redibujarVistas();
+    resultadoFinal = 1;
+    anotarPaso("Equivalencias resueltas: etiquetas finales");
+    esperarPaso();
+    doc.redibujarVistas();
+}
+
+void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char>& P)
+{
+    if (T.valorRaiz() == -1) {
+        P.insertar('i');
+        etiquetarNodo(T.hijoIzq(), contador, f, P);
+        P[P.numElementos() - 1] = 'd';
+        etiquetarNodo(T.hijoDer(), contador, f, P);
+        P.eliminar(P.numElementos() - 1);
+        return;
+    }
+    if (T.valorRaiz() == 0)
+        return;
+
+    const int longitud = tam >> P.numElementos();
+    const int inicio = inicioCamino(P);
+    const std::string pieza = textoPieza(f, inicio, longitud);
+
+    if (T.valorRaiz() == 1 && f == 0) {
+        T.valorRaiz() = contador;
+        dibujarEtiquetasArbol(f, 0, tam, doc.etiqArboles[f], nullptr);
+        anotarPaso(pieza + ": etiqueta nueva " + std::to_string(contador));
+        esperarPaso();
+        contador = contador + 1;
+    }
+
+    if (f > 0) {
+        const int antes = T.valorRaiz();
+        const int contadorAntes = contador;
+        const int entradasAntes = equivalencias.numElementos();
+        bool cambiado = buscarArriba(T, doc.etiqArboles[f - 1], TipoBusqueda::vertical, P, contador, 0);
+        if (doc.adyacencia4 == 0) {
+            if (hayVecinoIzq(P)) {
+                const bool izquierda = buscarArriba(T, doc.etiqArboles[f - 1], TipoBusqueda::superiorIzquierda,
+                                                    caminoIzq(P), contador, 0);
+                cambiado = cambiado || izquierda;
+            }
+            if (hayVecinoDer(P)) {
+                const bool derecha = buscarArriba(T, doc.etiqArboles[f - 1], TipoBusqueda::superiorDerecha,
+                                                  caminoDer(P), contador, 0);
+                cambiado = cambiado || derecha;
+            }
+        }
+        if (antes == 1 && T.valorRaiz() != 1) {
+            if (contador != contadorAntes)
+                anotarPaso(pieza + ": etiqueta nueva " + std::to_string(T.valorRaiz()));
+            else
+                anotarPaso(pieza + " toman la etiqueta " + std::to_string(T.valorRaiz()) + " de la fila de arriba");
+        }
+        anotarEquivalencias(*this, entradasAntes);
+        if (cambiado) {
+            dibujarEtiquetasArbol(f, 0, tam, doc.etiqArboles[f], nullptr);
+            esperarPaso();
+        }
+    }
+
+    if (hayVecinoDer(P)) {
+        const int antes = T.valorRaiz();
+        const int entradasAntes = equivalencias.numElementos();
+        int inicioVecina = 0, longitudVecina = 0;
+        ArbolBinario& vecina = hojaEnColumna(doc.etiqArboles[f], inicio + longitud, inicioVecina, longitudVecina);
+        const int vecinaAntes = vecina.valorRaiz();
+        const bool cambiado = buscarDerecha(T, doc.etiqArboles[f], caminoDer(P), contador, 0);
+        if (antes == 1 && T.valorRaiz() != 1)
+            anotarPaso(pieza + ": etiqueta nueva " + std::to_string(T.valorRaiz()));
+        if (vecinaAntes == 1 && vecina.valorRaiz() != 1)
+            anotarPaso(textoPieza(f, inicioVecina, longitudVecina)
+                       + " toman la etiqueta " + std::to_string(vecina.valorRaiz()) + " de su izquierda");
+        anotarEquivalencias(*this, entradasAntes);
+        if (cambiado) {
+            dibujarEtiquetasArbol(f, 0, tam, doc.etiqArboles[f], nullptr);
+            esperarPaso();
+        }
+    }
+}
+
+bool CVedView::buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo, const VectDin<char>& Q,
+                            int& contador, int d)
+{
+    if (d < Q.numElementos() && A.valorRaiz() == -1) {
+        bool cambiado = false;
+        if (Q[d] == 'i')
+            cambiado = buscarArriba(T, A.hijoIzq(), tipo, Q, contador, d + 1);
+        else if (Q[d] == 'd')
+            cambiado = buscarArriba(T, A.hijoDer(), tipo, Q, contador, d + 1);
+        else
+            ventana()->mensaje("Se ha producido un ERROR.");
+        return cambiado;
+    }
+
+    if (A.valorRaiz() == -1) {
+        // The row above is divided more finely than T: the vertical search
+        // visits every leaf above T, right to left; a diagonal one only the
+        // leaf next to T's corner.
+        switch (tipo) {
+        case TipoBusqueda::vertical: {
+            const bool derecha = buscarArriba(T, A.hijoDer(), tipo, Q, contador, d + 1);
+            const bool izquierda = buscarArriba(T, A.hijoIzq(), tipo, Q, contador, d + 1);
+            return derecha || izquierda;
+        }
+        case TipoBusqueda::superiorIzquierda:
+            return buscarArriba(T, A.hijoDer(), tipo, Q, contador, d + 1);
+        case TipoBusqueda::superiorDerecha:
+            return buscarArriba(T, A.hijoIzq(), tipo, Q, contador, d + 1);
+        }
+        return false;
+    }
+
+    // A is a leaf of the row above.
+    const int t = T.valorRaiz();
+    const int a = A.valorRaiz();
+    if (t == 1) {
+        if (a == 0 || a == 1) {
+            T.valorRaiz() = contador;
+            contador = contador + 1;
+        } else {
+            T.valorRaiz() = a;
+        }
+        return true;
+    }
+    if (a != 0 && a != t) {
+        equivalencias.insertar(Par(std::min(a, t), std::max(a, t)));
+        if (!terminar)
+            doc.redibujarVistas();
+    }
+    return false;
+}
+
+bool CVedView::buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<char>& Q, int& contador, int d)
+{
+    if (d < Q.numElementos() && A.valorRaiz() == -1) {
+        bool cambiado = false;
+        if (Q[d] == 'i')
+            cambiado = buscarDerecha(T, A.hijoIzq(), Q, contador, d + 1);
+        else if (Q[d] == 'd')
+            cambiado = buscarDerecha(T, A.hijoDer(), Q, contador, d + 1);
+        else
+            ventana()->mensaje("Se ha producido un ERROR.");
+        return cambiado;
+    }
+
+    if (A.valorRaiz() == -1) // toward the leaf that touches T's right end
+        return buscarDerecha(T, A.hijoIzq(), Q, contador, d + 1);
+
+    bool cambiado = false;
+    if (T.valorRaiz() == 1) {
+        T.valorRaiz() = contador;
+        contador = contador + 1;
+        cambiado = true;
+    }
+    const int a = A.valorRaiz();
+    const int t = T.valorRaiz();
+    if (a == 1) {
+        A.valorRaiz() = t;
+        cambiado = true;
+    } else if (a != 0 && a != t) {
+        equivalencias.insertar(Par(std::min(a, t), std::max(a, t)));
+        if (!terminar)
+            doc.redibujarVistas();
+    }
+    return cambiado;
+}
+
+bool CVedView::hayVecinoIzq(const VectDin<char>& P) const
+{
+    for (int i = 0; i < P.numElementos(); ++i)
+        if (P[i] == 'd')
+            return true;
+    return false;
+}
+
+bool CVedView::hayVecinoDer(const VectDin<char>& P) const
+{
+    for (int i = 0; i < P.numElementos(); ++i)
+        if (P[i] == 'i')
+            return true;
+    return false;
+}
+
+// The same-size neighbour on the left: up to the last right step, then the
+// mirror image of the rest.
+VectDin<char> CVedView::caminoIzq(const VectDin<char>& P) const
+{
+    int k = P.numElementos() - 1;
+    while (k >= 0 && P[k] != 'd')
+        --k;
+    VectDin<char> resultado;
+    for (int i = 0; i < P.numElementos(); ++i) {
+        if (i < k)
+            resultado.insertar(P[i]);
+        else
+            resultado.insertar(P[i] == 'i' ? 'd' : 'i');
+    }
+    return resultado;
+}
+
+VectDin<char> CVedView::caminoDer(const VectDin<char>& P) const
+{
+    int k = P.numElementos() - 1;
+    while (k >= 0 && P[k] != 'i')
+        --k;
+    VectDin<char> resultado;
+    for (int i = 0; i < P.numElementos(); ++i) {
+        if (i < k)
+            resultado.insertar(P[i]);
+        else
+            resultado.insertar(P[i] == 'i' ? 'd' : 'i');
+    }
+    return resultado;
+}
+
+void CVedView::reemplazarEtiqueta(ArbolBinario& arbol, int a, int b)
+{
+    if (arbol.valorRaiz() == -1) {
+        reemplazarEtiqueta(arbol.hijoIzq(), a, b);
+        reemplazarEtiqueta(arbol.hijoDer(), a, b);
+    } else if (arbol.valorRaiz() != 0 && arbol.valorRaiz() == b) {
+        arbol.valorRaiz() = a;
+    }
+}
