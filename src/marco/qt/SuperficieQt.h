@@ -1,0 +1,90 @@
+#pragma once
+// The drawing surface on a QPainter: the window's backing image, the printer
+// and exported pictures all draw through it.
+//
+// Thin lines are set pixel by pixel the way the classic line rasteriser sets
+// them (end point excluded), so the picture lands on exactly the pixels the
+// layout defines; nothing but the label font is antialiased.
+
+#include <QFont>
+#include <QPainter>
+
+#include <functional>
+#include <vector>
+
+#include "marco/Superficie.h"
+
+class QPaintDevice;
+
+namespace marco {
+
+QColor aQColor(Color c);
+
+class SuperficieQt : public Superficie {
+public:
+    // The painter must be active and outlive the surface; its state is given
+    // back as it was when the surface goes away.
+    explicit SuperficieQt(QPainter& pintor);
+    ~SuperficieQt() override;
+    SuperficieQt(const SuperficieQt&) = delete;
+    SuperficieQt& operator=(const SuperficieQt&) = delete;
+
+    void seleccionarPluma(Color color, int ancho) override;
+    void restaurarPluma() override;
+    void moverA(int x, int y) override;
+    void lineaA(int x, int y) override;
+    void ponerPixel(int x, int y, Color color) override;
+    void rellenarRect(const Rect& r, Color color) override;
+    void colorTexto(Color color) override;
+    void colorFondoTexto(Color color) override;
+    void texto(int x, int y, const std::string& s) override;
+    void textoCentrado(const Rect& r, const std::string& s) override;
+    void seleccionarFuente(int alturaPixeles) override;
+    void restaurarFuente() override;
+
+    // The label font: sans-serif, normal weight, antialiased, `alturaPixeles` high.
+    static QFont fuenteEtiqueta(int alturaPixeles);
+
+private:
+    struct Pluma {
+        Color color;
+        int ancho;
+    };
+
+    void lineaFina(int x0, int y0, int x1, int y1, const QColor& c);
+    void lineaGruesa(int x0, int y0, int x1, int y1, const Pluma& p);
+    // Fills the box of the text's character cells with the text background, then writes it.
+    void escribir(int x, int y, const QString& s);
+
+    QPainter& pintor;
+    std::vector<Pluma> plumas{{colores::negro, 1}};
+    std::vector<QFont> fuentes;
+    Color tinta = colores::negro;
+    Color fondo = colores::blanco;
+    int actualX = 0, actualY = 0;
+};
+
+// A surface with a painter of its own on `dispositivo`, ended when the surface
+// goes away; `alTerminar` (if given) then runs, for instance to show the new pixels.
+class SuperficiePropia;
+
+namespace detalle {
+struct PintorPropio {
+    PintorPropio(QPaintDevice* dispositivo, std::function<void()> alTerminar);
+    ~PintorPropio();
+    PintorPropio(const PintorPropio&) = delete;
+    PintorPropio& operator=(const PintorPropio&) = delete;
+    QPainter pintorPropio;
+    std::function<void()> alTerminar;
+};
+} // namespace detalle
+
+class SuperficiePropia : private detalle::PintorPropio, public SuperficieQt {
+public:
+    explicit SuperficiePropia(QPaintDevice* dispositivo, std::function<void()> alTerminar = {})
+        : detalle::PintorPropio(dispositivo, std::move(alTerminar)), SuperficieQt(pintorPropio)
+    {
+    }
+};
+
+} // namespace marco
