@@ -1,5 +1,7 @@
 #include "tads/ArbolBinario.h"
 
+#include <utility>
+
 NodoBinario::NodoBinario(const int& v)
     : valor(v), izq(std::make_unique<ArbolBinario>()), der(std::make_unique<ArbolBinario>())
 {
@@ -18,11 +20,13 @@ ArbolBinario::ArbolBinario(const ArbolBinario& izquierdo, const int& v, const Ar
 
 ArbolBinario::ArbolBinario(const ArbolBinario& otro) { copiar(otro); }
 
+// The copy is made before the own nodes go, because `otro` may be one of
+// this tree's own subtrees (a walk that replaces a tree by its child).
 ArbolBinario& ArbolBinario::operator=(const ArbolBinario& otro)
 {
     if (raiz.get() != otro.raiz.get()) {
-        raiz.reset();
-        copiar(otro);
+        ArbolBinario copia(otro);
+        raiz = std::move(copia.raiz);
     }
     return *this;
 }

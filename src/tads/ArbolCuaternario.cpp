@@ -1,5 +1,7 @@
 #include "tads/ArbolCuaternario.h"
 
+#include <utility>
+
 NodoCuaternario::NodoCuaternario(const int& v)
     : valor(v),
       noroeste(std::make_unique<ArbolCuaternario>()),
@@ -35,11 +37,13 @@ ArbolCuaternario::ArbolCuaternario(const ArbolCuaternario& no, const ArbolCuater
 
 ArbolCuaternario::ArbolCuaternario(const ArbolCuaternario& otro) { copiar(otro); }
 
+// The copy is made before the own nodes go, because `otro` may be one of
+// this tree's own subtrees (a walk that replaces a tree by its child).
 ArbolCuaternario& ArbolCuaternario::operator=(const ArbolCuaternario& otro)
 {
     if (raiz.get() != otro.raiz.get()) {
-        raiz.reset();
-        copiar(otro);
+        ArbolCuaternario copia(otro);
+        raiz = std::move(copia.raiz);
     }
     return *this;
 }

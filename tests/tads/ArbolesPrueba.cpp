@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tads/ArbolBinario.h"
+#include "tads/ArbolCuaternario.h"
+
+namespace {
+
+// Leaves print as their value, inner nodes as "(value children...)", empty trees as "·".
+std::string forma(const ArbolBinario& a)
+{
+    if (a.esVacio())
+        return "·";
+    if (a.hijoIzq().esVacio() && a.hijoDer().esVacio())
+        return std::to_string(a.valorRaiz());
+    return "(" + std::to_string(a.valorRaiz()) + " " + forma(a.hijoIzq()) + " " + forma(a.hijoDer()) + ")";
+}
+
+std::string forma(const ArbolCuaternario& a)
+{
+    if (a.esVacio())
+        return "·";
+    std::string hijos;
+    bool hoja = true;
+    for (int k = 0; k < 4; ++k) {
+        hijos += " " + forma(a.hijo(k));
+        hoja = hoja && a.hijo(k).esVacio();
+    }
+    return hoja ? std::to_string(a.valorRaiz()) : "(" + std::to_string(a.valorRaiz()) + hijos + ")";
+}
+
+TEST(ArbolBinario, HojaYConstruccionDesdeSubarbolesCopiados)
+{
+    ArbolBinario vacio;
+    EXPECT_TRUE(vacio.esVacio());
+
+    ArbolBinario hoja(7);
+    ASSERT_FALSE(hoja.esVacio());
+    EXPECT_EQ(hoja.valorRaiz(), 7);
+    EXPECT_TRUE(hoja.hijoIzq().esVacio()); // a leaf still owns two empty subtrees
+    EXPECT_TRUE(hoja.hijoDer().esVacio());
+
+    ArbolBinario izq(1), der(ArbolBinario(2), -1, ArbolBinario(3));
+    ArbolBinario a(izq, -1, der);
+    EXPECT_EQ(forma(a), "(-1 1 (-1 2 3))");
+
+    // The arguments were copied, not taken over.
+    izq.modificarRaiz(9);
+    der.hijoIzq().modificarRaiz(9);
+    EXPECT_EQ(forma(a), "(-1 1 (-1 2 3))");
+    EXPECT_EQ(forma(der), "(-1 9 3)");
+}
+
+TEST(ArbolBinario, CopiaYAsignacionSonProfundas)
+{
+    const ArbolBinario original(ArbolBinario(ArbolBinario(4), -1, ArbolBinario(5)), -1, ArbolBinario(6));
+
+    ArbolBinario copia(original);
+    copia.hijoIzq().hijoDer().valorRaiz() = 50;
+    EXPECT_EQ(forma(original), "(-1 (-1 4 5) 6)");
+    EXPECT_EQ(forma(copia), "(-1 (-1 4 50) 6)");
+
+    ArbolBinario destino(ArbolBinario(1), -1, ArbolBinario(2));
+    destino = original;
+    EXPECT_EQ(forma(destino), "(-1 (-1 4 5) 6)");
+    EXPECT_NE(destino.raiz.get(), original.raiz.get());
+    destino.hijoDer().modificarRaiz(60);
+    EXPECT_EQ(forma(original), "(-1 (-1 4 5) 6)");
+}
+
+TEST(ArbolBinario, AsignarUnSubarbolPropioConservaElSubarbol)
+{
+    // Replacing a tree by one of its own subtrees (as a walk down a row tree
+    // might) must copy the subtree before the old nodes go.
+    ArbolBinario a(ArbolBinario(ArbolBinario(4), -1, ArbolBinario(5)), -1, ArbolBinario(6));
+    a = a.hijoIzq();
+    EXPECT_EQ(forma(a), "(-1 4 5)");
+    a = a.hijoDer();
+    EXPECT_EQ(forma(a), "5");
+}
+
+TEST(ArbolBinario, AutoasignacionYAsignacionDeVacio)
+{
+    ArbolBinario a(ArbolBinario(1), -1, ArbolBinario(0));
+    NodoBinario* raiz = a.raiz.get();
+    ArbolBinario& mismo = a;
+    a = mismo;
+    EXPECT_EQ(a.raiz.get(), raiz);
+    EXPECT_EQ(forma(a), "(-1 1 0)");
+
+    a = ArbolBinario();
+    EXPECT_TRUE(a.esVacio());
+    ArbolBinario b;
+    b = a; // both empty: nothing happens
+    EXPECT_TRUE(b.esVacio());
+    ArbolBinario c(a);
+    EXPECT_TRUE(c.esVacio());
+}
+
+TEST(ArbolCuaternario, HijosEnOrdenYCopiaProfunda)
+{
+    ArbolCuaternario hoja(3);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(hoja.hijo(k).esVacio());
+
+    const ArbolCuaternario a(ArbolCuaternario(0), ArbolCuaternario(1),
+                             ArbolCuaternario(ArbolCuaternario(5), ArbolCuaternario(6), ArbolCuaternario(7),
+                                              ArbolCuaternario(8), -1),
+                             ArbolCuaternario(3), -1);
+    EXPECT_EQ(forma(a), "(-1 0 1 (-1 5 6 7 8) 3)");
+    EXPECT_EQ(&a.hijoNO(), &a.hijo(0));
+    EXPECT_EQ(&a.hijoNE(), &a.hijo(1));
+    EXPECT_EQ(&a.hijoSO(), &a.hijo(2));
+    EXPECT_EQ(&a.hijoSE(), &a.hijo(3));
+
+    ArbolCuaternario copia(a);
+    copia.hijoSO().hijoSE().modificarRaiz(80);
+    ArbolCuaternario asignado;
+    asignado = a;
+    asignado.hijoNO().valorRaiz() = 10;
+    EXPECT_EQ(forma(a), "(-1 0 1 (-1 5 6 7 8) 3)");
+    EXPECT_EQ(forma(copia), "(-1 0 1 (-1 5 6 7 80) 3)");
+    EXPECT_EQ(forma(asignado), "(-1 10 1 (-1 5 6 7 8) 3)");
+}
+
+TEST(ArbolCuaternario, AutoasignacionSubarbolPropioYAsignacionDeVacio)
+{
+    ArbolCuaternario a(ArbolCuaternario(1), ArbolCuaternario(0),
+                       ArbolCuaternario(ArbolCuaternario(2), ArbolCuaternario(3), ArbolCuaternario(4),
+                                        ArbolCuaternario(5), -1),
+                       ArbolCuaternario(1), -1);
+    NodoCuaternario* raiz = a.raiz.get();
+    ArbolCuaternario& mismo = a;
+    a = mismo;
+    EXPECT_EQ(a.raiz.get(), raiz);
+    EXPECT_EQ(forma(a), "(-1 1 0 (-1 2 3 4 5) 1)");
+
+    a = a.hijoSO();
+    EXPECT_EQ(forma(a), "(-1 2 3 4 5)");
+    a = ArbolCuaternario();
+    EXPECT_TRUE(a.esVacio());
+    ArbolCuaternario b;
+    b = a;
+    EXPECT_TRUE(b.esVacio());
+}
+
+} // namespace
