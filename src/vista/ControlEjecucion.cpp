@@ -1,20 +1,233 @@
+// Run control: mode and adjacency commands, starting and stepping a labeling
+// run, the step wait, command enabling and the step descriptions.
+
+#include "recursos.h"
 #include "vista/VedView.h"
 
-bool CVedView::atiende(int) const { return false; }
-bool CVedView::habilitado(int) const { return false; }
-void CVedView::ejecutar(int) {}
-void CVedView::comandoEditarImagen() {}
-void CVedView::comandoEtiquetar() {}
-void CVedView::comandoSecuencias() {}
-void CVedView::comandoArbolesBinarios() {}
-void CVedView::comandoMATs() {}
-void CVedView::comandoArbolesCuaternarios() {}
-void CVedView::comandoAdyacencia() {}
-void CVedView::comandoPasoSiguiente() {}
-void CVedView::comandoTerminar() {}
-void CVedView::esperarPaso() {}
-void CVedView::abandonar() { abandonada = true; }
-void CVedView::ejecutarAlgoritmo() {}
-unsigned char* CVedView::banderaDe(int) { return nullptr; }
-const unsigned char* CVedView::banderaDe(int) const { return nullptr; }
-void CVedView::anotarPaso(const std::string& texto) { pasoPendiente += texto; }
+unsigned char* CVedView::banderaDe(int id)
+{
+    return const_cast<unsigned char*>(static_cast<const CVedView*>(this)->banderaDe(id));
+}
+
+const unsigned char* CVedView::banderaDe(int id) const
+{
+    switch (id) {
+    case ids::secuencias: return &habSecuencias;
+    case ids::arbolesBinarios: return &habArbolesBinarios;
+    case ids::mats: return &habMATs;
+    case ids::arbolesCuaternarios: return &habArbolesCuaternarios;
+    case ids::editar: return &habEditar;
+    case ids::etiquetar: return &habEtiquetar;
+    case ids::adyacencia: return &habAdyacencia;
+    case ids::pasoSiguiente: return &habPaso;
+    case ids::terminar: return &habTerminar;
+    case ids::salir: return &habSalir;
+    case ids::nuevo: return &habNuevo;
+    case ids::abrir: return &habAbrir;
+    case ids::guardar: return &habGuardar;
+    case ids::guardarComo: return &habGuardarComo;
+    default:
+        // One flag for the whole recent-file list: opening any of them would
+        // replace the image under a running algorithm just like the first.
+        if (id >= ids::reciente1 && id <= ids::reciente4)
+            return &habRecientes;
+        return nullptr;
+    }
+}
+
+bool CVedView::atiende(int id) const { return banderaDe(id) != nullptr; }
+
+bool CVedView::habilitado(int id) const
+{
+    const unsigned char* b = banderaDe(id);
+    return b && *b != 0;
+}
+
+void CVedView::ejecutar(int id)
+{
+    switch (id) {
+    case ids::editar: comandoEditarImagen(); break;
+    case ids::etiquetar: comandoEtiquetar(); break;
+    case ids::secuencias: comandoSecuencias(); break;
+    case ids::arbolesBinarios: comandoArbolesBinarios(); break;
+    case ids::mats: comandoMATs(); break;
+    case ids::arbolesCuaternarios: comandoArbolesCuaternarios(); break;
+    case ids::adyacencia: comandoAdyacencia(); break;
+    case ids::pasoSiguiente: comandoPasoSiguiente(); break;
+    case ids::terminar: comandoTerminar(); break;
+    default: break; // file and exit commands belong to the frame and the document
+    }
+}
+
+namespace {
+
+void ponerRepresentaciones(CVedView& v, unsigned char valor)
+{
+    v.habSecuencias = v.habArbolesBinarios = v.habMATs = v.habArbolesCuaternarios = valor;
+}
+
+void ponerArchivo(CVedView& v, unsigned char valor)
+{
+    v.habSalir = v.habRecientes = v.habNuevo = v.habAbrir = v.habGuardar = v.habGuardarComo = valor;
+}
+
+} // namespace
+
+void CVedView::comandoEditarImagen()
+{
+    doc.modo = modoEdicion;
+    doc.redibujarVistas();
+    habAdyacencia = habTerminar = habPaso = habEditar = 0;
+    ponerRepresentaciones(*this, 0);
+    habEtiquetar = 1;
+}
+
+void CVedView::comandoEtiquetar()
+{
+    ponerRepresentaciones(*this, 1);
+    habAdyacencia = 1;
+    habEditar = 1;
+    habEtiquetar = 0;
+    doc.modo = modoEtiquetado;
+    doc.redibujarVistas();
+}
+
+static void elegirRepresentacion(CVedView& v, CVedDoc& doc, int modo)
+{
+    doc.modo = modo;
+    doc.redibujarVistas();
+    v.habTerminar = v.habPaso = 1;
+    ponerRepresentaciones(v, 0);
+    v.habAdyacencia = v.habEditar = 0;
+    ponerArchivo(v, 0);
+}
+
+void CVedView::comandoSecuencias() { elegirRepresentacion(*this, doc, modoSecuencias); }
+void CVedView::comandoArbolesBinarios() { elegirRepresentacion(*this, doc, modoArbolesBinarios); }
+void CVedView::comandoMATs() { elegirRepresentacion(*this, doc, modoMATs); }
+void CVedView::comandoArbolesCuaternarios() { elegirRepresentacion(*this, doc, modoCuaternario); }
+
+void CVedView::comandoAdyacencia()
+{
+    doc.adyacencia4 = doc.adyacencia4 == 1 ? 0 : 1;
+    doc.redibujarVistas();
+}
+
+void CVedView::comandoPasoSiguiente()
+{
+    if (doc.modo > 0 && !ejecutando) {
+        terminar = 0;
+        ejecutando = 1;
+        resultadoFinal = 0;
+        // Labeling by sequences pauses before drawing a step, so the press that
+        // starts it must also let its first pause through.
+        siguientePaso = doc.modo == modoSecuencias ? 1 : 0;
+        ejecutarAlgoritmo();
+    } else if (doc.modo > 0 && ejecutando) {
+        siguientePaso = 1;
+        resultadoFinal = 0;
+    }
+}
+
+void CVedView::comandoTerminar()
+{
+    if (doc.modo > 0 && !ejecutando) {
+        terminar = 1;
+        ejecutando = 1;
+        resultadoFinal = 0;
+        ejecutarAlgoritmo();
+    } else if (doc.modo > 0 && ejecutando) {
+        terminar = 1;
+        resultadoFinal = 0;
+    }
+}
+
+void CVedView::ejecutarAlgoritmo()
+{
+    abandonada = false;
+    pasoPendiente.clear();
+    pasoMostrado.clear();
+
+    switch (doc.modo) {
+    case modoSecuencias: etiquetarSecuencias(); break;
+    case modoArbolesBinarios: etiquetarArbolesBinarios(); break;
+    case modoMATs: etiquetarMATs(); break;
+    case modoCuaternario: etiquetarArbolesCuaternarios(); break;
+    default: break;
+    }
+
+    ejecutando = 0;
+    ponerRepresentaciones(*this, 1);
+    habEditar = 1;
+    habAdyacencia = 1;
+    habTerminar = 0;
+    habPaso = 0;
+    ponerArchivo(*this, 1);
+
+    pasoPendiente.clear();
+    if (!abandonada) {
+        // What the press that ended the final hold shows.
+        pasoMostrado = "Fin del etiquetado: la imagen vuelve a mostrarse sin etiquetas.";
+        ventanaVista.describirPaso(pasoMostrado);
+    }
+    pasoMostrado.clear();
+    ventanaVista.describirPaso("");
+}
+
+void CVedView::esperarPaso()
+{
+    // Only a wait that really waits shows what the screen holds now.
+    auto publicarPaso = [this] {
+        pasoMostrado = pasoPendiente.empty() ? std::string("Sin cambios en la imagen.") : pasoPendiente;
+        pasoPendiente.clear();
+        ventanaVista.describirPaso(pasoMostrado);
+    };
+    if (abandonada) {
+        // The window is closing: no wait may hold the run any more.
+        siguientePaso = 0;
+        resultadoFinal = 0;
+        pasoPendiente.clear();
+        return;
+    }
+    if (ejecutando && !resultadoFinal) {
+        bool esperado = false;
+        while (!terminar && !siguientePaso && !abandonada) {
+            if (!esperado) {
+                publicarPaso();
+                esperado = true;
+            }
+            ventanaVista.procesarSiguienteMensaje();
+        }
+        // Steps run through by "Terminar" were never on screen on their own.
+        if (!esperado && terminar)
+            pasoPendiente.clear();
+        siguientePaso = 0;
+    } else if (resultadoFinal) {
+        bool esperado = false;
+        while (resultadoFinal && !abandonada) {
+            if (!esperado) {
+                publicarPaso();
+                esperado = true;
+            }
+            ventanaVista.procesarSiguienteMensaje();
+        }
+        resultadoFinal = 0;
+    }
+}
+
+void CVedView::abandonar()
+{
+    abandonada = true;
+    // Redraws the algorithms skip under "Terminar" are skipped as well.
+    terminar = 1;
+    resultadoFinal = 0;
+}
+
+void CVedView::anotarPaso(const std::string& texto)
+{
+    if (texto.empty())
+        return;
+    if (!pasoPendiente.empty())
+        pasoPendiente += ' ';
+    pasoPendiente += texto;
+}

@@ -1,9 +1,164 @@
+// Label drawing: a label is a light grey cell with its number. The routines
+// draw either on the surface of a repaint or, given none, at once on the window.
+
+#include <string>
+
 #include "vista/VedView.h"
 
-void CVedView::dibujarEtiqueta(int, int, int, marco::Superficie*) {}
-void CVedView::dibujarEtiquetasArbol(int, int, int, ArbolBinario, marco::Superficie*) {}
-void CVedView::dibujarEtiquetaMAT(int, int, marco::Superficie*) {}
-void CVedView::dibujarEtiquetasCuaternario(int, int, int, ArbolCuaternario, marco::Superficie*) {}
-void CVedView::dibujarLeyendaAdyacencia(marco::Superficie&) {}
-void CVedView::dibujarEtiquetasEjecucion(marco::Superficie&) {}
-int CVedView::alturaFuenteEtiqueta(int, bool) { return 14; }
+namespace {
+
+// A repaint's surface, or a window surface held for as long as this lives.
+class SuperficieDeDibujo {
+public:
+    SuperficieDeDibujo(marco::Superficie* s, marco::Ventana& ventana)
+    {
+        if (s) {
+            sup = s;
+        } else {
+            propia = ventana.superficieVentana();
+            sup = propia.get();
+        }
+    }
+    marco::Superficie* operator->() const { return sup; }
+
+private:
+    std::unique_ptr<marco::Superficie> propia;
+    marco::Superficie* sup = nullptr;
+};
+
+} // namespace
+
+int CVedView::alturaFuenteEtiqueta(int etiqueta, bool grande)
+{
+    if (etiqueta < 10)
+        return grande ? 14 : 12;
+    if (etiqueta < 100)
+        return grande ? 13 : 10;
+    return grande ? 12 : 9;
+}
+
+void CVedView::dibujarEtiqueta(int fila, int columna, int etiqueta, marco::Superficie* s)
+{
+    const int altura = alturaFuenteEtiqueta(etiqueta, disposicionGrande());
+    const marco::Rect r = rectCelda(fila, columna);
+    SuperficieDeDibujo sup(s, ventanaVista);
+    sup->rellenarRect(r, marco::colores::grisEtiqueta);
+    sup->colorFondoTexto(marco::colores::grisEtiqueta);
+    sup->seleccionarFuente(altura);
+    sup->textoCentrado(r, std::to_string(etiqueta));
+    sup->restaurarFuente();
+}
+
+void CVedView::dibujarEtiquetasArbol(int fila, int inicio, int longitud, ArbolBinario arbol, marco::Superficie* s)
+{
+    if (arbol.esVacio()) // not filled yet: nothing labelled to show
+        return;
+    const int valor = arbol.valorRaiz();
+    if (valor == -1) {
+        const int mitad = longitud / 2;
+        dibujarEtiquetasArbol(fila, inicio, mitad, arbol.hijoIzq(), s);
+        dibujarEtiquetasArbol(fila, inicio + mitad, mitad, arbol.hijoDer(), s);
+    } else if (valor > 1) {
+        for (int c = inicio; c < inicio + longitud; ++c)
+            dibujarEtiqueta(fila, c, valor, s);
+    }
+}
+
+void CVedView::dibujarEtiquetasCuaternario(int fila, int columna, int lado, ArbolCuaternario arbol,
+                                           marco::Superficie* s)
+{
+    if (arbol.esVacio())
+        return;
+    const int valor = arbol.valorRaiz();
+    if (valor == -1) {
+        const int h = lado / 2;
+        dibujarEtiquetasCuaternario(fila, columna, h, arbol.hijoNO(), s);
+        dibujarEtiquetasCuaternario(fila, columna + h, h, arbol.hijoNE(), s);
+        dibujarEtiquetasCuaternario(fila + h, columna, h, arbol.hijoSO(), s);
+        dibujarEtiquetasCuaternario(fila + h, columna + h, h, arbol.hijoSE(), s);
+    } else if (valor > 1) {
+        for (int r = fila; r < fila + lado; ++r)
+            for (int c = columna; c < columna + lado; ++c)
+                dibujarEtiqueta(r, c, valor, s);
+    }
+}
+
+void CVedView::dibujarEtiquetaMAT(int indice, int etiqueta, marco::Superficie* s)
+{
+    const BloqueMAT b = doc.mats[indice];
+    const int lado = 2 * b.radio + 1;
+    const int xL = margenX + (b.columna - b.radio) * tamCelda;
+    const int xR = xL + lado * tamCelda;
+    const int yT = margenY + (b.fila - b.radio) * tamCelda;
+    const int yB = yT + lado * tamCelda;
+
+    auto contorno = [&](marco::Color color) {
+        std::unique_ptr<marco::Superficie> w = ventanaVista.superficieVentana();
+        w->seleccionarPluma(color, 1);
+        w->moverA(xL, yT);
+        w->lineaA(xR, yT);
+        w->lineaA(xR, yB);
+        w->lineaA(xL, yB);
+        w->lineaA(xL, yT);
+        w->restaurarPluma();
+    };
+
+    if (!s) {
+        contorno(marco::colores::verdeMAT);
+        esperarPaso();
+    }
+    for (int r = b.fila - b.radio; r <= b.fila + b.radio; ++r)
+        for (int c = b.columna - b.radio; c <= b.columna + b.radio; ++c)
+            dibujarEtiqueta(r, c, etiqueta, s);
+    if (!s) {
+        anotarPaso("Bloque " + std::to_string(indice) + " relleno con la etiqueta " + std::to_string(etiqueta) + ".");
+        esperarPaso();
+        // Red is the grid's colour: the outline goes back to plain grid lines.
+        contorno(marco::colores::rojo);
+    }
+}
+
+void CVedView::dibujarLeyendaAdyacencia(marco::Superficie& s)
+{
+    if (doc.modo == modoEdicion)
+        return;
+    const int y = disposicionGrande() ? 10 : 5;
+    s.texto(margenX, y, doc.adyacencia4 ? "4-adyacencia" : "8-adyacencia");
+}
+
+void CVedView::dibujarEtiquetasEjecucion(marco::Superficie& s)
+{
+    if (!ejecutando)
+        return;
+    constexpr int tam = CVedDoc::tam;
+    switch (doc.modo) {
+    case modoSecuencias:
+        for (int f = 0; f < tam; ++f) {
+            const VectDin<int>& etiquetas = doc.etiqSecuencias[f];
+            const Secuencia& secuencia = doc.secuencias[f];
+            int p = 0;
+            for (int j = 0; j < etiquetas.numElementos(); ++j) {
+                const int longitud = secuencia[j + 1];
+                if (etiquetas[j] != 0)
+                    for (int t = 0; t < longitud; ++t)
+                        dibujarEtiqueta(f, p + t, etiquetas[j], &s);
+                p += longitud;
+            }
+        }
+        break;
+    case modoArbolesBinarios:
+        for (int f = 0; f < tam; ++f)
+            dibujarEtiquetasArbol(f, 0, tam, doc.etiqArboles[f], &s);
+        break;
+    case modoMATs:
+        for (int i = 0; i < doc.etiqMATs.numElementos(); ++i)
+            if (doc.etiqMATs[i] != 0)
+                dibujarEtiquetaMAT(i, doc.etiqMATs[i], &s);
+        break;
+    case modoCuaternario:
+        dibujarEtiquetasCuaternario(0, 0, tam, doc.etiqCuaternario, &s);
+        break;
+    default:
+        break;
+    }
+}

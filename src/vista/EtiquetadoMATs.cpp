@@ -1,4 +1,102 @@
+// Labeling by MAT blocks: every block gets a label, and when two touching
+// blocks carry different labels the larger label is replaced at once by the
+// smaller one on every block; no equivalence table is kept.
+
+#include <set>
+#include <string>
+
 #include "vista/VedView.h"
 
-void CVedView::etiquetarMATs() {}
-bool CVedView::bloquesAdyacentes(int, int) const { return false; }
+namespace {
+
+std::string describirBloque(int k, const BloqueMAT& b)
+{
+    return "Bloque " + std::to_string(k) + " (centro en fila " + std::to_string(b.fila) + ", columna "
+           + std::to_string(b.columna) + ", radio " + std::to_string(b.radio) + ")";
+}
+
+std::string describirFinal(const std::set<int>& etiquetas)
+{
+    if (etiquetas.empty())
+        return "Etiquetado terminado: no hay bloques.";
+    std::string s;
+    int quedan = static_cast<int>(etiquetas.size());
+    for (int e : etiquetas) {
+        s += std::to_string(e);
+        --quedan;
+        s += quedan > 1 ? ", " : quedan == 1 ? " y " : "";
+    }
+    const int n = static_cast<int>(etiquetas.size());
+    return std::string("Etiquetado terminado: ") + (n == 1 ? "etiqueta final " : "etiquetas finales ") + s + " ("
+           + std::to_string(n) + (n == 1 ? " componente)." : " componentes).");
+}
+
+} // namespace
+
+bool CVedView::bloquesAdyacentes(int i, int j) const
+{
+    const BloqueMAT& bi = doc.mats[i];
+    const BloqueMAT& bj = doc.mats[j];
+    const int t = bi.radio + bj.radio + 1;
+    const int u = bi.fila - bj.fila;
+    const int v = bi.columna - bj.columna;
+    const bool contactoFilas = -t <= u && u <= t && -t < v && v < t;
+    const bool contactoColumnas = -t < u && u < t && -t <= v && v <= t;
+    const bool contactoCualquiera = -t <= u && u <= t && -t <= v && v <= t;
+    if (doc.adyacencia4)
+        return contactoFilas || contactoColumnas;
+    return contactoCualquiera;
+}
+
+void CVedView::etiquetarMATs()
+{
+    vaciar(doc.etiqMATs);
+    const int n = doc.mats.numElementos();
+    for (int k = 0; k < n; ++k)
+        doc.etiqMATs.insertar(0);
+
+    int contador = 1;
+    for (int i = 0; i < n; ++i) {
+        if (doc.etiqMATs[i] == 0) {
+            doc.etiqMATs.modificar(i, contador);
+            anotarPaso(describirBloque(i, doc.mats[i]) + ": etiqueta nueva " + std::to_string(contador) + ".");
+            dibujarEtiquetaMAT(i, contador, nullptr);
+            ++contador;
+        }
+        for (int j = i + 1; j < n; ++j) {
+            if (!bloquesAdyacentes(i, j))
+                continue;
+            if (doc.etiqMATs[j] == 0) {
+                const int L = doc.etiqMATs[i];
+                doc.etiqMATs.modificar(j, L);
+                anotarPaso(describirBloque(j, doc.mats[j]) + ": toca el bloque " + std::to_string(i)
+                           + " y toma su etiqueta " + std::to_string(L) + ".");
+                dibujarEtiquetaMAT(j, L, nullptr);
+            } else if (doc.etiqMATs[j] != doc.etiqMATs[i]) {
+                const int a = doc.etiqMATs[i];
+                const int b = doc.etiqMATs[j];
+                const int menor = a < b ? a : b;
+                const int mayor = a < b ? b : a;
+                const std::string motivo = "los bloques " + std::to_string(i) + " y " + std::to_string(j)
+                                           + " se tocan: la etiqueta " + std::to_string(mayor) + " pasa a "
+                                           + std::to_string(menor) + ".";
+                for (int k = 0; k < n; ++k) {
+                    if (doc.etiqMATs[k] != mayor)
+                        continue;
+                    doc.etiqMATs.modificar(k, menor);
+                    anotarPaso(describirBloque(k, doc.mats[k]) + ": " + motivo);
+                    dibujarEtiquetaMAT(k, menor, nullptr);
+                }
+            }
+        }
+    }
+
+    std::set<int> finales;
+    for (int k = 0; k < n; ++k)
+        finales.insert(doc.etiqMATs[k]);
+    anotarPaso(describirFinal(finales));
+
+    resultadoFinal = 1;
+    esperarPaso();
+    doc.redibujarVistas();
+}

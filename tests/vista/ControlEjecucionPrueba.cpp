@@ -1,0 +1,297 @@
+// Run control: the enable-flag cycle, the step wait, "Terminar" and the final
+// hold, and abandoning a run when the window goes away.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "documento/EtiquetasCeldas.h"
+#include "dobles/Imagenes.h"
+#include "dobles/VentanaGuionada.h"
+#include "recursos.h"
+#include "vista/VedView.h"
+
+namespace {
+
+using Accion = dobles::VentanaGuionada::Accion;
+
+struct Banco {
+    CVedDoc doc;
+    dobles::VentanaGuionada ventana;
+    CVedView vista{doc, ventana};
+    Banco() { ventana.asignarVista(&vista); }
+};
+
+// Enabled command groups, in a fixed order; a group whose members disagree shows as "?".
+std::string habilitados(const CVedView& v)
+{
+    struct Grupo {
+        const char* nombre;
+        std::vector<int> ids;
+    };
+    const std::vector<Grupo> grupos = {
+        {"R", {ids::secuencias, ids::arbolesBinarios, ids::mats, ids::arbolesCuaternarios}},
+        {"Ed", {ids::editar}},
+        {"Et", {ids::etiquetar}},
+        {"Ad", {ids::adyacencia}},
+        {"PT", {ids::pasoSiguiente, ids::terminar}},
+        {"A", {ids::salir, ids::nuevo, ids::abrir, ids::guardar, ids::guardarComo, 57616, 57617, 57618, 57619}},
+    };
+    std::string s;
+    for (const Grupo& g : grupos) {
+        int n = 0;
+        for (int id : g.ids)
+            n += v.habilitado(id) ? 1 : 0;
+        if (n == 0)
+            continue;
+        if (!s.empty())
+            s += ' ';
+        s += n == static_cast<int>(g.ids.size()) ? g.nombre : std::string("?") + g.nombre;
+    }
+    return s;
+}
+
+TEST(ControlEjecucion, CicloDeHabilitacion)
+{
+    Banco b;
+    dobles::prepararImagen(b.doc, {"##..#", "#...#"});
+    std::vector<std::string> visto;
+    auto mirar = [&](const std::string& momento) {
+        visto.push_back(momento + ": " + habilitados(b.vista) + " modo " + std::to_string(b.doc.modo));
+    };
+
+    mirar("construida");
+    b.vista.ejecutar(ids::etiquetar);
+    mirar("etiquetado elegido");
+    b.vista.ejecutar(ids::editar);
+    mirar("vuelta a editar");
+    b.vista.ejecutar(ids::etiquetar);
+    b.vista.ejecutar(ids::secuencias);
+    mirar("secuencias elegidas");
+    b.ventana.alPulsar([&] { mirar("en un paso"); });
+    b.ventana.pulsar(Accion::paso, 4); // three more runs and the final labels
+    b.ventana.alPulsar([&] { mirar("en la espera final"); });
+    b.ventana.pulsar(Accion::paso);
+    b.vista.ejecutar(ids::pasoSiguiente);
+    mirar("terminada");
+    b.vista.ejecutar(ids::adyacencia);
+    mirar("adyacencia cambiada");
+    b.vista.ejecutar(ids::mats);
+    mirar("MATs elegidos");
+    b.ventana.alPulsar([&] { mirar("en la espera final tras Terminar"); });
+    b.ventana.pulsar(Accion::paso);
+    b.vista.ejecutar(ids::terminar);
+    mirar("terminada tras Terminar");
+    b.vista.ejecutar(ids::editar);
+    mirar("editando otra vez");
+
+    const std::vector<std::string> esperado = {
+        "construida: Et A modo 0",
+        "etiquetado elegido: R Ed Ad A modo -1",
+        "vuelta a editar: Et A modo 0",
+        "secuencias elegidas: PT modo 1",
+        "en un paso: PT modo 1",
+        "en la espera final: PT modo 1",
+        "terminada: R Ed Ad A modo 1",
+        "adyacencia cambiada: R Ed Ad A modo 1",
+        "MATs elegidos: PT modo 3",
+        "en la espera final tras Terminar: PT modo 3",
+        "terminada tras Terminar: R Ed Ad A modo 3",
+        "editando otra vez: Et A modo 0",
+    };
+    EXPECT_EQ(visto, esperado);
+    EXPECT_EQ(b.doc.adyacencia4, 0);
+    EXPECT_FALSE(b.ventana.guionAgotado);
+    EXPECT_TRUE(b.ventana.guion.empty());
+}
+
+TEST(ControlEjecucion, AtiendeSusOrdenesYNadaMas)
+{
+    Banco b;
+    for (int id : {ids::secuencias, ids::arbolesBinarios, ids::mats, ids::arbolesCuaternarios, ids::editar,
+                   ids::etiquetar, ids::adyacencia, ids::pasoSiguiente, ids::terminar, ids::salir, ids::nuevo,
+                   ids::abrir, ids::guardar, ids::guardarComo, 57616, 57617, 57618, 57619})
+        EXPECT_TRUE(b.vista.atiende(id)) << id;
+    for (int id : {ids::espaciador, ids::acercaDe, ids::imprimir, ids::copiar, ids::barraEstado, 57615, 57620, 0})
+        EXPECT_FALSE(b.vista.atiende(id)) << id;
+}
+
+TEST(ControlEjecucion, AdyacenciaDosVecesVuelveALaDeAntes)
+{
+    Banco b;
+    b.vista.ejecutar(ids::etiquetar);
+    const int antes = b.ventana.invalidaciones;
+    b.vista.ejecutar(ids::adyacencia);
+    EXPECT_EQ(b.doc.adyacencia4, 0);
+    b.vista.ejecutar(ids::adyacencia);
+    EXPECT_EQ(b.doc.adyacencia4, 1);
+    EXPECT_EQ(b.ventana.invalidaciones, antes + 2);
+}
+
+TEST(ControlEjecucion, PasoYTerminarSinRepresentacionNoHacenNada)
+{
+    Banco b;
+    for (int modo : {0, -1}) {
+        b.doc.modo = modo;
+        b.vista.ejecutar(ids::pasoSiguiente);
+        b.vista.ejecutar(ids::terminar);
+        EXPECT_EQ(b.vista.ejecutando, 0);
+        EXPECT_EQ(b.vista.terminar, 0);
+        EXPECT_EQ(b.ventana.mensajesProcesados, 0);
+    }
+}
+
+// The three cases of the step wait, with the flags it starts from.
+TEST(ControlEjecucion, EsperaDePaso)
+{
+    struct Caso {
+        const char* nombre;
+        unsigned char ejecutando, terminar, siguiente, resultado;
+        int turnosVacios;  // messages that change nothing before the press
+        bool pulsarPaso;   // then press "Paso siguiente"
+        int mensajes;      // turns of the loop
+        unsigned char siguienteDespues, resultadoDespues;
+    };
+    const Caso casos[] = {
+        {"sin ejecucion", 0, 0, 0, 0, 0, false, 0, 0, 0},
+        {"paso ya pedido", 1, 0, 1, 0, 0, false, 0, 0, 0},
+        {"tras Terminar", 1, 1, 0, 0, 0, false, 0, 0, 0},
+        {"espera hasta el paso", 1, 0, 0, 0, 2, true, 3, 0, 0},
+        {"espera final pese a Terminar", 1, 1, 0, 1, 1, true, 2, 1, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Banco b;
+        b.doc.modo = modoMATs;
+        b.vista.ejecutando = c.ejecutando;
+        b.vista.terminar = c.terminar;
+        b.vista.siguientePaso = c.siguiente;
+        b.vista.resultadoFinal = c.resultado;
+        b.vista.anotarPaso("Algo cambió.");
+        for (int i = 0; i < c.turnosVacios; ++i)
+            b.ventana.alPulsar([] {});
+        if (c.pulsarPaso)
+            b.ventana.pulsar(Accion::paso);
+        b.vista.esperarPaso();
+        EXPECT_EQ(b.ventana.mensajesProcesados, c.mensajes);
+        EXPECT_EQ(b.vista.siguientePaso, c.siguienteDespues);
+        EXPECT_EQ(b.vista.resultadoFinal, c.resultadoDespues);
+        EXPECT_FALSE(b.ventana.guionAgotado);
+        // Only a wait that really waits tells what the screen shows, once.
+        if (c.mensajes > 0) {
+            EXPECT_EQ(b.ventana.pasos, std::vector<std::string>{"Algo cambió."});
+        } else {
+            EXPECT_TRUE(b.ventana.pasos.empty());
+        }
+    }
+}
+
+TEST(ControlEjecucion, TerminarCorreHastaElFinalYEsperaLaUltimaPulsacion)
+{
+    Banco b;
+    dobles::prepararImagen(b.doc, {"#.#.#", "#.#.#", "#####"});
+    b.vista.ejecutar(ids::etiquetar);
+    b.vista.ejecutar(ids::secuencias);
+    bool comprobado = false;
+    b.ventana.alPulsar([&] {
+        // Held on the final picture: the labels are final already.
+        EXPECT_EQ(b.vista.resultadoFinal, 1);
+        EXPECT_EQ(b.vista.ejecutando, 1);
+        EXPECT_TRUE(dobles::mismaParticion(etiquetasPorCelda(b.doc, modoSecuencias), dobles::componentes(b.doc, true)));
+        comprobado = true;
+    });
+    b.ventana.alPulsar([] {}); // a repaint or a click elsewhere does not end the hold
+    b.ventana.pulsar(Accion::terminar);
+    b.vista.ejecutar(ids::terminar);
+    EXPECT_TRUE(comprobado);
+    EXPECT_EQ(b.ventana.mensajesProcesados, 3);
+    EXPECT_EQ(b.vista.ejecutando, 0);
+    EXPECT_EQ(habilitados(b.vista), "R Ed Ad A");
+}
+
+TEST(ControlEjecucion, PasoTrasTerminarNoVuelveAPausar)
+{
+    Banco b;
+    dobles::prepararImagen(b.doc, {"#.#.#.#", "", "#.#.#.#"});
+    b.vista.ejecutar(ids::etiquetar);
+    b.vista.ejecutar(ids::secuencias);
+    b.ventana.pulsar(Accion::paso);     // second run
+    b.ventana.pulsar(Accion::terminar); // the rest at once
+    b.ventana.pulsar(Accion::paso);     // ends the final hold
+    b.vista.ejecutar(ids::pasoSiguiente);
+    EXPECT_EQ(b.ventana.mensajesProcesados, 3);
+    EXPECT_TRUE(b.ventana.guion.empty());
+    EXPECT_FALSE(b.ventana.guionAgotado);
+}
+
+// Closing the window while a run waits: the run runs out at once, the commands
+// come back, and no step is described after the close.
+TEST(ControlEjecucion, AbandonarDesdeUnPasoYDesdeLaEsperaFinal)
+{
+    struct Caso {
+        const char* nombre;
+        int modo;
+        int pasosAntes; // presses before the close
+        int mensajes;
+    };
+    // Image with four object runs (mode 1: waits after the first at runs 2..4,
+    // before the final labels, the hold) and four single-cell blocks (mode 3: two waits each).
+    const Caso casos[] = {
+        {"secuencias, en un paso", modoSecuencias, 1, 2},
+        {"secuencias, en la espera final", modoSecuencias, 4, 5},
+        {"MATs, entre verde y relleno", modoMATs, 0, 1},
+        {"MATs, en la espera final", modoMATs, 8, 9},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Banco b;
+        dobles::prepararImagen(b.doc, {"#.#", "", "#.#"});
+        b.vista.ejecutar(ids::etiquetar);
+        b.vista.ejecutar(c.modo == modoSecuencias ? ids::secuencias : ids::mats);
+        b.ventana.pulsar(Accion::paso, c.pasosAntes);
+        b.ventana.pulsar(Accion::cerrar);
+        b.ventana.alPulsar([] { ADD_FAILURE() << "the run waited after the close"; });
+        b.vista.ejecutar(ids::pasoSiguiente);
+        EXPECT_EQ(b.ventana.mensajesProcesados, c.mensajes);
+        EXPECT_TRUE(b.vista.abandonado());
+        EXPECT_EQ(b.vista.ejecutando, 0);
+        EXPECT_EQ(b.vista.resultadoFinal, 0);
+        EXPECT_EQ(habilitados(b.vista), "R Ed Ad A");
+        EXPECT_TRUE(dobles::mismaParticion(etiquetasPorCelda(b.doc, c.modo), dobles::componentes(b.doc, true)));
+        ASSERT_FALSE(b.ventana.pasos.empty());
+        EXPECT_EQ(b.ventana.pasos.back(), "");
+        EXPECT_EQ(static_cast<int>(b.ventana.pasos.size()), c.mensajes + 1); // one per wait, then idle
+
+        // A later run (the close was cancelled) pauses again.
+        b.ventana.guion.clear();
+        b.ventana.mensajesProcesados = 0;
+        b.ventana.pulsar(Accion::terminar);
+        b.ventana.pulsar(Accion::paso);
+        b.vista.ejecutar(ids::pasoSiguiente);
+        EXPECT_FALSE(b.vista.abandonado());
+        EXPECT_GE(b.ventana.mensajesProcesados, 1);
+        EXPECT_FALSE(b.ventana.guionAgotado);
+    }
+}
+
+TEST(ControlEjecucion, DescribeCadaPausaYElFinal)
+{
+    Banco b;
+    dobles::prepararImagen(b.doc, {"#"});
+    b.vista.ejecutar(ids::etiquetar);
+    b.vista.ejecutar(ids::secuencias);
+    b.ventana.alPulsar([&] { EXPECT_EQ(b.vista.pasoEnPantalla(), b.ventana.pasos.back()); });
+    b.ventana.pulsar(Accion::paso, 2);
+    b.vista.ejecutar(ids::pasoSiguiente);
+    const std::vector<std::string> esperado = {
+        "Fila 0, columna 0: la secuencia recibe la etiqueta nueva 1.",
+        "Resolución de equivalencias: etiqueta final 1 (1 componente).",
+        "Fin del etiquetado: la imagen vuelve a mostrarse sin etiquetas.",
+        "",
+    };
+    EXPECT_EQ(b.ventana.pasos, esperado);
+    EXPECT_EQ(b.vista.pasoEnPantalla(), "");
+}
+
+} // namespace
