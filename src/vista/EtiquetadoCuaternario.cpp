@@ -1,6 +1,119 @@
+// Labeling by quadtree: a depth-first walk over a copy of the document's
+// quadtree gives every unlabelled object leaf a new label and lets each leaf
+// pass its label on to the leaves touching it east, south and (8-adjacency)
+// at its lower corners; labels that meet become equivalences, resolved at the end.
+// The window follows the run by repainting, which shows the labels held in
+// the leaves and the table.
+
+#include <set>
+#include <string>
+
 #include "vista/VedView.h"
 
-void CVedView::etiquetarArbolesCuaternarios() {}
-void CVedView::etiquetarHojas(ArbolCuaternario&, VectDin<char>, int&) {}
-void CVedView::reemplazarEtiqueta(ArbolCuaternario&, int, int) {}
-void CVedView::pasoEtiquetado() {}
+namespace {
+
+void recogerEtiquetas(const ArbolCuaternario& a, std::set<int>& etiquetas)
+{
+    if (a.esVacio())
+        return;
+    if (a.valorRaiz() == -1) {
+        for (int k = 0; k < 4; ++k)
+            recogerEtiquetas(a.hijo(k), etiquetas);
+    } else if (a.valorRaiz() > 1) {
+        etiquetas.insert(a.valorRaiz());
+    }
+}
+
+std::string textoFinal(const ArbolCuaternario& a)
+{
+    std::set<int> etiquetas;
+    recogerEtiquetas(a, etiquetas);
+    if (etiquetas.empty())
+        return "Etiquetas finales: ninguna (no hay celdas de objeto)";
+    std::string s = etiquetas.size() == 1 ? "Etiqueta final: " : "Etiquetas finales: ";
+    bool primera = true;
+    for (int e : etiquetas) {
+        if (!primera)
+            s += ", ";
+        s += std::to_string(e);
+        primera = false;
+    }
+    return s;
+}
+
+} // namespace
+
+void CVedView::etiquetarArbolesCuaternarios()
+{
+    VectDin<char> camino;
+    int proximaEtiqueta = 2; // 1 marks an object leaf not labelled yet
+
+    vaciar(equivalencias);
+    doc.etiqCuaternario = doc.cuaternario;
+
+    etiquetarHojas(doc.etiqCuaternario, camino, proximaEtiqueta);
+    resolverEquivalencias([this](int a, int b) { reemplazarEtiqueta(doc.etiqCuaternario, a, b); });
+
+    // The final picture is held even after "Terminar".
+    doc.redibujarVistas();
+    resultadoFinal = 1;
+    anotarPaso(textoFinal(doc.etiqCuaternario));
+    esperarPaso();
+    doc.redibujarVistas();
+}
+
+void CVedView::etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int& proximaEtiqueta)
+{
+    if (arbol.esVacio())
+        return;
+    if (arbol.valorRaiz() == -1) {
+        for (int k = 0; k < 4; ++k) {
+            camino.insertar(static_cast<char>(k));
+            etiquetarHojas(arbol.hijo(k), camino, proximaEtiqueta);
+            camino.eliminar(camino.numElementos() - 1);
+        }
+        return;
+    }
+    if (arbol.valorRaiz() <= 0)
+        return;
+    if (arbol.valorRaiz() == 1) {
+        arbol.modificarRaiz(proximaEtiqueta);
+        if (!terminar) {
+            // Where the leaf lies, read off its path for the description only.
+            int fila = 0, columna = 0, lado = CVedDoc::tam;
+            for (int i = 0; i < camino.numElementos(); ++i) {
+                lado /= 2;
+                if (camino[i] & 1)
+                    columna += lado;
+                if (camino[i] & 2)
+                    fila += lado;
+            }
+            anotarPaso("Hoja (fila " + std::to_string(fila) + ", columna " + std::to_string(columna) + ", lado " +
+                       std::to_string(lado) + "): etiqueta nueva " + std::to_string(proximaEtiqueta));
+        }
+        pasoEtiquetado();
+        proximaEtiqueta = proximaEtiqueta + 1;
+    }
+    buscarVecinos(camino, arbol.valorRaiz());
+}
+
+void CVedView::reemplazarEtiqueta(ArbolCuaternario& arbol, int a, int b)
+{
+    if (arbol.esVacio())
+        return;
+    if (arbol.valorRaiz() == -1) {
+        for (int k = 0; k < 4; ++k)
+            reemplazarEtiqueta(arbol.hijo(k), a, b);
+    } else if (arbol.valorRaiz() != 0 && arbol.valorRaiz() == b) {
+        arbol.modificarRaiz(a);
+    }
+}
+
+// Everything changed before a step boundary is on screen while it waits.
+void CVedView::pasoEtiquetado()
+{
+    if (terminar)
+        return;
+    doc.redibujarVistas();
+    esperarPaso();
+}

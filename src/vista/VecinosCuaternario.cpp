@@ -1,22 +1,447 @@
+// Neighbour search on the label quadtree. A search never looks at cell
+// coordinates: it climbs the leaf's path to the level where the wanted
+// direction stays inside the parent square (the turning level), steps into the
+// mirrored quadrant there and descends again with mirrored child indices,
+// stopping early on a larger leaf. Coordinates appear only in the step texts.
+
+#include <string>
+
 #include "vista/VedView.h"
 
-void CVedView::buscarVecinos(const VectDin<char>&, int) {}
-void CVedView::visitarHoja(ArbolCuaternario&, int, int, int) {}
-void CVedView::visitarBordeOeste(ArbolCuaternario&, int) {}
-void CVedView::visitarBordeNorte(ArbolCuaternario&, int) {}
-void CVedView::visitarEsquinaNO(ArbolCuaternario&, int) {}
-void CVedView::visitarEsquinaNE(ArbolCuaternario&, int) {}
-void CVedView::vecinoEste(ArbolCuaternario&, VectDin<char>, VectDin<char>, int, int, int) {}
-void CVedView::vecinoSur(ArbolCuaternario&, VectDin<char>, VectDin<char>, int, int, int) {}
-void CVedView::esquinaSEHermano(ArbolCuaternario&, VectDin<char>, VectDin<char>, int, int, int) {}
-void CVedView::esquinaSOHermano(ArbolCuaternario&, VectDin<char>, VectDin<char>, int, int, int) {}
-void CVedView::esquinaSEporEste(ArbolCuaternario&, VectDin<char>, VectDin<char>, int, int, int) {}
-void CVedView::esquinaSOporOeste(ArbolCuaternario&, VectDin<char>, VectDin<char>, int, int, int) {}
-void CVedView::esquinaSEporSur(ArbolCuaternario&, VectDin<char>, VectDin<char>, int, int, int) {}
-void CVedView::esquinaSOporSur(ArbolCuaternario&, VectDin<char>, VectDin<char>, int, int, int) {}
-void CVedView::esquinaSEDiagonal(ArbolCuaternario&, VectDin<char>, VectDin<char>, int, int, int) {}
-void CVedView::esquinaSODiagonal(ArbolCuaternario&, VectDin<char>, VectDin<char>, int, int, int) {}
-void CVedView::esquinaSELejanaEste(ArbolCuaternario&, VectDin<char>, VectDin<char>, int, int, int, bool) {}
-void CVedView::esquinaSOLejanaOeste(ArbolCuaternario&, VectDin<char>, VectDin<char>, int, int, int, bool) {}
-void CVedView::esquinaSELejanaSur(ArbolCuaternario&, VectDin<char>, VectDin<char>, int, int, int, bool) {}
-void CVedView::esquinaSOLejanaSur(ArbolCuaternario&, VectDin<char>, VectDin<char>, int, int, int, bool) {}
+namespace {
+
+// Child indices: 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right.
+int espejoEsteOeste(int k) { return k ^ 1; }
+int espejoNorteSur(int k) { return k ^ 2; }
+bool esOeste(int k) { return k == 0 || k == 2; }
+bool esEste(int k) { return k == 1 || k == 3; }
+bool esNorte(int k) { return k == 0 || k == 1; }
+
+bool esInterior(const ArbolCuaternario& a) { return !a.esVacio() && a.valorRaiz() == -1; }
+
+char ultimo(const VectDin<char>& v) { return v[v.numElementos() - 1]; }
+
+char sacarUltimo(VectDin<char>& v)
+{
+    const char x = ultimo(v);
+    v.eliminar(v.numElementos() - 1);
+    return x;
+}
+
+// Climb from the leaf towards the root until an element of the stop set:
+// fills `subida` with c[L-1] ... c[nivel]; false when the leaf lies on the
+// image border on that side.
+template <typename Parada>
+bool subir(const VectDin<char>& camino, Parada parada, VectDin<char>& subida, int& nivel)
+{
+    for (int i = camino.numElementos() - 1; i >= 0; --i) {
+        subida.insertar(camino[i]);
+        if (parada(camino[i])) {
+            nivel = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+template <typename Pred>
+bool algunoAntes(const VectDin<char>& camino, int nivel, Pred pred)
+{
+    for (int i = 0; i < nivel; ++i)
+        if (pred(camino[i]))
+            return true;
+    return false;
+}
+
+// Square covered by `objetivo` inside the tree `a` whose top-left cell is
+// (fila, columna); only for the step descriptions.
+bool ubicar(const ArbolCuaternario& a, const ArbolCuaternario* objetivo, int fila, int columna, int lado,
+            int& rf, int& rc, int& rl)
+{
+    if (&a == objetivo) {
+        rf = fila;
+        rc = columna;
+        rl = lado;
+        return true;
+    }
+    if (!esInterior(a))
+        return false;
+    const int m = lado / 2;
+    return ubicar(a.hijo(0), objetivo, fila, columna, m, rf, rc, rl)
+           || ubicar(a.hijo(1), objetivo, fila, columna + m, m, rf, rc, rl)
+           || ubicar(a.hijo(2), objetivo, fila + m, columna, m, rf, rc, rl)
+           || ubicar(a.hijo(3), objetivo, fila + m, columna + m, m, rf, rc, rl);
+}
+
+// Which neighbour a visit reaches, named by the children it walks.
+const char* direccionVisita(int hijoA, int hijoB)
+{
+    if (hijoB == 2)
+        return "al este";
+    if (hijoB == 1)
+        return "al sur";
+    return hijoA == 0 ? "al sureste" : "al suroeste";
+}
+
+} // namespace
+
+// ---- Visits ---------------------------------------------------------------------------
+
+// The visit rule on the node a search reached; an inner node passes the visit
+// on to its children hijoA and then hijoB (hijoB < 0: one child only).
+void CVedView::visitarHoja(ArbolCuaternario& n, int e, int hijoA, int hijoB)
+{
+    const int valor = n.valorRaiz();
+    if (valor == -1) {
+        visitarHoja(n.hijo(hijoA), e, hijoA, hijoB);
+        if (hijoB >= 0)
+            visitarHoja(n.hijo(hijoB), e, hijoA, hijoB);
+        return;
+    }
+    if (valor == 0 || valor == e)
+        return;
+
+    std::string donde;
+    if (!terminar) {
+        int f = 0, c = 0, l = 0;
+        ubicar(doc.etiqCuaternario, &n, 0, 0, CVedDoc::tam, f, c, l);
+        donde = std::string("Vecina ") + direccionVisita(hijoA, hijoB) + " (fila " + std::to_string(f) +
+                ", columna " + std::to_string(c) + ", lado " + std::to_string(l) + ")";
+    }
+    if (valor == 1) {
+        n.modificarRaiz(e);
+        if (!terminar)
+            anotarPaso(donde + " toma la etiqueta " + std::to_string(e));
+    } else {
+        const int menor = e < valor ? e : valor;
+        const int mayor = e < valor ? valor : e;
+        equivalencias.insertar(Par(menor, mayor));
+        if (!terminar)
+            anotarPaso(donde + " lleva la etiqueta " + std::to_string(valor) + ": equivalencia (" +
+                       std::to_string(menor) + ", " + std::to_string(mayor) + ")");
+    }
+    pasoEtiquetado();
+}
+
+void CVedView::visitarBordeOeste(ArbolCuaternario& bloque, int e) { visitarHoja(bloque, e, 0, 2); }
+void CVedView::visitarBordeNorte(ArbolCuaternario& bloque, int e) { visitarHoja(bloque, e, 0, 1); }
+void CVedView::visitarEsquinaNO(ArbolCuaternario& bloque, int e) { visitarHoja(bloque, e, 0, -1); }
+void CVedView::visitarEsquinaNE(ArbolCuaternario& bloque, int e) { visitarHoja(bloque, e, 1, -1); }
+
+// ---- Dispatch -------------------------------------------------------------------------
+
+void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
+{
+    const int L = camino.numElementos();
+    if (L == 0)
+        return; // the whole image is one leaf
+    ArbolCuaternario& raiz = doc.etiqCuaternario;
+    const int propio = camino[L - 1];
+
+    {
+        VectDin<char> subida;
+        int nivel = 0;
+        if (subir(camino, esOeste, subida, nivel))
+            vecinoEste(raiz, camino, subida, 0, nivel, etiqueta);
+    }
+    {
+        VectDin<char> subida;
+        int nivel = 0;
+        if (subir(camino, esNorte, subida, nivel))
+            vecinoSur(raiz, camino, subida, 0, nivel, etiqueta);
+    }
+    if (doc.adyacencia4 != 0)
+        return;
+
+    // South-east corner.
+    {
+        VectDin<char> subida;
+        int nivel = 0;
+        switch (propio) {
+        case 0:
+            esquinaSEHermano(raiz, camino, subida, 0, L - 1, etiqueta);
+            break;
+        case 1:
+            if (subir(camino, esOeste, subida, nivel))
+                esquinaSEporEste(raiz, camino, subida, 0, nivel, etiqueta);
+            break;
+        case 2:
+            if (subir(camino, esNorte, subida, nivel))
+                esquinaSEporSur(raiz, camino, subida, 0, nivel, etiqueta);
+            break;
+        default:
+            if (subir(camino, [](int k) { return k != 3; }, subida, nivel)) {
+                const int giro = camino[nivel];
+                if (giro == 0) {
+                    esquinaSEDiagonal(raiz, camino, subida, 0, nivel, etiqueta);
+                } else if (giro == 1 && algunoAntes(camino, nivel, esOeste)) {
+                    subida.insertar(camino[nivel - 1]);
+                    esquinaSELejanaEste(raiz, camino, subida, 0, nivel - 1, etiqueta, false);
+                } else if (giro == 2 && algunoAntes(camino, nivel, esNorte)) {
+                    subida.insertar(camino[nivel - 1]);
+                    esquinaSELejanaSur(raiz, camino, subida, 0, nivel - 1, etiqueta, false);
+                }
+            }
+            break;
+        }
+    }
+    // South-west corner.
+    {
+        VectDin<char> subida;
+        int nivel = 0;
+        switch (propio) {
+        case 1:
+            esquinaSOHermano(raiz, camino, subida, 0, L - 1, etiqueta);
+            break;
+        case 0:
+            if (subir(camino, esEste, subida, nivel))
+                esquinaSOporOeste(raiz, camino, subida, 0, nivel, etiqueta);
+            break;
+        case 3:
+            if (subir(camino, esNorte, subida, nivel))
+                esquinaSOporSur(raiz, camino, subida, 0, nivel, etiqueta);
+            break;
+        default:
+            if (subir(camino, [](int k) { return k != 2; }, subida, nivel)) {
+                const int giro = camino[nivel];
+                if (giro == 1) {
+                    esquinaSODiagonal(raiz, camino, subida, 0, nivel, etiqueta);
+                } else if (giro == 0 && algunoAntes(camino, nivel, esEste)) {
+                    subida.insertar(camino[nivel - 1]);
+                    esquinaSOLejanaOeste(raiz, camino, subida, 0, nivel - 1, etiqueta, false);
+                } else if (giro == 3 && algunoAntes(camino, nivel, esNorte)) {
+                    subida.insertar(camino[nivel - 1]);
+                    esquinaSOLejanaSur(raiz, camino, subida, 0, nivel - 1, etiqueta, false);
+                }
+            }
+            break;
+        }
+    }
+}
+
+// ---- Side searches --------------------------------------------------------------------
+// Down to the turning node along the path, then the mirrored path back down
+// until the block of the leaf's size, or a larger leaf, beyond the side.
+
+void CVedView::vecinoEste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+{
+    if (k < nivel) {
+        vecinoEste(a.hijo(camino[k]), camino, subida, k + 1, nivel, e);
+    } else if (subida.numElementos() > 0 && esInterior(a)) {
+        const int x = sacarUltimo(subida);
+        vecinoEste(a.hijo(espejoEsteOeste(x)), camino, subida, k + 1, nivel, e);
+    } else {
+        visitarBordeOeste(a, e);
+    }
+}
+
+void CVedView::vecinoSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+{
+    if (k < nivel) {
+        vecinoSur(a.hijo(camino[k]), camino, subida, k + 1, nivel, e);
+    } else if (subida.numElementos() > 0 && esInterior(a)) {
+        const int x = sacarUltimo(subida);
+        vecinoSur(a.hijo(espejoNorteSur(x)), camino, subida, k + 1, nivel, e);
+    } else {
+        visitarBordeNorte(a, e);
+    }
+}
+
+// ---- Sibling corner searches ----------------------------------------------------------
+// The corner is the centre of the parent: the diagonal sibling holds the cell beyond it.
+
+void CVedView::esquinaSEHermano(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+{
+    if (k < nivel)
+        esquinaSEHermano(a.hijo(camino[k]), camino, subida, k + 1, nivel, e);
+    else
+        visitarEsquinaNO(a.hijo(3), e);
+}
+
+void CVedView::esquinaSOHermano(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+{
+    if (k < nivel)
+        esquinaSOHermano(a.hijo(camino[k]), camino, subida, k + 1, nivel, e);
+    else
+        visitarEsquinaNE(a.hijo(2), e);
+}
+
+// ---- Parent-side corner searches ------------------------------------------------------
+// Reach the block of the parent's size across the parent's side; a leaf there
+// also touches the leaf's side, so only an inner block is searched further.
+
+namespace {
+
+template <typename Siguiente, typename Final>
+void ladoPadre(ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
+               int (*espejo)(int), Siguiente siguiente, Final final)
+{
+    if (k < nivel) {
+        siguiente(a.hijo(camino[k]), k + 1);
+    } else if (subida.numElementos() > 1 && esInterior(a)) {
+        const int x = sacarUltimo(subida);
+        siguiente(a.hijo(espejo(x)), k + 1);
+    } else if (subida.numElementos() == 1 && esInterior(a)) {
+        final(a);
+    }
+}
+
+} // namespace
+
+void CVedView::esquinaSEporEste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+{
+    ladoPadre(a, camino, subida, k, nivel, espejoEsteOeste,
+              [&](ArbolCuaternario& h, int k2) { esquinaSEporEste(h, camino, subida, k2, nivel, e); },
+              [&](ArbolCuaternario& b) { visitarEsquinaNO(b.hijo(2), e); });
+}
+
+void CVedView::esquinaSOporOeste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+{
+    ladoPadre(a, camino, subida, k, nivel, espejoEsteOeste,
+              [&](ArbolCuaternario& h, int k2) { esquinaSOporOeste(h, camino, subida, k2, nivel, e); },
+              [&](ArbolCuaternario& b) { visitarEsquinaNE(b.hijo(3), e); });
+}
+
+void CVedView::esquinaSEporSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+{
+    ladoPadre(a, camino, subida, k, nivel, espejoNorteSur,
+              [&](ArbolCuaternario& h, int k2) { esquinaSEporSur(h, camino, subida, k2, nivel, e); },
+              [&](ArbolCuaternario& b) { visitarEsquinaNO(b.hijo(1), e); });
+}
+
+void CVedView::esquinaSOporSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+{
+    ladoPadre(a, camino, subida, k, nivel, espejoNorteSur,
+              [&](ArbolCuaternario& h, int k2) { esquinaSOporSur(h, camino, subida, k2, nivel, e); },
+              [&](ArbolCuaternario& b) { visitarEsquinaNE(b.hijo(0), e); });
+}
+
+// ---- Diagonal corner searches ---------------------------------------------------------
+// The turning element leads into the diagonal sibling; from there the descent
+// keeps to the quadrant holding the corner. Any leaf met inside that sibling
+// touches the leaf at the corner only.
+
+namespace {
+
+template <typename Siguiente, typename Visita>
+void diagonal(ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
+              int primerPaso, int pasoSiguiente, Siguiente siguiente, Visita visita)
+{
+    if (k < nivel) {
+        siguiente(a.hijo(camino[k]), k + 1);
+    } else if (subida.numElementos() > 1 && esInterior(a)) {
+        sacarUltimo(subida);
+        siguiente(a.hijo(k == nivel ? primerPaso : pasoSiguiente), k + 1);
+    } else if (esInterior(a)) {
+        visita(a.hijo(pasoSiguiente));
+    } else {
+        visita(a);
+    }
+}
+
+} // namespace
+
+void CVedView::esquinaSEDiagonal(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+{
+    diagonal(a, camino, subida, k, nivel, 3, 0,
+             [&](ArbolCuaternario& h, int k2) { esquinaSEDiagonal(h, camino, subida, k2, nivel, e); },
+             [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
+}
+
+void CVedView::esquinaSODiagonal(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+{
+    diagonal(a, camino, subida, k, nivel, 2, 1,
+             [&](ArbolCuaternario& h, int k2) { esquinaSODiagonal(h, camino, subida, k2, nivel, e); },
+             [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
+}
+
+// ---- Far corner searches --------------------------------------------------------------
+// The corner lies on a side of the turning node N; the turned descent finds the
+// node across that side without coordinates: it follows the path and, at the
+// deepest element on the near side of the search, crosses over and mirrors the
+// rest of the path.
+
+namespace {
+
+struct Lejana {
+    bool (*enGiro)(int);   // turn set: children on the near side of the search
+    int (*espejo)(int);    // mirror across the side
+    int segundoPaso;       // quadrant of N's neighbour that holds the corner
+    int pasoSiguiente;     // then towards the corner; also the final child
+};
+
+template <typename Siguiente, typename Visita>
+void lejana(const Lejana& t, ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
+            bool girado, Siguiente siguiente, Visita visita)
+{
+    if (k < nivel) {
+        int hijo = camino[k];
+        bool giraAqui = !girado && t.enGiro(camino[k]);
+        for (int j = k + 1; giraAqui && j <= nivel; ++j)
+            if (t.enGiro(camino[j]))
+                giraAqui = false;
+        if (giraAqui) {
+            for (int j = k + 1; j < nivel; ++j)
+                camino[j] = static_cast<char>(t.espejo(camino[j]));
+            hijo = t.espejo(camino[k]);
+            girado = true;
+        }
+        if (a.esVacio() || a.hijo(hijo).esVacio())
+            return; // a leaf across the side: the side search has met it
+        siguiente(a.hijo(hijo), k + 1, girado);
+        return;
+    }
+    const int tomados = k - nivel;
+    if (subida.numElementos() > 1 && esInterior(a)) {
+        const int x = sacarUltimo(subida);
+        const int hijo = tomados == 0 ? t.espejo(x) : tomados == 1 ? t.segundoPaso : t.pasoSiguiente;
+        siguiente(a.hijo(hijo), k + 1, girado);
+    } else if (subida.numElementos() == 1 && esInterior(a)) {
+        visita(a.hijo(t.pasoSiguiente));
+    } else if (tomados >= 2) {
+        visita(a); // a leaf inside the corner's quadrant: it touches at the corner only
+    }
+}
+
+bool oeste(int k) { return esOeste(k); }
+bool este(int k) { return esEste(k); }
+bool norte(int k) { return esNorte(k); }
+
+const Lejana lejanaSEEste{oeste, espejoEsteOeste, 2, 0};
+const Lejana lejanaSESur{norte, espejoNorteSur, 1, 0};
+const Lejana lejanaSOOeste{este, espejoEsteOeste, 3, 1};
+const Lejana lejanaSOSur{norte, espejoNorteSur, 0, 1};
+
+} // namespace
+
+void CVedView::esquinaSELejanaEste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel,
+                                   int e, bool girado)
+{
+    lejana(lejanaSEEste, a, camino, subida, k, nivel, girado,
+           [&](ArbolCuaternario& h, int k2, bool g) { esquinaSELejanaEste(h, camino, subida, k2, nivel, e, g); },
+           [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
+}
+
+void CVedView::esquinaSELejanaSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel,
+                                  int e, bool girado)
+{
+    lejana(lejanaSESur, a, camino, subida, k, nivel, girado,
+           [&](ArbolCuaternario& h, int k2, bool g) { esquinaSELejanaSur(h, camino, subida, k2, nivel, e, g); },
+           [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
+}
+
+void CVedView::esquinaSOLejanaOeste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel,
+                                    int e, bool girado)
+{
+    lejana(lejanaSOOeste, a, camino, subida, k, nivel, girado,
+           [&](ArbolCuaternario& h, int k2, bool g) { esquinaSOLejanaOeste(h, camino, subida, k2, nivel, e, g); },
+           [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
+}
+
+void CVedView::esquinaSOLejanaSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel,
+                                  int e, bool girado)
+{
+    lejana(lejanaSOSur, a, camino, subida, k, nivel, girado,
+           [&](ArbolCuaternario& h, int k2, bool g) { esquinaSOLejanaSur(h, camino, subida, k2, nivel, e, g); },
+           [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
+}
