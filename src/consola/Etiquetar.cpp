@@ -1,7 +1,84 @@
+// `ved --etiquetar`: runs a labeling on the real view, pressing "Paso siguiente"
+// whenever it waits, and prints the steps, the equivalence table and the labels.
+
+#include <ostream>
+#include <string>
+
 #include "consola/Consola.h"
+#include "consola/VentanaConsola.h"
+#include "documento/EtiquetasCeldas.h"
+#include "documento/VedDoc.h"
+#include "recursos.h"
+#include "vista/VedView.h"
 
 namespace consola {
 
-int etiquetar(const Orden&, std::ostream&, std::ostream&) { return salidaBien; }
+namespace {
+
+int ordenDe(int algoritmo)
+{
+    switch (algoritmo) {
+    case modoSecuencias: return ids::secuencias;
+    case modoArbolesBinarios: return ids::arbolesBinarios;
+    case modoMATs: return ids::mats;
+    case modoCuaternario: return ids::arbolesCuaternarios;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
+{
+    const int representacion = ordenDe(orden.algoritmo);
+    if (representacion == 0) {
+        errores << "ved: falta el algoritmo; use secuencias, arboles, mats o cuaternario\n";
+        return salidaLlamada;
+    }
+
+    CVedDoc doc;
+    if (!doc.alAbrirDocumento(orden.archivo)) {
+        std::string motivo = doc.ultimoError();
+        if (!motivo.empty() && motivo[0] >= 'A' && motivo[0] <= 'Z')
+            motivo[0] = static_cast<char>(motivo[0] - 'A' + 'a'); // reads on after "ved: "
+        errores << "ved: " << motivo << '\n';
+        return salidaArchivo;
+    }
+
+    VentanaConsola ventana(errores);
+    CVedView vista(doc, ventana);
+    ventana.asignarVista(&vista);
+
+    vista.ejecutar(ids::etiquetar);
+    if (!orden.adyacencia4)
+        vista.ejecutar(ids::adyacencia);
+    vista.ejecutar(representacion);
+    vista.ejecutar(ids::pasoSiguiente); // the press that starts the run
+
+    std::string s;
+    if (orden.pasos)
+        for (std::size_t n = 0; n < ventana.pasos.size(); ++n)
+            s += "Paso " + std::to_string(n + 1) + ": " + ventana.pasos[n] + '\n';
+    if (orden.equivalencias) {
+        s += "Equivalencias:";
+        // A run by MAT blocks keeps no table.
+        if (orden.algoritmo != modoMATs)
+            for (int e = 0; e < vista.equivalencias.numElementos(); ++e)
+                s += " (" + std::to_string(vista.equivalencias[e].primero) + ", "
+                     + std::to_string(vista.equivalencias[e].segundo) + ")";
+        s += '\n';
+    }
+    const EtiquetasCeldas etiquetas = etiquetasPorCelda(doc, orden.algoritmo);
+    for (int f = 0; f < CVedDoc::tam; ++f) {
+        for (int c = 0; c < CVedDoc::tam; ++c) {
+            if (c > 0)
+                s += ' ';
+            s += std::to_string(etiquetas[f][c]);
+        }
+        s += '\n';
+    }
+    salida << s;
+    return salidaBien;
+}
 
 } // namespace consola

@@ -1,0 +1,184 @@
+// `ved --etiquetar`: exact output, the press count, and a file that cannot be read.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "consola/Consola.h"
+#include "dobles/Imagenes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Etiquetar : public ::testing::Test {
+protected:
+    fs::path carpeta;
+
+    void SetUp() override
+    {
+        carpeta = fs::temp_directory_path()
+                  / ("ved-etiquetar-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
+                     + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(carpeta);
+    }
+    void TearDown() override { fs::remove_all(carpeta); }
+
+    std::string guardar(const std::vector<std::string>& filas)
+    {
+        const fs::path ruta = carpeta / "imagen.ved";
+        std::ofstream f(ruta, std::ios::binary);
+        for (int r = 0; r < 32; ++r)
+            for (int c = 0; c < 32; ++c)
+                f.put(r < static_cast<int>(filas.size()) && c < static_cast<int>(filas[r].size()) && filas[r][c] == '#'
+                          ? 1
+                          : 0);
+        return ruta.string();
+    }
+
+    struct Resultado {
+        int estado;
+        std::string salida, errores;
+    };
+    Resultado correr(std::vector<std::string> argumentos)
+    {
+        const consola::Analisis a = consola::analizar(argumentos);
+        EXPECT_TRUE(a.valida) << a.error;
+        std::ostringstream salida, errores;
+        const int estado = consola::etiquetar(a.orden, salida, errores);
+        return {estado, salida.str(), errores.str()};
+    }
+};
+
+std::string filaEtiquetas(const std::vector<int>& primeras)
+{
+    std::string s;
+    for (int c = 0; c < 32; ++c) {
+        if (c > 0)
+            s += ' ';
+        s += std::to_string(c < static_cast<int>(primeras.size()) ? primeras[c] : 0);
+    }
+    return s + '\n';
+}
+
+std::vector<std::string> lineas(const std::string& texto)
+{
+    std::vector<std::string> res;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);)
+        res.push_back(l);
+    return res;
+}
+
+TEST_F(Etiquetar, SalidaCompletaConPasosYEquivalencias)
+{
+    const std::string ruta = guardar({"#.#", "###"});
+    const Resultado r = correr({"--etiquetar", "secuencias", "--pasos", "--equivalencias", ruta});
+    std::string esperado = "Paso 1: Fila 0, columna 0: la secuencia recibe la etiqueta nueva 1.\n"
+                           "Paso 2: Fila 0, columna 2: la secuencia recibe la etiqueta nueva 2.\n"
+                           "Paso 3: Fila 1, columnas 0 a 2: la secuencia toma la etiqueta 1 de la fila de arriba. "
+                           "Equivalencia anotada: (1, 2).\n"
+                           "Paso 4: Resolución de equivalencias: etiqueta final 1 (1 componente).\n"
+                           "Paso 5: Fin del etiquetado: la imagen vuelve a mostrarse sin etiquetas.\n"
+                           "Equivalencias: (1, 2)\n";
+    esperado += filaEtiquetas({1, 0, 1});
+    esperado += filaEtiquetas({1, 1, 1});
+    for (int f = 2; f < 32; ++f)
+        esperado += filaEtiquetas({});
+    EXPECT_EQ(r.estado, consola::salidaBien);
+    EXPECT_EQ(r.salida, esperado);
+    EXPECT_EQ(r.errores, "");
+}
+
+TEST_F(Etiquetar, SoloEtiquetasYTablaVaciaDeMATs)
+{
+    const std::string ruta = guardar({"#.", ".#"});
+    Resultado r = correr({"--etiquetar", "mats", "--adyacencia", "8", "--equivalencias", ruta});
+    std::vector<std::string> l = lineas(r.salida);
+    ASSERT_EQ(l.size(), 33u);
+    EXPECT_EQ(l[0], "Equivalencias:");
+    EXPECT_EQ(l[1] + '\n', filaEtiquetas({1, 0}));
+    EXPECT_EQ(l[2] + '\n', filaEtiquetas({0, 1}));
+
+    r = correr({"--etiquetar", "mats", ruta}); // 4-adjacency: two components
+    l = lineas(r.salida);
+    ASSERT_EQ(l.size(), 32u);
+    EXPECT_EQ(l[1] + '\n', filaEtiquetas({0, 2}));
+}
+
+// One "Paso" line per press a person needs: the starting press, one per wait
+// that really waits, the last one ending the final hold.
+TEST_F(Etiquetar, UnaLineaPorPulsacion)
+{
+    struct Caso {
+        const char* algoritmo;
+        std::vector<std::string> imagen;
+        int pasos;
+    };
+    const Caso casos[] = {
+        {"secuencias", {}, 2},                   // start (shows the empty result), end of the hold
+        {"secuencias", {"#.#", "", "#"}, 3 + 2}, // one per run, the final labels, the end
+        {"mats", {}, 2},
+        {"mats", {"#.#"}, 2 * 2 + 2}, // two single-cell blocks, two waits each
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.algoritmo);
+        const Resultado r = correr({"--etiquetar", c.algoritmo, "--pasos", guardar(c.imagen)});
+        const std::vector<std::string> l = lineas(r.salida);
+        ASSERT_EQ(static_cast<int>(l.size()), c.pasos + 32);
+        for (int n = 0; n < c.pasos; ++n)
+            EXPECT_EQ(l[n].rfind("Paso " + std::to_string(n + 1) + ": ", 0), 0u) << l[n];
+        EXPECT_EQ(l[c.pasos - 1], "Paso " + std::to_string(c.pasos)
+                                      + ": Fin del etiquetado: la imagen vuelve a mostrarse sin etiquetas.");
+    }
+}
+
+TEST_F(Etiquetar, ArchivoQueNoSePuedeLeer)
+{
+    const Resultado r = correr({"--etiquetar", "secuencias", "--pasos", (carpeta / "no-existe.ved").string()});
+    EXPECT_EQ(r.estado, consola::salidaArchivo);
+    EXPECT_EQ(r.salida, "");
+    EXPECT_EQ(r.errores.rfind("ved: ", 0), 0u) << r.errores;
+    EXPECT_NE(r.errores.find("no-existe.ved"), std::string::npos) << r.errores;
+}
+
+} // namespace
+
+#include "consola/VentanaConsola.h"
+#include "documento/EtiquetasCeldas.h"
+#include "recursos.h"
+#include "vista/VedView.h"
+
+namespace {
+
+// The console window tells one step per wait that really waited, plus the end.
+TEST(VentanaConsola, UnPasoPorEsperaMasElFinal)
+{
+    const int ordenes[] = {ids::secuencias, ids::arbolesBinarios, ids::mats, ids::arbolesCuaternarios};
+    for (int modo = 1; modo <= 4; ++modo)
+        for (unsigned semilla : {3u, 4u})
+            for (bool adyacencia4 : {true, false}) {
+                SCOPED_TRACE("modo " + std::to_string(modo) + ", semilla " + std::to_string(semilla));
+                std::ostringstream errores;
+                CVedDoc doc;
+                consola::VentanaConsola ventana(errores);
+                CVedView vista(doc, ventana);
+                ventana.asignarVista(&vista);
+                dobles::prepararAleatoria(doc, semilla, 0.4);
+                vista.ejecutar(ids::etiquetar);
+                if (!adyacencia4)
+                    vista.ejecutar(ids::adyacencia);
+                vista.ejecutar(ordenes[modo - 1]);
+                vista.ejecutar(ids::pasoSiguiente);
+                EXPECT_EQ(static_cast<int>(ventana.pasos.size()), ventana.esperas + 1);
+                EXPECT_GE(ventana.esperas, 1);
+                EXPECT_EQ(errores.str(), "");
+                EXPECT_TRUE(dobles::mismaParticion(etiquetasPorCelda(doc, modo), dobles::componentes(doc, adyacencia4)));
+            }
+}
+
+} // namespace
