@@ -61,7 +61,7 @@ TEST(Representaciones, ImagenVaciaDaMatsSinBloques)
 
 TEST(Representaciones, UnArchivoInservibleSaleConUnoYNadaEnLaSalida)
 {
-    for (const std::string archivo : {std::string("/no/existe.ved"), datos("")}) {
+    for (const std::string& archivo : {std::string("/no/existe.ved"), datos("")}) {
         SCOPED_TRACE(archivo);
         std::string salida, errores;
         EXPECT_EQ(ejecutar(archivo, salida, errores), consola::salidaArchivo);
