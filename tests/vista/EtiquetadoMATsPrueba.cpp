@@ -1,0 +1,157 @@
+// Labeling by MAT blocks: block adjacency, merging down to the smaller label,
+// two pauses per label written, and what each press draws.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dobles/CeldasDibujadas.h"
+#include "dobles/Imagenes.h"
+#include "dobles/VentanaGuionada.h"
+#include "documento/EtiquetasCeldas.h"
+#include "recursos.h"
+#include "vista/VedView.h"
+
+namespace {
+
+using Accion = dobles::VentanaGuionada::Accion;
+using dobles::TipoLlamada;
+
+struct Banco {
+    CVedDoc doc;
+    dobles::VentanaGuionada ventana;
+    CVedView vista{doc, ventana};
+
+    Banco(const std::vector<std::string>& imagen, bool adyacencia4)
+    {
+        ventana.asignarVista(&vista);
+        dobles::prepararImagen(doc, imagen);
+        vista.ejecutar(ids::etiquetar);
+        if (!adyacencia4)
+            vista.ejecutar(ids::adyacencia);
+        vista.ejecutar(ids::mats);
+        ventana.repintarSiHaceFalta();
+    }
+    std::string bloques() const
+    {
+        std::string s;
+        for (int k = 0; k < doc.mats.numElementos(); ++k)
+            s += "(" + std::to_string(doc.mats[k].fila) + "," + std::to_string(doc.mats[k].columna) + ","
+                 + std::to_string(doc.mats[k].radio) + ")";
+        return s;
+    }
+    std::string etiquetas() const
+    {
+        std::string s;
+        for (int k = 0; k < doc.etiqMATs.numElementos(); ++k)
+            s += (k ? " " : "") + std::to_string(doc.etiqMATs[k]);
+        return s;
+    }
+};
+
+TEST(EtiquetadoMATs, AdyacenciaDeBloques)
+{
+    struct Caso {
+        const char* nombre;
+        BloqueMAT a, b;
+        bool con4, con8;
+    };
+    const Caso casos[] = {
+        {"solapados", {5, 5, 2}, {6, 7, 1}, true, true},
+        {"solo una esquina", {5, 5, 0}, {6, 6, 0}, false, true},
+        {"lado con lado", {5, 5, 0}, {5, 6, 0}, true, true},
+        {"uno encima del otro", {5, 5, 0}, {6, 5, 0}, true, true},
+        {"dos columnas de separacion", {5, 5, 0}, {5, 7, 0}, false, false},
+        {"bloques grandes lado con lado", {5, 5, 1}, {5, 8, 1}, true, true},
+        {"bloques grandes por la esquina", {5, 5, 1}, {8, 8, 1}, false, true},
+        {"bloques grandes separados", {5, 5, 1}, {5, 9, 1}, false, false},
+        {"bloque grande y celda en su esquina", {5, 5, 2}, {8, 2, 0}, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Banco b({}, true);
+        b.doc.mats.insertar(c.a);
+        b.doc.mats.insertar(c.b);
+        for (unsigned char ady : {1, 0}) {
+            b.doc.adyacencia4 = ady;
+            const bool esperado = ady ? c.con4 : c.con8;
+            EXPECT_EQ(b.vista.bloquesAdyacentes(0, 1), esperado) << "adyacencia4 " << int(ady);
+            EXPECT_EQ(b.vista.bloquesAdyacentes(1, 0), esperado) << "adyacencia4 " << int(ady);
+        }
+    }
+}
+
+TEST(EtiquetadoMATs, ImagenSinBloquesSoloEsperaAlFinal)
+{
+    Banco b({}, true);
+    b.ventana.pulsar(Accion::paso);
+    b.vista.ejecutar(ids::pasoSiguiente);
+    EXPECT_EQ(b.ventana.mensajesProcesados, 1);
+    EXPECT_TRUE(b.ventana.enVivo.llamadas.empty());
+    EXPECT_EQ(b.doc.etiqMATs.numElementos(), 0);
+    EXPECT_EQ(b.ventana.pasos.front(), "Etiquetado terminado: no hay bloques.");
+}
+
+// Blocks of "#.#" over "###", in raster order. With 4-adjacency the two
+// strokes get labels 1 and 2; the bottom middle block joins them, so every
+// block labelled 2 is relabelled 1 and drawn again.
+TEST(EtiquetadoMATs, FusionConLaEtiquetaMenor)
+{
+    Banco b({"#.#", "###"}, true);
+    ASSERT_EQ(b.bloques(), "(0,0,0)(0,2,0)(1,0,0)(1,1,0)(1,2,0)");
+    std::vector<std::string> rellenos;
+    auto mirar = [&] {
+        const auto celdas = dobles::celdasDibujadas(b.ventana.enVivo.etiquetas(), b.vista.margenX, b.vista.margenY,
+                                                    b.vista.tamCelda);
+        rellenos.push_back(dobles::textoCeldas(celdas));
+        b.ventana.enVivo.limpiar();
+    };
+    b.ventana.alPulsar(mirar);
+    b.ventana.pulsar(Accion::paso, 14); // 7 labels written, two pauses each
+    b.ventana.pulsar(Accion::paso);
+    b.vista.ejecutar(ids::pasoSiguiente);
+    mirar();
+    EXPECT_EQ(b.ventana.mensajesProcesados, 16);
+    EXPECT_FALSE(b.ventana.guionAgotado);
+    EXPECT_EQ(rellenos, (std::vector<std::string>{"", "0,0=1 1,0=1 0,2=2 1,2=2 1,1=1 0,2=1 1,2=1"}));
+    EXPECT_EQ(b.etiquetas(), "1 1 1 1 1");
+
+    const std::vector<std::string> pasos(b.ventana.pasos.begin(), b.ventana.pasos.end());
+    ASSERT_EQ(pasos.size(), 17u); // one per pause, the end, then idle
+    EXPECT_EQ(pasos[0], "Bloque 0 (centro en fila 0, columna 0, radio 0): etiqueta nueva 1.");
+    EXPECT_EQ(pasos[1], "Bloque 0 relleno con la etiqueta 1.");
+    EXPECT_EQ(pasos[2], "Bloque 2 (centro en fila 1, columna 0, radio 0): toca el bloque 0 y toma su etiqueta 1.");
+    EXPECT_EQ(pasos[10], "Bloque 1 (centro en fila 0, columna 2, radio 0): los bloques 3 y 4 se tocan: la etiqueta 2 pasa a 1.");
+    EXPECT_EQ(pasos[14], "Etiquetado terminado: etiqueta final 1 (1 componente).");
+    EXPECT_EQ(pasos[15], "Fin del etiquetado: la imagen vuelve a mostrarse sin etiquetas.");
+}
+
+// Each label written: green outline, pause, grey cells, pause, red outline.
+TEST(EtiquetadoMATs, DosPausasPorEtiqueta)
+{
+    Banco b({"###", "###", "###", "", "....#"}, false);
+    ASSERT_EQ(b.bloques(), "(1,1,1)(4,4,0)");
+    std::vector<std::string> visto;
+    auto mirar = [&] {
+        const auto& vivo = b.ventana.enVivo;
+        std::string s;
+        for (const auto& ll : vivo.llamadas)
+            if (ll.tipo == TipoLlamada::linea && ll.x0 != ll.x) // horizontal sides only, enough to tell
+                s += ll.color == marco::colores::verdeMAT ? "verde " : "rojo ";
+        s += std::to_string(vivo.etiquetas().size()) + " celdas";
+        visto.push_back(s);
+        b.ventana.enVivo.limpiar();
+    };
+    for (int k = 0; k < 5; ++k) {
+        b.ventana.alPulsar(mirar);
+        b.ventana.pulsar(Accion::paso);
+    }
+    b.vista.ejecutar(ids::pasoSiguiente);
+    EXPECT_EQ(visto, (std::vector<std::string>{"verde verde 0 celdas", "9 celdas", "rojo rojo verde verde 0 celdas",
+                                               "1 celdas", "rojo rojo 0 celdas"}));
+    EXPECT_EQ(b.etiquetas(), "1 2");
+    EXPECT_TRUE(dobles::mismaParticion(etiquetasPorCelda(b.doc, modoMATs), dobles::componentes(b.doc, false)));
+}
+
+} // namespace
