@@ -149,6 +149,8 @@ bool CVedDoc::alGuardarDocumento(const std::string& ruta)
         return false;
     };
 
+    if (ruta.empty() || ruta.back() == '/')
+        return fallo("falta el nombre del archivo", "");
     struct stat destino {};
     const bool existe = ::stat(ruta.c_str(), &destino) == 0;
     if (existe && S_ISDIR(destino.st_mode))
@@ -174,6 +176,13 @@ bool CVedDoc::alGuardarDocumento(const std::string& ruta)
         return fallo(motivoGuardar(errno), temporal);
     if (::rename(temporal.c_str(), ruta.c_str()) != 0)
         return fallo(motivoGuardar(errno), temporal);
+    // Best effort: make the new name itself survive a power cut. The image is
+    // already complete under it, so a failure here is not a failed save.
+    const int carpeta = ::open(carpetaDe(ruta).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (carpeta >= 0) {
+        ::fsync(carpeta);
+        ::close(carpeta);
+    }
 
     ponerModificado(false);
     ponerRuta(ruta);
