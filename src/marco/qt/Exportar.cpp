@@ -1,0 +1,211 @@
+#include "marco/qt/Exportar.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+
+#include <cerrno>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "documento/VedDoc.h"
+#include "marco/Ventana.h"
+#include "marco/qt/SuperficieQt.h"
+#include "recursos.h"
+#include "vista/VedView.h"
+
+namespace marco {
+
+QImage imagenDeVista(Vista& vista)
+{
+    const Tamano t = vista.extension();
+    QImage imagen(t.ancho, t.alto, QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    SuperficiePropia s(&imagen);
+    vista.dibujar(s);
+    return imagen;
+}
+
+} // namespace marco
+
+namespace {
+
+// The window of an export: its picture is a QImage, live drawing goes into
+// that image, and every step wait presses "Paso siguiente" as a patient user
+// would. The final hold is caught as the picture to keep.
+class VentanaExportacion : public marco::Ventana {
+public:
+    VentanaExportacion(marco::Tamano pantalla, std::ostream& errores) : pantalla(pantalla), errores(errores) {}
+
+    void asignarVista(CVedView* v)
+    {
+        vista = v;
+        const marco::Tamano t = v->extension();
+        lienzo = QImage(t.ancho, t.alto, QImage::Format_RGB32);
+        lienzo.fill(Qt::white);
+    }
+
+    std::unique_ptr<marco::Superficie> superficieVentana() override
+    {
+        return std::make_unique<marco::SuperficiePropia>(&lienzo);
+    }
+    void invalidar() override { repintePendiente = true; }
+    void procesarSiguienteMensaje() override
+    {
+        if (!vista)
+            return;
+        if (repintePendiente)
+            repintar();
+        if (vista->resultadoFinal && !finalCapturado) {
+            // What the window holds now, drawn afresh as any expose would.
+            repintar();
+            final = lienzo.copy();
+            finalCapturado = true;
+        }
+        vista->ejecutar(ids::pasoSiguiente);
+    }
+    void mensaje(const std::string& texto) override { errores << "ved: " << texto << '\n'; }
+    marco::Tamano tamanoPantalla() const override { return pantalla; }
+    void trazaDepuracion(const std::string&) override {}
+    void describirPaso(const std::string&) override {}
+
+    void repintar()
+    {
+        repintePendiente = false;
+        lienzo.fill(Qt::white);
+        marco::SuperficiePropia s(&lienzo);
+        vista->dibujar(s);
+    }
+
+    QImage lienzo;
+    QImage final;
+    bool finalCapturado = false;
+
+private:
+    marco::Tamano pantalla;
+    std::ostream& errores;
+    CVedView* vista = nullptr;
+    bool repintePendiente = false;
+};
+
+std::string citar(const std::string& ruta) { return "«" + ruta + "»"; }
+
+// The document's reasons start a sentence; after "ved: " they read on.
+std::string enMinuscula(std::string s)
+{
+    if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z')
+        s[0] = static_cast<char>(s[0] - 'A' + 'a');
+    return s;
+}
+
+int idAlgoritmo(int algoritmo)
+{
+    switch (algoritmo) {
+    case 1: return ids::secuencias;
+    case 2: return ids::arbolesBinarios;
+    case 3: return ids::mats;
+    case 4: return ids::arbolesCuaternarios;
+    default: return 0;
+    }
+}
+
+// Why the picture could not be written, worded for a file being created.
+std::string motivoEscritura(int error)
+{
+    switch (error) {
+    case 0: return "";
+    case ENOENT: return "la carpeta no existe";
+    case EACCES:
+    case EPERM: return "no tiene permiso para escribir ahí";
+    default: return marco::textoErrorSistema(error);
+    }
+}
+
+void noSeEscribe(const std::string& ruta, int error, std::ostream& errores)
+{
+    const std::string motivo = motivoEscritura(error);
+    errores << "ved: no se puede escribir " << citar(ruta) << (motivo.empty() ? "" : ": ") << motivo << ".\n";
+}
+
+// Written to a temporary file that replaces the target only when complete, so
+// a failed export never leaves a damaged picture or costs an older one.
+bool guardarPNG(const QImage& imagen, const std::string& ruta, std::ostream& errores)
+{
+    const QString nombre = QString::fromUtf8(ruta.data(), static_cast<qsizetype>(ruta.size()));
+    if (QFileInfo(nombre).isDir()) {
+        noSeEscribe(ruta, EISDIR, errores);
+        return false;
+    }
+    QSaveFile archivo(nombre);
+    errno = 0;
+    if (!archivo.open(QIODevice::WriteOnly)) {
+        noSeEscribe(ruta, errno, errores);
+        return false;
+    }
+    if (!imagen.save(&archivo, "PNG")) {
+        const int error = errno;
+        archivo.cancelWriting();
+        noSeEscribe(ruta, error, errores);
+        return false;
+    }
+    errno = 0;
+    if (!archivo.commit()) {
+        noSeEscribe(ruta, errno, errores);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostream& errores)
+{
+    // The picture needs fonts and painting, which need a GUI application; with
+    // no display at all Qt's offscreen platform gives both.
+    std::optional<QGuiApplication> propia;
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        propia.emplace(argc, argv);
+    } else if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        errores << "ved: no se puede dibujar la imagen sin una aplicación gráfica.\n";
+        return consola::salidaLlamada;
+    }
+
+    CVedDoc doc;
+    if (!doc.alAbrirDocumento(orden.archivo)) {
+        errores << "ved: " << enMinuscula(doc.ultimoError()) << '\n';
+        return consola::salidaArchivo;
+    }
+
+    const marco::Tamano pantalla = orden.disposicionGrande ? marco::Tamano{1280, 1024} : marco::Tamano{800, 600};
+    VentanaExportacion ventana(pantalla, errores);
+    CVedView vista(doc, ventana);
+    ventana.asignarVista(&vista);
+
+    QImage imagen;
+    const int comando = idAlgoritmo(orden.algoritmo);
+    if (comando == 0) {
+        imagen = marco::imagenDeVista(vista);
+    } else {
+        doc.adyacencia4 = orden.adyacencia4 ? 1 : 0;
+        // The toolbar road a user takes: labeling, the representation, then the
+        // first step; the run returns once the final hold is over.
+        vista.ejecutar(ids::etiquetar);
+        vista.ejecutar(comando);
+        vista.ejecutar(ids::pasoSiguiente);
+        if (!ventana.finalCapturado) {
+            errores << "ved: el etiquetado ha terminado sin mostrar su resultado final.\n";
+            return consola::salidaArchivo;
+        }
+        imagen = ventana.final;
+    }
+
+    if (!guardarPNG(imagen, orden.salida, errores))
+        return consola::salidaArchivo;
+    return consola::salidaBien;
+}

@@ -1,0 +1,169 @@
+// `ved --exportar`: the saved PNG is the window's picture, for editing and
+// for the final hold of each labeling, and failures are told without a file.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Lienzo.h"
+#include "dobles/Imagenes.h"
+#include "marco/qt/Exportar.h"
+#include "vista/VedView.h"
+
+namespace colores = marco::colores;
+
+namespace {
+
+constexpr int tam = CVedDoc::tam;
+
+const std::vector<std::string> figura = {
+    "##....#",
+    "##....#",
+    "......#",
+    "...#...",
+    "....#..",
+};
+
+class Exportar : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string ved;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ved = ruta("figura.ved");
+        std::ofstream f(ved, std::ios::binary);
+        for (int r = 0; r < tam; ++r)
+            for (int c = 0; c < tam; ++c)
+                f.put(r < static_cast<int>(figura.size()) && c < static_cast<int>(figura[r].size()) && figura[r][c] == '#'
+                          ? 1
+                          : 0);
+    }
+
+    std::string ruta(const char* nombre) const { return dir.filePath(nombre).toStdString(); }
+
+    consola::Orden orden(const std::string& salida, bool grande = true, int algoritmo = 0) const
+    {
+        consola::Orden o;
+        o.modo = consola::Modo::exportar;
+        o.archivo = ved;
+        o.salida = salida;
+        o.disposicionGrande = grande;
+        o.algoritmo = algoritmo;
+        return o;
+    }
+
+    int exportar(const consola::Orden& o, std::string& errores)
+    {
+        std::ostringstream err;
+        char nombre[] = "ved";
+        char* argv[] = {nombre, nullptr};
+        const int r = exportarImagen(o, 1, argv, err);
+        errores = err.str();
+        return r;
+    }
+};
+
+TEST_F(Exportar, ImagenDeEdicionIgualALaVentanaEnAmbasDisposiciones)
+{
+    for (const bool grande : {true, false}) {
+        SCOPED_TRACE(grande ? "grande" : "pequena");
+        const std::string png = ruta(grande ? "g.png" : "p.png");
+        std::string errores;
+        ASSERT_EQ(exportar(orden(png, grande), errores), consola::salidaBien) << errores;
+        EXPECT_EQ(errores, "");
+
+        QImage leida(QString::fromStdString(png), "PNG");
+        ASSERT_FALSE(leida.isNull());
+        EXPECT_EQ(leida.size(), grande ? QSize(1000, 625) : QSize(775, 470));
+
+        // The same document in a window of that screen, repainted.
+        CVedDoc doc;
+        ASSERT_TRUE(doc.alAbrirDocumento(ved));
+        dobles::VentanaGuionada ventana(grande ? marco::Tamano{1280, 1024} : marco::Tamano{800, 600});
+        CVedView vista(doc, ventana);
+        const QImage esperada = marco::imagenDeVista(vista);
+        EXPECT_TRUE(leida.convertToFormat(QImage::Format_RGB32) == esperada);
+
+        const int mX = grande ? 10 : 5, mY = grande ? 40 : 25, c = grande ? 12 : 9;
+        EXPECT_EQ(lienzo::en(leida, mX + 1, mY + 1), colores::negro);         // cell (0, 0)
+        EXPECT_EQ(lienzo::en(leida, mX + 6 * c + 1, mY + 2 * c + 1), colores::negro); // cell (2, 6)
+        EXPECT_EQ(lienzo::en(leida, mX + 2 * c + 1, mY + 2 * c + 1), colores::blanco);
+        EXPECT_EQ(lienzo::en(leida, mX + 20 * c, mY + 20 * c + 3), colores::rojo);
+        EXPECT_EQ(lienzo::en(leida, mX + tam * c + 11, mY + 1), colores::azul); // selector cell of row 0
+    }
+}
+
+TEST_F(Exportar, ResultadoFinalDeCadaEtiquetado)
+{
+    for (int algoritmo = 1; algoritmo <= 4; ++algoritmo) {
+        for (const bool adyacencia4 : {true, false}) {
+            SCOPED_TRACE("algoritmo " + std::to_string(algoritmo) + (adyacencia4 ? ", 4" : ", 8"));
+            const std::string png = ruta("etiquetas.png");
+            consola::Orden o = orden(png, true, algoritmo);
+            o.adyacencia4 = adyacencia4;
+            std::string errores;
+            ASSERT_EQ(exportar(o, errores), consola::salidaBien) << errores;
+            const QImage img(QString::fromStdString(png), "PNG");
+            ASSERT_EQ(img.size(), QSize(1000, 625));
+
+            // Labelling-mode grid of 18-pixel cells: every object cell holds its final label.
+            const int c = 18;
+            for (int f = 0; f < 6; ++f)
+                for (int col = 0; col < 8; ++col) {
+                    const bool objeto = f < static_cast<int>(figura.size())
+                                        && col < static_cast<int>(figura[f].size()) && figura[f][col] == '#';
+                    const int x = 10 + col * c, y = 40 + f * c;
+                    EXPECT_EQ(lienzo::en(img, x + 1, y + 1), objeto ? colores::grisEtiqueta : colores::blanco)
+                        << f << "," << col;
+                    if (objeto) {
+                        EXPECT_GT(lienzo::oscuros(img, QRect(x + 1, y + 1, c - 1, c - 1)), 0) << f << "," << col;
+                    }
+                    EXPECT_EQ(lienzo::en(img, x, y + c / 2), colores::rojo) << f << "," << col;
+                }
+            // Caption, and the equivalence panel's heading except for MATs.
+            EXPECT_GT(lienzo::oscuros(img, QRect(10, 10, 80, 14)), 5);
+            const int tinta = lienzo::oscuros(img, QRect(622, 20, 90, 14));
+            if (algoritmo == 3)
+                EXPECT_EQ(tinta, 0);
+            else
+                EXPECT_GT(tinta, 5);
+        }
+    }
+}
+
+TEST_F(Exportar, FallosEnEspanolSinArchivoDeSalida)
+{
+    struct Caso {
+        const char* nombre;
+        std::string entrada, salida, mensaje;
+    };
+    const std::string png = ruta("nunca.png");
+    const std::vector<Caso> casos = {
+        {"imagen_que_no_existe", ruta("no-existe.ved"), png, "ved: no se puede abrir"},
+        {"carpeta_de_salida_inexistente", ved, ruta("falta/salida.png"), "la carpeta no existe"},
+        {"salida_que_es_una_carpeta", ved, dir.path().toStdString(), "es una carpeta"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        consola::Orden o = orden(caso.salida);
+        o.archivo = caso.entrada;
+        std::string errores;
+        EXPECT_EQ(exportar(o, errores), consola::salidaArchivo);
+        EXPECT_NE(errores.find(caso.mensaje), std::string::npos) << errores;
+        EXPECT_EQ(errores.rfind("ved: ", 0), 0u) << errores;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(png)));
+    }
+    // Nothing but the image file itself is left in the folder.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"figura.ved"});
+}
+
+} // namespace
