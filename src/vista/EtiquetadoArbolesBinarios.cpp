@@ -12,6 +12,7 @@
 // combined afterwards, never with a short-circuit.
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "vista/VedView.h"
@@ -38,6 +39,8 @@ std::string textoPieza(int fila, int inicio, int longitud)
     return t + ", columnas " + std::to_string(inicio) + "\u2013" + std::to_string(inicio + longitud - 1);
 }
 
+const char* toman(int longitud) { return longitud > 1 ? " toman" : " toma"; }
+
 // The leaf of a row tree that covers `columna`, with the piece it stands for.
 ArbolBinario& hojaEnColumna(ArbolBinario& arbol, int columna, int& inicio, int& longitud)
 {
@@ -62,7 +65,29 @@ void anotarEquivalencias(CVedView& vista, int desde)
     const TablaEquivalencias& tabla = vista.equivalencias;
     for (int i = desde; i < tabla.numElementos(); ++i)
         vista.anotarPaso("Equivalencia (" + std::to_string(tabla[i].primero) + ", "
-                         + std::to_string(tabla[i].segundo) + ")");
+                         + std::to_string(tabla[i].segundo) + ").");
+}
+
+void reunirEtiquetas(const ArbolBinario& arbol, std::set<int>& etiquetas)
+{
+    if (arbol.valorRaiz() == -1) {
+        reunirEtiquetas(arbol.hijoIzq(), etiquetas);
+        reunirEtiquetas(arbol.hijoDer(), etiquetas);
+    } else if (arbol.valorRaiz() > 1) {
+        etiquetas.insert(arbol.valorRaiz());
+    }
+}
+
+std::string textoFinal(const std::set<int>& etiquetas)
+{
+    if (etiquetas.empty())
+        return "Resolución de equivalencias: no hay componentes.";
+    std::string lista;
+    for (int e : etiquetas)
+        lista += (lista.empty() ? "" : ", ") + std::to_string(e);
+    const std::size_t n = etiquetas.size();
+    return std::string("Resolución de equivalencias: ") + (n == 1 ? "etiqueta final " : "etiquetas finales ") + lista
+           + " (" + std::to_string(n) + (n == 1 ? " componente)." : " componentes).");
 }
 
 } // namespace
@@ -84,9 +109,13 @@ void CVedView::etiquetarArbolesBinarios()
             reemplazarEtiqueta(doc.etiqArboles[f], a, b);
     });
 
+    std::set<int> finales;
+    for (int f = 0; f < tam; ++f)
+        reunirEtiquetas(doc.etiqArboles[f], finales);
+    anotarPaso(textoFinal(finales));
+
     doc.redibujarVistas();
     resultadoFinal = 1;
-    anotarPaso("Equivalencias resueltas: etiquetas finales");
     esperarPaso();
     doc.redibujarVistas();
 }
@@ -111,7 +140,7 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
     if (T.valorRaiz() == 1 && f == 0) {
         T.valorRaiz() = contador;
         dibujarEtiquetasArbol(f, 0, tam, doc.etiqArboles[f], nullptr);
-        anotarPaso(pieza + ": etiqueta nueva " + std::to_string(contador));
+        anotarPaso(pieza + ": etiqueta nueva " + std::to_string(contador) + ".");
         esperarPaso();
         contador = contador + 1;
     }
@@ -135,9 +164,10 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         }
         if (antes == 1 && T.valorRaiz() != 1) {
             if (contador != contadorAntes)
-                anotarPaso(pieza + ": etiqueta nueva " + std::to_string(T.valorRaiz()));
+                anotarPaso(pieza + ": etiqueta nueva " + std::to_string(T.valorRaiz()) + ".");
             else
-                anotarPaso(pieza + " toman la etiqueta " + std::to_string(T.valorRaiz()) + " de la fila de arriba");
+                anotarPaso(pieza + toman(longitud) + " la etiqueta " + std::to_string(T.valorRaiz())
+                           + " de la fila de arriba.");
         }
         anotarEquivalencias(*this, entradasAntes);
         if (cambiado) {
@@ -154,10 +184,10 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         const int vecinaAntes = vecina.valorRaiz();
         const bool cambiado = buscarDerecha(T, doc.etiqArboles[f], caminoDer(P), contador, 0);
         if (antes == 1 && T.valorRaiz() != 1)
-            anotarPaso(pieza + ": etiqueta nueva " + std::to_string(T.valorRaiz()));
+            anotarPaso(pieza + ": etiqueta nueva " + std::to_string(T.valorRaiz()) + ".");
         if (vecinaAntes == 1 && vecina.valorRaiz() != 1)
-            anotarPaso(textoPieza(f, inicioVecina, longitudVecina)
-                       + " toman la etiqueta " + std::to_string(vecina.valorRaiz()) + " de su izquierda");
+            anotarPaso(textoPieza(f, inicioVecina, longitudVecina) + toman(longitudVecina) + " la etiqueta "
+                       + std::to_string(vecina.valorRaiz()) + " de su izquierda.");
         anotarEquivalencias(*this, entradasAntes);
         if (cambiado) {
             dibujarEtiquetasArbol(f, 0, tam, doc.etiqArboles[f], nullptr);

@@ -1,0 +1,360 @@
+// Labeling by row binary trees, driven through the toolbar commands as a
+// person would: the labels it hands out, the equivalences it records, every
+// pause and what each pause shows.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "documento/EtiquetasCeldas.h"
+#include "dobles/Imagenes.h"
+#include "dobles/VentanaGuionada.h"
+#include "recursos.h"
+#include "vista/VedView.h"
+
+namespace {
+
+constexpr int tam = CVedDoc::tam;
+using Filas = std::vector<std::string>;
+using Tabla = std::vector<std::pair<int, int>>;
+using Accion = dobles::VentanaGuionada::Accion;
+
+// A row with object cells at the given columns.
+std::string fila(std::initializer_list<int> columnas)
+{
+    std::string s(tam, '.');
+    for (int c : columnas)
+        s[c] = '#';
+    return s;
+}
+
+VectDin<char> camino(const std::string& pasos)
+{
+    VectDin<char> c;
+    for (char paso : pasos)
+        c.insertar(paso);
+    return c;
+}
+
+struct Corrida {
+    CVedDoc doc;
+    dobles::VentanaGuionada ventana;
+    CVedView vista{doc, ventana};
+
+    Corrida() { ventana.asignarVista(&vista); }
+
+    // The image, the adjacency and the representation chosen; the run not started.
+    void elegir(const Filas& imagen, bool adyacencia4)
+    {
+        dobles::prepararImagen(doc, imagen);
+        doc.adyacencia4 = adyacencia4 ? 1 : 0;
+        vista.ejecutar(ids::etiquetar);
+        vista.ejecutar(ids::arbolesBinarios);
+    }
+
+    // "Terminar", then one press to leave the final hold.
+    void terminarHastaElFinal()
+    {
+        ventana.pulsar(Accion::paso);
+        vista.ejecutar(ids::terminar);
+    }
+
+    Tabla tabla() const
+    {
+        Tabla t;
+        for (int i = 0; i < vista.equivalencias.numElementos(); ++i)
+            t.push_back({vista.equivalencias[i].primero, vista.equivalencias[i].segundo});
+        return t;
+    }
+};
+
+// Expected labels as a picture: '.' background, a digit the label; missing cells 0.
+dobles::Rejilla rejilla(const Filas& filas)
+{
+    dobles::Rejilla r{};
+    for (int f = 0; f < static_cast<int>(filas.size()); ++f)
+        for (int c = 0; c < static_cast<int>(filas[f].size()); ++c)
+            r[f][c] = filas[f][c] == '.' ? 0 : filas[f][c] - '0';
+    return r;
+}
+
+struct Caso {
+    const char* nombre;
+    Filas imagen;
+    bool adyacencia4;
+    Tabla tabla;  // as recorded, in order
+    Filas finales;
+};
+
+void PrintTo(const Caso& caso, std::ostream* os) { *os << caso.nombre; }
+
+class CasosArboles : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(CasosArboles, EtiquetasYEquivalencias)
+{
+    const Caso& caso = GetParam();
+    Corrida corrida;
+    corrida.elegir(caso.imagen, caso.adyacencia4);
+    corrida.terminarHastaElFinal();
+
+    EXPECT_EQ(corrida.tabla(), caso.tabla);
+    const dobles::Rejilla obtenidas = etiquetasPorCelda(corrida.doc, modoArbolesBinarios);
+    EXPECT_EQ(obtenidas, rejilla(caso.finales))
+        << dobles::ladoALado(dobles::textoRejilla(rejilla(caso.finales)), dobles::textoRejilla(obtenidas));
+}
+
+const std::string llena(tam, '#');
+
+INSTANTIATE_TEST_SUITE_P(
+    Arboles, CasosArboles,
+    ::testing::Values(
+        // Separate pieces of row 0 take 2, 3, ...
+        Caso{"cuentaDesdeDos", {"#.#"}, true, {}, {"2.3"}},
+        // A single leaf under a split row, its pieces met from right to left: the
+        // first is background and gives a new label (3, so the leaves of row 0
+        // labelled by their left neighbours took none); each labelled piece after
+        // it becomes an equivalence, the same pair as often as it is met.
+        Caso{"filaUniformeBajoFilaPartida", {"#######", llena}, true, {{2, 3}, {2, 3}, {2, 3}},
+             {"2222222", std::string(tam, '2')}},
+        // The rightmost piece above decides (4), then 3 and 2 are met in that order.
+        Caso{"deDerechaAIzquierda", {fila({0, 2, 31}), llena}, true, {{3, 4}, {2, 4}},
+             {"2.2" + std::string(28, '.') + "2", std::string(tam, '2')}},
+        Caso{"diagonalCon4NoSeBusca", {"#", ".#"}, true, {}, {"2", ".3"}},
+        Caso{"diagonalArribaIzquierda", {"#", ".#"}, false, {{2, 3}}, {"2", ".2"}},
+        Caso{"diagonalArribaDerecha", {".#", "#"}, false, {{2, 3}}, {".2", "2"}},
+        // Columns 0 and 31 have no neighbour beyond the border, above or in the row.
+        Caso{"sinVecinosTrasLosBordes", {fila({0, 31}), fila({0, 31})}, false, {},
+             {"2..............................3", "2..............................3"}}),
+    [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nombre); });
+
+TEST(CaminosArboles, VecinosDelMismoTamano)
+{
+    struct Fila {
+        std::string camino, izquierdo, derecho; // "-": no neighbour on that side
+    };
+    const std::vector<Fila> casos = {
+        {"", "-", "-"},         {"i", "-", "d"},          {"d", "i", "-"},
+        {"iii", "-", "iid"},    {"ddd", "ddi", "-"},      {"id", "ii", "di"},
+        {"di", "id", "dd"},     {"idii", "iidd", "idid"}, {"iiddd", "iiddi", "idiii"},
+        {"diddd", "diddi", "ddiii"},
+    };
+    CVedDoc doc;
+    dobles::VentanaGuionada ventana;
+    CVedView vista(doc, ventana);
+    auto texto = [](const VectDin<char>& c) {
+        std::string s;
+        for (int i = 0; i < c.numElementos(); ++i)
+            s += c[i];
+        return s;
+    };
+    for (const Fila& caso : casos) {
+        SCOPED_TRACE("camino \"" + caso.camino + "\"");
+        const VectDin<char> P = camino(caso.camino);
+        EXPECT_EQ(vista.hayVecinoIzq(P), caso.izquierdo != "-");
+        EXPECT_EQ(vista.hayVecinoDer(P), caso.derecho != "-");
+        if (caso.izquierdo != "-") {
+            EXPECT_EQ(texto(vista.caminoIzq(P)), caso.izquierdo);
+        }
+        if (caso.derecho != "-") {
+            EXPECT_EQ(texto(vista.caminoDer(P)), caso.derecho);
+        }
+    }
+}
+
+// A camino step other than 'i' or 'd' is reported and the search does not descend.
+TEST(CaminosArboles, PasoDesconocidoAvisaYNoDesciende)
+{
+    CVedDoc doc;
+    dobles::VentanaGuionada ventana;
+    CVedView vista(doc, ventana);
+    ArbolBinario T(1);
+    ArbolBinario A(ArbolBinario(5), -1, ArbolBinario(1));
+    const VectDin<char> Q = camino("x");
+    int contador = 2;
+
+    EXPECT_FALSE(vista.buscarArriba(T, A, TipoBusqueda::vertical, Q, contador, 0));
+    EXPECT_FALSE(vista.buscarDerecha(T, A, Q, contador, 0));
+
+    EXPECT_EQ(ventana.mensajes, (std::vector<std::string>{"Se ha producido un ERROR.", "Se ha producido un ERROR."}));
+    EXPECT_EQ(T.valorRaiz(), 1);
+    EXPECT_EQ(A.hijoDer().valorRaiz(), 1);
+    EXPECT_EQ(contador, 2);
+    EXPECT_EQ(vista.equivalencias.numElementos(), 0);
+}
+
+// What the window shows at one pause.
+struct Foto {
+    std::vector<std::pair<int, int>> celdasVivas; // (row, column) of every live-drawn label
+    std::vector<std::string> textosVivos;
+    dobles::Rejilla etiquetas;
+    Tabla tabla;
+    int redibujos; // since the run started
+    bool finalRetenido;
+    std::string paso;
+};
+
+class PasosArboles : public ::testing::Test {
+protected:
+    Corrida corrida;
+    std::vector<Foto> fotos;
+    int redibujosInicio = 0;
+
+    // Row 0: leaf 0-3 takes a new label, hands it to 4-5, which hands it to 6;
+    // row 1 (one leaf) meets background first, so takes a new label and three
+    // equivalences.
+    void SetUp() override { corrida.elegir({"#######", std::string(tam, '#')}, true); }
+
+    // At each of `pausas` pauses: take a picture, then press `accion`.
+    void guion(int pausas, Accion accion)
+    {
+        for (int i = 0; i < pausas; ++i)
+            corrida.ventana.alPulsar([this, accion] {
+                fotos.push_back(foto());
+                corrida.ventana.enVivo.limpiar();
+                corrida.vista.ejecutar(accion == Accion::paso ? ids::pasoSiguiente : ids::terminar);
+            });
+    }
+
+    Foto foto()
+    {
+        Foto f;
+        for (const auto& e : corrida.ventana.enVivo.etiquetas()) {
+            bool hallada = false;
+            for (int r = 0; r < tam && !hallada; ++r)
+                for (int c = 0; c < tam && !hallada; ++c)
+                    if (corrida.vista.rectCelda(r, c) == e.rect) {
+                        f.celdasVivas.push_back({r, c});
+                        hallada = true;
+                    }
+            if (!hallada)
+                f.celdasVivas.push_back({-1, -1});
+            f.textosVivos.push_back(e.texto);
+        }
+        f.etiquetas = etiquetasPorCelda(corrida.doc, modoArbolesBinarios);
+        f.tabla = corrida.tabla();
+        f.redibujos = corrida.ventana.invalidaciones - redibujosInicio;
+        f.finalRetenido = corrida.vista.resultadoFinal != 0;
+        f.paso = corrida.vista.pasoEnPantalla();
+        return f;
+    }
+
+    void empezar(int comando)
+    {
+        // The window has shown the chosen representation before the user presses.
+        corrida.ventana.repintarSiHaceFalta();
+        redibujosInicio = corrida.ventana.invalidaciones;
+        corrida.vista.ejecutar(comando);
+        EXPECT_TRUE(corrida.ventana.guion.empty()) << "the run paused fewer times than scripted";
+        EXPECT_FALSE(corrida.ventana.guionAgotado) << "the run paused more times than scripted";
+        EXPECT_EQ(corrida.vista.ejecutando, 0);
+    }
+};
+
+std::vector<std::pair<int, int>> celdas(int f, int desde, int hasta)
+{
+    std::vector<std::pair<int, int>> v;
+    for (int c = desde; c <= hasta; ++c)
+        v.push_back({f, c});
+    return v;
+}
+
+bool contiene(const std::string& texto, const std::string& parte) { return texto.find(parte) != std::string::npos; }
+
+TEST_F(PasosArboles, PasoAPasoComoUnaPersona)
+{
+    guion(5, Accion::paso);
+    empezar(ids::pasoSiguiente);
+    ASSERT_EQ(fotos.size(), 5u);
+
+    // Three pauses in row 0, each after redrawing the whole row live.
+    EXPECT_EQ(fotos[0].celdasVivas, celdas(0, 0, 3));
+    EXPECT_EQ(fotos[1].celdasVivas, celdas(0, 0, 5));
+    EXPECT_EQ(fotos[2].celdasVivas, celdas(0, 0, 6));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(fotos[i].textosVivos, std::vector<std::string>(fotos[i].celdasVivas.size(), "2")) << "pausa " << i;
+        EXPECT_TRUE(fotos[i].tabla.empty());
+        EXPECT_EQ(fotos[i].redibujos, 0);
+        EXPECT_FALSE(fotos[i].finalRetenido);
+    }
+    EXPECT_TRUE(contiene(fotos[0].paso, "Fila 0, columnas 0\u20133: etiqueta nueva 2")) << fotos[0].paso;
+    EXPECT_TRUE(contiene(fotos[1].paso, "Fila 0, columnas 4\u20135 toman la etiqueta 2")) << fotos[1].paso;
+    EXPECT_TRUE(contiene(fotos[2].paso, "Fila 0, columna 6 toma la etiqueta 2")) << fotos[2].paso;
+
+    // Row 1: its single leaf takes 3; each equivalence redrew all views.
+    EXPECT_EQ(fotos[3].celdasVivas, celdas(1, 0, tam - 1));
+    EXPECT_EQ(fotos[3].textosVivos, std::vector<std::string>(tam, "3"));
+    for (int c = 0; c < tam; ++c)
+        EXPECT_EQ(fotos[3].etiquetas[1][c], 3) << "columna " << c;
+    EXPECT_EQ(fotos[3].tabla, (Tabla{{2, 3}, {2, 3}, {2, 3}}));
+    EXPECT_EQ(fotos[3].redibujos, 3);
+    EXPECT_TRUE(contiene(fotos[3].paso, "Fila 1, columnas 0\u201331: etiqueta nueva 3")) << fotos[3].paso;
+    EXPECT_TRUE(contiene(fotos[3].paso, "Equivalencia (2, 3)")) << fotos[3].paso;
+
+    // The final hold: resolved labels, the table as recorded, one redraw before it.
+    EXPECT_TRUE(fotos[4].finalRetenido);
+    EXPECT_TRUE(fotos[4].celdasVivas.empty());
+    EXPECT_EQ(fotos[4].redibujos, 4);
+    EXPECT_EQ(fotos[4].tabla, (Tabla{{2, 3}, {2, 3}, {2, 3}}));
+    EXPECT_TRUE(contiene(fotos[4].paso, "etiqueta final 2 (1 componente)")) << fotos[4].paso;
+    for (int f = 0; f < tam; ++f)
+        for (int c = 0; c < tam; ++c)
+            EXPECT_EQ(fotos[4].etiquetas[f][c], corrida.doc.imagen[f][c] ? 2 : 0) << f << "," << c;
+
+    EXPECT_EQ(corrida.ventana.invalidaciones - redibujosInicio, 5);
+}
+
+TEST_F(PasosArboles, TerminarNoRedibujaNiSeDetieneHastaElFinal)
+{
+    guion(1, Accion::paso);
+    empezar(ids::terminar);
+    ASSERT_EQ(fotos.size(), 1u);
+
+    EXPECT_TRUE(fotos[0].finalRetenido);
+    EXPECT_EQ(fotos[0].redibujos, 1); // only the one before the hold
+    EXPECT_EQ(fotos[0].tabla, (Tabla{{2, 3}, {2, 3}, {2, 3}}));
+    EXPECT_EQ(corrida.ventana.invalidaciones - redibujosInicio, 2);
+}
+
+// The final labels partition the object cells into exactly their connected
+// components. Each image is labelled twice on one view, 4- then 8-adjacency, so
+// the second run also shows that a run starts from a clean table and fresh trees.
+TEST(PropiedadArboles, ComponentesConexas)
+{
+    struct Imagen {
+        std::string nombre;
+        std::function<void(CVedDoc&)> preparar;
+    };
+    std::vector<Imagen> imagenes;
+    for (const char* nombre : {"tablero", "rayas", "espiral", "peine", "lleno", "vacio"})
+        imagenes.push_back({nombre, [nombre](CVedDoc& d) { dobles::prepararImagen(d, dobles::imagenEstructurada(nombre)); }});
+    for (double densidad : {0.15, 0.4, 0.55, 0.7, 0.9})
+        for (unsigned semilla = 1; semilla <= 20; ++semilla)
+            imagenes.push_back({"semilla " + std::to_string(semilla) + ", densidad " + std::to_string(densidad),
+                                [=](CVedDoc& d) { dobles::prepararAleatoria(d, semilla, densidad); }});
+
+    for (const Imagen& imagen : imagenes) {
+        Corrida corrida;
+        imagen.preparar(corrida.doc);
+        corrida.vista.ejecutar(ids::etiquetar);
+        for (bool adyacencia4 : {true, false}) {
+            if (!adyacencia4)
+                corrida.vista.ejecutar(ids::adyacencia);
+            ASSERT_EQ(corrida.doc.adyacencia4, adyacencia4 ? 1 : 0);
+            corrida.vista.ejecutar(ids::arbolesBinarios);
+            corrida.terminarHastaElFinal();
+            corrida.ventana.enVivo.limpiar();
+
+            const dobles::Rejilla etiquetas = etiquetasPorCelda(corrida.doc, modoArbolesBinarios);
+            const dobles::Rejilla esperadas = dobles::componentes(corrida.doc, adyacencia4);
+            EXPECT_TRUE(dobles::mismaParticion(etiquetas, esperadas))
+                << imagen.nombre << (adyacencia4 ? ", 4-adyacencia\n" : ", 8-adyacencia\n")
+                << dobles::ladoALado(dobles::textoImagen(corrida.doc), dobles::textoRejilla(etiquetas));
+        }
+    }
+}
+
+} // namespace
