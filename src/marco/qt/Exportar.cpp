@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -161,26 +162,46 @@ bool guardarPNG(const QImage& imagen, const std::string& ruta, std::ostream& err
     return true;
 }
 
+// Qt's own notes (in English, about the session rather than the picture) would
+// mix with the program's Spanish messages; only its serious errors get through.
+void soloErroresGraves(QtMsgType tipo, const QMessageLogContext&, const QString& texto)
+{
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+}
+
 } // namespace
 
 int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostream& errores)
 {
-    // The picture needs fonts and painting, which need a GUI application; with
-    // no display at all Qt's offscreen platform gives both.
-    std::optional<QGuiApplication> propia;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        propia.emplace(argc, argv);
-    } else if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        errores << "ved: no se puede dibujar la imagen sin una aplicación gráfica.\n";
-        return consola::salidaLlamada;
-    }
-
+    // The file first: a file that cannot be used needs no graphics at all.
     CVedDoc doc;
     if (!doc.alAbrirDocumento(orden.archivo)) {
         errores << "ved: " << enMinuscula(doc.ultimoError()) << '\n';
         return consola::salidaArchivo;
     }
+
+    // The picture needs fonts and painting, which need a GUI application; with
+    // no display at all Qt's offscreen platform gives both.
+    std::optional<QGuiApplication> propia;
+    QtMessageHandler anterior = nullptr;
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        anterior = qInstallMessageHandler(soloErroresGraves);
+        propia.emplace(argc, argv);
+    } else if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        errores << "ved: no se puede dibujar la imagen sin una aplicación gráfica.\n";
+        return consola::salidaLlamada;
+    }
+    struct Restaurar {
+        bool activo;
+        QtMessageHandler anterior;
+        ~Restaurar()
+        {
+            if (activo)
+                qInstallMessageHandler(anterior);
+        }
+    } restaurar{propia.has_value(), anterior};
 
     const marco::Tamano pantalla = orden.disposicionGrande ? marco::Tamano{1280, 1024} : marco::Tamano{800, 600};
     VentanaExportacion ventana(pantalla, errores);
