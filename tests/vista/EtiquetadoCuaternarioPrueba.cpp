@@ -1,0 +1,370 @@
+// Labeling by quadtree driven as a person would: choose the mode, press
+// "Paso siguiente" or "Terminar", and check every pause, the labels, the
+// table and the final components.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "documento/EtiquetasCeldas.h"
+#include "dobles/Imagenes.h"
+#include "dobles/VentanaGuionada.h"
+#include "recursos.h"
+#include "vista/VedView.h"
+
+namespace {
+
+using Accion = dobles::VentanaGuionada::Accion;
+using Entradas = std::vector<std::pair<int, int>>;
+constexpr int tam = CVedDoc::tam;
+
+struct Banco {
+    Banco() { ventana.asignarVista(&vista); }
+
+    void elegir(const std::vector<std::string>& imagen, bool adyacencia4)
+    {
+        dobles::prepararImagen(doc, imagen);
+        elegir(adyacencia4);
+    }
+
+    void elegir(bool adyacencia4)
+    {
+        vista.ejecutar(ids::etiquetar);
+        if (!adyacencia4)
+            vista.ejecutar(ids::adyacencia);
+        vista.ejecutar(ids::arbolesCuaternarios);
+    }
+
+    // Steps through the whole run; returns what each press showed, from the
+    // press that starts the run to the final hold.
+    std::vector<std::string> pasoAPaso()
+    {
+        ventana.pasos.clear();
+        // One press per pause; a press too many would stay in the script.
+        for (int i = 0; i < 4 * tam * tam; ++i)
+            ventana.alPulsar([this] {
+                repintadoEnPausa.push_back(!ventana.repintePendiente && ventana.repintados > repintadosAntes);
+                repintadosAntes = ventana.repintados;
+                vista.ejecutar(ids::pasoSiguiente);
+            });
+        vista.ejecutar(ids::pasoSiguiente);
+        sobrantes = static_cast<int>(ventana.guion.size());
+        ventana.guion.clear();
+        return mostrados();
+    }
+
+    std::vector<std::string> mostrados() const
+    {
+        std::vector<std::string> r;
+        for (const auto& p : ventana.pasos)
+            if (!p.empty() && p.rfind("Fin del etiquetado", 0) != 0)
+                r.push_back(p);
+        return r;
+    }
+
+    Entradas entradas() const
+    {
+        Entradas r;
+        for (int i = 0; i < vista.equivalencias.numElementos(); ++i)
+            r.push_back({vista.equivalencias[i].primero, vista.equivalencias[i].segundo});
+        return r;
+    }
+
+    EtiquetasCeldas etiquetas() const { return etiquetasPorCelda(doc, modoCuaternario); }
+
+    CVedDoc doc;
+    dobles::VentanaGuionada ventana;
+    CVedView vista{doc, ventana};
+    std::vector<bool> repintadoEnPausa;
+    int repintadosAntes = 0;
+    int sobrantes = 0;
+};
+
+// Labels as a picture: '.' for 0, the digit for labels up to 9.
+std::string dibujoEtiquetas(const EtiquetasCeldas& e)
+{
+    std::string s;
+    for (int f = 0; f < tam; ++f) {
+        for (int c = 0; c < tam; ++c)
+            s += e[f][c] == 0 ? '.' : e[f][c] < 10 ? static_cast<char>('0' + e[f][c]) : '+';
+        s += '\n';
+    }
+    return s;
+}
+
+std::string lienzo(const std::vector<std::string>& filas)
+{
+    std::string s;
+    for (int f = 0; f < tam; ++f) {
+        std::string fila = f < static_cast<int>(filas.size()) ? filas[f] : "";
+        fila.resize(tam, '.');
+        s += fila + '\n';
+    }
+    return s;
+}
+
+// Leaves of several sizes, equivalences and corner touches, in few steps.
+const std::vector<std::string> mezcla = {
+    "##.#..##",
+    ".#.##..#",
+    "#..#.###",
+    "###..#.#",
+    "....####",
+    "#.#.#...",
+};
+
+const std::vector<std::string> ejemplo = {
+    "#.#",
+    "###",
+};
+
+TEST(EtiquetadoCuaternario, EjemploConCuatroVecinas)
+{
+    Banco b;
+    b.elegir(ejemplo, true);
+    const std::vector<std::string> esperados = {
+        "Hoja (fila 0, columna 0, lado 1): etiqueta nueva 2",
+        "Vecina al sur (fila 1, columna 0, lado 1) toma la etiqueta 2",
+        "Vecina al este (fila 1, columna 1, lado 1) toma la etiqueta 2",
+        "Vecina al este (fila 1, columna 2, lado 1) toma la etiqueta 2",
+        "Hoja (fila 0, columna 2, lado 1): etiqueta nueva 3",
+        "Vecina al sur (fila 1, columna 2, lado 1) lleva la etiqueta 2: equivalencia (2, 3)",
+        "Etiqueta final: 2",
+    };
+    EXPECT_EQ(b.pasoAPaso(), esperados);
+    EXPECT_EQ(b.sobrantes, 4 * tam * tam - 7) << "one press per pause, the final hold included";
+    EXPECT_EQ(b.entradas(), (Entradas{{2, 3}}));
+    EXPECT_EQ(dibujoEtiquetas(b.etiquetas()), lienzo({"2.2", "222"}));
+    // Every pause waits on a picture repainted after the step's change.
+    ASSERT_EQ(b.repintadoEnPausa.size(), esperados.size());
+    for (std::size_t i = 0; i < b.repintadoEnPausa.size(); ++i)
+        EXPECT_TRUE(b.repintadoEnPausa[i]) << "pause " << i + 1;
+}
+
+TEST(EtiquetadoCuaternario, EjemploConOchoVecinas)
+{
+    Banco b;
+    b.elegir(ejemplo, false);
+    const std::vector<std::string> esperados = {
+        "Hoja (fila 0, columna 0, lado 1): etiqueta nueva 2",
+        "Vecina al sur (fila 1, columna 0, lado 1) toma la etiqueta 2",
+        "Vecina al sureste (fila 1, columna 1, lado 1) toma la etiqueta 2",
+        "Vecina al este (fila 1, columna 2, lado 1) toma la etiqueta 2",
+        "Hoja (fila 0, columna 2, lado 1): etiqueta nueva 3",
+        "Vecina al sur (fila 1, columna 2, lado 1) lleva la etiqueta 2: equivalencia (2, 3)",
+        "Vecina al suroeste (fila 1, columna 1, lado 1) lleva la etiqueta 2: equivalencia (2, 3)",
+        "Etiqueta final: 2",
+    };
+    EXPECT_EQ(b.pasoAPaso(), esperados);
+    EXPECT_EQ(b.entradas(), (Entradas{{2, 3}, {2, 3}}));
+    EXPECT_EQ(dibujoEtiquetas(b.etiquetas()), lienzo({"2.2", "222"}));
+}
+
+TEST(EtiquetadoCuaternario, CasosLimite)
+{
+    struct Caso {
+        const char* nombre;
+        std::vector<std::string> imagen;
+        bool adyacencia4;
+        std::vector<std::string> pasos;
+        Entradas entradas;
+        std::vector<std::string> etiquetas;
+    };
+    const std::vector<std::string> lleno = dobles::imagenEstructurada("lleno");
+    const std::vector<std::string> todoDos(tam, std::string(tam, '2'));
+    const std::vector<Caso> casos = {
+        {"sin objeto", {}, true, {"Etiquetas finales: ninguna (no hay celdas de objeto)"}, {}, {}},
+        {"imagen llena, 4", lleno, true,
+         {"Hoja (fila 0, columna 0, lado 32): etiqueta nueva 2", "Etiqueta final: 2"}, {}, todoDos},
+        {"imagen llena, 8", lleno, false,
+         {"Hoja (fila 0, columna 0, lado 32): etiqueta nueva 2", "Etiqueta final: 2"}, {}, todoDos},
+        {"diagonal, 4", {"#.", ".#"}, true,
+         {"Hoja (fila 0, columna 0, lado 1): etiqueta nueva 2", "Hoja (fila 1, columna 1, lado 1): etiqueta nueva 3",
+          "Etiquetas finales: 2, 3"},
+         {}, {"2.", ".3"}},
+        {"diagonal, 8", {"#.", ".#"}, false,
+         {"Hoja (fila 0, columna 0, lado 1): etiqueta nueva 2",
+          "Vecina al sureste (fila 1, columna 1, lado 1) toma la etiqueta 2", "Etiqueta final: 2"},
+         {}, {"2.", ".2"}},
+        {"etiquetas sin renumerar", {"#.#", "###", "", "", "", ".....#"}, true,
+         {"Hoja (fila 0, columna 0, lado 1): etiqueta nueva 2",
+          "Vecina al sur (fila 1, columna 0, lado 1) toma la etiqueta 2",
+          "Vecina al este (fila 1, columna 1, lado 1) toma la etiqueta 2",
+          "Vecina al este (fila 1, columna 2, lado 1) toma la etiqueta 2",
+          "Hoja (fila 0, columna 2, lado 1): etiqueta nueva 3",
+          "Vecina al sur (fila 1, columna 2, lado 1) lleva la etiqueta 2: equivalencia (2, 3)",
+          "Hoja (fila 5, columna 5, lado 1): etiqueta nueva 4", "Etiquetas finales: 2, 4"},
+         {{2, 3}}, {"2.2", "222", "", "", "", ".....4"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Banco b;
+        b.elegir(caso.imagen, caso.adyacencia4);
+        EXPECT_EQ(b.pasoAPaso(), caso.pasos);
+        EXPECT_EQ(b.entradas(), caso.entradas);
+        EXPECT_EQ(dibujoEtiquetas(b.etiquetas()), lienzo(caso.etiquetas));
+        EXPECT_FALSE(b.vista.ejecutando);
+    }
+}
+
+// Each way a neighbour is found, shown by a picture and what the run shows.
+TEST(EtiquetadoCuaternario, CasosDeVecinas)
+{
+    struct Caso {
+        const char* nombre;
+        std::vector<std::string> imagen;
+        bool adyacencia4;
+        std::vector<std::string> pasos; // the final hold left out
+        Entradas entradas;
+        std::vector<std::string> etiquetas;
+    };
+    std::vector<std::string> bordes(tam, std::string(tam, '.'));
+    std::vector<std::string> bordesEtiquetas(tam, std::string(tam, '.'));
+    const struct { int f, c, e; } celdasBorde[] = {{0, 0, 2}, {0, 6, 3}, {6, 0, 4}, {5, 31, 5}, {31, 5, 6}, {31, 31, 7}};
+    for (const auto& [f, c, e] : celdasBorde) {
+        bordes[f][c] = '#';
+        bordesEtiquetas[f][c] = static_cast<char>('0' + e);
+    }
+    const std::vector<std::string> costado = {"...#####", "....####", "...#####", "...#####"};
+    const std::vector<std::string> pasosCostado = {
+        "Hoja (fila 0, columna 3, lado 1): etiqueta nueva 2",
+        "Vecina al este (fila 0, columna 4, lado 4) toma la etiqueta 2",
+        "Hoja (fila 2, columna 3, lado 1): etiqueta nueva 3",
+        "Vecina al este (fila 0, columna 4, lado 4) lleva la etiqueta 2: equivalencia (2, 3)",
+        "Vecina al sur (fila 3, columna 3, lado 1) toma la etiqueta 3",
+        "Vecina al este (fila 0, columna 4, lado 4) lleva la etiqueta 2: equivalencia (2, 3)",
+    };
+    const std::vector<std::string> etiquetasCostado = {"...22222", "....2222", "...22222", "...22222"};
+    const std::vector<Caso> casos = {
+        {"los bordes cortan la busqueda", bordes, false,
+         {"Hoja (fila 0, columna 0, lado 1): etiqueta nueva 2", "Hoja (fila 0, columna 6, lado 1): etiqueta nueva 3",
+          "Hoja (fila 6, columna 0, lado 1): etiqueta nueva 4", "Hoja (fila 5, columna 31, lado 1): etiqueta nueva 5",
+          "Hoja (fila 31, columna 5, lado 1): etiqueta nueva 6", "Hoja (fila 31, columna 31, lado 1): etiqueta nueva 7"},
+         {}, bordesEtiquetas},
+        {"hermana al suroeste", {".#", "#."}, false,
+         {"Hoja (fila 0, columna 1, lado 1): etiqueta nueva 2",
+          "Vecina al suroeste (fila 1, columna 0, lado 1) toma la etiqueta 2"},
+         {}, {".2", "2."}},
+        {"esquina sureste por el este del padre", {".#.", "..#"}, false,
+         {"Hoja (fila 0, columna 1, lado 1): etiqueta nueva 2",
+          "Vecina al sureste (fila 1, columna 2, lado 1) toma la etiqueta 2"},
+         {}, {".2.", "..2"}},
+        {"esquina suroeste por el oeste del padre", {"..#", ".#."}, false,
+         {"Hoja (fila 1, columna 1, lado 1): etiqueta nueva 2", "Hoja (fila 0, columna 2, lado 1): etiqueta nueva 3",
+          "Vecina al suroeste (fila 1, columna 1, lado 1) lleva la etiqueta 2: equivalencia (2, 3)"},
+         {{2, 3}}, {"..2", ".2."}},
+        {"diagonal que para en una hoja mayor", {"", ".#", "..##", "..##"}, false,
+         {"Hoja (fila 1, columna 1, lado 1): etiqueta nueva 2",
+          "Vecina al sureste (fila 2, columna 2, lado 2) toma la etiqueta 2"},
+         {}, {"", ".2", "..22", "..22"}},
+        {"esquina sureste lejana por el este", {"", "...#", "....##", "....##"}, false,
+         {"Hoja (fila 1, columna 3, lado 1): etiqueta nueva 2",
+          "Vecina al sureste (fila 2, columna 4, lado 2) toma la etiqueta 2"},
+         {}, {"", "...2", "....22", "....22"}},
+        {"esquina suroeste lejana con giro", {"", "", "", "", "", "", "", "..#", ".#"}, false,
+         {"Hoja (fila 7, columna 2, lado 1): etiqueta nueva 2",
+          "Vecina al suroeste (fila 8, columna 1, lado 1) toma la etiqueta 2"},
+         {}, {"", "", "", "", "", "", "", "..2", ".2"}},
+        {"esquina suroeste lejana en una hoja mayor", {"", "", "", "", "", "", "", "..#", "##", "##"}, false,
+         {"Hoja (fila 7, columna 2, lado 1): etiqueta nueva 2",
+          "Vecina al suroeste (fila 8, columna 0, lado 2) toma la etiqueta 2"},
+         {}, {"", "", "", "", "", "", "", "..2", "22", "22"}},
+        {"hoja grande tocada por varias, 4", costado, true, pasosCostado, {{2, 3}, {2, 3}}, etiquetasCostado},
+        {"hoja grande tocada por varias, 8", costado, false, pasosCostado, {{2, 3}, {2, 3}}, etiquetasCostado},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Banco b;
+        b.elegir(caso.imagen, caso.adyacencia4);
+        std::vector<std::string> pasos = b.pasoAPaso();
+        ASSERT_FALSE(pasos.empty());
+        pasos.pop_back();
+        EXPECT_EQ(pasos, caso.pasos);
+        EXPECT_EQ(b.entradas(), caso.entradas);
+        EXPECT_EQ(dibujoEtiquetas(b.etiquetas()), lienzo(caso.etiquetas));
+    }
+}
+
+TEST(EtiquetadoCuaternario, RepetirLaEjecucionDaLoMismo)
+{
+    Banco b;
+    b.elegir(mezcla, false);
+    const auto pasos = b.pasoAPaso();
+    const auto entradas = b.entradas();
+    const auto etiquetas = b.etiquetas();
+    ASSERT_GT(pasos.size(), 10u);
+    ASSERT_FALSE(entradas.empty());
+
+    b.vista.ejecutar(ids::arbolesCuaternarios);
+    EXPECT_EQ(b.pasoAPaso(), pasos);
+    EXPECT_EQ(b.entradas(), entradas);
+    EXPECT_EQ(b.etiquetas(), etiquetas);
+}
+
+// "Terminar" after any number of pauses: no further pause until the final
+// hold, and the same final labels as the stepped run.
+TEST(EtiquetadoCuaternario, TerminarEnCualquierMomento)
+{
+    for (bool adyacencia4 : {true, false}) {
+        SCOPED_TRACE(adyacencia4 ? "4" : "8");
+        Banco pasoAPaso;
+        pasoAPaso.elegir(mezcla, adyacencia4);
+        const int pausas = static_cast<int>(pasoAPaso.pasoAPaso().size()) - 1; // without the final hold
+        const auto esperadas = pasoAPaso.etiquetas();
+        ASSERT_GT(pausas, 10);
+
+        for (int k = 0; k <= pausas; ++k) {
+            SCOPED_TRACE(k);
+            Banco b;
+            b.elegir(mezcla, adyacencia4);
+            if (k == 0) {
+                b.ventana.pulsar(Accion::paso); // ends the final hold
+                b.vista.ejecutar(ids::terminar);
+            } else {
+                b.ventana.pulsar(Accion::paso, k - 1);
+                b.ventana.pulsar(Accion::terminar);
+                b.ventana.pulsar(Accion::paso); // ends the final hold
+                b.vista.ejecutar(ids::pasoSiguiente);
+            }
+            EXPECT_TRUE(b.ventana.guion.empty());
+            EXPECT_FALSE(b.ventana.guionAgotado);
+            EXPECT_EQ(static_cast<int>(b.mostrados().size()), k + 1) << "pauses shown, the final hold included";
+            EXPECT_EQ(b.etiquetas(), esperadas);
+        }
+    }
+}
+
+// The final labels are exactly the connected components, for random images of
+// several densities and for images that stress the search.
+TEST(EtiquetadoCuaternario, EtiquetasFinalesSonLasComponentes)
+{
+    auto comprobar = [](Banco& b, bool adyacencia4, const std::string& nombre) {
+        b.elegir(adyacencia4);
+        b.ventana.pulsar(Accion::paso); // ends the final hold
+        b.vista.ejecutar(ids::terminar);
+        const EtiquetasCeldas etiquetas = b.etiquetas();
+        const dobles::Rejilla esperadas = dobles::componentes(b.doc, adyacencia4);
+        EXPECT_TRUE(dobles::mismaParticion(etiquetas, esperadas))
+            << nombre << (adyacencia4 ? ", 4-adyacencia\n" : ", 8-adyacencia\n")
+            << dobles::ladoALado(dobles::textoRejilla(etiquetas), dobles::textoRejilla(esperadas));
+        for (const auto& [p, s] : b.entradas())
+            EXPECT_TRUE(2 <= p && p < s) << nombre << ": (" << p << ", " << s << ")";
+    };
+    for (bool adyacencia4 : {true, false}) {
+        for (double densidad : {0.1, 0.3, 0.45, 0.55, 0.7, 0.9})
+            for (unsigned semilla = 1; semilla <= 20; ++semilla) {
+                Banco b;
+                dobles::prepararAleatoria(b.doc, semilla, densidad);
+                comprobar(b, adyacencia4, "semilla " + std::to_string(semilla) + ", densidad " + std::to_string(densidad));
+            }
+        for (const char* nombre : {"tablero", "rayas", "espiral", "peine", "lleno", "vacio"}) {
+            Banco b;
+            dobles::prepararImagen(b.doc, dobles::imagenEstructurada(nombre));
+            comprobar(b, adyacencia4, nombre);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+// The neighbour search visits, from every leaf, exactly the leaves along its
+// east and south sides and, with 8-adjacency, the leaves beyond its lower
+// corners that share no side with it, each once. To see every visit, each
+// leaf (background ones too) carries a label of its own, so that every visit
+// records an entry naming the leaf it reached.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "dobles/Imagenes.h"
+#include "dobles/VentanaGuionada.h"
+#include "vista/VedView.h"
+
+namespace {
+
+constexpr int tam = CVedDoc::tam;
+
+struct Hoja {
+    int fila, columna, lado;
+    std::vector<char> camino;
+};
+
+// Gives every leaf its own label from 2 on, in walk order, and lists the leaves.
+void numerarHojas(ArbolCuaternario& a, int fila, int columna, int lado, std::vector<char>& camino,
+                  std::vector<Hoja>& hojas)
+{
+    if (a.valorRaiz() == -1) {
+        const int m = lado / 2;
+        for (int k = 0; k < 4; ++k) {
+            camino.push_back(static_cast<char>(k));
+            numerarHojas(a.hijo(k), fila + (k & 2 ? m : 0), columna + (k & 1 ? m : 0), m, camino, hojas);
+            camino.pop_back();
+        }
+        return;
+    }
+    a.modificarRaiz(static_cast<int>(hojas.size()) + 2);
+    hojas.push_back({fila, columna, lado, camino});
+}
+
+bool solapan(int a0, int aLado, int b0, int bLado) { return a0 < b0 + bLado && b0 < a0 + aLado; }
+
+// Touching along a stretch of a side, on any side of either.
+bool compartenLado(const Hoja& a, const Hoja& b)
+{
+    const bool enColumnas = (b.columna == a.columna + a.lado || a.columna == b.columna + b.lado) &&
+                            solapan(a.fila, a.lado, b.fila, b.lado);
+    const bool enFilas = (b.fila == a.fila + a.lado || a.fila == b.fila + b.lado) &&
+                         solapan(a.columna, a.lado, b.columna, b.lado);
+    return enColumnas || enFilas;
+}
+
+// Indices of the leaves the search must reach from leaf q, sorted.
+std::vector<int> esperadas(const std::vector<Hoja>& hojas, const std::vector<std::vector<int>>& hojaDe, int q,
+                           bool adyacencia4)
+{
+    const Hoja& h = hojas[q];
+    std::vector<int> r;
+    for (int i = 0; i < static_cast<int>(hojas.size()); ++i) {
+        const Hoja& o = hojas[i];
+        const bool este = o.columna == h.columna + h.lado && solapan(h.fila, h.lado, o.fila, o.lado);
+        const bool sur = o.fila == h.fila + h.lado && solapan(h.columna, h.lado, o.columna, o.lado);
+        if (este || sur)
+            r.push_back(i);
+    }
+    if (!adyacencia4) {
+        const int f = h.fila + h.lado;
+        for (int c : {h.columna + h.lado, h.columna - 1}) {
+            if (f >= tam || c < 0 || c >= tam)
+                continue;
+            // A corner leaf that also shares a side is met across that side,
+            // from whichever of the two lies west or north.
+            const int i = hojaDe[f][c];
+            if (!compartenLado(h, hojas[i]))
+                r.push_back(i);
+        }
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+void comprobarVisitas(CVedDoc& doc, bool adyacencia4, const std::string& nombre)
+{
+    dobles::VentanaGuionada ventana;
+    CVedView vista(doc, ventana);
+    ventana.asignarVista(&vista);
+    vista.terminar = 1; // no step waits: the search is called directly
+    doc.adyacencia4 = adyacencia4 ? 1 : 0;
+    doc.etiqCuaternario = doc.cuaternario;
+
+    std::vector<Hoja> hojas;
+    std::vector<char> camino;
+    numerarHojas(doc.etiqCuaternario, 0, 0, tam, camino, hojas);
+    std::vector<std::vector<int>> hojaDe(tam, std::vector<int>(tam, -1));
+    for (int i = 0; i < static_cast<int>(hojas.size()); ++i)
+        for (int f = hojas[i].fila; f < hojas[i].fila + hojas[i].lado; ++f)
+            for (int c = hojas[i].columna; c < hojas[i].columna + hojas[i].lado; ++c)
+                hojaDe[f][c] = i;
+
+    for (int q = 0; q < static_cast<int>(hojas.size()); ++q) {
+        VectDin<char> c;
+        for (char x : hojas[q].camino)
+            c.insertar(x);
+        vaciar(vista.equivalencias);
+        const int e = q + 2;
+        vista.buscarVecinos(c, e);
+
+        std::vector<int> visitadas;
+        for (int i = 0; i < vista.equivalencias.numElementos(); ++i) {
+            const Par& p = vista.equivalencias[i];
+            ASSERT_TRUE(p.primero == e || p.segundo == e) << nombre;
+            visitadas.push_back((p.primero == e ? p.segundo : p.primero) - 2);
+        }
+        std::sort(visitadas.begin(), visitadas.end());
+        const Hoja& h = hojas[q];
+        EXPECT_EQ(visitadas, esperadas(hojas, hojaDe, q, adyacencia4))
+            << nombre << (adyacencia4 ? ", 4" : ", 8") << "-adyacencia, hoja (fila " << h.fila << ", columna "
+            << h.columna << ", lado " << h.lado << ")";
+    }
+    // Labels only ever move between leaves through the table here.
+    for (int i = 0; i < static_cast<int>(hojas.size()); ++i) {
+        const ArbolCuaternario* a = &doc.etiqCuaternario;
+        for (char k : hojas[i].camino)
+            a = &a->hijo(k);
+        EXPECT_EQ(a->valorRaiz(), i + 2);
+    }
+}
+
+TEST(VecinosCuaternario, CadaHojaVisitaSusVecinasUnaVez)
+{
+    for (bool adyacencia4 : {true, false}) {
+        for (double densidad : {0.05, 0.3, 0.5, 0.7, 0.95})
+            for (unsigned semilla = 1; semilla <= 12; ++semilla) {
+                CVedDoc doc;
+                dobles::prepararAleatoria(doc, 100 + semilla, densidad);
+                comprobarVisitas(doc, adyacencia4, "semilla " + std::to_string(100 + semilla) + ", densidad " +
+                                                       std::to_string(densidad));
+            }
+        for (const char* nombre : {"tablero", "rayas", "espiral", "peine", "lleno", "vacio"}) {
+            CVedDoc doc;
+            dobles::prepararImagen(doc, dobles::imagenEstructurada(nombre));
+            comprobarVisitas(doc, adyacencia4, nombre);
+        }
+        // Leaves of very different sizes side by side.
+        CVedDoc doc;
+        dobles::prepararImagen(doc, {"#", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                                     "", "...............#"});
+        comprobarVisitas(doc, adyacencia4, "hojas desiguales");
+    }
+}
+
+} // namespace
