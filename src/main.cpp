@@ -1,8 +1,51 @@
+// Start-up: the command line decides the mode before any GUI object exists,
+// so that every mode but the window works with no display at all.
+
+#include <QApplication>
+#include <QFile>
+#include <QSettings>
+
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "consola/Consola.h"
+#include "marco/qt/Dialogos.h"
+#include "marco/qt/Exportar.h"
+#include "marco/qt/Ved.h"
+
+namespace {
+
+// Without a display Qt would abort; say why in a way the user can act on.
+bool hayPantalla()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+int ventana(const consola::Orden& orden, int argc, char** argv)
+{
+    if (!hayPantalla()) {
+        std::cerr << "ved: no hay pantalla donde abrir la ventana (DISPLAY no está definida). "
+                     "Sin pantalla se pueden usar --representaciones, --etiquetar y --exportar; "
+                     "pruebe «ved --help».\n";
+        return consola::salidaArchivo;
+    }
+    QApplication aplicacion(argc, argv);
+    QApplication::setOrganizationName(QString::fromUtf8(organizacionAjustes));
+    QApplication::setApplicationName(QString::fromUtf8(aplicacionAjustes));
+
+    marco::DialogosQt dialogos;
+    QSettings ajustes(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf8(organizacionAjustes),
+                      QString::fromUtf8(aplicacionAjustes));
+    CVedApp ved(dialogos, ajustes);
+    if (!ved.iniciar(QFile::decodeName(QByteArray::fromStdString(orden.archivo)), std::cerr))
+        return consola::salidaArchivo;
+    return aplicacion.exec();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -16,6 +59,8 @@ int main(int argc, char** argv)
     case consola::Modo::ayuda: std::cout << consola::textoAyuda(); return consola::salidaBien;
     case consola::Modo::representaciones: return consola::representaciones(a.orden, std::cout, std::cerr);
     case consola::Modo::etiquetar: return consola::etiquetar(a.orden, std::cout, std::cerr);
-    default: std::cerr << "ved: la ventana todavía no está disponible.\n"; return consola::salidaLlamada;
+    case consola::Modo::exportar: return exportarImagen(a.orden, argc, argv, std::cerr);
+    case consola::Modo::ventana: break;
     }
+    return ventana(a.orden, argc, argv);
 }

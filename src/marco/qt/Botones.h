@@ -1,0 +1,19 @@
+#pragma once
+// Faces of the toolbar buttons and the program's icon, drawn in code as pixel
+// art so that they are crisp at their tiny size whatever fonts are installed.
+
+#include <QIcon>
+#include <QImage>
+
+namespace marco {
+
+inline constexpr int anchoBoton = 16;
+inline constexpr int altoBoton = 15;
+inline constexpr int botonesBarra = 13;
+
+// Face of the toolbar button at `posicion` (0 = leftmost, up to 12), 16 x 15,
+// black on transparent; the spacers are blank.
+QImage caraBoton(int posicion);
+QIcon iconoAplicacion();
+
+} // namespace marco

@@ -1,0 +1,132 @@
+#include "marco/qt/Dialogos.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "marco/qt/Botones.h"
+
+namespace marco {
+
+QString conExtensionVed(const QString& ruta)
+{
+    if (ruta.isEmpty() || ruta.endsWith(QLatin1String(extensionArchivos), Qt::CaseInsensitive))
+        return ruta;
+    return ruta + QLatin1String(extensionArchivos);
+}
+
+namespace {
+
+// Qt's own dialog, so that its labels can be given in Spanish even when no
+// translation of Qt is installed.
+void prepararDialogoArchivo(QFileDialog& d, bool guardar)
+{
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setNameFilter(QString::fromUtf8(filtroArchivos));
+    d.setDefaultSuffix(QStringLiteral("ved"));
+    d.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
+    d.setLabelText(QFileDialog::FileName, QStringLiteral("Nombre de archivo:"));
+    d.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+    d.setLabelText(QFileDialog::Accept, guardar ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
+    d.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+}
+
+} // namespace
+
+QString DialogosQt::archivoAbrir(QWidget* padre)
+{
+    QFileDialog d(padre, QStringLiteral("Abrir"));
+    prepararDialogoArchivo(d, false);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFile);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return d.selectedFiles().constFirst();
+}
+
+QString DialogosQt::archivoGuardar(QWidget* padre, const QString& propuesto)
+{
+    QFileDialog d(padre, QStringLiteral("Guardar como"));
+    prepararDialogoArchivo(d, true);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    const QFileInfo info(propuesto);
+    if (info.isAbsolute())
+        d.setDirectory(info.absolutePath());
+    d.selectFile(info.fileName());
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return conExtensionVed(d.selectedFiles().constFirst());
+}
+
+Respuesta DialogosQt::preguntarGuardar(QWidget* padre, const QString& nombreDocumento)
+{
+    QMessageBox caja(QMessageBox::Warning, QStringLiteral("Ved"),
+                     QStringLiteral("¿Desea guardar los cambios de «%1»?").arg(nombreDocumento), QMessageBox::NoButton,
+                     padre);
+    QPushButton* si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
+    QPushButton* no = caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QPushButton* cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    caja.setDefaultButton(si);
+    caja.setEscapeButton(cancelar);
+    caja.exec();
+    if (caja.clickedButton() == si)
+        return Respuesta::si;
+    if (caja.clickedButton() == no)
+        return Respuesta::no;
+    return Respuesta::cancelar;
+}
+
+void DialogosQt::mensaje(QWidget* padre, const QString& texto)
+{
+    QMessageBox caja(QMessageBox::Warning, QStringLiteral("Ved"), texto, QMessageBox::NoButton, padre);
+    caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    caja.exec();
+}
+
+void DialogosQt::acercaDe(QWidget* padre)
+{
+    QDialog d(padre);
+    d.setWindowTitle(QStringLiteral("Acerca de Ved"));
+    d.setObjectName(QStringLiteral("dialogoAcercaDe"));
+
+    auto* icono = new QLabel;
+    icono->setPixmap(iconoAplicacion().pixmap(32, 32));
+    icono->setAlignment(Qt::AlignTop);
+    auto* texto = new QLabel(QStringLiteral("<b>Ved versión 1.0</b><br><br>"
+                                            "Etiquetado de componentes conexas en imágenes binarias de 32 × 32 "
+                                            "celdas, a partir de secuencias, árboles binarios, MATs y árboles "
+                                            "cuaternarios."));
+    texto->setWordWrap(true);
+    texto->setMinimumWidth(280);
+
+    auto* botones = new QDialogButtonBox;
+    botones->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole);
+    QObject::connect(botones, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(icono);
+    fila->addWidget(texto, 1);
+    auto* columna = new QVBoxLayout(&d);
+    columna->addLayout(fila);
+    columna->addWidget(botones);
+    d.setFixedSize(d.sizeHint());
+    d.exec();
+}
+
+bool DialogosQt::imprimir(QWidget* padre, QPrinter& impresora)
+{
+    QPrintDialog d(&impresora, padre);
+    d.setWindowTitle(QStringLiteral("Imprimir"));
+    return d.exec() == QDialog::Accepted;
+}
+
+} // namespace marco

@@ -1,0 +1,49 @@
+#pragma once
+// Every modal question the program asks goes through here, so that tests can
+// answer it beforehand and nothing modal ever blocks them.
+
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace marco {
+
+enum class Respuesta { si, no, cancelar };
+
+class Dialogos {
+public:
+    virtual ~Dialogos() = default;
+
+    // Path of the file to open; empty when the user cancels.
+    virtual QString archivoAbrir(QWidget* padre) = 0;
+    // Path to save to, starting from `propuesto`; empty when the user cancels.
+    virtual QString archivoGuardar(QWidget* padre, const QString& propuesto) = 0;
+    // "Save the changes to `nombreDocumento`?" with Sí / No / Cancelar.
+    virtual Respuesta preguntarGuardar(QWidget* padre, const QString& nombreDocumento) = 0;
+    // A message with an OK button.
+    virtual void mensaje(QWidget* padre, const QString& texto) = 0;
+    virtual void acercaDe(QWidget* padre) = 0;
+    // The print dialog; true when the user asks to print on `impresora`.
+    virtual bool imprimir(QWidget* padre, QPrinter& impresora) = 0;
+};
+
+// The real dialogs, in Spanish.
+class DialogosQt : public Dialogos {
+public:
+    QString archivoAbrir(QWidget* padre) override;
+    QString archivoGuardar(QWidget* padre, const QString& propuesto) override;
+    Respuesta preguntarGuardar(QWidget* padre, const QString& nombreDocumento) override;
+    void mensaje(QWidget* padre, const QString& texto) override;
+    void acercaDe(QWidget* padre) override;
+    bool imprimir(QWidget* padre, QPrinter& impresora) override;
+};
+
+// File-dialog filter of the document type.
+inline constexpr const char* filtroArchivos = "Archivos Ved (*.ved)";
+inline constexpr const char* extensionArchivos = ".ved";
+
+// `ruta` with ".ved" added when it has no extension of that kind.
+QString conExtensionVed(const QString& ruta);
+
+} // namespace marco

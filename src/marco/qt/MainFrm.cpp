@@ -1,0 +1,530 @@
+#include "marco/qt/MainFrm.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <algorithm>
+
+#include "marco/qt/Botones.h"
+#include "marco/qt/Dialogos.h"
+#include "marco/qt/SuperficieQt.h"
+#include "marco/qt/Teclas.h"
+#include "marco/qt/Ved.h"
+#include "marco/qt/VentanaQt.h"
+#include "recursos.h"
+#include "vista/VedView.h"
+
+namespace {
+
+const QString textoPreparado = QStringLiteral("Preparado");
+
+// Toolbar 133, left to right.
+struct BotonBarra {
+    int id;
+    const char* nombre;
+    const char* indicacion; // status-bar prompt; none of these has a tooltip
+};
+
+constexpr BotonBarra botonesBarra[marco::botonesBarra] = {
+    {ids::editar, "accionEditar", "Editar imagen"},
+    {ids::etiquetar, "accionEtiquetar", "Etiquetado de componentes conexas"},
+    {ids::espaciador, "accionEspaciador1", ""},
+    {ids::secuencias, "accionSecuencias", "Etiquetado de componentes conexas a partir de secuencias"},
+    {ids::arbolesBinarios, "accionArbolesBinarios", "Etiquetado de componentes conexas a partir de árboles binarios"},
+    {ids::mats, "accionMATs", "Etiquetado de componentes conexas a partir de MATs"},
+    {ids::arbolesCuaternarios, "accionArbolesCuaternarios",
+     "Etiquetado de componentes conexas a partir de árboles cuaternarios"},
+    {ids::espaciador, "accionEspaciador2", ""},
+    {ids::adyacencia, "accionAdyacencia", "Cambiar tipo de adyacencia"},
+    {ids::espaciador, "accionEspaciador3", ""},
+    {ids::espaciador, "accionEspaciador4", ""},
+    {ids::pasoSiguiente, "accionPasoSiguiente", "Paso siguiente"},
+    {ids::terminar, "accionTerminar", "Terminar"},
+};
+
+// Shortcut table 128, then the two keys the menu shows for open and save.
+struct Atajo {
+    QKeyCombination teclas;
+    int id;
+};
+
+const Atajo atajosTabla[] = {
+    {Qt::CTRL | Qt::Key_N, ids::nuevo},
+    {Qt::CTRL | Qt::Key_O, ids::abrir},
+    {Qt::CTRL | Qt::Key_S, ids::guardar},
+    {Qt::CTRL | Qt::Key_P, ids::imprimir},
+    {Qt::CTRL | Qt::Key_Z, ids::deshacer},
+    {Qt::CTRL | Qt::Key_X, ids::cortar},
+    {Qt::CTRL | Qt::Key_C, ids::copiar},
+    {Qt::CTRL | Qt::Key_V, ids::pegar},
+    {Qt::ALT | Qt::Key_Backspace, ids::deshacer},
+    {Qt::SHIFT | Qt::Key_Delete, ids::cortar},
+    {Qt::CTRL | Qt::Key_Insert, ids::copiar},
+    {Qt::SHIFT | Qt::Key_Insert, ids::pegar},
+    {QKeyCombination(Qt::Key_F6), ids::panelSiguiente},
+    {Qt::SHIFT | Qt::Key_F6, ids::panelAnterior},
+    {Qt::CTRL | Qt::Key_A, ids::abrir},
+    {Qt::CTRL | Qt::Key_G, ids::guardar},
+};
+
+bool esReciente(int id) { return id >= ids::reciente1 && id <= ids::reciente4; }
+
+// A recent-file path as the menu shows it: home as "~", long paths cut in the middle.
+QString textoReciente(int numero, const QString& ruta)
+{
+    QString t = QDir::toNativeSeparators(ruta);
+    const QString casa = QDir::toNativeSeparators(QDir::homePath());
+    if (!casa.isEmpty() && casa != QLatin1String("/") && t.startsWith(casa + QDir::separator()))
+        t = QLatin1Char('~') + t.mid(casa.size());
+    constexpr int largoMaximo = 60;
+    if (t.size() > largoMaximo)
+        t = t.left(20) + QStringLiteral("…") + t.right(largoMaximo - 21);
+    t.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(numero).arg(t);
+}
+
+} // namespace
+
+PanelMensaje::PanelMensaje(QWidget* padre) : QLabel(padre)
+{
+    // The pane never widens the window: long step descriptions are cut instead.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setMinimumWidth(1);
+    setTextFormat(Qt::PlainText);
+}
+
+void PanelMensaje::ponerTexto(const QString& texto)
+{
+    completo = texto;
+    recortar();
+}
+
+void PanelMensaje::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    recortar();
+}
+
+void PanelMensaje::recortar()
+{
+    const QString visible = fontMetrics().elidedText(completo, Qt::ElideRight, std::max(contentsRect().width(), 1));
+    if (visible != text())
+        setText(visible);
+}
+
+CMainFrame::CMainFrame(CVedApp& app, marco::Dialogos& dialogos)
+    : app(app), dialogos(dialogos), ventanaVista(new marco::VentanaQt(dialogos, this))
+{
+    setObjectName(QStringLiteral("ventanaPrincipal"));
+    setWindowTitle(QStringLiteral("Ved"));
+    setWindowIcon(marco::iconoAplicacion());
+    setCentralWidget(ventanaVista);
+    setAcceptDrops(true);
+    // No toolbar menu on a right click: the toolbar is fixed at the top.
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    ventanaVista->alTerminarTurno = [this] { actualizarAcciones(); };
+    ventanaVista->alDescribirPaso = [this](const QString& t) { mostrarPaso(t); };
+    ventanaVista->lienzo()->alTratarRaton = [this] { actualizarAcciones(); };
+}
+
+CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::crear()
+{
+    crearMenu();
+    if (!crearBarraEstado()) {
+        ventanaVista->trazaDepuracion("Failed to create status bar\n");
+        return false;
+    }
+    if (!crearBarraHerramientas()) {
+        ventanaVista->trazaDepuracion("Failed to create toolbar\n");
+        return false;
+    }
+    crearAtajos();
+    ponerRecientes({});
+    actualizarAcciones();
+    return true;
+}
+
+void CMainFrame::asignarVista(CVedView* v)
+{
+    vista = v;
+    ventanaVista->asignarVista(v);
+    actualizarAcciones();
+}
+
+QAction* CMainFrame::nuevaAccion(int id, const QString& texto, const char* nombre, const QString& indicacion,
+                                 const QString& consejo)
+{
+    auto* a = new QAction(texto, this);
+    a->setObjectName(QString::fromLatin1(nombre));
+    a->setStatusTip(indicacion);
+    a->setProperty("consejo", consejo);
+    if (!consejo.isEmpty())
+        a->setToolTip(consejo);
+    connect(a, &QAction::triggered, this, [this, id] { ejecutarComando(id); });
+    mapaAcciones.emplace_back(id, a);
+    return a;
+}
+
+void CMainFrame::crearMenu()
+{
+    QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    archivo->setObjectName(QStringLiteral("menuArchivo"));
+    archivo->addAction(nuevaAccion(ids::nuevo, QStringLiteral("&Nuevo\tCtrl+N"), "accionNuevo",
+                                   QStringLiteral("Crea un nuevo documento"), QStringLiteral("Nuevo")));
+    archivo->addAction(nuevaAccion(ids::abrir, QStringLiteral("&Abrir...\tCtrl+A"), "accionAbrir",
+                                   QStringLiteral("Abre un documento ya existente"), QStringLiteral("Abrir")));
+    archivo->addAction(nuevaAccion(ids::guardar, QStringLiteral("&Guardar\tCtrl+G"), "accionGuardar",
+                                   QStringLiteral("Guarda el documento activo"), QStringLiteral("Guardar")));
+    archivo->addAction(nuevaAccion(ids::guardarComo, QStringLiteral("Guardar c&omo..."), "accionGuardarComo",
+                                   QStringLiteral("Guarda el documento activo con un nuevo nombre"),
+                                   QStringLiteral("Guardar como")));
+    archivo->addSeparator();
+    const char* nombresRecientes[] = {"accionReciente1", "accionReciente2", "accionReciente3", "accionReciente4"};
+    for (int i = 0; i < 4; ++i)
+        archivo->addAction(nuevaAccion(ids::reciente1 + i, QStringLiteral("Archivo reciente"), nombresRecientes[i],
+                                       QStringLiteral("Abre este documento")));
+    archivo->addSeparator();
+    archivo->addAction(nuevaAccion(ids::salir, QStringLiteral("&Salir"), "accionSalir",
+                                   QStringLiteral("Sale de la aplicación; pide confirmación para guardar los documentos"),
+                                   QStringLiteral("Salir")));
+
+    QMenu* ver = menuBar()->addMenu(QStringLiteral("&Ver"));
+    ver->setObjectName(QStringLiteral("menuVer"));
+    QAction* estado = nuevaAccion(ids::barraEstado, QStringLiteral("Barra de &estado"), "accionBarraEstado",
+                                  QStringLiteral("Muestra u oculta la barra de estado"),
+                                  QStringLiteral("Alternar Barra de estado"));
+    estado->setCheckable(true);
+    estado->setChecked(true);
+    ver->addAction(estado);
+
+    QMenu* ayuda = menuBar()->addMenu(QStringLiteral("Ay&uda"));
+    ayuda->setObjectName(QStringLiteral("menuAyuda"));
+    ayuda->addAction(nuevaAccion(ids::acercaDe, QStringLiteral("&Acerca de Ved..."), "accionAcercaDe",
+                                 QStringLiteral("Muestra información del programa, número de versión y copyright"),
+                                 QStringLiteral("Acerca de")));
+}
+
+bool CMainFrame::crearBarraEstado()
+{
+    QStatusBar* estado = statusBar();
+    if (!estado)
+        return false;
+    estado->setObjectName(QStringLiteral("barraEstado"));
+    mensaje = new PanelMensaje;
+    mensaje->setObjectName(QStringLiteral("panelMensaje"));
+    mensaje->ponerTexto(textoPreparado);
+    estado->addWidget(mensaje, 1);
+
+    const auto indicador = [&](const QString& texto, const char* nombre) {
+        auto* l = new QLabel(texto);
+        l->setObjectName(QString::fromLatin1(nombre));
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setAlignment(Qt::AlignCenter);
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(texto) + 10);
+        // Greyed while the lock is off or the platform does not tell.
+        l->setEnabled(false);
+        estado->addPermanentWidget(l);
+        return l;
+    };
+    panelMayusculas = indicador(QStringLiteral("MAY"), "panelMayusculas");
+    panelNumerico = indicador(QStringLiteral("NUM"), "panelNumerico");
+    panelDesplazamiento = indicador(QStringLiteral("DESP"), "panelDesplazamiento");
+
+    if (marco::leerBloqueosTeclado()) {
+        // The locks may change while another program has the keyboard.
+        relojBloqueos = new QTimer(this);
+        relojBloqueos->setObjectName(QStringLiteral("relojBloqueos"));
+        relojBloqueos->setInterval(300);
+        connect(relojBloqueos, &QTimer::timeout, this, &CMainFrame::actualizarBloqueos);
+        relojBloqueos->start();
+    }
+    actualizarBloqueos();
+    return true;
+}
+
+bool CMainFrame::crearBarraHerramientas()
+{
+    barra = new QToolBar(QStringLiteral("Barra de herramientas"), this);
+    barra->setObjectName(QStringLiteral("barraHerramientas"));
+    barra->setMovable(false);
+    barra->setFloatable(false);
+    barra->setIconSize(QSize(marco::anchoBoton, marco::altoBoton));
+    barra->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    barra->toggleViewAction()->setVisible(false);
+    addToolBar(Qt::TopToolBarArea, barra);
+
+    for (int i = 0; i < marco::botonesBarra; ++i) {
+        const BotonBarra& b = botonesBarra[i];
+        const QString indicacion = QString::fromUtf8(b.indicacion);
+        QAction* a = nuevaAccion(b.id, indicacion, b.nombre, indicacion);
+        const QImage cara = marco::caraBoton(i);
+        if (cara.isNull())
+            return false;
+        a->setIcon(QIcon(QPixmap::fromImage(cara)));
+        barra->addAction(a);
+        QWidget* boton = barra->widgetForAction(a);
+        if (!boton)
+            return false;
+        boton->setObjectName(QStringLiteral("boton") + QString::fromLatin1(b.nombre).mid(6));
+        boton->installEventFilter(this);
+    }
+    return true;
+}
+
+void CMainFrame::crearAtajos()
+{
+    for (const Atajo& t : atajosTabla) {
+        auto* s = new QShortcut(QKeySequence(t.teclas), this);
+        s->setObjectName(QStringLiteral("atajo") + QKeySequence(t.teclas).toString(QKeySequence::PortableText));
+        s->setContext(Qt::WindowShortcut);
+        const int id = t.id;
+        connect(s, &QShortcut::activated, this, [this, id] {
+            // The step wait translates no shortcut keys: while a run pauses they do nothing.
+            if (ventanaVista->esperasEnCurso() == 0)
+                ejecutarComando(id);
+        });
+        atajos.push_back(s);
+    }
+}
+
+std::vector<QAction*> CMainFrame::acciones(int id) const
+{
+    std::vector<QAction*> r;
+    for (const auto& [i, a] : mapaAcciones)
+        if (i == id)
+            r.push_back(a);
+    return r;
+}
+
+QAction* CMainFrame::accion(int id) const
+{
+    for (const auto& [i, a] : mapaAcciones)
+        if (i == id)
+            return a;
+    return nullptr;
+}
+
+bool CMainFrame::comandoHabilitado(int id) const
+{
+    if (id == ids::espaciador)
+        return false; // no handler: the blank buttons only space the toolbar
+    if (esReciente(id) && id - ids::reciente1 >= recientesMostrados)
+        return false; // the empty list's placeholder, or an entry not shown
+    if (vista && vista->atiende(id))
+        return vista->habilitado(id);
+    return true;
+}
+
+void CMainFrame::ejecutarComando(int id)
+{
+    if (comandoHabilitado(id)) {
+        switch (id) {
+        case ids::nuevo: app.archivoNuevo(); break;
+        case ids::abrir: app.archivoAbrir(); break;
+        case ids::guardar: app.archivoGuardar(); break;
+        case ids::guardarComo: app.archivoGuardarComo(); break;
+        case ids::salir: close(); break;
+        case ids::barraEstado: statusBar()->setVisible(statusBar()->isHidden()); break;
+        case ids::acercaDe: dialogos.acercaDe(this); break;
+        case ids::imprimir: imprimir(); break;
+        default:
+            if (esReciente(id))
+                app.abrirReciente(id - ids::reciente1);
+            else if (vista)
+                vista->ejecutar(id); // a run returns from here only when it is over
+            break;
+        }
+    }
+    actualizarAcciones();
+    if (cerrarAlTerminar && vista && !vista->ejecutando) {
+        // The run the close interrupted has unwound: close now, asking to save as usual.
+        cerrarAlTerminar = false;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
+void CMainFrame::actualizarAcciones()
+{
+    for (const auto& [id, a] : mapaAcciones)
+        a->setEnabled(comandoHabilitado(id));
+    if (QAction* estado = accion(ids::barraEstado))
+        estado->setChecked(!statusBar()->isHidden());
+}
+
+void CMainFrame::ponerTitulo(const QString& nombreDocumento)
+{
+    setWindowTitle(nombreDocumento + QStringLiteral(" - Ved"));
+}
+
+void CMainFrame::ponerRecientes(const QStringList& rutas)
+{
+    recientesMostrados = static_cast<int>(std::min<qsizetype>(rutas.size(), 4));
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = accion(ids::reciente1 + i);
+        if (i < recientesMostrados) {
+            a->setText(textoReciente(i + 1, rutas[i]));
+            a->setVisible(true);
+        } else {
+            a->setText(QStringLiteral("Archivo reciente"));
+            a->setVisible(i == 0);
+        }
+    }
+    actualizarAcciones();
+}
+
+void CMainFrame::mostrarPaso(const QString& texto)
+{
+    mensaje->ponerTexto(texto.isEmpty() ? textoPreparado : texto);
+}
+
+void CMainFrame::ajustarTamanoInicial()
+{
+    const QSize lienzo = ventanaVista->lienzo()->size();
+    const int borde = 2 * ventanaVista->frameWidth();
+    int ancho = lienzo.width() + borde;
+    int alto = lienzo.height() + borde + menuBar()->sizeHint().height() + barra->sizeHint().height() +
+               statusBar()->sizeHint().height();
+    if (const QScreen* pantalla = screen()) {
+        // Leave room for the window manager's frame.
+        const QRect disponible = pantalla->availableGeometry();
+        ancho = std::min(ancho, disponible.width() - 16);
+        alto = std::min(alto, disponible.height() - 48);
+    }
+    resize(ancho, alto);
+}
+
+void CMainFrame::imprimir()
+{
+    if (!vista)
+        return;
+    // Screen resolution: a picture pixel keeps its on-screen size on paper.
+    QPrinter impresora(QPrinter::ScreenResolution);
+    impresora.setDocName(windowTitle());
+    if (!dialogos.imprimir(this, impresora))
+        return;
+    QPainter pintor;
+    if (!pintor.begin(&impresora)) {
+        dialogos.mensaje(this, QStringLiteral("No se puede imprimir: la impresora no está disponible."));
+        return;
+    }
+    {
+        marco::SuperficieQt s(pintor);
+        vista->dibujar(s);
+    }
+    pintor.end();
+}
+
+void CMainFrame::actualizarBloqueos()
+{
+    const std::optional<marco::Bloqueos> b = marco::leerBloqueosTeclado();
+    panelMayusculas->setEnabled(b && b->mayusculas);
+    panelNumerico->setEnabled(b && b->numerico);
+    panelDesplazamiento->setEnabled(bloqueoDesplazamiento);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* e)
+{
+    if (vista && vista->ejecutando) {
+        // The algorithm on the stack still uses the view and the document: let
+        // it run out first, and close once it has returned.
+        e->ignore();
+        cerrarAlTerminar = true;
+        vista->abandonar();
+        return;
+    }
+    if (!app.guardarSiModificado()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+QString CMainFrame::archivoSoltado(const QDropEvent* e) const
+{
+    const QMimeData* datos = e->mimeData();
+    if (!datos || !datos->hasUrls())
+        return {};
+    for (const QUrl& u : datos->urls())
+        if (u.isLocalFile())
+            return u.toLocalFile();
+    return {};
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (!archivoSoltado(e).isEmpty() && comandoHabilitado(ids::abrir))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void CMainFrame::dropEvent(QDropEvent* e)
+{
+    const QString ruta = archivoSoltado(e);
+    // A dropped file would replace the image under a running algorithm as well.
+    if (ruta.isEmpty() || !comandoHabilitado(ids::abrir)) {
+        e->ignore();
+        return;
+    }
+    e->acceptProposedAction();
+    // Opened once the drag is over, so that the save question is not asked inside it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, ruta] {
+            if (comandoHabilitado(ids::abrir)) {
+                activateWindow();
+                app.abrirArchivo(ruta);
+            }
+            actualizarAcciones();
+        },
+        Qt::QueuedConnection);
+}
+
+bool CMainFrame::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        // Only commands whose string has a tooltip part show one.
+        if (auto* boton = qobject_cast<QToolButton*>(objeto))
+            if (QAction* a = boton->defaultAction(); a && a->property("consejo").toString().isEmpty())
+                return true;
+    }
+    return QMainWindow::eventFilter(objeto, e);
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* e)
+{
+    // No keyboard tells Scroll Lock's state: follow its presses.
+    if (e->key() == Qt::Key_ScrollLock && !e->isAutoRepeat()) {
+        bloqueoDesplazamiento = !bloqueoDesplazamiento;
+        actualizarBloqueos();
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+void CMainFrame::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_CapsLock || e->key() == Qt::Key_NumLock)
+        actualizarBloqueos();
+    QMainWindow::keyReleaseEvent(e);
+}

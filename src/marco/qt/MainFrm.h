@@ -1,0 +1,110 @@
+#pragma once
+// The main frame: menu, toolbar 133, status bar with the lock-key panes, and
+// the view's window in the middle. Every command of the menu, the toolbar and
+// the shortcut table arrives here by id; the view decides on the commands it
+// keeps flags for, and the frame refreshes every action from it.
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+class CVedApp;
+class CVedView;
+class QAction;
+class QShortcut;
+class QTimer;
+class QToolBar;
+
+namespace marco {
+class Dialogos;
+class VentanaQt;
+} // namespace marco
+
+// The status bar's message pane: one line, cut short with "…" when it does not fit.
+class PanelMensaje : public QLabel {
+    Q_OBJECT
+public:
+    explicit PanelMensaje(QWidget* padre = nullptr);
+    void ponerTexto(const QString& texto);
+    const QString& textoCompleto() const { return completo; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void recortar();
+    QString completo;
+};
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    CMainFrame(CVedApp& app, marco::Dialogos& dialogos);
+    ~CMainFrame() override;
+
+    // The status bar, then the toolbar; false (after a debug trace) when either fails.
+    bool crear();
+
+    marco::VentanaQt& ventana() const { return *ventanaVista; }
+    void asignarVista(CVedView* v);
+
+    // Every action of command `id` (the four spacers share one id).
+    std::vector<QAction*> acciones(int id) const;
+    QAction* accion(int id) const;
+
+    bool comandoHabilitado(int id) const;
+    // Carries out command `id` if it is enabled, then refreshes the actions.
+    void ejecutarComando(int id);
+    // Enabled state of every action from the view; the status-bar toggle's check.
+    void actualizarAcciones();
+
+    void ponerTitulo(const QString& nombreDocumento);
+    void ponerRecientes(const QStringList& rutas);
+    // The step on screen; "Preparado" when empty.
+    void mostrarPaso(const QString& texto);
+    const PanelMensaje& panelMensaje() const { return *mensaje; }
+    // A size that shows the whole extent of the view, within the screen.
+    void ajustarTamanoInicial();
+
+    // The close was refused during a run and is carried out when it unwinds.
+    bool cierrePendiente() const { return cerrarAlTerminar; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    QAction* nuevaAccion(int id, const QString& texto, const char* nombre, const QString& indicacion,
+                         const QString& consejo = {});
+    bool crearBarraEstado();
+    bool crearBarraHerramientas();
+    void crearMenu();
+    void crearAtajos();
+    void imprimir();
+    void actualizarBloqueos();
+    QString archivoSoltado(const QDropEvent* e) const;
+
+    CVedApp& app;
+    marco::Dialogos& dialogos;
+    marco::VentanaQt* ventanaVista;
+    CVedView* vista = nullptr;
+    QToolBar* barra = nullptr;
+    PanelMensaje* mensaje = nullptr;
+    QLabel* panelMayusculas = nullptr;
+    QLabel* panelNumerico = nullptr;
+    QLabel* panelDesplazamiento = nullptr;
+    QTimer* relojBloqueos = nullptr;
+    bool bloqueoDesplazamiento = false;
+    std::vector<std::pair<int, QAction*>> mapaAcciones;
+    std::vector<QShortcut*> atajos;
+    int recientesMostrados = 0;
+    bool cerrarAlTerminar = false;
+};

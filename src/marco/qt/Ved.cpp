@@ -1,0 +1,243 @@
+#include "marco/qt/Ved.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+
+#include <ostream>
+
+#include "documento/VedDoc.h"
+#include "marco/qt/Dialogos.h"
+#include "marco/qt/MainFrm.h"
+#include "marco/qt/VentanaQt.h"
+#include "vista/VedView.h"
+
+namespace {
+
+const QString grupoRecientes = QStringLiteral("Recent File List");
+
+// File names travel to the document in the file system's own encoding.
+std::string rutaSistema(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }
+
+QString rutaAbsoluta(const QString& ruta) { return QFileInfo(ruta).absoluteFilePath(); }
+
+bool mismaRuta(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    const QString cb = QFileInfo(b).canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty())
+        return ca == cb;
+    return rutaAbsoluta(a) == rutaAbsoluta(b);
+}
+
+} // namespace
+
+CVedApp::CVedApp(marco::Dialogos& dialogos, QSettings& ajustes) : dialogos(dialogos), ajustes(ajustes) {}
+
+CVedApp::~CVedApp()
+{
+    // The view goes first, while the window it draws on is still there; the
+    // window must not paint through it afterwards.
+    if (ventanaPrincipal)
+        ventanaPrincipal->asignarVista(nullptr);
+    vistaPrincipal.reset();
+    ventanaPrincipal.reset();
+    doc.reset();
+    if (!traduccionQt.isEmpty())
+        QCoreApplication::removeTranslator(&traduccionQt);
+}
+
+bool CVedApp::iniciar(const QString& archivo, std::ostream& errores)
+{
+    // Qt's own dialogs (print, file) speak Spanish where Qt's translation is installed.
+    if (traduccionQt.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traduccionQt);
+
+    leerRecientes();
+
+    doc = std::make_unique<CVedDoc>();
+    ventanaPrincipal = std::make_unique<CMainFrame>(*this, dialogos);
+    if (!ventanaPrincipal->crear()) {
+        errores << "ved: no se ha podido crear la ventana principal.\n";
+        return false;
+    }
+    vistaPrincipal = std::make_unique<CVedView>(*doc, ventanaPrincipal->ventana());
+    ventanaPrincipal->asignarVista(vistaPrincipal.get());
+    ventanaPrincipal->ponerRecientes(listaRecientes);
+
+    if (archivo.isEmpty()) {
+        doc->alNuevoDocumento();
+        documentoCambiado();
+    } else if (!doc->alAbrirDocumento(rutaSistema(archivo))) {
+        std::string motivo = doc->ultimoError();
+        if (motivo.empty())
+            motivo = "No se puede abrir «" + rutaSistema(archivo) + "».";
+        if (motivo[0] >= 'A' && motivo[0] <= 'Z')
+            motivo[0] = static_cast<char>(motivo[0] - 'A' + 'a'); // reads on after "ved: "
+        errores << "ved: " << motivo << '\n';
+        return false;
+    } else {
+        doc->ponerRuta(rutaSistema(rutaAbsoluta(archivo)));
+        agregarReciente(rutaAbsoluta(archivo));
+        documentoCambiado();
+    }
+
+    ventanaPrincipal->ajustarTamanoInicial();
+    ventanaPrincipal->show();
+    return true;
+}
+
+QString CVedApp::nombreDocumento() const
+{
+    if (!doc || doc->ruta().empty())
+        return QStringLiteral("Sin título");
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(doc->ruta()))).fileName();
+}
+
+void CVedApp::documentoCambiado()
+{
+    ventanaPrincipal->ponerTitulo(nombreDocumento());
+    ventanaPrincipal->ventana().actualizacionInicial();
+    ventanaPrincipal->actualizarAcciones();
+}
+
+bool CVedApp::guardarSiModificado()
+{
+    if (!doc->estaModificado())
+        return true;
+    switch (dialogos.preguntarGuardar(ventanaPrincipal.get(), nombreDocumento())) {
+    case marco::Respuesta::si: return archivoGuardar();
+    case marco::Respuesta::no: return true;
+    case marco::Respuesta::cancelar: break;
+    }
+    return false;
+}
+
+void CVedApp::archivoNuevo()
+{
+    if (!guardarSiModificado())
+        return;
+    doc->alNuevoDocumento();
+    documentoCambiado();
+}
+
+void CVedApp::archivoAbrir()
+{
+    const QString ruta = dialogos.archivoAbrir(ventanaPrincipal.get());
+    if (!ruta.isEmpty())
+        abrir(ruta, true);
+}
+
+bool CVedApp::abrirArchivo(const QString& ruta)
+{
+    return abrir(ruta, true) == Apertura::abierto;
+}
+
+void CVedApp::abrirReciente(int indice)
+{
+    if (indice < 0 || indice >= listaRecientes.size())
+        return;
+    // An entry that can no longer be opened leaves the list.
+    if (abrir(listaRecientes[indice], true) == Apertura::fallido)
+        quitarReciente(indice);
+}
+
+CVedApp::Apertura CVedApp::abrir(const QString& ruta, bool preguntar)
+{
+    if (preguntar && !guardarSiModificado())
+        return Apertura::cancelado;
+    // The document checks the whole file before it touches the image, so a
+    // failure leaves image, name and modified flag as they were.
+    if (!doc->alAbrirDocumento(rutaSistema(ruta))) {
+        QString motivo = QString::fromStdString(doc->ultimoError());
+        if (motivo.isEmpty())
+            motivo = QStringLiteral("No se puede abrir «%1».").arg(ruta);
+        dialogos.mensaje(ventanaPrincipal.get(), motivo);
+        return Apertura::fallido;
+    }
+    doc->ponerRuta(rutaSistema(rutaAbsoluta(ruta)));
+    agregarReciente(rutaAbsoluta(ruta));
+    documentoCambiado();
+    return Apertura::abierto;
+}
+
+bool CVedApp::archivoGuardar()
+{
+    if (doc->ruta().empty())
+        return archivoGuardarComo();
+    return guardarEn(QFile::decodeName(QByteArray::fromStdString(doc->ruta())));
+}
+
+bool CVedApp::archivoGuardarComo()
+{
+    QString propuesto = doc->ruta().empty() ? nombreDocumento() + QLatin1String(marco::extensionArchivos)
+                                            : QFile::decodeName(QByteArray::fromStdString(doc->ruta()));
+    const QString ruta = marco::conExtensionVed(dialogos.archivoGuardar(ventanaPrincipal.get(), propuesto));
+    if (ruta.isEmpty())
+        return false;
+    return guardarEn(ruta);
+}
+
+bool CVedApp::guardarEn(const QString& ruta)
+{
+    if (!doc->alGuardarDocumento(rutaSistema(ruta))) {
+        QString motivo = QString::fromStdString(doc->ultimoError());
+        if (motivo.isEmpty())
+            motivo = QStringLiteral("No se puede guardar «%1».").arg(ruta);
+        dialogos.mensaje(ventanaPrincipal.get(), motivo);
+        return false;
+    }
+    doc->ponerRuta(rutaSistema(rutaAbsoluta(ruta)));
+    agregarReciente(rutaAbsoluta(ruta));
+    ventanaPrincipal->ponerTitulo(nombreDocumento());
+    return true;
+}
+
+void CVedApp::leerRecientes()
+{
+    listaRecientes.clear();
+    ajustes.beginGroup(grupoRecientes);
+    for (int i = 1; i <= maximoRecientes; ++i) {
+        const QString r = ajustes.value(QStringLiteral("File%1").arg(i)).toString();
+        if (!r.isEmpty())
+            listaRecientes.push_back(r);
+    }
+    ajustes.endGroup();
+}
+
+void CVedApp::escribirRecientes()
+{
+    // Written at once, so the list survives however the program ends.
+    ajustes.beginGroup(grupoRecientes);
+    for (int i = 1; i <= maximoRecientes; ++i) {
+        const QString clave = QStringLiteral("File%1").arg(i);
+        if (i <= listaRecientes.size())
+            ajustes.setValue(clave, listaRecientes[i - 1]);
+        else
+            ajustes.remove(clave);
+    }
+    ajustes.endGroup();
+    ajustes.sync();
+    ventanaPrincipal->ponerRecientes(listaRecientes);
+}
+
+void CVedApp::agregarReciente(const QString& ruta)
+{
+    for (qsizetype i = listaRecientes.size() - 1; i >= 0; --i)
+        if (mismaRuta(listaRecientes[i], ruta))
+            listaRecientes.removeAt(i);
+    listaRecientes.prepend(ruta);
+    while (listaRecientes.size() > maximoRecientes)
+        listaRecientes.removeLast();
+    escribirRecientes();
+}
+
+void CVedApp::quitarReciente(int indice)
+{
+    listaRecientes.removeAt(indice);
+    escribirRecientes();
+}

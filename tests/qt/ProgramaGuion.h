@@ -1,0 +1,240 @@
+#pragma once
+// The whole program under Qt Test: the real main window (offscreen), dialogs
+// answered beforehand, and a script that plays user actions from inside the
+// step wait, one each time the run pauses, with a watchdog against hangs.
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPrinter>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "documento/VedDoc.h"
+#include "marco/qt/Dialogos.h"
+#include "marco/qt/MainFrm.h"
+#include "marco/qt/Ved.h"
+#include "marco/qt/VentanaQt.h"
+#include "vista/VedView.h"
+
+namespace programa {
+
+// Dialogs answered from queues; a question nobody answered is a test failure
+// and is answered "cancel".
+class DialogosGuionados : public marco::Dialogos {
+public:
+    std::deque<QString> abrir;   // answers of the open dialog
+    std::deque<QString> guardar; // answers of the save dialog
+    std::deque<marco::Respuesta> respuestas;
+    QStringList mensajes;
+    QStringList preguntas;  // document names of the save questions
+    QStringList propuestas; // names the save dialog proposed
+    int dialogosAbrir = 0;
+    int vecesAcercaDe = 0;
+    int impresiones = 0;
+    int resolucion = 0; // of the printer the print dialog was given
+    QString pdf; // where the print dialog sends the page; empty: the user cancels
+
+    QString archivoAbrir(QWidget*) override
+    {
+        ++dialogosAbrir;
+        return tomar(abrir, "diálogo de abrir");
+    }
+    QString archivoGuardar(QWidget*, const QString& propuesto) override
+    {
+        propuestas << propuesto;
+        return tomar(guardar, "diálogo de guardar");
+    }
+    marco::Respuesta preguntarGuardar(QWidget*, const QString& nombre) override
+    {
+        preguntas << nombre;
+        if (respuestas.empty()) {
+            ADD_FAILURE() << "pregunta de guardar sin respuesta prevista";
+            return marco::Respuesta::cancelar;
+        }
+        const marco::Respuesta r = respuestas.front();
+        respuestas.pop_front();
+        return r;
+    }
+    void mensaje(QWidget*, const QString& texto) override { mensajes << texto; }
+    void acercaDe(QWidget*) override { ++vecesAcercaDe; }
+    bool imprimir(QWidget*, QPrinter& impresora) override
+    {
+        ++impresiones;
+        resolucion = impresora.resolution();
+        if (pdf.isEmpty())
+            return false;
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        impresora.setOutputFileName(pdf);
+        return true;
+    }
+
+private:
+    static QString tomar(std::deque<QString>& cola, const char* que)
+    {
+        if (cola.empty()) {
+            ADD_FAILURE() << que << " sin respuesta prevista";
+            return {};
+        }
+        QString r = cola.front();
+        cola.pop_front();
+        return r;
+    }
+};
+
+// The main window as a person sees it, on a fresh settings file.
+class Programa : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid());
+        ajustes = std::make_unique<QSettings>(carpeta.filePath(QStringLiteral("ajustes.ini")), QSettings::IniFormat);
+        arrancar();
+    }
+
+    void TearDown() override
+    {
+        app.reset();
+        QCoreApplication::processEvents();
+    }
+
+    // Start-up with no file; tests that prepare settings first call it again.
+    void arrancar()
+    {
+        app.reset();
+        app = std::make_unique<CVedApp>(dialogos, *ajustes);
+        std::ostringstream errores;
+        ASSERT_TRUE(app->iniciar({}, errores)) << errores.str();
+        marco().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&marco()));
+    }
+
+    CMainFrame& marco() const { return app->marcoPrincipal(); }
+    CVedView& vista() const { return app->vista(); }
+    CVedDoc& doc() const { return app->documento(); }
+    marco::Lienzo& lienzo() const { return *marco().ventana().lienzo(); }
+
+    QAction* accion(const char* nombre) const
+    {
+        QAction* a = marco().findChild<QAction*>(QString::fromLatin1(nombre));
+        EXPECT_NE(a, nullptr) << nombre;
+        return a;
+    }
+    void pulsar(const char* nombre) const
+    {
+        QAction* a = accion(nombre);
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+    }
+
+    // Centre of grid cell (fila, columna) in the layout now in force.
+    QPoint centro(int fila, int columna) const
+    {
+        const marco::Rect r = vista().rectCelda(fila, columna);
+        return {(r.izquierda + r.derecha) / 2, (r.arriba + r.abajo) / 2};
+    }
+    QPoint selector(int fila) const
+    {
+        const marco::Rect r = vista().rectCelda(fila, 0);
+        return {vista().xSelector + vista().anchoSelector / 2, (r.arriba + r.abajo) / 2};
+    }
+
+    // The window's picture once the pending repaint has run.
+    QImage imagenVentana() const
+    {
+        lienzo().repaint();
+        return lienzo().imagen();
+    }
+    // Colour of the first interior pixel of a cell (the label number never reaches it).
+    QColor colorCelda(int fila, int columna) const
+    {
+        const marco::Rect r = vista().rectCelda(fila, columna);
+        return imagenVentana().pixelColor(r.izquierda, r.arriba);
+    }
+
+    // Exactly the actions named here are enabled (names without "accion").
+    void comprobarHabilitadas(const std::set<std::string>& habilitadas, const std::string& cuando) const
+    {
+        for (QAction* a : marco().findChildren<QAction*>()) {
+            const std::string nombre = a->objectName().toStdString();
+            if (nombre.rfind("accion", 0) != 0)
+                continue;
+            const bool esperado = habilitadas.count(nombre.substr(6)) > 0;
+            EXPECT_EQ(a->isEnabled(), esperado) << cuando << ": " << nombre;
+        }
+        // What the toolbar shows is what the actions say.
+        const auto* barra = marco().findChild<QToolBar*>(QStringLiteral("barraHerramientas"));
+        for (QAction* a : barra->actions())
+            EXPECT_EQ(barra->widgetForAction(a)->isEnabled(), a->isEnabled()) << cuando << ": botón de "
+                                                                               << a->objectName().toStdString();
+    }
+
+    // Triggers `arranque` (which starts a run) and plays `pasos` one at a time,
+    // each at the next pause of the run. Returns when the run is over; a run
+    // still waiting after the last step, or after 20 s, fails and is abandoned.
+    void guion(const std::function<void()>& arranque, std::vector<std::function<void()>> pasos)
+    {
+        std::size_t siguiente = 0;
+        bool agotado = false;
+        QElapsedTimer reloj;
+        reloj.start();
+        QTimer turno;
+        turno.setInterval(0);
+        QObject::connect(&turno, &QTimer::timeout, [&] {
+            if (marco().ventana().esperasEnCurso() == 0)
+                return; // only a pause of the run takes the next step
+            if (reloj.elapsed() > 20000) {
+                ADD_FAILURE() << "la ejecución no termina";
+                vista().abandonar();
+                return;
+            }
+            if (siguiente < pasos.size()) {
+                const std::size_t i = siguiente++;
+                pasos[i]();
+            } else if (!agotado) {
+                agotado = true;
+                ADD_FAILURE() << "la ejecución espera otra vez tras el último paso del guion";
+                vista().abandonar();
+            }
+        });
+        turno.start();
+        arranque();
+        turno.stop();
+        EXPECT_EQ(siguiente, pasos.size()) << "pasos del guion sin usar";
+    }
+
+    QTemporaryDir carpeta;
+    std::unique_ptr<QSettings> ajustes;
+    DialogosGuionados dialogos;
+    std::unique_ptr<CVedApp> app;
+};
+
+// Enabled actions in each state of the labeling cycle (file commands apart).
+inline const std::set<std::string> siempre = {"BarraEstado", "AcercaDe"};
+inline std::set<std::string> con(std::set<std::string> a, const std::set<std::string>& b)
+{
+    a.insert(b.begin(), b.end());
+    return a;
+}
+inline const std::set<std::string> archivo = {"Nuevo", "Abrir", "Guardar", "GuardarComo", "Salir"};
+inline const std::set<std::string> representaciones = {"Secuencias", "ArbolesBinarios", "MATs",
+                                                        "ArbolesCuaternarios"};
+inline const std::set<std::string> enEdicion = con(con(siempre, archivo), {"Etiquetar"});
+inline const std::set<std::string> etiquetadoElegido =
+    con(con(con(siempre, archivo), representaciones), {"Editar", "Adyacencia"});
+inline const std::set<std::string> enEjecucion = con(siempre, {"PasoSiguiente", "Terminar"});
+
+} // namespace programa

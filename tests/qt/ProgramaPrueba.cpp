@@ -1,0 +1,654 @@
+// The program as a person uses it: the real main window under the offscreen
+// platform, driven through its actions, keys and mouse.
+
+#include <QDragEnterEvent>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <QUrl>
+
+#include "ProgramaGuion.h"
+#include "dobles/Imagenes.h"
+#include "marco/qt/Botones.h"
+#include "recursos.h"
+
+using namespace programa;
+
+namespace {
+
+const QColor negro(0, 0, 0);
+const QColor blanco(255, 255, 255);
+const QColor gris(200, 200, 200);
+
+// Two components: a run of two cells in row 1 and a single cell at (5, 5).
+const std::vector<std::string> dosComponentes = {
+    "................................",
+    ".##.............................",
+    "................................",
+    "................................",
+    "................................",
+    ".....#..........................",
+};
+
+QString textoPanel(const CMainFrame& m) { return m.panelMensaje().textoCompleto(); }
+
+QByteArray leer(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void escribir(const QString& ruta, const QByteArray& bytes)
+{
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+// ---- The window at start-up ------------------------------------------------------
+
+TEST_F(Programa, ArrancaConDocumentoNuevoYTodoEnSuSitio)
+{
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título - Ved"));
+    EXPECT_EQ(textoPanel(marco()), QStringLiteral("Preparado"));
+    comprobarHabilitadas(enEdicion, "al arrancar");
+    EXPECT_EQ(accion("accionReciente1")->text(), QStringLiteral("Archivo reciente"));
+
+    // The canvas is the view's extent (offscreen reports a small screen).
+    const marco::Tamano e = vista().extension();
+    EXPECT_EQ(lienzo().size(), QSize(e.ancho, e.alto));
+    EXPECT_EQ(imagenVentana().size(), QSize(e.ancho, e.alto));
+    EXPECT_EQ(colorCelda(10, 10), blanco);
+
+    // Status bar: the message pane, then the three lock panes, idle here.
+    const char* paneles[] = {"panelMayusculas", "panelNumerico", "panelDesplazamiento"};
+    const char* textos[] = {"MAY", "NUM", "DESP"};
+    int xAnterior = marco().findChild<QLabel*>(QStringLiteral("panelMensaje"))->x();
+    for (int i = 0; i < 3; ++i) {
+        auto* p = marco().findChild<QLabel*>(QString::fromLatin1(paneles[i]));
+        ASSERT_NE(p, nullptr) << paneles[i];
+        EXPECT_EQ(p->text(), QString::fromLatin1(textos[i]));
+        EXPECT_FALSE(p->isEnabled()) << paneles[i];
+        EXPECT_GT(p->x(), xAnterior) << paneles[i];
+        xAnterior = p->x();
+    }
+}
+
+TEST_F(Programa, BarraDeHerramientasFijaConSusTreceBotones)
+{
+    const auto* barra = marco().findChild<QToolBar*>(QStringLiteral("barraHerramientas"));
+    ASSERT_NE(barra, nullptr);
+    EXPECT_FALSE(barra->isMovable());
+    EXPECT_FALSE(barra->isFloatable());
+    EXPECT_EQ(marco().toolBarArea(const_cast<QToolBar*>(barra)), Qt::TopToolBarArea);
+    EXPECT_EQ(barra->iconSize(), QSize(16, 15));
+
+    struct Boton {
+        const char* nombre;
+        int id;
+        const char* indicacion;
+    };
+    const Boton esperados[] = {
+        {"accionEditar", ids::editar, "Editar imagen"},
+        {"accionEtiquetar", ids::etiquetar, "Etiquetado de componentes conexas"},
+        {"accionEspaciador1", ids::espaciador, ""},
+        {"accionSecuencias", ids::secuencias, "Etiquetado de componentes conexas a partir de secuencias"},
+        {"accionArbolesBinarios", ids::arbolesBinarios,
+         "Etiquetado de componentes conexas a partir de árboles binarios"},
+        {"accionMATs", ids::mats, "Etiquetado de componentes conexas a partir de MATs"},
+        {"accionArbolesCuaternarios", ids::arbolesCuaternarios,
+         "Etiquetado de componentes conexas a partir de árboles cuaternarios"},
+        {"accionEspaciador2", ids::espaciador, ""},
+        {"accionAdyacencia", ids::adyacencia, "Cambiar tipo de adyacencia"},
+        {"accionEspaciador3", ids::espaciador, ""},
+        {"accionEspaciador4", ids::espaciador, ""},
+        {"accionPasoSiguiente", ids::pasoSiguiente, "Paso siguiente"},
+        {"accionTerminar", ids::terminar, "Terminar"},
+    };
+    const QList<QAction*> botones = barra->actions();
+    ASSERT_EQ(botones.size(), 13);
+    for (int i = 0; i < 13; ++i) {
+        SCOPED_TRACE(esperados[i].nombre);
+        EXPECT_EQ(botones[i]->objectName().toStdString(), esperados[i].nombre);
+        EXPECT_EQ(botones[i]->statusTip(), QString::fromUtf8(esperados[i].indicacion));
+        const auto acciones = marco().acciones(esperados[i].id);
+        EXPECT_NE(std::find(acciones.begin(), acciones.end(), botones[i]), acciones.end());
+        // Spacers are blank; every other button has a face.
+        const QImage cara = marco::caraBoton(i);
+        EXPECT_EQ(cara.size(), QSize(16, 15));
+        bool tinta = false;
+        for (int y = 0; y < cara.height(); ++y)
+            for (int x = 0; x < cara.width(); ++x)
+                tinta = tinta || qAlpha(cara.pixel(x, y)) != 0;
+        EXPECT_EQ(tinta, esperados[i].id != ids::espaciador);
+
+        // None of the image commands has a tooltip part: hovering shows none.
+        QWidget* boton = barra->widgetForAction(botones[i]);
+        QToolTip::hideText();
+        QHelpEvent ayuda(QEvent::ToolTip, boton->rect().center(), boton->mapToGlobal(boton->rect().center()));
+        QCoreApplication::sendEvent(boton, &ayuda);
+        EXPECT_TRUE(QToolTip::text().isEmpty()) << QToolTip::text().toStdString();
+    }
+}
+
+TEST_F(Programa, MenuConLosTextosEscritosYSusIndicaciones)
+{
+    struct Entrada {
+        const char* menu;
+        const char* accion; // nullptr: a separator
+        const char* texto;
+        const char* indicacion;
+    };
+    const Entrada esperadas[] = {
+        {"menuArchivo", "accionNuevo", "&Nuevo\tCtrl+N", "Crea un nuevo documento"},
+        {"menuArchivo", "accionAbrir", "&Abrir...\tCtrl+A", "Abre un documento ya existente"},
+        {"menuArchivo", "accionGuardar", "&Guardar\tCtrl+G", "Guarda el documento activo"},
+        {"menuArchivo", "accionGuardarComo", "Guardar c&omo...", "Guarda el documento activo con un nuevo nombre"},
+        {"menuArchivo", nullptr, "", ""},
+        {"menuArchivo", "accionReciente1", "Archivo reciente", "Abre este documento"},
+        {"menuArchivo", "accionReciente2", nullptr, "Abre este documento"},
+        {"menuArchivo", "accionReciente3", nullptr, "Abre este documento"},
+        {"menuArchivo", "accionReciente4", nullptr, "Abre este documento"},
+        {"menuArchivo", nullptr, "", ""},
+        {"menuArchivo", "accionSalir", "&Salir", nullptr},
+        {"menuVer", "accionBarraEstado", "Barra de &estado", "Muestra u oculta la barra de estado"},
+        {"menuAyuda", "accionAcercaDe", "&Acerca de Ved...", nullptr},
+    };
+    const QList<QAction*> menus = marco().menuBar()->actions();
+    ASSERT_EQ(menus.size(), 3);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("&Archivo"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("&Ver"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("Ay&uda"));
+
+    std::map<std::string, int> posicion;
+    for (const Entrada& e : esperadas) {
+        SCOPED_TRACE(std::string(e.menu) + " " + (e.accion ? e.accion : "separador"));
+        const auto* menu = marco().findChild<QMenu*>(QString::fromLatin1(e.menu));
+        ASSERT_NE(menu, nullptr);
+        const int i = posicion[e.menu]++;
+        ASSERT_LT(i, menu->actions().size());
+        QAction* a = menu->actions()[i];
+        if (!e.accion) {
+            EXPECT_TRUE(a->isSeparator());
+            continue;
+        }
+        EXPECT_EQ(a->objectName().toStdString(), e.accion);
+        if (e.texto) {
+            EXPECT_EQ(a->text(), QString::fromUtf8(e.texto));
+        }
+        if (e.indicacion) {
+            EXPECT_EQ(a->statusTip(), QString::fromUtf8(e.indicacion));
+        }
+        // The shortcut text belongs to the label; the keys are a separate table.
+        EXPECT_TRUE(a->shortcut().isEmpty());
+    }
+    EXPECT_EQ(posicion["menuArchivo"], marco().findChild<QMenu*>(QStringLiteral("menuArchivo"))->actions().size());
+    EXPECT_EQ(accion("accionGuardarComo")->toolTip(), QStringLiteral("Guardar como"));
+}
+
+TEST_F(Programa, BarraDeEstadoSeOcultaYBloqueoDeDesplazamiento)
+{
+    pulsar("accionBarraEstado");
+    EXPECT_TRUE(marco().statusBar()->isHidden());
+    EXPECT_FALSE(accion("accionBarraEstado")->isChecked());
+    pulsar("accionBarraEstado");
+    EXPECT_FALSE(marco().statusBar()->isHidden());
+    EXPECT_TRUE(accion("accionBarraEstado")->isChecked());
+
+    auto* desp = marco().findChild<QLabel*>(QStringLiteral("panelDesplazamiento"));
+    QTest::keyClick(&marco(), Qt::Key_ScrollLock);
+    EXPECT_TRUE(desp->isEnabled());
+    QTest::keyClick(&marco(), Qt::Key_ScrollLock);
+    EXPECT_FALSE(desp->isEnabled());
+
+    pulsar("accionAcercaDe");
+    EXPECT_EQ(dialogos.vecesAcercaDe, 1);
+}
+
+// ---- Editing with the mouse ---------------------------------------------------------
+
+TEST_F(Programa, DibujarBorrarYElegirFilaConElRaton)
+{
+    // A left drag paints every cell under a reported position, at once.
+    QTest::mousePress(&lienzo(), Qt::LeftButton, {}, centro(2, 3));
+    QTest::mouseMove(&lienzo(), centro(2, 4));
+    QTest::mouseMove(&lienzo(), centro(2, 5));
+    EXPECT_EQ(lienzo().imagen().pixelColor(centro(2, 5)), negro) << "live drawing before the release";
+    QTest::mouseRelease(&lienzo(), Qt::LeftButton, {}, centro(2, 5));
+    for (int c = 3; c <= 5; ++c) {
+        EXPECT_EQ(doc().imagen[2][c], 1) << c;
+        EXPECT_EQ(colorCelda(2, c), negro) << c;
+    }
+    EXPECT_TRUE(doc().estaModificado());
+    EXPECT_EQ(doc().secuencias[2].nelem, 4) << "the release rebuilds the row";
+
+    // The right button erases.
+    QTest::mousePress(&lienzo(), Qt::RightButton, {}, centro(2, 4));
+    QTest::mouseRelease(&lienzo(), Qt::RightButton, {}, centro(2, 4));
+    EXPECT_EQ(doc().imagen[2][4], 0);
+    EXPECT_EQ(colorCelda(2, 4), blanco);
+
+    // A press on a grid line changes nothing.
+    const marco::Rect r = vista().rectCelda(7, 7);
+    QTest::mousePress(&lienzo(), Qt::LeftButton, {}, QPoint(r.izquierda - 1, r.arriba + 2));
+    QTest::mouseRelease(&lienzo(), Qt::LeftButton, {}, QPoint(r.izquierda - 1, r.arriba + 2));
+    EXPECT_EQ(doc().imagen[7][7], 0);
+    EXPECT_EQ(doc().imagen[7][6], 0);
+
+    // The selector column picks a row and paints nothing on the way back into the grid.
+    QTest::mousePress(&lienzo(), Qt::LeftButton, {}, selector(9));
+    QTest::mouseMove(&lienzo(), centro(9, 30));
+    QTest::mouseRelease(&lienzo(), Qt::LeftButton, {}, centro(9, 30));
+    EXPECT_EQ(vista().filaElegida, 9);
+    EXPECT_EQ(doc().imagen[9][30], 0);
+    const QPoint s = selector(9);
+    EXPECT_EQ(imagenVentana().pixelColor(s), QColor(0, 0, 255));
+
+    // Editing enables nothing new.
+    comprobarHabilitadas(enEdicion, "tras editar");
+}
+
+// ---- Labeling runs --------------------------------------------------------------------
+
+TEST_F(Programa, EtiquetarPasoAPasoYTerminar)
+{
+    dobles::prepararImagen(doc(), dosComponentes);
+
+    pulsar("accionEtiquetar");
+    comprobarHabilitadas(etiquetadoElegido, "etiquetado elegido");
+    pulsar("accionAdyacencia");
+    EXPECT_EQ(doc().adyacencia4, 0);
+    pulsar("accionAdyacencia");
+    EXPECT_EQ(doc().adyacencia4, 1);
+
+    pulsar("accionSecuencias");
+    comprobarHabilitadas(enEjecucion, "representación elegida");
+
+    guion([&] { pulsar("accionPasoSiguiente"); },
+          {
+              [&] {
+                  // The press that started the run shows its first step.
+                  comprobarHabilitadas(enEjecucion, "primera pausa");
+                  EXPECT_NE(textoPanel(marco()), QStringLiteral("Preparado"));
+                  EXPECT_EQ(colorCelda(1, 1), gris);
+                  EXPECT_EQ(colorCelda(1, 2), gris);
+                  EXPECT_EQ(colorCelda(5, 5), negro);
+                  pulsar("accionPasoSiguiente");
+              },
+              [&] {
+                  comprobarHabilitadas(enEjecucion, "segunda pausa");
+                  EXPECT_EQ(colorCelda(5, 5), gris);
+                  pulsar("accionTerminar");
+              },
+              [&] {
+                  // The final picture is held until the next press.
+                  EXPECT_EQ(vista().resultadoFinal, 1);
+                  comprobarHabilitadas(enEjecucion, "resultado final");
+                  EXPECT_EQ(colorCelda(1, 1), gris);
+                  EXPECT_EQ(colorCelda(5, 5), gris);
+                  pulsar("accionPasoSiguiente");
+              },
+          });
+
+    EXPECT_EQ(vista().ejecutando, 0);
+    comprobarHabilitadas(etiquetadoElegido, "ejecución terminada");
+    EXPECT_EQ(textoPanel(marco()), QStringLiteral("Preparado"));
+    EXPECT_EQ(colorCelda(1, 1), negro) << "the labels go with the run";
+
+    pulsar("accionEditar");
+    comprobarHabilitadas(enEdicion, "de vuelta a la edición");
+    EXPECT_EQ(doc().modo, 0);
+}
+
+TEST_F(Programa, TerminarEnCadaRepresentacion)
+{
+    const char* modos[] = {"accionSecuencias", "accionArbolesBinarios", "accionMATs", "accionArbolesCuaternarios"};
+    dobles::prepararImagen(doc(), dosComponentes);
+    pulsar("accionEtiquetar");
+    for (const char* modo : modos) {
+        SCOPED_TRACE(modo);
+        pulsar(modo);
+        comprobarHabilitadas(enEjecucion, "representación elegida");
+        guion([&] { pulsar("accionTerminar"); },
+              {[&] {
+                  EXPECT_EQ(vista().resultadoFinal, 1);
+                  comprobarHabilitadas(enEjecucion, "resultado final");
+                  EXPECT_EQ(colorCelda(1, 2), gris);
+                  EXPECT_EQ(colorCelda(5, 5), gris);
+                  EXPECT_EQ(colorCelda(3, 3), blanco);
+                  pulsar("accionTerminar");
+              }});
+        comprobarHabilitadas(etiquetadoElegido, "ejecución terminada");
+        EXPECT_EQ(textoPanel(marco()), QStringLiteral("Preparado"));
+    }
+}
+
+// Opening a file under a running algorithm would replace its image: every way
+// to open is refused while the run lasts, and so are the shortcut keys.
+TEST_F(Programa, DuranteLaEjecucionNoSeAbreNada)
+{
+    dobles::prepararImagen(doc(), dosComponentes);
+    for (const char* nombre : {"a", "b", "c"}) {
+        dialogos.guardar.push_back(carpeta.filePath(QString::fromLatin1(nombre)));
+        pulsar("accionGuardarComo");
+    }
+    ASSERT_EQ(app->recientes().size(), 3);
+    const std::string ruta = doc().ruta();
+
+    QMimeData datos;
+    datos.setUrls({QUrl::fromLocalFile(carpeta.filePath(QStringLiteral("a.ved")))});
+
+    pulsar("accionEtiquetar");
+    pulsar("accionMATs");
+    guion([&] { pulsar("accionPasoSiguiente"); },
+          {[&] {
+               comprobarHabilitadas(enEjecucion, "en ejecución");
+               for (int i = 0; i < 4; ++i)
+                   marco().ejecutarComando(ids::reciente1 + i);
+               marco().ejecutarComando(ids::abrir);
+               marco().ejecutarComando(ids::nuevo);
+
+               QDragEnterEvent entrar(QPoint(50, 50), Qt::CopyAction, &datos, Qt::NoButton, Qt::NoModifier);
+               QCoreApplication::sendEvent(&marco(), &entrar);
+               EXPECT_FALSE(entrar.isAccepted());
+               QDropEvent soltar(QPointF(50, 50), Qt::CopyAction, &datos, Qt::NoButton, Qt::NoModifier);
+               QCoreApplication::sendEvent(&marco(), &soltar);
+
+               // The step wait translates no shortcut keys.
+               QTest::keyClick(&marco(), Qt::Key_O, Qt::ControlModifier);
+               QTest::keyClick(&marco(), Qt::Key_N, Qt::ControlModifier);
+               QTest::keyClick(&marco(), Qt::Key_P, Qt::ControlModifier);
+               pulsar("accionTerminar");
+           },
+           [&] { pulsar("accionTerminar"); }});
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogos.dialogosAbrir, 0);
+    EXPECT_EQ(dialogos.impresiones, 0);
+    EXPECT_EQ(doc().ruta(), ruta);
+    EXPECT_EQ(dobles::textoImagen(doc()).substr(33, 3), ".##");
+    EXPECT_TRUE(dialogos.mensajes.isEmpty()) << dialogos.mensajes.join(QLatin1Char('\n')).toStdString();
+    comprobarHabilitadas(con(etiquetadoElegido, {"Reciente1", "Reciente2", "Reciente3"}), "tras la ejecución");
+}
+
+// ---- Closing -----------------------------------------------------------------------------
+
+TEST_F(Programa, CerrarDuranteLaEjecucionTerminaLaEjecucionYCierra)
+{
+    dobles::prepararImagen(doc(), dosComponentes);
+    doc().ponerModificado(true);
+    pulsar("accionEtiquetar");
+    pulsar("accionArbolesCuaternarios");
+
+    dialogos.respuestas = {marco::Respuesta::no};
+    guion([&] { pulsar("accionPasoSiguiente"); }, {[&] { EXPECT_FALSE(marco().close()); }});
+
+    // The run has unwound; the close comes after it, with the usual question.
+    EXPECT_EQ(vista().ejecutando, 0);
+    EXPECT_TRUE(vista().abandonado());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !marco().isVisible(); }, 5000));
+    EXPECT_EQ(dialogos.preguntas, QStringList{QStringLiteral("Sin título")});
+}
+
+TEST_F(Programa, CancelarElCierrePedidoDuranteLaEjecucion)
+{
+    dobles::prepararImagen(doc(), dosComponentes);
+    doc().ponerModificado(true);
+    pulsar("accionEtiquetar");
+    pulsar("accionSecuencias");
+
+    dialogos.respuestas = {marco::Respuesta::cancelar};
+    guion([&] { pulsar("accionPasoSiguiente"); }, {[&] { marco().close(); }});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogos.preguntas.size() == 1; }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(marco().isVisible());
+    EXPECT_FALSE(marco().cierrePendiente());
+    comprobarHabilitadas(etiquetadoElegido, "cierre cancelado");
+
+    // A later run is a normal one again.
+    pulsar("accionSecuencias");
+    guion([&] { pulsar("accionTerminar"); }, {[&] { pulsar("accionTerminar"); }});
+    EXPECT_FALSE(vista().abandonado());
+
+    dialogos.respuestas = {marco::Respuesta::no};
+    pulsar("accionSalir");
+    EXPECT_FALSE(marco().isVisible());
+}
+
+TEST_F(Programa, SalirPreguntaPorLaImagenModificada)
+{
+    QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(0, 0));
+    dialogos.respuestas = {marco::Respuesta::cancelar};
+    pulsar("accionSalir");
+    EXPECT_TRUE(marco().isVisible());
+
+    dialogos.respuestas = {marco::Respuesta::si};
+    dialogos.guardar = {carpeta.filePath(QStringLiteral("salida"))};
+    pulsar("accionSalir");
+    EXPECT_FALSE(marco().isVisible());
+    EXPECT_EQ(leer(carpeta.filePath(QStringLiteral("salida.ved"))).size(), 1024);
+}
+
+// ---- Files ---------------------------------------------------------------------------------
+
+TEST_F(Programa, GuardarYReabrir)
+{
+    QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(3, 4));
+    ASSERT_TRUE(doc().estaModificado());
+
+    // Ctrl+G, as the menu shows, saves; an untitled image goes through "save as",
+    // which adds the extension.
+    const QString ruta = carpeta.filePath(QStringLiteral("dibujo.ved"));
+    dialogos.guardar = {carpeta.filePath(QStringLiteral("dibujo"))};
+    QTest::keyClick(&marco(), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(dialogos.propuestas, QStringList{QStringLiteral("Sin título.ved")});
+    const QByteArray bytes = leer(ruta);
+    ASSERT_EQ(bytes.size(), 1024);
+    EXPECT_EQ(bytes.count('\1'), 1);
+    EXPECT_EQ(bytes[3 * 32 + 4], '\1');
+    EXPECT_FALSE(doc().estaModificado());
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("dibujo.ved - Ved"));
+    EXPECT_TRUE(accion("accionReciente1")->text().endsWith(QStringLiteral("dibujo.ved")));
+    comprobarHabilitadas(con(enEdicion, {"Reciente1"}), "tras guardar");
+    ajustes->sync();
+    EXPECT_EQ(ajustes->value(QStringLiteral("Recent File List/File1")).toString(), ruta);
+
+    // A new image, then the recent entry brings the file back.
+    QTest::keyClick(&marco(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(doc().imagen[3][4], 0);
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título - Ved"));
+    pulsar("accionReciente1");
+    EXPECT_EQ(doc().imagen[3][4], 1);
+    EXPECT_EQ(colorCelda(3, 4), negro);
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("dibujo.ved - Ved"));
+
+    // Once named, Ctrl+S saves without asking where.
+    QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(0, 31));
+    QTest::keyClick(&marco(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(leer(ruta)[31], '\1');
+    EXPECT_EQ(dialogos.propuestas.size(), 1);
+
+    // Ctrl+O and Ctrl+A both open.
+    QTest::keyClick(&marco(), Qt::Key_N, Qt::ControlModifier);
+    dialogos.abrir = {ruta, ruta};
+    QTest::keyClick(&marco(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(doc().imagen[0][31], 1);
+    QTest::keyClick(&marco(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(&marco(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(doc().imagen[0][31], 1);
+    EXPECT_EQ(dialogos.dialogosAbrir, 2);
+    EXPECT_EQ(app->recientes().size(), 1) << "the same file is listed once";
+}
+
+TEST_F(Programa, UnArchivoMaloSeRechazaConUnMensaje)
+{
+    QByteArray malo(1024, '\0');
+    malo[100] = 2;
+    const struct {
+        const char* nombre;
+        QByteArray bytes;
+    } casos[] = {{"byte-malo.ved", malo}, {"no-existe.ved", {}}, {"carpeta.ved", {}}};
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("carpeta.ved")));
+
+    QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(4, 4));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString ruta = carpeta.filePath(QString::fromLatin1(c.nombre));
+        if (!c.bytes.isEmpty())
+            escribir(ruta, c.bytes);
+        dialogos.mensajes.clear();
+        dialogos.abrir = {ruta};
+        dialogos.respuestas = {marco::Respuesta::no};
+        pulsar("accionAbrir");
+        ASSERT_EQ(dialogos.mensajes.size(), 1);
+        EXPECT_TRUE(dialogos.mensajes[0].contains(QString::fromLatin1(c.nombre))) << dialogos.mensajes[0].toStdString();
+        // The image, its name and its modified flag are as they were.
+        EXPECT_EQ(doc().imagen[4][4], 1);
+        EXPECT_TRUE(doc().ruta().empty());
+        EXPECT_TRUE(doc().estaModificado());
+        EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título - Ved"));
+    }
+    EXPECT_TRUE(app->recientes().isEmpty());
+
+    // A save that cannot be written says so and keeps the image unsaved.
+    dialogos.mensajes.clear();
+    dialogos.guardar = {carpeta.filePath(QStringLiteral("no-hay/carpeta.ved"))};
+    pulsar("accionGuardar");
+    ASSERT_EQ(dialogos.mensajes.size(), 1);
+    EXPECT_TRUE(doc().estaModificado());
+    EXPECT_TRUE(doc().ruta().empty());
+}
+
+TEST_F(Programa, PreguntaAntesDeReemplazarUnaImagenModificada)
+{
+    const struct {
+        marco::Respuesta respuesta;
+        bool reemplaza;
+    } casos[] = {{marco::Respuesta::cancelar, false}, {marco::Respuesta::no, true}, {marco::Respuesta::si, true}};
+    int guardado = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.respuesta));
+        QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(6, 6));
+        dialogos.preguntas.clear();
+        dialogos.respuestas = {c.respuesta};
+        const QString ruta = carpeta.filePath(QStringLiteral("guardada%1.ved").arg(guardado));
+        if (c.respuesta == marco::Respuesta::si)
+            dialogos.guardar = {ruta};
+        pulsar("accionNuevo");
+        EXPECT_EQ(dialogos.preguntas.size(), 1);
+        EXPECT_EQ(doc().imagen[6][6], c.reemplaza ? 0 : 1);
+        EXPECT_EQ(doc().estaModificado(), !c.reemplaza);
+        if (c.respuesta == marco::Respuesta::si) {
+            EXPECT_EQ(leer(ruta).size(), 1024);
+        }
+        if (!c.reemplaza) {
+            dialogos.respuestas = {marco::Respuesta::no};
+            pulsar("accionNuevo");
+        }
+    }
+}
+
+TEST_F(Programa, RecientesDesdeLosAjustesYElQueFallaSeQuita)
+{
+    const QString buena = carpeta.filePath(QStringLiteral("buena.ved"));
+    QByteArray bytes(1024, '\0');
+    bytes[0] = 1;
+    escribir(buena, bytes);
+    const QString perdida = carpeta.filePath(QStringLiteral("perdida.ved"));
+    ajustes->setValue(QStringLiteral("Recent File List/File1"), perdida);
+    ajustes->setValue(QStringLiteral("Recent File List/File2"), buena);
+    ajustes->sync();
+    arrancar();
+
+    EXPECT_TRUE(accion("accionReciente1")->text().startsWith(QStringLiteral("&1 ")));
+    EXPECT_TRUE(accion("accionReciente2")->text().endsWith(QStringLiteral("buena.ved")));
+    EXPECT_FALSE(accion("accionReciente3")->isVisible());
+    comprobarHabilitadas(con(enEdicion, {"Reciente1", "Reciente2"}), "con dos recientes");
+
+    pulsar("accionReciente1");
+    EXPECT_EQ(dialogos.mensajes.size(), 1);
+    EXPECT_EQ(app->recientes(), QStringList{buena});
+    EXPECT_TRUE(accion("accionReciente1")->text().endsWith(QStringLiteral("buena.ved")));
+
+    pulsar("accionReciente1");
+    EXPECT_EQ(doc().imagen[0][0], 1);
+    ajustes->sync();
+    EXPECT_EQ(ajustes->value(QStringLiteral("Recent File List/File1")).toString(), buena);
+    EXPECT_FALSE(ajustes->contains(QStringLiteral("Recent File List/File2")));
+}
+
+TEST_F(Programa, SoltarUnArchivoLoAbre)
+{
+    const QString ruta = carpeta.filePath(QStringLiteral("soltada.ved"));
+    QByteArray bytes(1024, '\0');
+    bytes[32 + 1] = 1;
+    escribir(ruta, bytes);
+
+    QMimeData datos;
+    datos.setUrls({QUrl::fromLocalFile(ruta)});
+    QDragEnterEvent entrar(QPoint(50, 50), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&marco(), &entrar);
+    EXPECT_TRUE(entrar.isAccepted());
+    QDropEvent soltar(QPointF(50, 50), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&marco(), &soltar);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return doc().imagen[1][1] == 1; }, 5000));
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("soltada.ved - Ved"));
+}
+
+TEST_F(Programa, ImprimeUnaPaginaATamanoDePantalla)
+{
+    dialogos.pdf = carpeta.filePath(QStringLiteral("hoja.pdf"));
+    QTest::keyClick(&marco(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(dialogos.impresiones, 1);
+    // Screen resolution, not the printer's own (a PDF printer's would be 1200 dpi).
+    EXPECT_EQ(dialogos.resolucion, QGuiApplication::primaryScreen()->logicalDotsPerInch());
+    const QByteArray pdf = leer(dialogos.pdf);
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"), 1);
+
+    // Cancelled in the dialog: nothing is printed.
+    dialogos.pdf.clear();
+    QTest::keyClick(&marco(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(dialogos.impresiones, 2);
+    EXPECT_TRUE(dialogos.mensajes.isEmpty());
+}
+
+// ---- Start-up with a file -----------------------------------------------------------------
+
+TEST_F(Programa, ArranqueConUnArchivoQueNoSePuedeAbrir)
+{
+    CVedApp otra(dialogos, *ajustes);
+    std::ostringstream errores;
+    const QString ruta = carpeta.filePath(QStringLiteral("falta.ved"));
+    EXPECT_FALSE(otra.iniciar(ruta, errores));
+    EXPECT_NE(errores.str().find("ved: no se puede abrir"), std::string::npos) << errores.str();
+    EXPECT_NE(errores.str().find("falta.ved"), std::string::npos) << errores.str();
+    EXPECT_FALSE(otra.marcoPrincipal().isVisible());
+    EXPECT_TRUE(dialogos.mensajes.isEmpty());
+}
+
+TEST_F(Programa, ArranqueConUnArchivo)
+{
+    const QString ruta = carpeta.filePath(QStringLiteral("inicial.ved"));
+    QByteArray bytes(1024, '\0');
+    bytes[1023] = 1;
+    escribir(ruta, bytes);
+    app.reset();
+    app = std::make_unique<CVedApp>(dialogos, *ajustes);
+    std::ostringstream errores;
+    ASSERT_TRUE(app->iniciar(ruta, errores)) << errores.str();
+    EXPECT_TRUE(marco().isVisible());
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("inicial.ved - Ved"));
+    EXPECT_EQ(doc().imagen[31][31], 1);
+    EXPECT_EQ(app->recientes(), QStringList{ruta});
+}
