@@ -12,8 +12,8 @@ using Cara = const char* [altoBoton];
 // '#' is a black pixel; every row is 16 pixels wide.
 constexpr Cara editar = {
     "................", "................", "................", "................",
-    "..#####......#..", "..#..........#..", "..#..........#..", "..####....####..",
-    "..#......#...#..", "..#......#...#..", "..#####...####..", "................",
+    "..#####.....#...", "..#.........#...", "..#.........#...", "..####...####...",
+    "..#.....#...#...", "..#.....#...#...", "..#####..####...", "................",
     "................", "................", "................",
 };
 constexpr Cara etiquetar = {
@@ -78,18 +78,37 @@ constexpr const Cara* caras[botonesBarra] = {
 
 } // namespace
 
-QImage caraBoton(int posicion)
+namespace {
+
+bool tinta(int posicion, int x, int y)
+{
+    return x >= 0 && x < anchoBoton && y >= 0 && y < altoBoton && (*caras[posicion])[y][x] == '#';
+}
+
+} // namespace
+
+QImage caraBoton(int posicion, bool habilitado)
 {
     QImage cara(anchoBoton, altoBoton, QImage::Format_ARGB32);
     cara.fill(Qt::transparent);
     if (posicion < 0 || posicion >= botonesBarra)
         return cara;
-    const Cara& filas = *caras[posicion];
     for (int y = 0; y < altoBoton; ++y)
-        for (int x = 0; x < anchoBoton; ++x)
-            if (filas[y][x] == '#')
-                cara.setPixelColor(x, y, Qt::black);
+        for (int x = 0; x < anchoBoton; ++x) {
+            if (tinta(posicion, x, y))
+                cara.setPixelColor(x, y, habilitado ? QColor(Qt::black) : QColor(128, 128, 128));
+            else if (!habilitado && tinta(posicion, x - 1, y - 1))
+                cara.setPixelColor(x, y, Qt::white); // the etched look of a greyed button
+        }
     return cara;
+}
+
+QIcon iconoBoton(int posicion)
+{
+    QIcon icono;
+    icono.addPixmap(QPixmap::fromImage(caraBoton(posicion, true)), QIcon::Normal);
+    icono.addPixmap(QPixmap::fromImage(caraBoton(posicion, false)), QIcon::Disabled);
+    return icono;
 }
 
 // A small labelled grid: black object cells, one grey labelled cell, red lines.

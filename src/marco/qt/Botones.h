@@ -12,8 +12,10 @@ inline constexpr int altoBoton = 15;
 inline constexpr int botonesBarra = 13;
 
 // Face of the toolbar button at `posicion` (0 = leftmost, up to 12), 16 x 15,
-// black on transparent; the spacers are blank.
-QImage caraBoton(int posicion);
+// black on transparent, or etched grey when disabled; the spacers are blank.
+QImage caraBoton(int posicion, bool habilitado = true);
+// Both faces of the button.
+QIcon iconoBoton(int posicion);
 QIcon iconoAplicacion();
 
 } // namespace marco

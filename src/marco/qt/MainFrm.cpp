@@ -278,10 +278,10 @@ bool CMainFrame::crearBarraHerramientas()
         const BotonBarra& b = botonesBarra[i];
         const QString indicacion = QString::fromUtf8(b.indicacion);
         QAction* a = nuevaAccion(b.id, indicacion, b.nombre, indicacion);
-        const QImage cara = marco::caraBoton(i);
-        if (cara.isNull())
+        const QIcon icono = marco::iconoBoton(i);
+        if (icono.isNull())
             return false;
-        a->setIcon(QIcon(QPixmap::fromImage(cara)));
+        a->setIcon(icono);
         barra->addAction(a);
         QWidget* boton = barra->widgetForAction(a);
         if (!boton)
@@ -374,6 +374,7 @@ void CMainFrame::actualizarAcciones()
 
 void CMainFrame::ponerTitulo(const QString& nombreDocumento)
 {
+    nombre = nombreDocumento;
     setWindowTitle(nombreDocumento + QStringLiteral(" - Ved"));
 }
 
@@ -420,7 +421,7 @@ void CMainFrame::imprimir()
         return;
     // Screen resolution: a picture pixel keeps its on-screen size on paper.
     QPrinter impresora(QPrinter::ScreenResolution);
-    impresora.setDocName(windowTitle());
+    impresora.setDocName(nombre);
     if (!dialogos.imprimir(this, impresora))
         return;
     QPainter pintor;

@@ -106,5 +106,6 @@ private:
     std::vector<std::pair<int, QAction*>> mapaAcciones;
     std::vector<QShortcut*> atajos;
     int recientesMostrados = 0;
+    QString nombre; // of the document, for the print job
     bool cerrarAlTerminar = false;
 };
