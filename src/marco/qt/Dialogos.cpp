@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -54,17 +55,35 @@ QString DialogosQt::archivoAbrir(QWidget* padre)
 
 QString DialogosQt::archivoGuardar(QWidget* padre, const QString& propuesto)
 {
-    QFileDialog d(padre, QStringLiteral("Guardar como"));
-    prepararDialogoArchivo(d, true);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setFileMode(QFileDialog::AnyFile);
-    const QFileInfo info(propuesto);
-    if (info.isAbsolute())
-        d.setDirectory(info.absolutePath());
-    d.selectFile(info.fileName());
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return {};
-    return conExtensionVed(d.selectedFiles().constFirst());
+    QString inicial = propuesto;
+    for (;;) {
+        QFileDialog d(padre, QStringLiteral("Guardar como"));
+        prepararDialogoArchivo(d, true);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setFileMode(QFileDialog::AnyFile);
+        // Asked below, in Spanish, about the name with its extension.
+        d.setOption(QFileDialog::DontConfirmOverwrite, true);
+        const QFileInfo info(inicial);
+        if (info.isAbsolute())
+            d.setDirectory(info.absolutePath());
+        d.selectFile(info.fileName());
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+            return {};
+        const QString ruta = conExtensionVed(d.selectedFiles().constFirst());
+        if (!QFileInfo::exists(ruta))
+            return ruta;
+        QMessageBox caja(QMessageBox::Warning, QStringLiteral("Guardar como"),
+                         QStringLiteral("«%1» ya existe.\n¿Desea reemplazarlo?").arg(QDir::toNativeSeparators(ruta)),
+                         QMessageBox::NoButton, padre);
+        QPushButton* si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
+        QPushButton* no = caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        caja.setDefaultButton(no);
+        caja.setEscapeButton(no);
+        caja.exec();
+        if (caja.clickedButton() == si)
+            return ruta;
+        inicial = ruta;
+    }
 }
 
 Respuesta DialogosQt::preguntarGuardar(QWidget* padre, const QString& nombreDocumento)

@@ -1,0 +1,167 @@
+// The real dialogs behind the seam, answered the way a person would: which
+// button means what, the Spanish texts, and the file names they give back.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+#include "marco/qt/Dialogos.h"
+
+namespace {
+
+// Answers each modal dialog that appears with the next handler of the queue.
+class Respondedor {
+public:
+    explicit Respondedor(std::deque<std::function<void(QWidget*)>> cola) : respuestas(std::move(cola))
+    {
+        QObject::connect(&reloj, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w && tiempo.elapsed() > 10000) {
+                // A dialog nobody answers would hold the test for ever.
+                ADD_FAILURE() << "diálogo sin responder: " << w->windowTitle().toStdString();
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+                return;
+            }
+            if (!w || w == ultimo)
+                return;
+            ultimo = w;
+            if (respuestas.empty()) {
+                ADD_FAILURE() << "diálogo inesperado: " << w->windowTitle().toStdString();
+                w->close();
+                return;
+            }
+            auto f = std::move(respuestas.front());
+            respuestas.pop_front();
+            f(w);
+        });
+        tiempo.start();
+        reloj.start(10);
+    }
+    ~Respondedor() { EXPECT_TRUE(respuestas.empty()) << "diálogos que no llegaron: " << respuestas.size(); }
+
+private:
+    std::deque<std::function<void(QWidget*)>> respuestas;
+    QPointer<QWidget> ultimo; // null again once that dialog is gone
+    QTimer reloj;
+    QElapsedTimer tiempo;
+};
+
+// Presses the button of the box whose text is `texto`.
+std::function<void(QWidget*)> boton(const QString& texto, QString* visto = nullptr)
+{
+    return [texto, visto](QWidget* w) {
+        auto* caja = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(caja, nullptr);
+        if (visto)
+            *visto = caja->text();
+        for (QAbstractButton* b : caja->buttons())
+            if (b->text() == texto) {
+                b->click();
+                return;
+            }
+        ADD_FAILURE() << "no hay botón " << texto.toStdString();
+        caja->reject();
+    };
+}
+
+// Types `nombre` in the file dialog and accepts it (or cancels when empty).
+std::function<void(QWidget*)> archivo(const QString& nombre)
+{
+    return [nombre](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->nameFilters(), QStringList{QStringLiteral("Archivos Ved (*.ved)")});
+        if (nombre.isEmpty()) {
+            d->reject();
+            return;
+        }
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(nombre);
+        QMetaObject::invokeMethod(d, "accept"); // a protected slot
+    };
+}
+
+} // namespace
+
+TEST(ProgramaDialogos, LaPreguntaDeGuardarYSusTresRespuestas)
+{
+    marco::DialogosQt dialogos;
+    const struct {
+        const char* boton;
+        marco::Respuesta respuesta;
+    } casos[] = {{"&Sí", marco::Respuesta::si}, {"&No", marco::Respuesta::no}, {"Cancelar", marco::Respuesta::cancelar}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.boton);
+        QString texto;
+        Respondedor r({boton(QString::fromUtf8(c.boton), &texto)});
+        EXPECT_EQ(dialogos.preguntarGuardar(nullptr, QStringLiteral("Sin título")), c.respuesta);
+        EXPECT_EQ(texto, QStringLiteral("¿Desea guardar los cambios de «Sin título»?"));
+    }
+
+    Respondedor r({boton(QStringLiteral("Aceptar"))});
+    dialogos.mensaje(nullptr, QStringLiteral("Se ha producido un ERROR."));
+}
+
+TEST(ProgramaDialogos, GuardarComoAnadeLaExtensionYPreguntaAntesDeReemplazar)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    marco::DialogosQt dialogos;
+    const QString propuesto = carpeta.filePath(QStringLiteral("Sin título.ved"));
+    const QString ruta = carpeta.filePath(QStringLiteral("dibujo.ved"));
+    {
+        Respondedor r({archivo(QStringLiteral("dibujo"))});
+        EXPECT_EQ(dialogos.archivoGuardar(nullptr, propuesto), ruta);
+    }
+
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    {
+        // "No" goes back to the dialog, where the user gives up.
+        QString pregunta;
+        Respondedor r({archivo(QStringLiteral("dibujo")), boton(QStringLiteral("&No"), &pregunta), archivo({})});
+        EXPECT_TRUE(dialogos.archivoGuardar(nullptr, propuesto).isEmpty());
+        EXPECT_EQ(pregunta, QStringLiteral("«%1» ya existe.\n¿Desea reemplazarlo?").arg(QDir::toNativeSeparators(ruta)));
+    }
+    {
+        Respondedor r({archivo(QStringLiteral("dibujo.ved")), boton(QStringLiteral("&Sí"))});
+        EXPECT_EQ(dialogos.archivoGuardar(nullptr, propuesto), ruta);
+    }
+    {
+        Respondedor r({[&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(ruta);
+            QMetaObject::invokeMethod(d, "accept"); // a protected slot
+        }});
+        EXPECT_EQ(dialogos.archivoAbrir(nullptr), ruta);
+    }
+}
+
+TEST(ProgramaDialogos, AcercaDe)
+{
+    marco::DialogosQt dialogos;
+    QString titulo;
+    Respondedor r({[&](QWidget* w) {
+        titulo = w->windowTitle();
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (b->text() == QStringLiteral("Aceptar"))
+                b->click();
+    }});
+    dialogos.acercaDe(nullptr);
+    EXPECT_EQ(titulo, QStringLiteral("Acerca de Ved"));
+}
