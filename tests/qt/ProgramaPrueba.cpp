@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -64,8 +65,12 @@ TEST_F(Programa, ArrancaConDocumentoNuevoYTodoEnSuSitio)
     comprobarHabilitadas(enEdicion, "al arrancar");
     EXPECT_EQ(accion("accionReciente1")->text(), QStringLiteral("Archivo reciente"));
 
-    // The canvas is the view's extent (offscreen reports a small screen).
+    // The layout follows the primary screen, and the canvas is the view's extent.
+    const QSize pantalla = QGuiApplication::primaryScreen()->size();
+    const bool grande = pantalla.width() >= 1024 && pantalla.height() >= 768;
+    EXPECT_EQ(vista().disposicionGrande(), grande);
     const marco::Tamano e = vista().extension();
+    EXPECT_EQ(e, grande ? (marco::Tamano{1000, 625}) : (marco::Tamano{775, 470}));
     EXPECT_EQ(lienzo().size(), QSize(e.ancho, e.alto));
     EXPECT_EQ(imagenVentana().size(), QSize(e.ancho, e.alto));
     EXPECT_EQ(colorCelda(10, 10), blanco);
