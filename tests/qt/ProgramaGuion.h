@@ -189,12 +189,13 @@ protected:
     {
         std::size_t siguiente = 0;
         bool agotado = false;
+        bool enPaso = false; // a step that turns the loop itself must not start the next one
         QElapsedTimer reloj;
         reloj.start();
         QTimer turno;
         turno.setInterval(0);
         QObject::connect(&turno, &QTimer::timeout, [&] {
-            if (marco().ventana().esperasEnCurso() == 0)
+            if (enPaso || marco().ventana().esperasEnCurso() == 0)
                 return; // only a pause of the run takes the next step
             if (reloj.elapsed() > 20000) {
                 ADD_FAILURE() << "la ejecución no termina";
@@ -203,7 +204,9 @@ protected:
             }
             if (siguiente < pasos.size()) {
                 const std::size_t i = siguiente++;
+                enPaso = true;
                 pasos[i]();
+                enPaso = false;
             } else if (!agotado) {
                 agotado = true;
                 ADD_FAILURE() << "la ejecución espera otra vez tras el último paso del guion";
