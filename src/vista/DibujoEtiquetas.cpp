@@ -49,38 +49,55 @@ void CVedView::dibujarEtiqueta(int fila, int columna, int etiqueta, marco::Super
     sup->restaurarFuente();
 }
 
-void CVedView::dibujarEtiquetasArbol(int fila, int inicio, int longitud, ArbolBinario arbol, marco::Superficie* s)
+namespace {
+
+// The walks read the tree in place: the operations take their tree by value,
+// and copying every subtree again at each level would cost a deep copy per node.
+void etiquetasArbol(CVedView& v, int fila, int inicio, int longitud, const ArbolBinario& arbol, marco::Superficie* s)
 {
     if (arbol.esVacio()) // not filled yet: nothing labelled to show
         return;
     const int valor = arbol.valorRaiz();
     if (valor == -1) {
         const int mitad = longitud / 2;
-        dibujarEtiquetasArbol(fila, inicio, mitad, arbol.hijoIzq(), s);
-        dibujarEtiquetasArbol(fila, inicio + mitad, mitad, arbol.hijoDer(), s);
+        etiquetasArbol(v, fila, inicio, mitad, arbol.hijoIzq(), s);
+        etiquetasArbol(v, fila, inicio + mitad, mitad, arbol.hijoDer(), s);
     } else if (valor > 1) {
         for (int c = inicio; c < inicio + longitud; ++c)
-            dibujarEtiqueta(fila, c, valor, s);
+            v.dibujarEtiqueta(fila, c, valor, s);
     }
 }
 
-void CVedView::dibujarEtiquetasCuaternario(int fila, int columna, int lado, ArbolCuaternario arbol,
-                                           marco::Superficie* s)
+void etiquetasCuaternario(CVedView& v, int fila, int columna, int lado, const ArbolCuaternario& arbol,
+                          marco::Superficie* s)
 {
     if (arbol.esVacio())
         return;
     const int valor = arbol.valorRaiz();
     if (valor == -1) {
         const int h = lado / 2;
-        dibujarEtiquetasCuaternario(fila, columna, h, arbol.hijoNO(), s);
-        dibujarEtiquetasCuaternario(fila, columna + h, h, arbol.hijoNE(), s);
-        dibujarEtiquetasCuaternario(fila + h, columna, h, arbol.hijoSO(), s);
-        dibujarEtiquetasCuaternario(fila + h, columna + h, h, arbol.hijoSE(), s);
+        etiquetasCuaternario(v, fila, columna, h, arbol.hijoNO(), s);
+        etiquetasCuaternario(v, fila, columna + h, h, arbol.hijoNE(), s);
+        etiquetasCuaternario(v, fila + h, columna, h, arbol.hijoSO(), s);
+        etiquetasCuaternario(v, fila + h, columna + h, h, arbol.hijoSE(), s);
     } else if (valor > 1) {
         for (int r = fila; r < fila + lado; ++r)
             for (int c = columna; c < columna + lado; ++c)
-                dibujarEtiqueta(r, c, valor, s);
+                v.dibujarEtiqueta(r, c, valor, s);
     }
+}
+
+} // namespace
+
+void CVedView::dibujarEtiquetasArbol(int fila, int inicio, int longitud, ArbolBinario arbol, marco::Superficie* s)
+{
+    etiquetasArbol(*this, fila, inicio, longitud, arbol, s);
+}
+
+void CVedView::dibujarEtiquetasCuaternario(int fila, int columna, int lado, ArbolCuaternario arbol,
+                                           marco::Superficie* s)
+{
+    etiquetasCuaternario(*this, fila, columna, lado, arbol, s);
 }
 
 void CVedView::dibujarEtiquetaMAT(int indice, int etiqueta, marco::Superficie* s)
@@ -148,7 +165,7 @@ void CVedView::dibujarEtiquetasEjecucion(marco::Superficie& s)
         break;
     case modoArbolesBinarios:
         for (int f = 0; f < tam; ++f)
-            dibujarEtiquetasArbol(f, 0, tam, doc.etiqArboles[f], &s);
+            etiquetasArbol(*this, f, 0, tam, doc.etiqArboles[f], &s);
         break;
     case modoMATs:
         for (int i = 0; i < doc.etiqMATs.numElementos(); ++i)
@@ -156,7 +173,7 @@ void CVedView::dibujarEtiquetasEjecucion(marco::Superficie& s)
                 dibujarEtiquetaMAT(i, doc.etiqMATs[i], &s);
         break;
     case modoCuaternario:
-        dibujarEtiquetasCuaternario(0, 0, tam, doc.etiqCuaternario, &s);
+        etiquetasCuaternario(*this, 0, 0, tam, doc.etiqCuaternario, &s);
         break;
     default:
         break;
