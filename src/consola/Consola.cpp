@@ -1,6 +1,10 @@
 #include "consola/Consola.h"
 
 #include <optional>
+#include <ostream>
+
+#include "documento/VedDoc.h"
+#include "recursos.h"
 
 namespace consola {
 
@@ -215,6 +219,31 @@ std::string textoAyuda()
            "\n"
            "Estado de salida: 0 si todo va bien, 1 si el archivo no se puede usar y 2 si la\n"
            "llamada es incorrecta.\n";
+}
+
+bool abrirImagen(CVedDoc& doc, const std::string& archivo, std::ostream& errores)
+{
+    if (doc.alAbrirDocumento(archivo))
+        return true;
+    std::string motivo = doc.ultimoError();
+    if (motivo.empty())
+        motivo = "no se puede abrir «" + archivo + "».";
+    // The document's reasons start a sentence; after "ved: " they read on.
+    if (motivo[0] >= 'A' && motivo[0] <= 'Z')
+        motivo[0] = static_cast<char>(motivo[0] - 'A' + 'a');
+    errores << "ved: " << motivo << '\n';
+    return false;
+}
+
+int comandoDeAlgoritmo(int algoritmo)
+{
+    switch (algoritmo) {
+    case modoSecuencias: return ids::secuencias;
+    case modoArbolesBinarios: return ids::arbolesBinarios;
+    case modoMATs: return ids::mats;
+    case modoCuaternario: return ids::arbolesCuaternarios;
+    default: return 0;
+    }
 }
 
 } // namespace consola

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class CVedDoc;
+
 namespace consola {
 
 enum class Modo { ventana, ayuda, representaciones, etiquetar, exportar };
@@ -33,6 +35,12 @@ inline constexpr int salidaLlamada = 2; // a wrong call
 
 Analisis analizar(const std::vector<std::string>& argumentos);
 std::string textoAyuda();
+
+// Opens the image of a command-line mode; on failure writes "ved: <reason>" to
+// `errores` and returns false, leaving the document as it was.
+bool abrirImagen(CVedDoc& doc, const std::string& archivo, std::ostream& errores);
+// The representation command that starts labeling algorithm 1..4; 0 for none.
+int comandoDeAlgoritmo(int algoritmo);
 
 // Each returns the exit status; on failure nothing is written to `salida`.
 int representaciones(const Orden& orden, std::ostream& salida, std::ostream& errores);

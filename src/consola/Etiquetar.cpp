@@ -13,37 +13,17 @@
 
 namespace consola {
 
-namespace {
-
-int ordenDe(int algoritmo)
-{
-    switch (algoritmo) {
-    case modoSecuencias: return ids::secuencias;
-    case modoArbolesBinarios: return ids::arbolesBinarios;
-    case modoMATs: return ids::mats;
-    case modoCuaternario: return ids::arbolesCuaternarios;
-    default: return 0;
-    }
-}
-
-} // namespace
-
 int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
 {
-    const int representacion = ordenDe(orden.algoritmo);
+    const int representacion = comandoDeAlgoritmo(orden.algoritmo);
     if (representacion == 0) {
         errores << "ved: falta el algoritmo; use secuencias, arboles, mats o cuaternario\n";
         return salidaLlamada;
     }
 
     CVedDoc doc;
-    if (!doc.alAbrirDocumento(orden.archivo)) {
-        std::string motivo = doc.ultimoError();
-        if (!motivo.empty() && motivo[0] >= 'A' && motivo[0] <= 'Z')
-            motivo[0] = static_cast<char>(motivo[0] - 'A' + 'a'); // reads on after "ved: "
-        errores << "ved: " << motivo << '\n';
+    if (!abrirImagen(doc, orden.archivo, errores))
         return salidaArchivo;
-    }
 
     VentanaConsola ventana(errores);
     CVedView vista(doc, ventana);

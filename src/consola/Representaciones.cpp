@@ -35,13 +35,8 @@ void preorden(const ArbolCuaternario& a, std::string& s)
 int representaciones(const Orden& orden, std::ostream& salida, std::ostream& errores)
 {
     CVedDoc doc;
-    if (!doc.alAbrirDocumento(orden.archivo)) {
-        std::string motivo = doc.ultimoError();
-        if (!motivo.empty() && motivo[0] >= 'A' && motivo[0] <= 'Z')
-            motivo[0] = static_cast<char>(motivo[0] - 'A' + 'a'); // reads on after "ved: "
-        errores << "ved: " << motivo << '\n';
+    if (!abrirImagen(doc, orden.archivo, errores))
         return salidaArchivo;
-    }
 
     // The whole text is built first, so a failure never leaves half an answer.
     std::string s;

@@ -96,25 +96,6 @@ private:
 
 std::string citar(const std::string& ruta) { return "«" + ruta + "»"; }
 
-// The document's reasons start a sentence; after "ved: " they read on.
-std::string enMinuscula(std::string s)
-{
-    if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z')
-        s[0] = static_cast<char>(s[0] - 'A' + 'a');
-    return s;
-}
-
-int idAlgoritmo(int algoritmo)
-{
-    switch (algoritmo) {
-    case 1: return ids::secuencias;
-    case 2: return ids::arbolesBinarios;
-    case 3: return ids::mats;
-    case 4: return ids::arbolesCuaternarios;
-    default: return 0;
-    }
-}
-
 // Why the picture could not be written, worded for a file being created.
 std::string motivoEscritura(int error)
 {
@@ -176,10 +157,8 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
 {
     // The file first: a file that cannot be used needs no graphics at all.
     CVedDoc doc;
-    if (!doc.alAbrirDocumento(orden.archivo)) {
-        errores << "ved: " << enMinuscula(doc.ultimoError()) << '\n';
+    if (!consola::abrirImagen(doc, orden.archivo, errores))
         return consola::salidaArchivo;
-    }
 
     // The picture needs fonts and painting, which need a GUI application; with
     // no display at all Qt's offscreen platform gives both.
@@ -209,7 +188,7 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
     ventana.asignarVista(&vista);
 
     QImage imagen;
-    const int comando = idAlgoritmo(orden.algoritmo);
+    const int comando = consola::comandoDeAlgoritmo(orden.algoritmo);
     if (comando == 0) {
         imagen = marco::imagenDeVista(vista);
     } else {

@@ -9,6 +9,7 @@
 
 #include <ostream>
 
+#include "consola/Consola.h"
 #include "documento/VedDoc.h"
 #include "marco/qt/Dialogos.h"
 #include "marco/qt/MainFrm.h"
@@ -72,13 +73,7 @@ bool CVedApp::iniciar(const QString& archivo, std::ostream& errores)
     if (archivo.isEmpty()) {
         doc->alNuevoDocumento();
         documentoCambiado();
-    } else if (!doc->alAbrirDocumento(rutaSistema(archivo))) {
-        std::string motivo = doc->ultimoError();
-        if (motivo.empty())
-            motivo = "No se puede abrir «" + rutaSistema(archivo) + "».";
-        if (motivo[0] >= 'A' && motivo[0] <= 'Z')
-            motivo[0] = static_cast<char>(motivo[0] - 'A' + 'a'); // reads on after "ved: "
-        errores << "ved: " << motivo << '\n';
+    } else if (!consola::abrirImagen(*doc, rutaSistema(archivo), errores)) {
         return false;
     } else {
         doc->ponerRuta(rutaSistema(rutaAbsoluta(archivo)));
