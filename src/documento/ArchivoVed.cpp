@@ -18,20 +18,22 @@ using Contenido = std::array<unsigned char, CVedDoc::bytesArchivo>;
 std::string citar(const std::string& ruta) { return "«" + ruta + "»"; }
 
 // Reads at most one image worth of bytes: whatever follows is never looked at.
-// Returns the number of bytes read, or -1 with `error` set.
+// Returns the number of bytes read, or -1 with `error` set (ENXIO: a pipe or
+// socket, which could keep the program waiting for bytes that never come).
 int leerCabeza(const std::string& ruta, Contenido& bytes, int& error)
 {
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         error = errno;
         return -1;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? EISDIR : S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode) ? ENXIO : errno;
         ::close(fd);
         return -1;
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     int leidos = 0;
     while (leidos < CVedDoc::bytesArchivo) {
         const ssize_t n = ::read(fd, bytes.data() + leidos, static_cast<size_t>(CVedDoc::bytesArchivo - leidos));

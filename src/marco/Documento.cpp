@@ -28,6 +28,7 @@ std::string textoErrorSistema(int numeroError)
     case EDQUOT: return "se ha agotado la cuota de disco";
     case EIO: return "error de lectura o escritura en el disco";
     case ELOOP: return "la ruta tiene demasiados enlaces simbólicos";
+    case ENXIO: return "no es un archivo normal";
     default: return std::string("error del sistema ") + std::to_string(numeroError);
     }
 }

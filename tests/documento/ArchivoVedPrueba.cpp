@@ -155,6 +155,8 @@ TEST_P(AbrirMalo, SeRechazaSinTocarNadaYNombraElArchivo)
             GTEST_SKIP() << "root lee cualquier archivo";
         escribir(p, bueno);
         fs::permissions(p, fs::perms::none);
+    } else if (nombre == "tuberia") {
+        ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
     } else if (nombre == "byte_2") {
         bueno[700] = 2;
         escribir(p, bueno);
@@ -178,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoMalo{"carpeta_inexistente", "nada/falta.ved", "el archivo no existe"},
                     CasoMalo{"carpeta", "carpeta.ved", "es una carpeta"},
                     CasoMalo{"sin_permiso", "cerrado.ved", "no tiene permiso"},
+                    CasoMalo{"tuberia", "tuberia.ved", "no es un archivo normal"},
                     CasoMalo{"byte_2", "dos.ved", "no es una imagen de Ved (el byte 701 vale 2"},
                     CasoMalo{"byte_255_en_archivo_corto", "corto.ved", "el byte 11 vale 255"},
                     CasoMalo{"texto", "texto.ved", "el byte 1 vale 35"}),
