@@ -143,6 +143,24 @@ void CVedView::dibujarLeyendaAdyacencia(marco::Superficie& s)
     s.texto(margenX, y, doc.adyacencia4 ? "4-adyacencia" : "8-adyacencia");
 }
 
+// Run j of a row covers the secuencias[f][j + 1] cells after the runs before
+// it; as many runs are drawn as the row has labels so far.
+void CVedView::dibujarEtiquetasSecuencias(marco::Superficie* s)
+{
+    for (int f = 0; f < CVedDoc::tam; ++f) {
+        const VectDin<int>& etiquetas = doc.etiqSecuencias[f];
+        const Secuencia& secuencia = doc.secuencias[f];
+        int p = 0;
+        for (int j = 0; j < etiquetas.numElementos(); ++j) {
+            const int longitud = secuencia[j + 1];
+            if (etiquetas[j] != 0)
+                for (int t = 0; t < longitud; ++t)
+                    dibujarEtiqueta(f, p + t, etiquetas[j], s);
+            p += longitud;
+        }
+    }
+}
+
 void CVedView::dibujarEtiquetasEjecucion(marco::Superficie& s)
 {
     if (!ejecutando)
@@ -150,18 +168,7 @@ void CVedView::dibujarEtiquetasEjecucion(marco::Superficie& s)
     constexpr int tam = CVedDoc::tam;
     switch (doc.modo) {
     case modoSecuencias:
-        for (int f = 0; f < tam; ++f) {
-            const VectDin<int>& etiquetas = doc.etiqSecuencias[f];
-            const Secuencia& secuencia = doc.secuencias[f];
-            int p = 0;
-            for (int j = 0; j < etiquetas.numElementos(); ++j) {
-                const int longitud = secuencia[j + 1];
-                if (etiquetas[j] != 0)
-                    for (int t = 0; t < longitud; ++t)
-                        dibujarEtiqueta(f, p + t, etiquetas[j], &s);
-                p += longitud;
-            }
-        }
+        dibujarEtiquetasSecuencias(&s);
         break;
     case modoArbolesBinarios:
         for (int f = 0; f < tam; ++f)

@@ -12,9 +12,9 @@
 // combined afterwards, never with a short-circuit.
 
 #include <algorithm>
-#include <set>
 #include <string>
 
+#include "vista/DescripcionPasos.h"
 #include "vista/VedView.h"
 
 namespace {
@@ -31,15 +31,11 @@ int inicioCamino(const VectDin<char>& P)
     return inicio;
 }
 
+// "Fila 3, columnas 0 a 15", the piece of the row a leaf stands for.
 std::string textoPieza(int fila, int inicio, int longitud)
 {
-    std::string t = "Fila " + std::to_string(fila);
-    if (longitud <= 1)
-        return t + ", columna " + std::to_string(inicio);
-    return t + ", columnas " + std::to_string(inicio) + "\u2013" + std::to_string(inicio + longitud - 1);
+    return "Fila " + std::to_string(fila) + ", " + descripcion::columnas(inicio, inicio + longitud - 1);
 }
-
-const char* toman(int longitud) { return longitud > 1 ? " toman" : " toma"; }
 
 // The leaf of a row tree that covers `columna`, with the piece it stands for.
 ArbolBinario& hojaEnColumna(ArbolBinario& arbol, int columna, int& inicio, int& longitud)
@@ -57,37 +53,6 @@ ArbolBinario& hojaEnColumna(ArbolBinario& arbol, int columna, int& inicio, int& 
         }
     }
     return *nodo;
-}
-
-// Every entry recorded since the table had `desde` entries.
-void anotarEquivalencias(CVedView& vista, int desde)
-{
-    const TablaEquivalencias& tabla = vista.equivalencias;
-    for (int i = desde; i < tabla.numElementos(); ++i)
-        vista.anotarPaso("Equivalencia (" + std::to_string(tabla[i].primero) + ", "
-                         + std::to_string(tabla[i].segundo) + ").");
-}
-
-void reunirEtiquetas(const ArbolBinario& arbol, std::set<int>& etiquetas)
-{
-    if (arbol.valorRaiz() == -1) {
-        reunirEtiquetas(arbol.hijoIzq(), etiquetas);
-        reunirEtiquetas(arbol.hijoDer(), etiquetas);
-    } else if (arbol.valorRaiz() > 1) {
-        etiquetas.insert(arbol.valorRaiz());
-    }
-}
-
-std::string textoFinal(const std::set<int>& etiquetas)
-{
-    if (etiquetas.empty())
-        return "Resolución de equivalencias: no hay componentes.";
-    std::string lista;
-    for (int e : etiquetas)
-        lista += (lista.empty() ? "" : ", ") + std::to_string(e);
-    const std::size_t n = etiquetas.size();
-    return std::string("Resolución de equivalencias: ") + (n == 1 ? "etiqueta final " : "etiquetas finales ") + lista
-           + " (" + std::to_string(n) + (n == 1 ? " componente)." : " componentes).");
 }
 
 } // namespace
@@ -109,10 +74,7 @@ void CVedView::etiquetarArbolesBinarios()
             reemplazarEtiqueta(doc.etiqArboles[f], a, b);
     });
 
-    std::set<int> finales;
-    for (int f = 0; f < tam; ++f)
-        reunirEtiquetas(doc.etiqArboles[f], finales);
-    anotarPaso(textoFinal(finales));
+    anotarPaso(descripcion::resumenFinal(doc));
 
     doc.redibujarVistas();
     resultadoFinal = 1;
@@ -133,6 +95,8 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
     if (T.valorRaiz() == 0)
         return;
 
+    // The step texts name the piece of the row a leaf stands for. Under
+    // "Terminar" no step is shown on its own, so none is described.
     const int longitud = tam >> P.numElementos();
     const int inicio = inicioCamino(P);
     const std::string pieza = textoPieza(f, inicio, longitud);
@@ -140,7 +104,8 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
     if (T.valorRaiz() == 1 && f == 0) {
         T.valorRaiz() = contador;
         dibujarEtiquetasArbol(f, 0, tam, doc.etiqArboles[f], nullptr);
-        anotarPaso(pieza + ": etiqueta nueva " + std::to_string(contador) + ".");
+        if (!terminar)
+            anotarPaso(pieza + ": la hoja recibe la etiqueta nueva " + std::to_string(contador) + ".");
         esperarPaso();
         contador = contador + 1;
     }
@@ -162,14 +127,16 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
                 cambiado = cambiado || derecha;
             }
         }
-        if (antes == 1 && T.valorRaiz() != 1) {
-            if (contador != contadorAntes)
-                anotarPaso(pieza + ": etiqueta nueva " + std::to_string(T.valorRaiz()) + ".");
-            else
-                anotarPaso(pieza + toman(longitud) + " la etiqueta " + std::to_string(T.valorRaiz())
-                           + " de la fila de arriba.");
+        if (!terminar) {
+            if (antes == 1 && T.valorRaiz() != 1) {
+                if (contador != contadorAntes)
+                    anotarPaso(pieza + ": la hoja recibe la etiqueta nueva " + std::to_string(T.valorRaiz()) + ".");
+                else
+                    anotarPaso(pieza + ": la hoja toma la etiqueta " + std::to_string(T.valorRaiz())
+                               + " de la fila de arriba.");
+            }
+            anotarPaso(descripcion::equivalenciasAnotadas(equivalencias, entradasAntes));
         }
-        anotarEquivalencias(*this, entradasAntes);
         if (cambiado) {
             dibujarEtiquetasArbol(f, 0, tam, doc.etiqArboles[f], nullptr);
             esperarPaso();
@@ -183,12 +150,14 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         ArbolBinario& vecina = hojaEnColumna(doc.etiqArboles[f], inicio + longitud, inicioVecina, longitudVecina);
         const int vecinaAntes = vecina.valorRaiz();
         const bool cambiado = buscarDerecha(T, doc.etiqArboles[f], caminoDer(P), contador, 0);
-        if (antes == 1 && T.valorRaiz() != 1)
-            anotarPaso(pieza + ": etiqueta nueva " + std::to_string(T.valorRaiz()) + ".");
-        if (vecinaAntes == 1 && vecina.valorRaiz() != 1)
-            anotarPaso(textoPieza(f, inicioVecina, longitudVecina) + toman(longitudVecina) + " la etiqueta "
-                       + std::to_string(vecina.valorRaiz()) + " de su izquierda.");
-        anotarEquivalencias(*this, entradasAntes);
+        if (!terminar) {
+            if (antes == 1 && T.valorRaiz() != 1)
+                anotarPaso(pieza + ": la hoja recibe la etiqueta nueva " + std::to_string(T.valorRaiz()) + ".");
+            if (vecinaAntes == 1 && vecina.valorRaiz() != 1)
+                anotarPaso(textoPieza(f, inicioVecina, longitudVecina) + ": la hoja toma la etiqueta "
+                           + std::to_string(vecina.valorRaiz()) + " de su izquierda.");
+            anotarPaso(descripcion::equivalenciasAnotadas(equivalencias, entradasAntes));
+        }
         if (cambiado) {
             dibujarEtiquetasArbol(f, 0, tam, doc.etiqArboles[f], nullptr);
             esperarPaso();
@@ -299,12 +268,13 @@ bool CVedView::hayVecinoDer(const VectDin<char>& P) const
     return false;
 }
 
-// The same-size neighbour on the left: up to the last right step, then the
+// The same-size neighbour on one side: the path up to its last step toward
+// this side ('d' for the left neighbour, 'i' for the right one), then the
 // mirror image of the rest.
-VectDin<char> CVedView::caminoIzq(const VectDin<char>& P) const
+static VectDin<char> caminoVecino(const VectDin<char>& P, char haciaElLado)
 {
     int k = P.numElementos() - 1;
-    while (k >= 0 && P[k] != 'd')
+    while (k >= 0 && P[k] != haciaElLado)
         --k;
     VectDin<char> resultado;
     for (int i = 0; i < P.numElementos(); ++i) {
@@ -316,20 +286,9 @@ VectDin<char> CVedView::caminoIzq(const VectDin<char>& P) const
     return resultado;
 }
 
-VectDin<char> CVedView::caminoDer(const VectDin<char>& P) const
-{
-    int k = P.numElementos() - 1;
-    while (k >= 0 && P[k] != 'i')
-        --k;
-    VectDin<char> resultado;
-    for (int i = 0; i < P.numElementos(); ++i) {
-        if (i < k)
-            resultado.insertar(P[i]);
-        else
-            resultado.insertar(P[i] == 'i' ? 'd' : 'i');
-    }
-    return resultado;
-}
+VectDin<char> CVedView::caminoIzq(const VectDin<char>& P) const { return caminoVecino(P, 'd'); }
+
+VectDin<char> CVedView::caminoDer(const VectDin<char>& P) const { return caminoVecino(P, 'i'); }
 
 void CVedView::reemplazarEtiqueta(ArbolBinario& arbol, int a, int b)
 {

@@ -5,43 +5,10 @@
 // The window follows the run by repainting, which shows the labels held in
 // the leaves and the table.
 
-#include <set>
 #include <string>
 
+#include "vista/DescripcionPasos.h"
 #include "vista/VedView.h"
-
-namespace {
-
-void recogerEtiquetas(const ArbolCuaternario& a, std::set<int>& etiquetas)
-{
-    if (a.esVacio())
-        return;
-    if (a.valorRaiz() == -1) {
-        for (int k = 0; k < 4; ++k)
-            recogerEtiquetas(a.hijo(k), etiquetas);
-    } else if (a.valorRaiz() > 1) {
-        etiquetas.insert(a.valorRaiz());
-    }
-}
-
-std::string textoFinal(const ArbolCuaternario& a)
-{
-    std::set<int> etiquetas;
-    recogerEtiquetas(a, etiquetas);
-    if (etiquetas.empty())
-        return "Etiquetas finales: ninguna (no hay celdas de objeto)";
-    std::string s = etiquetas.size() == 1 ? "Etiqueta final: " : "Etiquetas finales: ";
-    bool primera = true;
-    for (int e : etiquetas) {
-        if (!primera)
-            s += ", ";
-        s += std::to_string(e);
-        primera = false;
-    }
-    return s;
-}
-
-} // namespace
 
 void CVedView::etiquetarArbolesCuaternarios()
 {
@@ -57,7 +24,7 @@ void CVedView::etiquetarArbolesCuaternarios()
     // The final picture is held even after "Terminar".
     doc.redibujarVistas();
     resultadoFinal = 1;
-    anotarPaso(textoFinal(doc.etiqCuaternario));
+    anotarPaso(descripcion::resumenFinal(doc));
     esperarPaso();
     doc.redibujarVistas();
 }
@@ -88,8 +55,8 @@ void CVedView::etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int
                 if (camino[i] & 2)
                     fila += lado;
             }
-            anotarPaso("Hoja (fila " + std::to_string(fila) + ", columna " + std::to_string(columna) + ", lado " +
-                       std::to_string(lado) + "): etiqueta nueva " + std::to_string(proximaEtiqueta));
+            anotarPaso("Hoja (fila " + std::to_string(fila) + ", columna " + std::to_string(columna) + ", lado "
+                       + std::to_string(lado) + "): recibe la etiqueta nueva " + std::to_string(proximaEtiqueta) + ".");
         }
         pasoEtiquetado();
         proximaEtiqueta = proximaEtiqueta + 1;

@@ -2,9 +2,9 @@
 // blocks carry different labels the larger label is replaced at once by the
 // smaller one on every block; no equivalence table is kept.
 
-#include <set>
 #include <string>
 
+#include "vista/DescripcionPasos.h"
 #include "vista/VedView.h"
 
 namespace {
@@ -13,22 +13,6 @@ std::string describirBloque(int k, const BloqueMAT& b)
 {
     return "Bloque " + std::to_string(k) + " (centro en fila " + std::to_string(b.fila) + ", columna "
            + std::to_string(b.columna) + ", radio " + std::to_string(b.radio) + ")";
-}
-
-std::string describirFinal(const std::set<int>& etiquetas)
-{
-    if (etiquetas.empty())
-        return "Etiquetado terminado: no hay bloques.";
-    std::string s;
-    int quedan = static_cast<int>(etiquetas.size());
-    for (int e : etiquetas) {
-        s += std::to_string(e);
-        --quedan;
-        s += quedan > 1 ? ", " : quedan == 1 ? " y " : "";
-    }
-    const int n = static_cast<int>(etiquetas.size());
-    return std::string("Etiquetado terminado: ") + (n == 1 ? "etiqueta final " : "etiquetas finales ") + s + " ("
-           + std::to_string(n) + (n == 1 ? " componente)." : " componentes).");
 }
 
 } // namespace
@@ -59,7 +43,8 @@ void CVedView::etiquetarMATs()
     for (int i = 0; i < n; ++i) {
         if (doc.etiqMATs[i] == 0) {
             doc.etiqMATs.modificar(i, contador);
-            anotarPaso(describirBloque(i, doc.mats[i]) + ": etiqueta nueva " + std::to_string(contador) + ".");
+            anotarPaso(describirBloque(i, doc.mats[i]) + ": recibe la etiqueta nueva " + std::to_string(contador)
+                       + ".");
             dibujarEtiquetaMAT(i, contador, nullptr);
             ++contador;
         }
@@ -78,7 +63,7 @@ void CVedView::etiquetarMATs()
                 const int menor = a < b ? a : b;
                 const int mayor = a < b ? b : a;
                 const std::string motivo = "los bloques " + std::to_string(i) + " y " + std::to_string(j)
-                                           + " se tocan: la etiqueta " + std::to_string(mayor) + " pasa a "
+                                           + " se tocan y la etiqueta " + std::to_string(mayor) + " pasa a "
                                            + std::to_string(menor) + ".";
                 for (int k = 0; k < n; ++k) {
                     if (doc.etiqMATs[k] != mayor)
@@ -91,10 +76,7 @@ void CVedView::etiquetarMATs()
         }
     }
 
-    std::set<int> finales;
-    for (int k = 0; k < n; ++k)
-        finales.insert(doc.etiqMATs[k]);
-    anotarPaso(describirFinal(finales));
+    anotarPaso(descripcion::resumenFinal(doc));
 
     resultadoFinal = 1;
     esperarPaso();

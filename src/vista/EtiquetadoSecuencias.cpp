@@ -2,46 +2,10 @@
 // top and runs from the left; each run inherits the first label it touches in
 // the row above, and every other label it touches there is an equivalence.
 
-#include <set>
 #include <string>
 
+#include "vista/DescripcionPasos.h"
 #include "vista/VedView.h"
-
-namespace {
-
-std::string columnas(int desde, int hasta)
-{
-    if (desde == hasta)
-        return "columna " + std::to_string(desde);
-    return "columnas " + std::to_string(desde) + " a " + std::to_string(hasta);
-}
-
-// "1, 4 y 7"
-std::string enumerar(const std::set<int>& etiquetas)
-{
-    std::string s;
-    int quedan = static_cast<int>(etiquetas.size());
-    for (int e : etiquetas) {
-        s += std::to_string(e);
-        --quedan;
-        if (quedan > 1)
-            s += ", ";
-        else if (quedan == 1)
-            s += " y ";
-    }
-    return s;
-}
-
-std::string describirEtiquetasFinales(const std::set<int>& etiquetas)
-{
-    if (etiquetas.empty())
-        return "no hay componentes.";
-    const int n = static_cast<int>(etiquetas.size());
-    return (n == 1 ? std::string("etiqueta final ") : std::string("etiquetas finales ")) + enumerar(etiquetas) + " ("
-           + std::to_string(n) + (n == 1 ? " componente)." : " componentes).");
-}
-
-} // namespace
 
 void CVedView::etiquetarSecuencias()
 {
@@ -95,29 +59,22 @@ void CVedView::etiquetarSecuencias()
                 }
                 doc.etiqSecuencias[f].insertar(L);
 
-                std::string texto = "Fila " + std::to_string(f) + ", " + columnas(p, p + len - 1) + ": ";
+                std::string texto = "Fila " + std::to_string(f) + ", " + descripcion::columnas(p, p + len - 1) + ": ";
                 if (hallada)
                     texto += "la secuencia toma la etiqueta " + std::to_string(L) + " de la fila de arriba.";
                 else
                     texto += "la secuencia recibe la etiqueta nueva " + std::to_string(L) + ".";
-                std::string anotadas;
-                int numAnotadas = 0;
+                const int entradasAntes = equivalencias.numElementos();
                 if (hallada)
                     for (int c = c0 + 1; c < hi; ++c) {
                         const int P = arriba[c];
                         if (P == 0 || P == L)
                             continue;
-                        const Par entrada(L < P ? L : P, L < P ? P : L);
-                        equivalencias.insertar(entrada);
+                        equivalencias.insertar(Par(L < P ? L : P, L < P ? P : L));
                         dibujarEntradaPanel(L, P, nullptr);
-                        anotadas += (numAnotadas++ ? ", (" : " (") + std::to_string(entrada.primero) + ", "
-                                    + std::to_string(entrada.segundo) + ")";
                     }
-                if (numAnotadas == 1)
-                    texto += " Equivalencia anotada:" + anotadas + ".";
-                else if (numAnotadas > 1)
-                    texto += " Equivalencias anotadas:" + anotadas + ".";
                 anotarPaso(texto);
+                anotarPaso(descripcion::equivalenciasAnotadas(equivalencias, entradasAntes));
             }
             p += len;
             ++i;
@@ -136,22 +93,8 @@ void CVedView::etiquetarSecuencias()
 
     esperarPaso();
 
-    std::set<int> finales;
-    for (int f = 0; f < tam; ++f) {
-        const VectDin<int>& etiquetas = doc.etiqSecuencias[f];
-        const Secuencia& secuencia = doc.secuencias[f];
-        int p = 0;
-        for (int j = 0; j < etiquetas.numElementos(); ++j) {
-            const int len = secuencia[j + 1];
-            if (etiquetas[j] != 0) {
-                finales.insert(etiquetas[j]);
-                for (int c = p; c < p + len; ++c)
-                    dibujarEtiqueta(f, c, etiquetas[j], nullptr);
-            }
-            p += len;
-        }
-    }
-    anotarPaso("Resolución de equivalencias: " + describirEtiquetasFinales(finales));
+    dibujarEtiquetasSecuencias(nullptr); // the final labels
+    anotarPaso(descripcion::resumenFinal(doc));
 
     resultadoFinal = 1;
     esperarPaso();

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "vista/DescripcionPasos.h"
 #include "vista/VedView.h"
 
 namespace {
@@ -105,20 +106,18 @@ void CVedView::visitarHoja(ArbolCuaternario& n, int e, int hijoA, int hijoB)
     if (!terminar) {
         int f = 0, c = 0, l = 0;
         ubicar(doc.etiqCuaternario, &n, 0, 0, CVedDoc::tam, f, c, l);
-        donde = std::string("Vecina ") + direccionVisita(hijoA, hijoB) + " (fila " + std::to_string(f) +
-                ", columna " + std::to_string(c) + ", lado " + std::to_string(l) + ")";
+        donde = std::string("Vecina ") + direccionVisita(hijoA, hijoB) + " (fila " + std::to_string(f)
+                + ", columna " + std::to_string(c) + ", lado " + std::to_string(l) + "): ";
     }
     if (valor == 1) {
         n.modificarRaiz(e);
         if (!terminar)
-            anotarPaso(donde + " toma la etiqueta " + std::to_string(e));
+            anotarPaso(donde + "toma la etiqueta " + std::to_string(e) + ".");
     } else {
-        const int menor = e < valor ? e : valor;
-        const int mayor = e < valor ? valor : e;
-        equivalencias.insertar(Par(menor, mayor));
+        equivalencias.insertar(Par(e < valor ? e : valor, e < valor ? valor : e));
         if (!terminar)
-            anotarPaso(donde + " lleva la etiqueta " + std::to_string(valor) + ": equivalencia (" +
-                       std::to_string(menor) + ", " + std::to_string(mayor) + ")");
+            anotarPaso(donde + "lleva la etiqueta " + std::to_string(valor) + ". "
+                       + descripcion::equivalenciasAnotadas(equivalencias, equivalencias.numElementos() - 1));
     }
     pasoEtiquetado();
 }

@@ -36,7 +36,7 @@ public:
     bool habilitado(int id) const override;
     void ejecutar(int id) override;
 
-    // ---- Layout and metrics (ViewLayout) -------------------------------------------
+    // ---- Layout and metrics ---------------------------------------------------------
     int anchoSelector;
     int xSelector;
     int borrando = 0;
@@ -161,6 +161,7 @@ public:
     void dibujarEtiquetasArbol(int fila, int inicio, int longitud, ArbolBinario arbol, marco::Superficie* s);
     void dibujarEtiquetaMAT(int indice, int etiqueta, marco::Superficie* s);
     void dibujarEtiquetasCuaternario(int fila, int columna, int lado, ArbolCuaternario arbol, marco::Superficie* s);
+    void dibujarEtiquetasSecuencias(marco::Superficie* s); // every labelled run
     void dibujarLeyendaAdyacencia(marco::Superficie& s);
     void dibujarEtiquetasEjecucion(marco::Superficie& s); // labels of the run's representation
     static int alturaFuenteEtiqueta(int etiqueta, bool grande);

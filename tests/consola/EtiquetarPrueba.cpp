@@ -137,6 +137,31 @@ TEST_F(Etiquetar, UnaLineaPorPulsacion)
     }
 }
 
+// The four labelings end with one wording: the final labels as they are, not
+// renumbered, and how many components they make.
+TEST_F(Etiquetar, UnMismoResumenFinalParaLosCuatroAlgoritmos)
+{
+    const std::string ruta = guardar({"#.#.#"});
+    const struct {
+        const char* algoritmo;
+        const char* resumen;
+    } casos[] = {
+        {"secuencias", "Resolución de equivalencias: etiquetas finales 1, 2 y 3 (3 componentes)."},
+        {"arboles", "Resolución de equivalencias: etiquetas finales 2, 3 y 4 (3 componentes)."},
+        {"mats", "Etiquetado terminado: etiquetas finales 1, 2 y 3 (3 componentes)."},
+        {"cuaternario", "Resolución de equivalencias: etiquetas finales 2, 3 y 4 (3 componentes)."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.algoritmo);
+        const std::vector<std::string> l = lineas(correr({"--etiquetar", c.algoritmo, "--pasos", ruta}).salida);
+        ASSERT_GE(l.size(), 34u);
+        const std::string& retenido = l[l.size() - 34]; // the final hold, before the end and the labels
+        const std::size_t dosPuntos = retenido.find(": ");
+        ASSERT_NE(dosPuntos, std::string::npos) << retenido;
+        EXPECT_EQ(retenido.substr(dosPuntos + 2), c.resumen);
+    }
+}
+
 TEST_F(Etiquetar, ArchivoQueNoSePuedeLeer)
 {
     const Resultado r = correr({"--etiquetar", "secuencias", "--pasos", (carpeta / "no-existe.ved").string()});

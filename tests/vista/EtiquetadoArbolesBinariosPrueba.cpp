@@ -262,8 +262,6 @@ std::vector<std::pair<int, int>> celdas(int f, int desde, int hasta)
     return v;
 }
 
-bool contiene(const std::string& texto, const std::string& parte) { return texto.find(parte) != std::string::npos; }
-
 TEST_F(PasosArboles, PasoAPasoComoUnaPersona)
 {
     guion(5, Accion::paso);
@@ -280,9 +278,9 @@ TEST_F(PasosArboles, PasoAPasoComoUnaPersona)
         EXPECT_EQ(fotos[i].redibujos, 0);
         EXPECT_FALSE(fotos[i].finalRetenido);
     }
-    EXPECT_TRUE(contiene(fotos[0].paso, "Fila 0, columnas 0\u20133: etiqueta nueva 2")) << fotos[0].paso;
-    EXPECT_TRUE(contiene(fotos[1].paso, "Fila 0, columnas 4\u20135 toman la etiqueta 2")) << fotos[1].paso;
-    EXPECT_TRUE(contiene(fotos[2].paso, "Fila 0, columna 6 toma la etiqueta 2")) << fotos[2].paso;
+    EXPECT_EQ(fotos[0].paso, "Fila 0, columnas 0 a 3: la hoja recibe la etiqueta nueva 2.");
+    EXPECT_EQ(fotos[1].paso, "Fila 0, columnas 4 a 5: la hoja toma la etiqueta 2 de su izquierda.");
+    EXPECT_EQ(fotos[2].paso, "Fila 0, columna 6: la hoja toma la etiqueta 2 de su izquierda.");
 
     // Row 1: its single leaf takes 3; each equivalence redrew all views.
     EXPECT_EQ(fotos[3].celdasVivas, celdas(1, 0, tam - 1));
@@ -291,15 +289,15 @@ TEST_F(PasosArboles, PasoAPasoComoUnaPersona)
         EXPECT_EQ(fotos[3].etiquetas[1][c], 3) << "columna " << c;
     EXPECT_EQ(fotos[3].tabla, (Tabla{{2, 3}, {2, 3}, {2, 3}}));
     EXPECT_EQ(fotos[3].redibujos, 3);
-    EXPECT_TRUE(contiene(fotos[3].paso, "Fila 1, columnas 0\u201331: etiqueta nueva 3")) << fotos[3].paso;
-    EXPECT_TRUE(contiene(fotos[3].paso, "Equivalencia (2, 3)")) << fotos[3].paso;
+    EXPECT_EQ(fotos[3].paso, "Fila 1, columnas 0 a 31: la hoja recibe la etiqueta nueva 3. "
+                             "Equivalencias anotadas: (2, 3), (2, 3), (2, 3).");
 
     // The final hold: resolved labels, the table as recorded, one redraw before it.
     EXPECT_TRUE(fotos[4].finalRetenido);
     EXPECT_TRUE(fotos[4].celdasVivas.empty());
     EXPECT_EQ(fotos[4].redibujos, 4);
     EXPECT_EQ(fotos[4].tabla, (Tabla{{2, 3}, {2, 3}, {2, 3}}));
-    EXPECT_TRUE(contiene(fotos[4].paso, "etiqueta final 2 (1 componente)")) << fotos[4].paso;
+    EXPECT_EQ(fotos[4].paso, "Resolución de equivalencias: etiqueta final 2 (1 componente).");
     for (int f = 0; f < tam; ++f)
         for (int c = 0; c < tam; ++c)
             EXPECT_EQ(fotos[4].etiquetas[f][c], corrida.doc.imagen[f][c] ? 2 : 0) << f << "," << c;
@@ -317,6 +315,32 @@ TEST_F(PasosArboles, TerminarNoRedibujaNiSeDetieneHastaElFinal)
     EXPECT_EQ(fotos[0].redibujos, 1); // only the one before the hold
     EXPECT_EQ(fotos[0].tabla, (Tabla{{2, 3}, {2, 3}, {2, 3}}));
     EXPECT_EQ(corrida.ventana.invalidaciones - redibujosInicio, 2);
+}
+
+// Row 1's piece at column 2 takes its label from the left, then meets label 3
+// above: an equivalence with no pause of its own, on screen at the final hold
+// and told there. Under "Terminar" no step is shown, so the hold tells the
+// result alone.
+TEST(DescripcionArboles, EquivalenciaTrasLaUltimaPausa)
+{
+    const std::string resumen = "Resolución de equivalencias: etiqueta final 2 (1 componente).";
+    for (const bool conTerminar : {false, true}) {
+        SCOPED_TRACE(conTerminar ? "Terminar" : "paso a paso");
+        Corrida corrida;
+        corrida.elegir({"#.#", "###"}, true);
+        if (conTerminar) {
+            corrida.terminarHastaElFinal();
+        } else {
+            corrida.ventana.pulsar(Accion::paso, 5); // two new labels in row 0, two steps in row 1, the hold
+            corrida.vista.ejecutar(ids::pasoSiguiente);
+        }
+        EXPECT_TRUE(corrida.ventana.guion.empty());
+        EXPECT_FALSE(corrida.ventana.guionAgotado);
+        EXPECT_EQ(corrida.tabla(), (Tabla{{2, 4}, {3, 4}}));
+        const std::vector<std::string>& pasos = corrida.ventana.pasos;
+        ASSERT_EQ(pasos.size(), conTerminar ? 3u : 7u); // the pauses, the end, then idle
+        EXPECT_EQ(pasos[pasos.size() - 3], conTerminar ? resumen : "Equivalencia anotada: (3, 4). " + resumen);
+    }
 }
 
 // The final labels partition the object cells into exactly their connected

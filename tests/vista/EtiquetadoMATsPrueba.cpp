@@ -90,7 +90,7 @@ TEST(EtiquetadoMATs, ImagenSinBloquesSoloEsperaAlFinal)
     EXPECT_EQ(b.ventana.mensajesProcesados, 1);
     EXPECT_TRUE(b.ventana.enVivo.llamadas.empty());
     EXPECT_EQ(b.doc.etiqMATs.numElementos(), 0);
-    EXPECT_EQ(b.ventana.pasos.front(), "Etiquetado terminado: no hay bloques.");
+    EXPECT_EQ(b.ventana.pasos.front(), "Etiquetado terminado: no hay componentes.");
 }
 
 // Blocks of "#.#" over "###", in raster order. With 4-adjacency the two
@@ -119,10 +119,10 @@ TEST(EtiquetadoMATs, FusionConLaEtiquetaMenor)
 
     const std::vector<std::string> pasos(b.ventana.pasos.begin(), b.ventana.pasos.end());
     ASSERT_EQ(pasos.size(), 17u); // one per pause, the end, then idle
-    EXPECT_EQ(pasos[0], "Bloque 0 (centro en fila 0, columna 0, radio 0): etiqueta nueva 1.");
+    EXPECT_EQ(pasos[0], "Bloque 0 (centro en fila 0, columna 0, radio 0): recibe la etiqueta nueva 1.");
     EXPECT_EQ(pasos[1], "Bloque 0 relleno con la etiqueta 1.");
     EXPECT_EQ(pasos[2], "Bloque 2 (centro en fila 1, columna 0, radio 0): toca el bloque 0 y toma su etiqueta 1.");
-    EXPECT_EQ(pasos[10], "Bloque 1 (centro en fila 0, columna 2, radio 0): los bloques 3 y 4 se tocan: la etiqueta 2 pasa a 1.");
+    EXPECT_EQ(pasos[10], "Bloque 1 (centro en fila 0, columna 2, radio 0): los bloques 3 y 4 se tocan y la etiqueta 2 pasa a 1.");
     EXPECT_EQ(pasos[14], "Etiquetado terminado: etiqueta final 1 (1 componente).");
     EXPECT_EQ(pasos[15], "Fin del etiquetado: la imagen vuelve a mostrarse sin etiquetas.");
 }
