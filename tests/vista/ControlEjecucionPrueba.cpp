@@ -6,22 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "dobles/Banco.h"
 #include "documento/EtiquetasCeldas.h"
-#include "dobles/Imagenes.h"
-#include "dobles/VentanaGuionada.h"
-#include "recursos.h"
-#include "vista/VedView.h"
 
 namespace {
 
 using Accion = dobles::VentanaGuionada::Accion;
-
-struct Banco {
-    CVedDoc doc;
-    dobles::VentanaGuionada ventana;
-    CVedView vista{doc, ventana};
-    Banco() { ventana.asignarVista(&vista); }
-};
+using dobles::Banco;
 
 // Enabled command groups, in a fixed order; a group whose members disagree shows as "?".
 std::string habilitados(const CVedView& v)
@@ -190,9 +181,7 @@ TEST(ControlEjecucion, EsperaDePaso)
 TEST(ControlEjecucion, TerminarCorreHastaElFinalYEsperaLaUltimaPulsacion)
 {
     Banco b;
-    dobles::prepararImagen(b.doc, {"#.#.#", "#.#.#", "#####"});
-    b.vista.ejecutar(ids::etiquetar);
-    b.vista.ejecutar(ids::secuencias);
+    b.elegir({"#.#.#", "#.#.#", "#####"}, ids::secuencias);
     bool comprobado = false;
     b.ventana.alPulsar([&] {
         // Held on the final picture: the labels are final already.
@@ -213,9 +202,7 @@ TEST(ControlEjecucion, TerminarCorreHastaElFinalYEsperaLaUltimaPulsacion)
 TEST(ControlEjecucion, PasoTrasTerminarNoVuelveAPausar)
 {
     Banco b;
-    dobles::prepararImagen(b.doc, {"#.#.#.#", "", "#.#.#.#"});
-    b.vista.ejecutar(ids::etiquetar);
-    b.vista.ejecutar(ids::secuencias);
+    b.elegir({"#.#.#.#", "", "#.#.#.#"}, ids::secuencias);
     b.ventana.pulsar(Accion::paso);     // second run
     b.ventana.pulsar(Accion::terminar); // the rest at once
     b.ventana.pulsar(Accion::paso);     // ends the final hold
@@ -246,9 +233,7 @@ TEST(ControlEjecucion, AbandonarDesdeUnPasoYDesdeLaEsperaFinal)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Banco b;
-        dobles::prepararImagen(b.doc, {"#.#", "", "#.#"});
-        b.vista.ejecutar(ids::etiquetar);
-        b.vista.ejecutar(c.modo == modoSecuencias ? ids::secuencias : ids::mats);
+        b.elegir({"#.#", "", "#.#"}, c.modo == modoSecuencias ? ids::secuencias : ids::mats);
         b.ventana.pulsar(Accion::paso, c.pasosAntes);
         b.ventana.pulsar(Accion::cerrar);
         b.ventana.alPulsar([] { ADD_FAILURE() << "the run waited after the close"; });
@@ -278,9 +263,7 @@ TEST(ControlEjecucion, AbandonarDesdeUnPasoYDesdeLaEsperaFinal)
 TEST(ControlEjecucion, DescribeCadaPausaYElFinal)
 {
     Banco b;
-    dobles::prepararImagen(b.doc, {"#"});
-    b.vista.ejecutar(ids::etiquetar);
-    b.vista.ejecutar(ids::secuencias);
+    b.elegir({"#"}, ids::secuencias);
     b.ventana.alPulsar([&] { EXPECT_EQ(b.vista.pasoEnPantalla(), b.ventana.pasos.back()); });
     b.ventana.pulsar(Accion::paso, 2);
     b.vista.ejecutar(ids::pasoSiguiente);

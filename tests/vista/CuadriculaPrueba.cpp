@@ -6,10 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dobles/Imagenes.h"
-#include "dobles/SuperficieGrabadora.h"
-#include "dobles/VentanaGuionada.h"
-#include "vista/VedView.h"
+#include "dobles/Banco.h"
 
 namespace {
 
@@ -18,20 +15,15 @@ using dobles::SuperficieGrabadora;
 using dobles::TipoLlamada;
 using Segmento = std::array<int, 4>; // x0, y0, x1, y1
 
-constexpr marco::Tamano grande{1280, 1024};
+constexpr marco::Tamano grande = dobles::pantallaGrande;
 constexpr marco::Tamano pequena{1000, 700};
 
-struct Banco {
+// A new empty document by default: every test here starts from a rebuilt picture.
+struct Banco : dobles::Banco {
     explicit Banco(marco::Tamano pantalla = grande, const std::vector<std::string>& imagen = {})
-        : ventana(pantalla), vista(doc, ventana)
+        : dobles::Banco(pantalla, imagen)
     {
-        ventana.asignarVista(&vista);
-        dobles::prepararImagen(doc, imagen);
-        ventana.invalidaciones = 0;
     }
-    dobles::VentanaGuionada ventana;
-    CVedDoc doc;
-    CVedView vista;
 };
 
 std::vector<Segmento> lineas(const SuperficieGrabadora& s, marco::Color color, int ancho)

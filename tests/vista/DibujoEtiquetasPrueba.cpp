@@ -6,25 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "dobles/Banco.h"
 #include "dobles/CeldasDibujadas.h"
-#include "dobles/Imagenes.h"
-#include "dobles/VentanaGuionada.h"
-#include "vista/VedView.h"
 
 namespace {
 
 using Accion = dobles::VentanaGuionada::Accion;
 using dobles::TipoLlamada;
 
-struct Banco {
-    CVedDoc doc;
-    dobles::VentanaGuionada ventana;
-    CVedView vista;
-    explicit Banco(marco::Tamano pantalla = {1280, 1024}) : ventana(pantalla), vista(doc, ventana)
-    {
-        ventana.asignarVista(&vista);
-        vista.tamCelda = vista.disposicionGrande() ? 18 : 13;
-    }
+struct Banco : dobles::Banco {
+    explicit Banco(marco::Tamano pantalla = dobles::pantallaGrande) : dobles::Banco(pantalla) { celdaDeEtiquetado(); }
     std::string celdas(const dobles::SuperficieGrabadora& s) const
     {
         return dobles::textoCeldas(dobles::celdasDibujadas(s.etiquetas(), vista.margenX, vista.margenY, vista.tamCelda));

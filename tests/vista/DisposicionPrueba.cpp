@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "dobles/Imagenes.h"
-#include "dobles/SuperficieGrabadora.h"
-#include "dobles/VentanaGuionada.h"
-#include "vista/VedView.h"
+#include "dobles/Banco.h"
 
 namespace {
 
@@ -16,15 +13,9 @@ using dobles::Llamada;
 using dobles::SuperficieGrabadora;
 using dobles::TipoLlamada;
 
-struct Banco {
-    explicit Banco(marco::Tamano pantalla) : ventana(pantalla), vista(doc, ventana)
-    {
-        ventana.asignarVista(&vista);
-        dobles::prepararImagen(doc, {"#...", ".#.."});
-    }
-    dobles::VentanaGuionada ventana;
-    CVedDoc doc;
-    CVedView vista;
+// Two object cells, so that the repaint has black cells to fill.
+struct Banco : dobles::Banco {
+    explicit Banco(marco::Tamano pantalla) : dobles::Banco(pantalla, {"#...", ".#.."}) {}
 };
 
 TEST(Disposicion, LaPantallaEligeLaDisposicionYSusMedidas)

@@ -10,26 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "dobles/Banco.h"
 #include "dobles/CeldasDibujadas.h"
-#include "dobles/Imagenes.h"
-#include "dobles/VentanaGuionada.h"
-#include "recursos.h"
-#include "vista/VedView.h"
 
 namespace {
 
 using Accion = dobles::VentanaGuionada::Accion;
 using dobles::TipoLlamada;
 
-struct Banco {
-    CVedDoc doc;
-    dobles::VentanaGuionada ventana;
-    CVedView vista;
-    explicit Banco(marco::Tamano pantalla = {1280, 1024}) : ventana(pantalla), vista(doc, ventana)
-    {
-        ventana.asignarVista(&vista);
-        vista.tamCelda = vista.disposicionGrande() ? 18 : 13; // as any repaint outside editing leaves it
-    }
+struct Banco : dobles::Banco {
+    explicit Banco(marco::Tamano pantalla = dobles::pantallaGrande) : dobles::Banco(pantalla) { celdaDeEtiquetado(); }
     void anotar(std::vector<std::pair<int, int>> pares)
     {
         for (auto [a, b] : pares)
@@ -171,10 +161,7 @@ TEST(Equivalencias, RepintadoSoloDuranteLaEjecucionEnSusModos)
 TEST(Equivalencias, RepintadoDuranteYDespuesDeUnaEjecucion)
 {
     Banco b;
-    dobles::prepararImagen(b.doc, {"..#", "#.#", "###"});
-    b.vista.ejecutar(ids::etiquetar);
-    b.vista.ejecutar(ids::secuencias);
-    b.ventana.repintarSiHaceFalta();
+    b.elegir({"..#", "#.#", "###"}, ids::secuencias);
     dobles::SuperficieGrabadora enLaEspera;
     b.ventana.pulsar(Accion::paso, 4); // the runs of rows 1 and 2, then the final labels
     b.ventana.alPulsar([&] { b.vista.dibujar(enLaEspera); });

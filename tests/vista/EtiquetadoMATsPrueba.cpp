@@ -6,33 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "dobles/Banco.h"
 #include "dobles/CeldasDibujadas.h"
-#include "dobles/Imagenes.h"
-#include "dobles/VentanaGuionada.h"
 #include "documento/EtiquetasCeldas.h"
-#include "recursos.h"
-#include "vista/VedView.h"
 
 namespace {
 
 using Accion = dobles::VentanaGuionada::Accion;
 using dobles::TipoLlamada;
 
-struct Banco {
-    CVedDoc doc;
-    dobles::VentanaGuionada ventana;
-    CVedView vista{doc, ventana};
-
-    Banco(const std::vector<std::string>& imagen, bool adyacencia4)
-    {
-        ventana.asignarVista(&vista);
-        dobles::prepararImagen(doc, imagen);
-        vista.ejecutar(ids::etiquetar);
-        if (!adyacencia4)
-            vista.ejecutar(ids::adyacencia);
-        vista.ejecutar(ids::mats);
-        ventana.repintarSiHaceFalta();
-    }
+// The picture with MAT blocks chosen, the run not started.
+struct Banco : dobles::Banco {
+    Banco(const std::vector<std::string>& imagen, bool adyacencia4) { elegir(imagen, ids::mats, adyacencia4); }
     std::string bloques() const
     {
         std::string s;

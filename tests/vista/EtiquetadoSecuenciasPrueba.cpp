@@ -7,37 +7,22 @@
 #include <utility>
 #include <vector>
 
+#include "dobles/Banco.h"
 #include "dobles/CeldasDibujadas.h"
-#include "dobles/Imagenes.h"
-#include "dobles/VentanaGuionada.h"
 #include "documento/EtiquetasCeldas.h"
-#include "recursos.h"
-#include "vista/VedView.h"
 
 namespace {
 
 using Accion = dobles::VentanaGuionada::Accion;
 
-struct Banco {
-    CVedDoc doc;
-    dobles::VentanaGuionada ventana;
-    CVedView vista{doc, ventana};
-
-    Banco(const std::vector<std::string>& imagen, bool adyacencia4)
-    {
-        ventana.asignarVista(&vista);
-        dobles::prepararImagen(doc, imagen);
-        vista.ejecutar(ids::etiquetar);
-        if (!adyacencia4)
-            vista.ejecutar(ids::adyacencia);
-        vista.ejecutar(ids::secuencias);
-        ventana.repintarSiHaceFalta(); // the window shows the labeling layout before the first press
-    }
-    std::string tabla() const
+// The picture with run sequences chosen, the run not started.
+struct Banco : dobles::Banco {
+    Banco(const std::vector<std::string>& imagen, bool adyacencia4) { elegir(imagen, ids::secuencias, adyacencia4); }
+    std::string textoTabla() const
     {
         std::string s;
-        for (int e = 0; e < vista.equivalencias.numElementos(); ++e)
-            s += "(" + std::to_string(vista.equivalencias[e].primero) + "," + std::to_string(vista.equivalencias[e].segundo) + ")";
+        for (const auto& [a, b] : tabla())
+            s += "(" + std::to_string(a) + "," + std::to_string(b) + ")";
         return s;
     }
     std::vector<dobles::CeldaDibujada> vivas() const
@@ -96,7 +81,7 @@ TEST(EtiquetadoSecuencias, EtiquetasProvisionalesYEquivalencias)
                 fila.push_back(b.doc.etiqSecuencias[f][j]);
             EXPECT_EQ(fila, c.etiquetasFila[f]) << "fila " << f;
         }
-        EXPECT_EQ(b.tabla(), c.tabla);
+        EXPECT_EQ(b.textoTabla(), c.tabla);
         EXPECT_EQ(b.dibujado().second, c.panel);
         EXPECT_TRUE(dobles::mismaParticion(etiquetasPorCelda(b.doc, modoSecuencias),
                                            dobles::componentes(b.doc, c.adyacencia4)));

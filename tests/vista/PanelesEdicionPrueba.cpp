@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dobles/Imagenes.h"
-#include "dobles/SuperficieGrabadora.h"
-#include "dobles/VentanaGuionada.h"
-#include "vista/VedView.h"
+#include "dobles/Banco.h"
 
 namespace {
 
@@ -19,25 +16,15 @@ using dobles::SuperficieGrabadora;
 using dobles::TipoLlamada;
 using Segmento = std::array<int, 4>;
 
-constexpr marco::Tamano grande{1280, 1024};
+constexpr marco::Tamano grande = dobles::pantallaGrande;
 constexpr marco::Tamano pequena{1024, 600};
 
-struct Banco {
+// A rebuilt picture, empty by default.
+struct Banco : dobles::Banco {
     explicit Banco(marco::Tamano pantalla = grande, const std::vector<std::string>& imagen = {})
-        : ventana(pantalla), vista(doc, ventana)
+        : dobles::Banco(pantalla, imagen)
     {
-        ventana.asignarVista(&vista);
-        dobles::prepararImagen(doc, imagen);
     }
-    SuperficieGrabadora repintar()
-    {
-        SuperficieGrabadora s;
-        vista.dibujar(s);
-        return s;
-    }
-    dobles::VentanaGuionada ventana;
-    CVedDoc doc;
-    CVedView vista;
 };
 
 // The leaf mark: 'O' rim, 'I' inside, '.' untouched; rows dy = -3..+3, columns dx = -3..+3.
