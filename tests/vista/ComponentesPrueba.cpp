@@ -5,64 +5,71 @@
 
 #include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "dobles/Imagenes.h"
-#include "dobles/VentanaGuionada.h"
+#include "dobles/Banco.h"
 #include "documento/EtiquetasCeldas.h"
-#include "recursos.h"
-#include "vista/VedView.h"
 
 namespace {
-
-using Accion = dobles::VentanaGuionada::Accion;
 
 struct Algoritmo {
     const char* nombre;
     int modo;
     int orden;
+    int primeraEtiqueta; // smallest provisional label; 0: the run keeps no table
 };
 
 void PrintTo(const Algoritmo& a, std::ostream* os) { *os << a.nombre; }
 
 const Algoritmo algoritmos[] = {
-    {"Secuencias", modoSecuencias, ids::secuencias},
-    {"ArbolesBinarios", modoArbolesBinarios, ids::arbolesBinarios},
-    {"MATs", modoMATs, ids::mats},
-    {"Cuaternario", modoCuaternario, ids::arbolesCuaternarios},
+    {"Secuencias", modoSecuencias, ids::secuencias, 1},
+    {"ArbolesBinarios", modoArbolesBinarios, ids::arbolesBinarios, 2},
+    {"MATs", modoMATs, ids::mats, 0},
+    {"Cuaternario", modoCuaternario, ids::arbolesCuaternarios, 2},
 };
 
-class Componentes : public ::testing::TestWithParam<std::tuple<Algoritmo, bool>> {
+class Componentes : public ::testing::TestWithParam<Algoritmo> {
 protected:
-    // Runs the algorithm with "Terminar" on the image the preparation leaves in
-    // the document; true when the labels match the flood fill.
+    // Labels the image the preparation leaves in the document with "Terminar",
+    // with 4-adjacency and then with 8 on the same view, so that the second run
+    // also shows that a run starts from a clean table and fresh labels. True
+    // when both runs match the flood fill.
     template <typename Preparar>
     bool comprobar(const std::string& nombre, Preparar preparar)
     {
-        const auto [algoritmo, adyacencia4] = GetParam();
-        CVedDoc doc;
-        dobles::VentanaGuionada ventana;
-        CVedView vista(doc, ventana);
-        ventana.asignarVista(&vista);
-        preparar(doc);
-        vista.ejecutar(ids::etiquetar);
-        if (!adyacencia4)
-            vista.ejecutar(ids::adyacencia);
-        vista.ejecutar(algoritmo.orden);
-        ventana.pulsar(Accion::paso); // ends the final hold
-        vista.ejecutar(ids::terminar);
+        const Algoritmo& algoritmo = GetParam();
+        dobles::Banco b;
+        preparar(b.doc);
+        b.vista.ejecutar(ids::etiquetar);
+        bool bien = true;
+        for (const bool adyacencia4 : {true, false}) {
+            if (!adyacencia4)
+                b.vista.ejecutar(ids::adyacencia);
+            EXPECT_EQ(b.doc.adyacencia4, adyacencia4 ? 1 : 0);
+            b.vista.ejecutar(algoritmo.orden);
+            b.terminarHastaElFinal();
 
-        const dobles::Rejilla esperado = dobles::componentes(doc, adyacencia4);
-        const EtiquetasCeldas obtenido = etiquetasPorCelda(doc, algoritmo.modo);
-        const bool bien = dobles::mismaParticion(obtenido, esperado) && ventana.guion.empty()
-                          && !ventana.guionAgotado && vista.ejecutando == 0;
-        EXPECT_TRUE(bien) << nombre << ": image, flood fill | labels\n"
-                          << dobles::ladoALado(dobles::textoImagen(doc),
-                                               dobles::ladoALado(dobles::textoRejilla(esperado),
-                                                                 dobles::textoRejilla(obtenido)))
-                          << (ventana.guion.empty() ? "" : "the final hold never came\n")
-                          << (ventana.guionAgotado ? "the run waited after the final hold\n" : "");
+            const dobles::Rejilla esperado = dobles::componentes(b.doc, adyacencia4);
+            const EtiquetasCeldas obtenido = etiquetasPorCelda(b.doc, algoritmo.modo);
+            // Every entry pairs two different provisional labels, the smaller first.
+            std::string entradaMala;
+            for (const auto& [p, s] : b.tabla())
+                if (algoritmo.primeraEtiqueta == 0 || p < algoritmo.primeraEtiqueta || p >= s)
+                    entradaMala = "(" + std::to_string(p) + ", " + std::to_string(s) + ")";
+            const bool corrida = dobles::mismaParticion(obtenido, esperado) && entradaMala.empty()
+                                 && b.ventana.guion.empty() && !b.ventana.guionAgotado && b.vista.ejecutando == 0;
+            EXPECT_TRUE(corrida) << nombre << (adyacencia4 ? ", 4" : ", 8")
+                                 << "-adyacencia: image, flood fill | labels\n"
+                                 << dobles::ladoALado(dobles::textoImagen(b.doc),
+                                                      dobles::ladoALado(dobles::textoRejilla(esperado),
+                                                                        dobles::textoRejilla(obtenido)))
+                                 << (entradaMala.empty() ? "" : "table entry " + entradaMala + "\n")
+                                 << (b.ventana.guion.empty() ? "" : "the final hold never came\n")
+                                 << (b.ventana.guionAgotado ? "the run waited after the final hold\n" : "");
+            b.ventana.guion.clear();
+            b.ventana.enVivo.limpiar();
+            bien = bien && corrida;
+        }
         return bien;
     }
 };
@@ -85,11 +92,9 @@ TEST_P(Componentes, ImagenesAleatorias)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(TodosLosAlgoritmos, Componentes,
-                         ::testing::Combine(::testing::ValuesIn(algoritmos), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<Algoritmo, bool>>& info) {
-                             return std::string(std::get<0>(info.param).nombre)
-                                    + (std::get<1>(info.param) ? "_4" : "_8");
+INSTANTIATE_TEST_SUITE_P(TodosLosAlgoritmos, Componentes, ::testing::ValuesIn(algoritmos),
+                         [](const ::testing::TestParamInfo<Algoritmo>& info) {
+                             return std::string(info.param.nombre);
                          });
 
 } // namespace

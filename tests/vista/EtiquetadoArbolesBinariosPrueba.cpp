@@ -4,17 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "dobles/Banco.h"
 #include "documento/EtiquetasCeldas.h"
-#include "dobles/Imagenes.h"
-#include "dobles/VentanaGuionada.h"
-#include "recursos.h"
-#include "vista/VedView.h"
 
 namespace {
 
@@ -40,36 +36,9 @@ VectDin<char> camino(const std::string& pasos)
     return c;
 }
 
-struct Corrida {
-    CVedDoc doc;
-    dobles::VentanaGuionada ventana;
-    CVedView vista{doc, ventana};
-
-    Corrida() { ventana.asignarVista(&vista); }
-
+struct Corrida : dobles::Banco {
     // The image, the adjacency and the representation chosen; the run not started.
-    void elegir(const Filas& imagen, bool adyacencia4)
-    {
-        dobles::prepararImagen(doc, imagen);
-        doc.adyacencia4 = adyacencia4 ? 1 : 0;
-        vista.ejecutar(ids::etiquetar);
-        vista.ejecutar(ids::arbolesBinarios);
-    }
-
-    // "Terminar", then one press to leave the final hold.
-    void terminarHastaElFinal()
-    {
-        ventana.pulsar(Accion::paso);
-        vista.ejecutar(ids::terminar);
-    }
-
-    Tabla tabla() const
-    {
-        Tabla t;
-        for (int i = 0; i < vista.equivalencias.numElementos(); ++i)
-            t.push_back({vista.equivalencias[i].primero, vista.equivalencias[i].segundo});
-        return t;
-    }
+    void elegir(const Filas& imagen, bool adyacencia4) { Banco::elegir(imagen, ids::arbolesBinarios, adyacencia4); }
 };
 
 // Expected labels as a picture: '.' background, a digit the label; missing cells 0.
@@ -142,9 +111,8 @@ TEST(CaminosArboles, VecinosDelMismoTamano)
         {"di", "id", "dd"},     {"idii", "iidd", "idid"}, {"iiddd", "iiddi", "idiii"},
         {"diddd", "diddi", "ddiii"},
     };
-    CVedDoc doc;
-    dobles::VentanaGuionada ventana;
-    CVedView vista(doc, ventana);
+    const dobles::Banco b;
+    const CVedView& vista = b.vista;
     auto texto = [](const VectDin<char>& c) {
         std::string s;
         for (int i = 0; i < c.numElementos(); ++i)
@@ -168,22 +136,20 @@ TEST(CaminosArboles, VecinosDelMismoTamano)
 // A camino step other than 'i' or 'd' is reported and the search does not descend.
 TEST(CaminosArboles, PasoDesconocidoAvisaYNoDesciende)
 {
-    CVedDoc doc;
-    dobles::VentanaGuionada ventana;
-    CVedView vista(doc, ventana);
+    dobles::Banco b;
     ArbolBinario T(1);
     ArbolBinario A(ArbolBinario(5), -1, ArbolBinario(1));
     const VectDin<char> Q = camino("x");
     int contador = 2;
 
-    EXPECT_FALSE(vista.buscarArriba(T, A, TipoBusqueda::vertical, Q, contador, 0));
-    EXPECT_FALSE(vista.buscarDerecha(T, A, Q, contador, 0));
+    EXPECT_FALSE(b.vista.buscarArriba(T, A, TipoBusqueda::vertical, Q, contador, 0));
+    EXPECT_FALSE(b.vista.buscarDerecha(T, A, Q, contador, 0));
 
-    EXPECT_EQ(ventana.mensajes, (std::vector<std::string>{"Se ha producido un ERROR.", "Se ha producido un ERROR."}));
+    EXPECT_EQ(b.ventana.mensajes, (std::vector<std::string>{"Se ha producido un ERROR.", "Se ha producido un ERROR."}));
     EXPECT_EQ(T.valorRaiz(), 1);
     EXPECT_EQ(A.hijoDer().valorRaiz(), 1);
     EXPECT_EQ(contador, 2);
-    EXPECT_EQ(vista.equivalencias.numElementos(), 0);
+    EXPECT_EQ(b.vista.equivalencias.numElementos(), 0);
 }
 
 // What the window shows at one pause.
@@ -340,44 +306,6 @@ TEST(DescripcionArboles, EquivalenciaTrasLaUltimaPausa)
         const std::vector<std::string>& pasos = corrida.ventana.pasos;
         ASSERT_EQ(pasos.size(), conTerminar ? 3u : 7u); // the pauses, the end, then idle
         EXPECT_EQ(pasos[pasos.size() - 3], conTerminar ? resumen : "Equivalencia anotada: (3, 4). " + resumen);
-    }
-}
-
-// The final labels partition the object cells into exactly their connected
-// components. Each image is labelled twice on one view, 4- then 8-adjacency, so
-// the second run also shows that a run starts from a clean table and fresh trees.
-TEST(PropiedadArboles, ComponentesConexas)
-{
-    struct Imagen {
-        std::string nombre;
-        std::function<void(CVedDoc&)> preparar;
-    };
-    std::vector<Imagen> imagenes;
-    for (const char* nombre : {"tablero", "rayas", "espiral", "peine", "lleno", "vacio"})
-        imagenes.push_back({nombre, [nombre](CVedDoc& d) { dobles::prepararImagen(d, dobles::imagenEstructurada(nombre)); }});
-    for (double densidad : {0.15, 0.4, 0.55, 0.7, 0.9})
-        for (unsigned semilla = 1; semilla <= 20; ++semilla)
-            imagenes.push_back({"semilla " + std::to_string(semilla) + ", densidad " + std::to_string(densidad),
-                                [=](CVedDoc& d) { dobles::prepararAleatoria(d, semilla, densidad); }});
-
-    for (const Imagen& imagen : imagenes) {
-        Corrida corrida;
-        imagen.preparar(corrida.doc);
-        corrida.vista.ejecutar(ids::etiquetar);
-        for (bool adyacencia4 : {true, false}) {
-            if (!adyacencia4)
-                corrida.vista.ejecutar(ids::adyacencia);
-            ASSERT_EQ(corrida.doc.adyacencia4, adyacencia4 ? 1 : 0);
-            corrida.vista.ejecutar(ids::arbolesBinarios);
-            corrida.terminarHastaElFinal();
-            corrida.ventana.enVivo.limpiar();
-
-            const dobles::Rejilla etiquetas = etiquetasPorCelda(corrida.doc, modoArbolesBinarios);
-            const dobles::Rejilla esperadas = dobles::componentes(corrida.doc, adyacencia4);
-            EXPECT_TRUE(dobles::mismaParticion(etiquetas, esperadas))
-                << imagen.nombre << (adyacencia4 ? ", 4-adyacencia\n" : ", 8-adyacencia\n")
-                << dobles::ladoALado(dobles::textoImagen(corrida.doc), dobles::textoRejilla(etiquetas));
-        }
     }
 }
 

@@ -1,6 +1,6 @@
 // Labeling by quadtree driven as a person would: choose the mode, press
-// "Paso siguiente" or "Terminar", and check every pause, the labels, the
-// table and the final components.
+// "Paso siguiente" or "Terminar", and check every pause, the labels and the
+// table (the components of many images are checked with the other labelings).
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "dobles/Banco.h"
 #include "documento/EtiquetasCeldas.h"
-#include "dobles/Imagenes.h"
-#include "dobles/VentanaGuionada.h"
-#include "recursos.h"
-#include "vista/VedView.h"
 
 namespace {
 
@@ -20,22 +17,12 @@ using Accion = dobles::VentanaGuionada::Accion;
 using Entradas = std::vector<std::pair<int, int>>;
 constexpr int tam = CVedDoc::tam;
 
-struct Banco {
-    Banco() { ventana.asignarVista(&vista); }
-
+struct Banco : dobles::Banco {
     void elegir(const std::vector<std::string>& imagen, bool adyacencia4)
     {
-        dobles::prepararImagen(doc, imagen);
-        elegir(adyacencia4);
+        dobles::Banco::elegir(imagen, ids::arbolesCuaternarios, adyacencia4);
     }
-
-    void elegir(bool adyacencia4)
-    {
-        vista.ejecutar(ids::etiquetar);
-        if (!adyacencia4)
-            vista.ejecutar(ids::adyacencia);
-        vista.ejecutar(ids::arbolesCuaternarios);
-    }
+    void elegir(bool adyacencia4) { dobles::Banco::elegir(ids::arbolesCuaternarios, adyacencia4); }
 
     // Steps through the whole run; returns what each press showed, from the
     // press that starts the run to the final hold.
@@ -64,19 +51,8 @@ struct Banco {
         return r;
     }
 
-    Entradas entradas() const
-    {
-        Entradas r;
-        for (int i = 0; i < vista.equivalencias.numElementos(); ++i)
-            r.push_back({vista.equivalencias[i].primero, vista.equivalencias[i].segundo});
-        return r;
-    }
-
     EtiquetasCeldas etiquetas() const { return etiquetasPorCelda(doc, modoCuaternario); }
 
-    CVedDoc doc;
-    dobles::VentanaGuionada ventana;
-    CVedView vista{doc, ventana};
     std::vector<bool> repintadoEnPausa;
     int repintadosAntes = 0;
     int sobrantes = 0;
@@ -135,7 +111,7 @@ TEST(EtiquetadoCuaternario, EjemploConCuatroVecinas)
     };
     EXPECT_EQ(b.pasoAPaso(), esperados);
     EXPECT_EQ(b.sobrantes, 4 * tam * tam - 7) << "one press per pause, the final hold included";
-    EXPECT_EQ(b.entradas(), (Entradas{{2, 3}}));
+    EXPECT_EQ(b.tabla(), (Entradas{{2, 3}}));
     EXPECT_EQ(dibujoEtiquetas(b.etiquetas()), lienzo({"2.2", "222"}));
     // Every pause waits on a picture repainted after the step's change.
     ASSERT_EQ(b.repintadoEnPausa.size(), esperados.size());
@@ -158,7 +134,7 @@ TEST(EtiquetadoCuaternario, EjemploConOchoVecinas)
         "Resolución de equivalencias: etiqueta final 2 (1 componente).",
     };
     EXPECT_EQ(b.pasoAPaso(), esperados);
-    EXPECT_EQ(b.entradas(), (Entradas{{2, 3}, {2, 3}}));
+    EXPECT_EQ(b.tabla(), (Entradas{{2, 3}, {2, 3}}));
     EXPECT_EQ(dibujoEtiquetas(b.etiquetas()), lienzo({"2.2", "222"}));
 }
 
@@ -203,7 +179,7 @@ TEST(EtiquetadoCuaternario, CasosLimite)
         Banco b;
         b.elegir(caso.imagen, caso.adyacencia4);
         EXPECT_EQ(b.pasoAPaso(), caso.pasos);
-        EXPECT_EQ(b.entradas(), caso.entradas);
+        EXPECT_EQ(b.tabla(), caso.entradas);
         EXPECT_EQ(dibujoEtiquetas(b.etiquetas()), lienzo(caso.etiquetas));
         EXPECT_FALSE(b.vista.ejecutando);
     }
@@ -282,7 +258,7 @@ TEST(EtiquetadoCuaternario, CasosDeVecinas)
         ASSERT_FALSE(pasos.empty());
         pasos.pop_back();
         EXPECT_EQ(pasos, caso.pasos);
-        EXPECT_EQ(b.entradas(), caso.entradas);
+        EXPECT_EQ(b.tabla(), caso.entradas);
         EXPECT_EQ(dibujoEtiquetas(b.etiquetas()), lienzo(caso.etiquetas));
     }
 }
@@ -292,14 +268,14 @@ TEST(EtiquetadoCuaternario, RepetirLaEjecucionDaLoMismo)
     Banco b;
     b.elegir(mezcla, false);
     const auto pasos = b.pasoAPaso();
-    const auto entradas = b.entradas();
+    const auto entradas = b.tabla();
     const auto etiquetas = b.etiquetas();
     ASSERT_GT(pasos.size(), 10u);
     ASSERT_FALSE(entradas.empty());
 
     b.vista.ejecutar(ids::arbolesCuaternarios);
     EXPECT_EQ(b.pasoAPaso(), pasos);
-    EXPECT_EQ(b.entradas(), entradas);
+    EXPECT_EQ(b.tabla(), entradas);
     EXPECT_EQ(b.etiquetas(), etiquetas);
 }
 
@@ -332,37 +308,6 @@ TEST(EtiquetadoCuaternario, TerminarEnCualquierMomento)
             EXPECT_FALSE(b.ventana.guionAgotado);
             EXPECT_EQ(static_cast<int>(b.mostrados().size()), k + 1) << "pauses shown, the final hold included";
             EXPECT_EQ(b.etiquetas(), esperadas);
-        }
-    }
-}
-
-// The final labels are exactly the connected components, for random images of
-// several densities and for images that stress the search.
-TEST(EtiquetadoCuaternario, EtiquetasFinalesSonLasComponentes)
-{
-    auto comprobar = [](Banco& b, bool adyacencia4, const std::string& nombre) {
-        b.elegir(adyacencia4);
-        b.ventana.pulsar(Accion::paso); // ends the final hold
-        b.vista.ejecutar(ids::terminar);
-        const EtiquetasCeldas etiquetas = b.etiquetas();
-        const dobles::Rejilla esperadas = dobles::componentes(b.doc, adyacencia4);
-        EXPECT_TRUE(dobles::mismaParticion(etiquetas, esperadas))
-            << nombre << (adyacencia4 ? ", 4-adyacencia\n" : ", 8-adyacencia\n")
-            << dobles::ladoALado(dobles::textoRejilla(etiquetas), dobles::textoRejilla(esperadas));
-        for (const auto& [p, s] : b.entradas())
-            EXPECT_TRUE(2 <= p && p < s) << nombre << ": (" << p << ", " << s << ")";
-    };
-    for (bool adyacencia4 : {true, false}) {
-        for (double densidad : {0.1, 0.3, 0.45, 0.55, 0.7, 0.9})
-            for (unsigned semilla = 1; semilla <= 20; ++semilla) {
-                Banco b;
-                dobles::prepararAleatoria(b.doc, semilla, densidad);
-                comprobar(b, adyacencia4, "semilla " + std::to_string(semilla) + ", densidad " + std::to_string(densidad));
-            }
-        for (const char* nombre : {"tablero", "rayas", "espiral", "peine", "lleno", "vacio"}) {
-            Banco b;
-            dobles::prepararImagen(b.doc, dobles::imagenEstructurada(nombre));
-            comprobar(b, adyacencia4, nombre);
         }
     }
 }

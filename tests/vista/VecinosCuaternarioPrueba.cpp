@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dobles/Imagenes.h"
-#include "dobles/VentanaGuionada.h"
-#include "vista/VedView.h"
+#include "dobles/Banco.h"
 
 namespace {
 
@@ -81,11 +79,10 @@ std::vector<int> esperadas(const std::vector<Hoja>& hojas, const std::vector<std
     return r;
 }
 
-void comprobarVisitas(CVedDoc& doc, bool adyacencia4, const std::string& nombre)
+void comprobarVisitas(dobles::Banco& b, bool adyacencia4, const std::string& nombre)
 {
-    dobles::VentanaGuionada ventana;
-    CVedView vista(doc, ventana);
-    ventana.asignarVista(&vista);
+    CVedDoc& doc = b.doc;
+    CVedView& vista = b.vista;
     vista.terminar = 1; // no step waits: the search is called directly
     doc.adyacencia4 = adyacencia4 ? 1 : 0;
     doc.etiqCuaternario = doc.cuaternario;
@@ -128,27 +125,29 @@ void comprobarVisitas(CVedDoc& doc, bool adyacencia4, const std::string& nombre)
     }
 }
 
+// Each image is built once and searched with both adjacencies.
 TEST(VecinosCuaternario, CadaHojaVisitaSusVecinasUnaVez)
 {
-    for (bool adyacencia4 : {true, false}) {
-        for (double densidad : {0.05, 0.3, 0.5, 0.7, 0.95})
-            for (unsigned semilla = 1; semilla <= 12; ++semilla) {
-                CVedDoc doc;
-                dobles::prepararAleatoria(doc, 100 + semilla, densidad);
-                comprobarVisitas(doc, adyacencia4, "semilla " + std::to_string(100 + semilla) + ", densidad " +
-                                                       std::to_string(densidad));
-            }
-        for (const char* nombre : {"tablero", "rayas", "espiral", "peine", "lleno", "vacio"}) {
-            CVedDoc doc;
-            dobles::prepararImagen(doc, dobles::imagenEstructurada(nombre));
-            comprobarVisitas(doc, adyacencia4, nombre);
+    auto comprobar = [](dobles::Banco& b, const std::string& nombre) {
+        for (bool adyacencia4 : {true, false})
+            comprobarVisitas(b, adyacencia4, nombre);
+    };
+    for (double densidad : {0.05, 0.3, 0.5, 0.7, 0.95})
+        for (unsigned semilla = 1; semilla <= 12; ++semilla) {
+            dobles::Banco b;
+            dobles::prepararAleatoria(b.doc, 100 + semilla, densidad);
+            comprobar(b, "semilla " + std::to_string(100 + semilla) + ", densidad " + std::to_string(densidad));
         }
-        // Leaves of very different sizes side by side.
-        CVedDoc doc;
-        dobles::prepararImagen(doc, {"#", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
-                                     "", "...............#"});
-        comprobarVisitas(doc, adyacencia4, "hojas desiguales");
+    for (const char* nombre : {"tablero", "rayas", "espiral", "peine", "lleno", "vacio"}) {
+        dobles::Banco b;
+        dobles::prepararImagen(b.doc, dobles::imagenEstructurada(nombre));
+        comprobar(b, nombre);
     }
+    // Leaves of very different sizes side by side.
+    dobles::Banco b;
+    dobles::prepararImagen(b.doc, {"#", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                                   "", "...............#"});
+    comprobar(b, "hojas desiguales");
 }
 
 } // namespace
