@@ -13,6 +13,11 @@ std::string columnas(int desde, int hasta)
     return "columnas " + std::to_string(desde) + " a " + std::to_string(hasta);
 }
 
+std::string celda(int fila, int columna)
+{
+    return "fila " + std::to_string(fila) + ", columna " + std::to_string(columna);
+}
+
 std::string equivalenciasAnotadas(const VectDin<Par>& tabla, int desde)
 {
     const int n = tabla.numElementos() - desde;

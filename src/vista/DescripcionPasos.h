@@ -12,6 +12,9 @@ namespace descripcion {
 // "columna 4" or "columnas 0 a 15".
 std::string columnas(int desde, int hasta);
 
+// "fila 2, columna 5".
+std::string celda(int fila, int columna);
+
 // The entries of `tabla` from index `desde` on: "Equivalencia anotada: (1, 2)."
 // or "Equivalencias anotadas: (1, 2), (1, 3)."; empty when there are none.
 std::string equivalenciasAnotadas(const VectDin<Par>& tabla, int desde);

@@ -55,8 +55,8 @@ void CVedView::etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int
                 if (camino[i] & 2)
                     fila += lado;
             }
-            anotarPaso("Hoja (fila " + std::to_string(fila) + ", columna " + std::to_string(columna) + ", lado "
-                       + std::to_string(lado) + "): recibe la etiqueta nueva " + std::to_string(proximaEtiqueta) + ".");
+            anotarPaso("Hoja (" + descripcion::celda(fila, columna) + ", lado " + std::to_string(lado)
+                       + "): recibe la etiqueta nueva " + std::to_string(proximaEtiqueta) + ".");
         }
         pasoEtiquetado();
         proximaEtiqueta = proximaEtiqueta + 1;

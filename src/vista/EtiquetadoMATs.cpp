@@ -11,8 +11,8 @@ namespace {
 
 std::string describirBloque(int k, const BloqueMAT& b)
 {
-    return "Bloque " + std::to_string(k) + " (centro en fila " + std::to_string(b.fila) + ", columna "
-           + std::to_string(b.columna) + ", radio " + std::to_string(b.radio) + ")";
+    return "Bloque " + std::to_string(k) + " (centro en " + descripcion::celda(b.fila, b.columna) + ", radio "
+           + std::to_string(b.radio) + ")";
 }
 
 } // namespace

@@ -106,8 +106,8 @@ void CVedView::visitarHoja(ArbolCuaternario& n, int e, int hijoA, int hijoB)
     if (!terminar) {
         int f = 0, c = 0, l = 0;
         ubicar(doc.etiqCuaternario, &n, 0, 0, CVedDoc::tam, f, c, l);
-        donde = std::string("Vecina ") + direccionVisita(hijoA, hijoB) + " (fila " + std::to_string(f)
-                + ", columna " + std::to_string(c) + ", lado " + std::to_string(l) + "): ";
+        donde = std::string("Vecina ") + direccionVisita(hijoA, hijoB) + " (" + descripcion::celda(f, c) + ", lado "
+                + std::to_string(l) + "): ";
     }
     if (valor == 1) {
         n.modificarRaiz(e);
