@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolButton>
 #include <QToolTip>
 #include <QUrl>
@@ -39,7 +40,7 @@ const std::vector<std::string> dosComponentes = {
     ".....#..........................",
 };
 
-QString textoPanel(const CMainFrame& m) { return m.panelMensaje().textoCompleto(); }
+QString textoPanel(const CMainFrame& m) { return m.panelMensaje().textoMostrado(); }
 
 QByteArray leer(const QString& ruta)
 {
@@ -284,7 +285,20 @@ TEST_F(Programa, EtiquetarPasoAPasoYTerminar)
               [&] {
                   // The press that started the run shows its first step.
                   comprobarHabilitadas(enEjecucion, "primera pausa");
-                  EXPECT_NE(textoPanel(marco()), QStringLiteral("Preparado"));
+                  const QString paso = textoPanel(marco());
+                  EXPECT_NE(paso, QStringLiteral("Preparado"));
+
+                  // A button's prompt stands in the same pane while the pointer is
+                  // on it, and the step comes back when it leaves.
+                  QAction* terminar = accion("accionTerminar");
+                  const auto* barra = marco().findChild<QToolBar*>(QStringLiteral("barraHerramientas"));
+                  EXPECT_TRUE(terminar->showStatusText(barra->widgetForAction(terminar)));
+                  EXPECT_EQ(textoPanel(marco()), QStringLiteral("Terminar"));
+                  EXPECT_TRUE(marco().statusBar()->currentMessage().isEmpty());
+                  QStatusTipEvent fuera{QString()};
+                  QCoreApplication::sendEvent(barra->widgetForAction(terminar), &fuera);
+                  EXPECT_EQ(textoPanel(marco()), paso);
+
                   EXPECT_EQ(colorCelda(1, 1), gris);
                   EXPECT_EQ(colorCelda(1, 2), gris);
                   EXPECT_EQ(colorCelda(5, 5), negro);

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -117,6 +118,12 @@ void PanelMensaje::ponerTexto(const QString& texto)
     recortar();
 }
 
+void PanelMensaje::ponerIndicacion(const QString& texto)
+{
+    indicacion = texto;
+    recortar();
+}
+
 void PanelMensaje::resizeEvent(QResizeEvent* e)
 {
     QLabel::resizeEvent(e);
@@ -125,7 +132,8 @@ void PanelMensaje::resizeEvent(QResizeEvent* e)
 
 void PanelMensaje::recortar()
 {
-    const QString visible = fontMetrics().elidedText(completo, Qt::ElideRight, std::max(contentsRect().width(), 1));
+    const QString visible =
+        fontMetrics().elidedText(textoMostrado(), Qt::ElideRight, std::max(contentsRect().width(), 1));
     if (visible != text())
         setText(visible);
 }
@@ -442,6 +450,17 @@ void CMainFrame::actualizarBloqueos()
     panelMayusculas->setEnabled(b && b->mayusculas);
     panelNumerico->setEnabled(b && b->numerico);
     panelDesplazamiento->setEnabled(bloqueoDesplazamiento);
+}
+
+bool CMainFrame::event(QEvent* e)
+{
+    if (e->type() == QEvent::StatusTip) {
+        // Prompts of menus and buttons are written where "Preparado" and the
+        // step descriptions stand, not over the whole bar.
+        mensaje->ponerIndicacion(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    return QMainWindow::event(e);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* e)

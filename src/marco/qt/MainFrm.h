@@ -25,12 +25,16 @@ class VentanaQt;
 } // namespace marco
 
 // The status bar's message pane: one line, cut short with "…" when it does not fit.
+// A command's prompt stands in for the pane's own text while the pointer is on it.
 class PanelMensaje : public QLabel {
     Q_OBJECT
 public:
     explicit PanelMensaje(QWidget* padre = nullptr);
     void ponerTexto(const QString& texto);
-    const QString& textoCompleto() const { return completo; }
+    // Empty: the pane's own text again.
+    void ponerIndicacion(const QString& texto);
+    // What the pane shows: the prompt, or else its own text.
+    const QString& textoMostrado() const { return indicacion.isEmpty() ? completo : indicacion; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -38,6 +42,7 @@ protected:
 private:
     void recortar();
     QString completo;
+    QString indicacion;
 };
 
 class CMainFrame : public QMainWindow {
@@ -74,6 +79,7 @@ public:
     bool cierrePendiente() const { return cerrarAlTerminar; }
 
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
