@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -138,6 +139,45 @@ TEST_F(Exportar, ResultadoFinalDeCadaEtiquetado)
                 EXPECT_GT(tinta, 5);
         }
     }
+}
+
+// Bounding box of every pixel that is not white.
+QRect tinta(const QImage& img)
+{
+    QRect caja;
+    for (const auto& [x, y] : lienzo::pintados(img, img.rect()))
+        caja |= QRect(x, y, 1, 1);
+    return caja;
+}
+
+TEST_F(Exportar, UnaPaginaRecibeElDibujoEnteroYReducidoSiNoCabe)
+{
+    CVedDoc doc;
+    ASSERT_TRUE(doc.alAbrirDocumento(ved));
+    dobles::VentanaGuionada ventana(marco::Tamano{1280, 1024});
+    CVedView vista(doc, ventana);
+    const QImage dibujo = marco::imagenDeVista(vista);
+    const QRect caja = tinta(dibujo);
+
+    // A page larger than the picture takes it pixel for pixel.
+    QImage grande = lienzo::blanca(1200, 800);
+    {
+        QPainter p(&grande);
+        marco::dibujarPagina(p, vista);
+    }
+    EXPECT_TRUE(grande.copy(0, 0, dibujo.width(), dibujo.height()) == dibujo);
+    EXPECT_EQ(tinta(grande), caja);
+
+    // On a page half as wide nothing is cut: all of it comes, half its size.
+    QImage pequena = lienzo::blanca(dibujo.width() / 2, dibujo.height());
+    {
+        QPainter p(&pequena);
+        marco::dibujarPagina(p, vista);
+    }
+    const QRect reducida = tinta(pequena);
+    EXPECT_NEAR(reducida.right(), caja.right() / 2, 2);
+    EXPECT_NEAR(reducida.bottom(), caja.bottom() / 2, 2);
+    EXPECT_NEAR(reducida.left(), caja.left() / 2, 2);
 }
 
 TEST_F(Exportar, FallosEnEspanolSinArchivoDeSalida)

@@ -46,6 +46,7 @@ public:
     int vecesAcercaDe = 0;
     int impresiones = 0;
     int resolucion = 0; // of the printer the print dialog was given
+    bool apaisada = false; // the page orientation it proposed
     QString pdf; // where the print dialog sends the page; empty: the user cancels
 
     QString archivoAbrir(QWidget*) override
@@ -75,6 +76,7 @@ public:
     {
         ++impresiones;
         resolucion = impresora.resolution();
+        apaisada = impresora.pageLayout().orientation() == QPageLayout::Landscape;
         if (pdf.isEmpty())
             return false;
         impresora.setOutputFormat(QPrinter::PdfFormat);

@@ -631,6 +631,8 @@ TEST_F(Programa, ImprimeUnaPaginaATamanoDePantalla)
     EXPECT_EQ(dialogos.impresiones, 1);
     // Screen resolution, not the printer's own (a PDF printer's would be 1200 dpi).
     EXPECT_EQ(dialogos.resolucion, QGuiApplication::primaryScreen()->logicalDotsPerInch());
+    // The picture is wider than high: the dialog proposes a landscape page.
+    EXPECT_TRUE(dialogos.apaisada);
     const QByteArray pdf = leer(dialogos.pdf);
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"), 1);

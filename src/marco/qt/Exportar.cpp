@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -30,6 +31,23 @@ QImage imagenDeVista(Vista& vista)
     SuperficiePropia s(&imagen);
     vista.dibujar(s);
     return imagen;
+}
+
+void dibujarPagina(QPainter& pintor, Vista& vista)
+{
+    const Tamano t = vista.extension();
+    const QPaintDevice* pagina = pintor.device();
+    double escala = 1.0;
+    if (pagina && t.ancho > 0 && t.alto > 0)
+        escala = std::min({1.0, double(pagina->width()) / t.ancho, double(pagina->height()) / t.alto});
+    pintor.save();
+    if (escala < 1.0)
+        pintor.scale(escala, escala);
+    {
+        SuperficieQt s(pintor);
+        vista.dibujar(s);
+    }
+    pintor.restore();
 }
 
 } // namespace marco

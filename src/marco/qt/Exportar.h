@@ -3,6 +3,7 @@
 // display at all.
 
 #include <QImage>
+#include <QPainter>
 
 #include <iosfwd>
 
@@ -19,5 +20,9 @@ namespace marco {
 
 // A repaint of `vista` into a white picture of its extent (Format_RGB32).
 QImage imagenDeVista(Vista& vista);
+
+// One printed page: the repaint of `vista` on the painter's device, one picture
+// pixel to one device pixel, shrunk evenly when the extent would not fit.
+void dibujarPagina(QPainter& pintor, Vista& vista);
 
 } // namespace marco

@@ -26,7 +26,7 @@
 
 #include "marco/qt/Botones.h"
 #include "marco/qt/Dialogos.h"
-#include "marco/qt/SuperficieQt.h"
+#include "marco/qt/Exportar.h"
 #include "marco/qt/Teclas.h"
 #include "marco/qt/Ved.h"
 #include "marco/qt/VentanaQt.h"
@@ -430,6 +430,10 @@ void CMainFrame::imprimir()
     // Screen resolution: a picture pixel keeps its on-screen size on paper.
     QPrinter impresora(QPrinter::ScreenResolution);
     impresora.setDocName(nombre);
+    // The picture is wider than high; on a landscape page it fits at that size.
+    const marco::Tamano extension = vista->extension();
+    impresora.setPageOrientation(extension.ancho > extension.alto ? QPageLayout::Landscape
+                                                                  : QPageLayout::Portrait);
     if (!dialogos.imprimir(this, impresora))
         return;
     QPainter pintor;
@@ -437,10 +441,7 @@ void CMainFrame::imprimir()
         dialogos.mensaje(this, QStringLiteral("No se puede imprimir: la impresora no está disponible."));
         return;
     }
-    {
-        marco::SuperficieQt s(pintor);
-        vista->dibujar(s);
-    }
+    marco::dibujarPagina(pintor, *vista);
     pintor.end();
 }
 
