@@ -17,6 +17,9 @@
 
 namespace {
 
+const char* const sinPantallaSePuede =
+    "Sin pantalla se pueden usar --representaciones, --etiquetar y --exportar; pruebe «ved --help».";
+
 // Without a display Qt would abort; say why in a way the user can act on.
 bool hayPantalla()
 {
@@ -24,15 +27,39 @@ bool hayPantalla()
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+QtMessageHandler manejadorQt = nullptr;
+
+// While the application starts, a display that is named but cannot be reached
+// (or a platform that does not exist) is fatal to Qt, which would end with a
+// core dump and advice to reinstall: end as a start-up that cannot go on.
+void manejadorArranque(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
+{
+    if (tipo != QtFatalMsg) {
+        manejadorQt(tipo, contexto, texto);
+        return;
+    }
+    std::string motivo = "no se puede iniciar la parte gráfica de Qt";
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        motivo = "la plataforma gráfica «" + qEnvironmentVariable("QT_QPA_PLATFORM").toStdString() +
+                 "» no está disponible";
+    else if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        motivo = "no hay conexión con la pantalla «" + qEnvironmentVariable("DISPLAY").toStdString() + "»";
+    else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        motivo = "no hay conexión con la pantalla «" + qEnvironmentVariable("WAYLAND_DISPLAY").toStdString() + "»";
+    std::cerr << "ved: no se puede abrir la ventana: " << motivo << ". " << sinPantallaSePuede << std::endl;
+    std::_Exit(consola::salidaArchivo);
+}
+
 int ventana(const consola::Orden& orden, int argc, char** argv)
 {
     if (!hayPantalla()) {
-        std::cerr << "ved: no hay pantalla donde abrir la ventana (DISPLAY no está definida). "
-                     "Sin pantalla se pueden usar --representaciones, --etiquetar y --exportar; "
-                     "pruebe «ved --help».\n";
+        std::cerr << "ved: no hay pantalla donde abrir la ventana (DISPLAY no está definida). " << sinPantallaSePuede
+                  << '\n';
         return consola::salidaArchivo;
     }
+    manejadorQt = qInstallMessageHandler(manejadorArranque);
     QApplication aplicacion(argc, argv);
+    qInstallMessageHandler(manejadorQt);
     QApplication::setOrganizationName(QString::fromUtf8(organizacionAjustes));
     QApplication::setApplicationName(QString::fromUtf8(aplicacionAjustes));
 

@@ -3,12 +3,15 @@
 // ends at once with a Spanish reason and its exit status.
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,17 +22,21 @@ struct Resultado {
     std::string errores;
 };
 
-// `sinPantalla`: no platform and no display at all, as on a bare server.
-Resultado ejecutarVed(const QStringList& argumentos, bool sinPantalla = false)
+// Runs `ved` with no display, on the offscreen platform; `cambios` then sets
+// variables of that environment (an empty value removes the variable).
+Resultado ejecutarVed(const QStringList& argumentos, const std::vector<std::pair<QString, QString>>& cambios = {})
 {
     QProcess p;
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     entorno.remove(QStringLiteral("DISPLAY"));
     entorno.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    if (sinPantalla)
-        entorno.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    else
-        entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const auto& [variable, valor] : cambios) {
+        if (valor.isEmpty())
+            entorno.remove(variable);
+        else
+            entorno.insert(variable, valor);
+    }
     p.setProcessEnvironment(entorno);
     p.start(QStringLiteral(VED_EJECUTABLE), argumentos);
     Resultado r;
@@ -47,6 +54,9 @@ Resultado ejecutarVed(const QStringList& argumentos, bool sinPantalla = false)
     r.errores = p.readAllStandardError().toStdString();
     return r;
 }
+
+// No platform and no display at all, as on a bare server.
+const std::vector<std::pair<QString, QString>> sinPantalla = {{QStringLiteral("QT_QPA_PLATFORM"), {}}};
 
 } // namespace
 
@@ -83,16 +93,65 @@ TEST(Arranque, UnaLlamadaErroneaTerminaConEstado2)
     EXPECT_NE(r.errores.find("ved: "), std::string::npos) << r.errores;
 }
 
-TEST(Arranque, LaAyudaNoNecesitaPantallaYLaVentanaSiLaDice)
+TEST(Arranque, CadaModoSinVentanaFuncionaSinPantalla)
 {
-    const Resultado ayuda = ejecutarVed({QStringLiteral("--help")}, true);
-    ASSERT_TRUE(ayuda.terminado);
-    EXPECT_EQ(ayuda.estado, 0) << ayuda.errores;
-    EXPECT_FALSE(ayuda.salida.empty());
-    EXPECT_TRUE(ayuda.errores.empty()) << ayuda.errores;
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString imagen = carpeta.filePath(QStringLiteral("imagen.ved"));
+    {
+        QFile f(imagen);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray bytes(1024, '\0');
+        bytes[0] = bytes[1] = 1;
+        f.write(bytes);
+    }
+    const QString png = carpeta.filePath(QStringLiteral("imagen.png"));
+    const struct {
+        const char* nombre;
+        QStringList argumentos;
+        bool escribe; // on standard output; otherwise the picture
+    } casos[] = {
+        {"ayuda", {QStringLiteral("--help")}, true},
+        {"representaciones", {QStringLiteral("--representaciones"), imagen}, true},
+        {"etiquetar", {QStringLiteral("--etiquetar"), QStringLiteral("arboles"), imagen}, true},
+        {"exportar", {QStringLiteral("--exportar"), png, imagen}, false},
+        {"exportar_etiquetado",
+         {QStringLiteral("--exportar"), png, QStringLiteral("--etiquetar"), QStringLiteral("cuaternario"), imagen},
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QFile::remove(png);
+        const Resultado r = ejecutarVed(c.argumentos, sinPantalla);
+        ASSERT_TRUE(r.terminado);
+        EXPECT_EQ(r.estado, 0) << r.errores;
+        EXPECT_TRUE(r.errores.empty()) << r.errores;
+        EXPECT_EQ(!r.salida.empty(), c.escribe);
+        EXPECT_EQ(QImage(png).size(), c.escribe ? QSize(0, 0) : QSize(1000, 625));
+    }
+}
 
-    const Resultado ventana = ejecutarVed({}, true);
-    ASSERT_TRUE(ventana.terminado);
-    EXPECT_EQ(ventana.estado, 1);
-    EXPECT_NE(ventana.errores.find("ved: no hay pantalla"), std::string::npos) << ventana.errores;
+TEST(Arranque, LaVentanaSinPantallaDondeAbrirseTerminaConEstado1)
+{
+    const struct {
+        const char* nombre;
+        std::vector<std::pair<QString, QString>> entorno;
+        const char* mensaje;
+    } casos[] = {
+        {"sin_pantalla", sinPantalla, "ved: no hay pantalla"},
+        // Named but not there: Qt itself would end with a core dump.
+        {"pantalla_inalcanzable",
+         {{QStringLiteral("QT_QPA_PLATFORM"), {}}, {QStringLiteral("DISPLAY"), QStringLiteral(":987654")}},
+         "ved: no se puede abrir la ventana: no hay conexión con la pantalla «:987654»"},
+        {"plataforma_inexistente",
+         {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-existe")}},
+         "ved: no se puede abrir la ventana: la plataforma gráfica «no-existe» no está disponible"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const Resultado r = ejecutarVed({}, c.entorno);
+        ASSERT_TRUE(r.terminado);
+        EXPECT_EQ(r.estado, 1);
+        EXPECT_NE(r.errores.find(c.mensaje), std::string::npos) << r.errores;
+    }
 }
