@@ -133,10 +133,11 @@ TEST_F(Exportar, ResultadoFinalDeCadaEtiquetado)
             // Caption, and the equivalence panel's heading except for MATs.
             EXPECT_GT(lienzo::oscuros(img, QRect(10, 10, 80, 14)), 5);
             const int tinta = lienzo::oscuros(img, QRect(622, 20, 90, 14));
-            if (algoritmo == 3)
+            if (algoritmo == 3) {
                 EXPECT_EQ(tinta, 0);
-            else
+            } else {
                 EXPECT_GT(tinta, 5);
+            }
         }
     }
 }

@@ -259,10 +259,11 @@ TEST_P(Imagen, EncabezadoDeEquivalenciasSoloEnSusModos)
         vista.ejecutando = 1;
         const QImage img = repintar();
         const int h = altoTexto();
-        if (modo == modoMATs)
+        if (modo == modoMATs) {
             EXPECT_TRUE(lienzo::pintados(img, QRect(d.xEquivalencias, d.yEquivalencias, 80, h)).empty());
-        else
+        } else {
             esperarTexto(img, d.xEquivalencias, d.yEquivalencias, 80, "Equivalencias");
+        }
     }
 }
 
