@@ -40,6 +40,25 @@ void prepararDialogoArchivo(QFileDialog& d, bool guardar)
     d.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
 }
 
+// A warning with "Sí" and "No", and "Cancelar" when `cancelable`; Escape
+// answers with the last of them.
+Respuesta preguntar(QWidget* padre, const QString& titulo, const QString& texto, bool cancelable,
+                    Respuesta porOmision)
+{
+    QMessageBox caja(QMessageBox::Warning, titulo, texto, QMessageBox::NoButton, padre);
+    QPushButton* si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
+    QPushButton* no = caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QPushButton* cancelar = cancelable ? caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole) : nullptr;
+    caja.setDefaultButton(porOmision == Respuesta::si ? si : no);
+    caja.setEscapeButton(cancelar ? cancelar : no);
+    caja.exec();
+    if (caja.clickedButton() == si)
+        return Respuesta::si;
+    if (caja.clickedButton() == no || !cancelar)
+        return Respuesta::no;
+    return Respuesta::cancelar;
+}
+
 } // namespace
 
 QString DialogosQt::archivoAbrir(QWidget* padre)
@@ -72,15 +91,9 @@ QString DialogosQt::archivoGuardar(QWidget* padre, const QString& propuesto)
         const QString ruta = conExtensionVed(d.selectedFiles().constFirst());
         if (!QFileInfo::exists(ruta))
             return ruta;
-        QMessageBox caja(QMessageBox::Warning, QStringLiteral("Guardar como"),
-                         QStringLiteral("«%1» ya existe.\n¿Desea reemplazarlo?").arg(QDir::toNativeSeparators(ruta)),
-                         QMessageBox::NoButton, padre);
-        QPushButton* si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
-        QPushButton* no = caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-        caja.setDefaultButton(no);
-        caja.setEscapeButton(no);
-        caja.exec();
-        if (caja.clickedButton() == si)
+        const QString pregunta =
+            QStringLiteral("«%1» ya existe.\n¿Desea reemplazarlo?").arg(QDir::toNativeSeparators(ruta));
+        if (preguntar(padre, QStringLiteral("Guardar como"), pregunta, false, Respuesta::no) == Respuesta::si)
             return ruta;
         inicial = ruta;
     }
@@ -88,20 +101,8 @@ QString DialogosQt::archivoGuardar(QWidget* padre, const QString& propuesto)
 
 Respuesta DialogosQt::preguntarGuardar(QWidget* padre, const QString& nombreDocumento)
 {
-    QMessageBox caja(QMessageBox::Warning, QStringLiteral("Ved"),
-                     QStringLiteral("¿Desea guardar los cambios de «%1»?").arg(nombreDocumento), QMessageBox::NoButton,
-                     padre);
-    QPushButton* si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
-    QPushButton* no = caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-    QPushButton* cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
-    caja.setDefaultButton(si);
-    caja.setEscapeButton(cancelar);
-    caja.exec();
-    if (caja.clickedButton() == si)
-        return Respuesta::si;
-    if (caja.clickedButton() == no)
-        return Respuesta::no;
-    return Respuesta::cancelar;
+    return preguntar(padre, QStringLiteral("Ved"),
+                     QStringLiteral("¿Desea guardar los cambios de «%1»?").arg(nombreDocumento), true, Respuesta::si);
 }
 
 void DialogosQt::mensaje(QWidget* padre, const QString& texto)

@@ -117,14 +117,7 @@ void Lienzo::paintEvent(QPaintEvent* e)
 
 void Lienzo::mousePressEvent(QMouseEvent* e)
 {
-    e->accept();
-    const std::optional<Boton> b = botonDe(e->button());
-    if (!b || !vista)
-        return;
-    const QPoint p = e->position().toPoint();
-    vista->ratonPulsado(*b, p.x(), p.y());
-    if (alTratarRaton)
-        alTratarRaton();
+    tratarBoton(e, &Vista::ratonPulsado);
 }
 
 void Lienzo::mouseMoveEvent(QMouseEvent* e)
@@ -140,12 +133,17 @@ void Lienzo::mouseMoveEvent(QMouseEvent* e)
 
 void Lienzo::mouseReleaseEvent(QMouseEvent* e)
 {
+    tratarBoton(e, &Vista::ratonSoltado);
+}
+
+void Lienzo::tratarBoton(QMouseEvent* e, void (Vista::*aviso)(Boton, int, int))
+{
     e->accept();
     const std::optional<Boton> b = botonDe(e->button());
     if (!b || !vista)
         return;
     const QPoint p = e->position().toPoint();
-    vista->ratonSoltado(*b, p.x(), p.y());
+    (vista->*aviso)(*b, p.x(), p.y());
     if (alTratarRaton)
         alTratarRaton();
 }

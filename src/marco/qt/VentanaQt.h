@@ -49,6 +49,8 @@ protected:
 
 private:
     friend class ReservaPintor;
+    // A press or release of a button the view knows, told to it in picture coordinates.
+    void tratarBoton(QMouseEvent* e, void (Vista::*aviso)(Boton, int, int));
     // One painter on the picture is shared by every surface alive at a time
     // (a live surface may be held across a step wait while a repaint comes).
     QPainter& tomarPintor();
