@@ -120,8 +120,9 @@ protected:
         app = std::make_unique<CVedApp>(dialogos, *ajustes);
         std::ostringstream errores;
         ASSERT_TRUE(app->iniciar({}, errores)) << errores.str();
+        // Active, not only shown: the shortcut keys reach only the active window.
         marco().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&marco()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&marco()));
     }
 
     CMainFrame& marco() const { return app->marcoPrincipal(); }

@@ -134,7 +134,13 @@ TEST_F(VentanaLienzo, ServiciosDeLaVentana)
     int dentro = -1, turnos = 0;
     ventana.alTerminarTurno = [&] { ++turnos; };
     QTimer::singleShot(0, [&] { dentro = ventana.esperasEnCurso(); });
-    while (dentro < 0)
+    // A watchdog wakes the blocking wait should the first timer never come.
+    bool vencido = false;
+    QTimer vigia;
+    vigia.setSingleShot(true);
+    QObject::connect(&vigia, &QTimer::timeout, [&] { vencido = true; });
+    vigia.start(10000);
+    while (dentro < 0 && !vencido)
         ventana.procesarSiguienteMensaje();
     EXPECT_EQ(dentro, 1);
     EXPECT_EQ(ventana.esperasEnCurso(), 0);
