@@ -55,6 +55,13 @@ Resultado ejecutarVed(const QStringList& argumentos, const std::vector<std::pair
     return r;
 }
 
+void escribir(const QString& ruta, const QByteArray& bytes)
+{
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
 // No platform and no display at all, as on a bare server.
 const std::vector<std::pair<QString, QString>> sinPantalla = {{QStringLiteral("QT_QPA_PLATFORM"), {}}};
 
@@ -65,11 +72,7 @@ TEST(Arranque, UnArchivoQueNoSePuedeAbrirTerminaConEstado1)
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
     const QString malo = carpeta.filePath(QStringLiteral("malo.ved"));
-    {
-        QFile f(malo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(1024, '\7'));
-    }
+    escribir(malo, QByteArray(1024, '\7'));
     const struct {
         QString ruta;
         const char* nombre;
@@ -98,13 +101,9 @@ TEST(Arranque, CadaModoSinVentanaFuncionaSinPantalla)
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
     const QString imagen = carpeta.filePath(QStringLiteral("imagen.ved"));
-    {
-        QFile f(imagen);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        QByteArray bytes(1024, '\0');
-        bytes[0] = bytes[1] = 1;
-        f.write(bytes);
-    }
+    QByteArray bytes(1024, '\0');
+    bytes[0] = bytes[1] = 1;
+    escribir(imagen, bytes);
     const QString png = carpeta.filePath(QStringLiteral("imagen.png"));
     const struct {
         const char* nombre;
