@@ -302,10 +302,18 @@ TEST_F(Programa, EtiquetarPasoAPasoYTerminar)
                   EXPECT_EQ(colorCelda(1, 1), gris);
                   EXPECT_EQ(colorCelda(1, 2), gris);
                   EXPECT_EQ(colorCelda(5, 5), negro);
+
+                  // With the pointer resting on "Paso siguiente", the press still
+                  // shows the step it brings, not the button's prompt.
+                  QAction* paso1 = accion("accionPasoSiguiente");
+                  EXPECT_TRUE(paso1->showStatusText(barra->widgetForAction(paso1)));
+                  EXPECT_EQ(textoPanel(marco()), QStringLiteral("Paso siguiente"));
                   pulsar("accionPasoSiguiente");
               },
               [&] {
                   comprobarHabilitadas(enEjecucion, "segunda pausa");
+                  EXPECT_NE(textoPanel(marco()), QStringLiteral("Paso siguiente"));
+                  EXPECT_NE(textoPanel(marco()), QStringLiteral("Preparado"));
                   EXPECT_EQ(colorCelda(5, 5), gris);
                   pulsar("accionTerminar");
               },

@@ -114,7 +114,10 @@ PanelMensaje::PanelMensaje(QWidget* padre) : QLabel(padre)
 
 void PanelMensaje::ponerTexto(const QString& texto)
 {
+    // Newer news than the prompt under the pointer: a student who keeps the
+    // pointer on "Paso siguiente" must still read what each press showed.
     completo = texto;
+    indicacion.clear();
     recortar();
 }
 

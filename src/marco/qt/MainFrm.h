@@ -25,7 +25,8 @@ class VentanaQt;
 } // namespace marco
 
 // The status bar's message pane: one line, cut short with "…" when it does not fit.
-// A command's prompt stands in for the pane's own text while the pointer is on it.
+// A command's prompt stands in for the pane's own text while the pointer is on
+// it, until the pane's own text changes (a new step is shown).
 class PanelMensaje : public QLabel {
     Q_OBJECT
 public:
