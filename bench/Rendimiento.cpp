@@ -11,10 +11,10 @@
 
 #include <array>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "documento/VedDoc.h"
+#include "dobles/Imagenes.h"
 #include "marco/Ventana.h"
 #include "marco/qt/SuperficieQt.h"
 #include "recursos.h"
@@ -22,56 +22,19 @@
 
 namespace {
 
-constexpr int tam = CVedDoc::tam;
 
 enum Imagen { tablero, peine, espiral, aleatoria, numImagenes };
 const std::array<const char*, numImagenes> nombres = {"tablero", "peine", "espiral", "aleatoria50"};
 
+// The generators the tests use, so both speak of the same pictures.
 void dibujar(CVedDoc& doc, Imagen cual)
 {
-    doc.alNuevoDocumento();
-    auto pon = [&](int f, int c) {
-        if (f >= 0 && f < tam && c >= 0 && c < tam)
-            doc.imagen[f][c] = 1;
-    };
     switch (cual) {
-    case tablero:
-        for (int f = 0; f < tam; ++f)
-            for (int c = 0; c < tam; ++c)
-                if ((f + c) % 2 == 0)
-                    pon(f, c);
-        break;
-    case peine: // one-cell teeth hanging from a spine on the bottom row
-        for (int c = 0; c < tam; c += 2)
-            for (int f = 0; f < tam; ++f)
-                pon(f, c);
-        for (int c = 0; c < tam; ++c)
-            pon(tam - 1, c);
-        break;
-    case espiral: {
-        int arriba = 0, abajo = tam - 1, izq = 0, der = tam - 1;
-        while (arriba <= abajo && izq <= der) {
-            for (int c = izq; c <= der; ++c) pon(arriba, c);
-            for (int f = arriba; f <= abajo; ++f) pon(f, der);
-            for (int c = der; c >= izq; --c) pon(abajo, c);
-            for (int f = abajo; f >= arriba + 2; --f) pon(f, izq);
-            pon(arriba + 2, izq + 1);
-            arriba += 2; abajo -= 2; izq += 2; der -= 2;
-        }
-        break;
+    case tablero: dobles::prepararImagen(doc, dobles::imagenEstructurada("tablero")); break;
+    case peine: dobles::prepararImagen(doc, dobles::imagenEstructurada("peine")); break;
+    case espiral: dobles::prepararImagen(doc, dobles::imagenEstructurada("espiral")); break;
+    default: dobles::prepararAleatoria(doc, 20240611u, 0.5); break;
     }
-    case aleatoria: {
-        std::mt19937 gen(20240611u);
-        std::bernoulli_distribution moneda(0.5);
-        for (int f = 0; f < tam; ++f)
-            for (int c = 0; c < tam; ++c)
-                doc.imagen[f][c] = moneda(gen) ? 1 : 0;
-        break;
-    }
-    default: break;
-    }
-    doc.filasModificadas.fill(1);
-    doc.actualizarRepresentaciones();
 }
 
 // The canvas of a large screen: live drawing and repaints go into one image,
