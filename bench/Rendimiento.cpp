@@ -22,7 +22,6 @@
 
 namespace {
 
-
 enum Imagen { tablero, peine, espiral, aleatoria, numImagenes };
 const std::array<const char*, numImagenes> nombres = {"tablero", "peine", "espiral", "aleatoria50"};
 
