@@ -61,9 +61,9 @@ void CVedView::etiquetarSecuencias()
 
                 std::string texto = "Fila " + std::to_string(f) + ", " + descripcion::columnas(p, p + len - 1) + ": ";
                 if (hallada)
-                    texto += "la secuencia toma la etiqueta " + std::to_string(L) + " de la fila de arriba.";
+                    texto += "el tramo toma la etiqueta " + std::to_string(L) + " de la fila de arriba.";
                 else
-                    texto += "la secuencia recibe la etiqueta nueva " + std::to_string(L) + ".";
+                    texto += "el tramo recibe la etiqueta nueva " + std::to_string(L) + ".";
                 const int entradasAntes = equivalencias.numElementos();
                 if (hallada)
                     for (int c = c0 + 1; c < hi; ++c) {

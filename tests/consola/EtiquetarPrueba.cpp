@@ -78,9 +78,9 @@ TEST_F(Etiquetar, SalidaCompletaConPasosYEquivalencias)
 {
     const std::string ruta = guardar({"#.#", "###"});
     const Resultado r = correr({"--etiquetar", "secuencias", "--pasos", "--equivalencias", ruta});
-    std::string esperado = "Paso 1: Fila 0, columna 0: la secuencia recibe la etiqueta nueva 1.\n"
-                           "Paso 2: Fila 0, columna 2: la secuencia recibe la etiqueta nueva 2.\n"
-                           "Paso 3: Fila 1, columnas 0 a 2: la secuencia toma la etiqueta 1 de la fila de arriba. "
+    std::string esperado = "Paso 1: Fila 0, columna 0: el tramo recibe la etiqueta nueva 1.\n"
+                           "Paso 2: Fila 0, columna 2: el tramo recibe la etiqueta nueva 2.\n"
+                           "Paso 3: Fila 1, columnas 0 a 2: el tramo toma la etiqueta 1 de la fila de arriba. "
                            "Equivalencia anotada: (1, 2).\n"
                            "Paso 4: Resolución de equivalencias: etiqueta final 1 (1 componente).\n"
                            "Paso 5: Fin del etiquetado: la imagen vuelve a mostrarse sin etiquetas.\n"

@@ -151,8 +151,8 @@ TEST_F(VentanaLienzo, ServiciosDeLaVentana)
 
     QString paso;
     ventana.alDescribirPaso = [&](const QString& t) { paso = t; };
-    ventana.describirPaso("Fila 3: la secuencia recibe la etiqueta 2.");
-    EXPECT_EQ(paso, QStringLiteral("Fila 3: la secuencia recibe la etiqueta 2."));
+    ventana.describirPaso("Fila 3: el tramo recibe la etiqueta 2.");
+    EXPECT_EQ(paso, QStringLiteral("Fila 3: el tramo recibe la etiqueta 2."));
 
     ventana.mensaje("Se ha producido un ERROR.");
     EXPECT_EQ(dialogos.mensajes, QStringList{QStringLiteral("Se ha producido un ERROR.")});

@@ -268,7 +268,7 @@ TEST(ControlEjecucion, DescribeCadaPausaYElFinal)
     b.ventana.pulsar(Accion::paso, 2);
     b.vista.ejecutar(ids::pasoSiguiente);
     const std::vector<std::string> esperado = {
-        "Fila 0, columna 0: la secuencia recibe la etiqueta nueva 1.",
+        "Fila 0, columna 0: el tramo recibe la etiqueta nueva 1.",
         "Resolución de equivalencias: etiqueta final 1 (1 componente).",
         "Fin del etiquetado: la imagen vuelve a mostrarse sin etiquetas.",
         "",

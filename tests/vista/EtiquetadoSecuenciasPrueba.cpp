@@ -116,9 +116,9 @@ TEST(EtiquetadoSecuencias, LoQueMuestraCadaPulsacion)
     EXPECT_FALSE(b.ventana.guionAgotado);
     EXPECT_EQ(b.ventana.repintePendiente, true); // redraw of all views after the hold
     const std::vector<std::string> pasos = {
-        "Fila 0, columna 0: la secuencia recibe la etiqueta nueva 1.",
-        "Fila 0, columna 2: la secuencia recibe la etiqueta nueva 2.",
-        "Fila 1, columnas 0 a 2: la secuencia toma la etiqueta 1 de la fila de arriba. Equivalencia anotada: (1, 2).",
+        "Fila 0, columna 0: el tramo recibe la etiqueta nueva 1.",
+        "Fila 0, columna 2: el tramo recibe la etiqueta nueva 2.",
+        "Fila 1, columnas 0 a 2: el tramo toma la etiqueta 1 de la fila de arriba. Equivalencia anotada: (1, 2).",
         "Resolución de equivalencias: etiqueta final 1 (1 componente).",
         "Fin del etiquetado: la imagen vuelve a mostrarse sin etiquetas.",
         "",
