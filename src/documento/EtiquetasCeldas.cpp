@@ -4,36 +4,9 @@ namespace {
 
 constexpr int tam = CVedDoc::tam;
 
-int etiquetaHoja(int valor) { return valor > 1 ? valor : 0; }
-
-void leerArbol(const ArbolBinario& a, int fila, int inicio, int longitud, EtiquetasCeldas& r)
+auto ponerEn(EtiquetasCeldas& r)
 {
-    if (a.esVacio())
-        return;
-    if (a.valorRaiz() == -1) {
-        leerArbol(a.hijoIzq(), fila, inicio, longitud / 2, r);
-        leerArbol(a.hijoDer(), fila, inicio + longitud / 2, longitud / 2, r);
-        return;
-    }
-    for (int c = inicio; c < inicio + longitud && c < tam; ++c)
-        r[fila][c] = etiquetaHoja(a.valorRaiz());
-}
-
-void leerCuaternario(const ArbolCuaternario& a, int fila, int columna, int lado, EtiquetasCeldas& r)
-{
-    if (a.esVacio())
-        return;
-    if (a.valorRaiz() == -1) {
-        const int h = lado / 2;
-        leerCuaternario(a.hijoNO(), fila, columna, h, r);
-        leerCuaternario(a.hijoNE(), fila, columna + h, h, r);
-        leerCuaternario(a.hijoSO(), fila + h, columna, h, r);
-        leerCuaternario(a.hijoSE(), fila + h, columna + h, h, r);
-        return;
-    }
-    for (int f = fila; f < fila + lado && f < tam; ++f)
-        for (int c = columna; c < columna + lado && c < tam; ++c)
-            r[f][c] = etiquetaHoja(a.valorRaiz());
+    return [&r](int fila, int columna, int etiqueta) { r[fila][columna] = etiqueta; };
 }
 
 } // namespace
@@ -57,7 +30,7 @@ EtiquetasCeldas etiquetasPorCelda(const CVedDoc& doc, int modo)
         break;
     case modoArbolesBinarios:
         for (int f = 0; f < tam; ++f)
-            leerArbol(doc.etiqArboles[f], f, 0, tam, r);
+            paraCadaCeldaEtiquetada(doc.etiqArboles[f], f, 0, tam, ponerEn(r));
         break;
     case modoMATs:
         for (int i = 0; i < doc.etiqMATs.numElementos() && i < doc.mats.numElementos(); ++i) {
@@ -69,7 +42,7 @@ EtiquetasCeldas etiquetasPorCelda(const CVedDoc& doc, int modo)
         }
         break;
     case modoCuaternario:
-        leerCuaternario(doc.etiqCuaternario, 0, 0, tam, r);
+        paraCadaCeldaEtiquetada(doc.etiqCuaternario, 0, 0, tam, ponerEn(r));
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "documento/EtiquetasCeldas.h"
 #include "vista/VedView.h"
 
 namespace {
@@ -49,55 +50,18 @@ void CVedView::dibujarEtiqueta(int fila, int columna, int etiqueta, marco::Super
     sup->restaurarFuente();
 }
 
-namespace {
-
-// The walks read the tree in place: the operations take their tree by value,
-// and copying every subtree again at each level would cost a deep copy per node.
-void etiquetasArbol(CVedView& v, int fila, int inicio, int longitud, const ArbolBinario& arbol, marco::Superficie* s)
-{
-    if (arbol.esVacio()) // not filled yet: nothing labelled to show
-        return;
-    const int valor = arbol.valorRaiz();
-    if (valor == -1) {
-        const int mitad = longitud / 2;
-        etiquetasArbol(v, fila, inicio, mitad, arbol.hijoIzq(), s);
-        etiquetasArbol(v, fila, inicio + mitad, mitad, arbol.hijoDer(), s);
-    } else if (valor > 1) {
-        for (int c = inicio; c < inicio + longitud; ++c)
-            v.dibujarEtiqueta(fila, c, valor, s);
-    }
-}
-
-void etiquetasCuaternario(CVedView& v, int fila, int columna, int lado, const ArbolCuaternario& arbol,
-                          marco::Superficie* s)
-{
-    if (arbol.esVacio())
-        return;
-    const int valor = arbol.valorRaiz();
-    if (valor == -1) {
-        const int h = lado / 2;
-        etiquetasCuaternario(v, fila, columna, h, arbol.hijoNO(), s);
-        etiquetasCuaternario(v, fila, columna + h, h, arbol.hijoNE(), s);
-        etiquetasCuaternario(v, fila + h, columna, h, arbol.hijoSO(), s);
-        etiquetasCuaternario(v, fila + h, columna + h, h, arbol.hijoSE(), s);
-    } else if (valor > 1) {
-        for (int r = fila; r < fila + lado; ++r)
-            for (int c = columna; c < columna + lado; ++c)
-                v.dibujarEtiqueta(r, c, valor, s);
-    }
-}
-
-} // namespace
-
+// One walk per call over the tree given, not a fresh copy of every subtree at each level.
 void CVedView::dibujarEtiquetasArbol(int fila, int inicio, int longitud, ArbolBinario arbol, marco::Superficie* s)
 {
-    etiquetasArbol(*this, fila, inicio, longitud, arbol, s);
+    paraCadaCeldaEtiquetada(arbol, fila, inicio, longitud,
+                            [&](int f, int c, int etiqueta) { dibujarEtiqueta(f, c, etiqueta, s); });
 }
 
 void CVedView::dibujarEtiquetasCuaternario(int fila, int columna, int lado, ArbolCuaternario arbol,
                                            marco::Superficie* s)
 {
-    etiquetasCuaternario(*this, fila, columna, lado, arbol, s);
+    paraCadaCeldaEtiquetada(arbol, fila, columna, lado,
+                            [&](int f, int c, int etiqueta) { dibujarEtiqueta(f, c, etiqueta, s); });
 }
 
 void CVedView::dibujarEtiquetaMAT(int indice, int etiqueta, marco::Superficie* s)
@@ -166,13 +130,15 @@ void CVedView::dibujarEtiquetasEjecucion(marco::Superficie& s)
     if (!ejecutando)
         return;
     constexpr int tam = CVedDoc::tam;
+    // The document's trees are walked in place; no copy is needed to read them.
+    auto celda = [&](int f, int c, int etiqueta) { dibujarEtiqueta(f, c, etiqueta, &s); };
     switch (doc.modo) {
     case modoSecuencias:
         dibujarEtiquetasSecuencias(&s);
         break;
     case modoArbolesBinarios:
         for (int f = 0; f < tam; ++f)
-            etiquetasArbol(*this, f, 0, tam, doc.etiqArboles[f], &s);
+            paraCadaCeldaEtiquetada(doc.etiqArboles[f], f, 0, tam, celda);
         break;
     case modoMATs:
         for (int i = 0; i < doc.etiqMATs.numElementos(); ++i)
@@ -180,7 +146,7 @@ void CVedView::dibujarEtiquetasEjecucion(marco::Superficie& s)
                 dibujarEtiquetaMAT(i, doc.etiqMATs[i], &s);
         break;
     case modoCuaternario:
-        etiquetasCuaternario(*this, 0, 0, tam, doc.etiqCuaternario, &s);
+        paraCadaCeldaEtiquetada(doc.etiqCuaternario, 0, 0, tam, celda);
         break;
     default:
         break;
