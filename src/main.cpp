@@ -12,8 +12,8 @@
 
 #include "consola/Consola.h"
 #include "marco/qt/Dialogos.h"
-#include "marco/qt/Exportar.h"
-#include "marco/qt/Ved.h"
+#include "aplicacion/Exportar.h"
+#include "aplicacion/Ved.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ int ventana(const consola::Orden& orden, int argc, char** argv)
     QApplication::setOrganizationName(QString::fromUtf8(organizacionAjustes));
     QApplication::setApplicationName(QString::fromUtf8(aplicacionAjustes));
 
-    marco::DialogosQt dialogos;
+    marco::DialogosQt dialogos(datosDialogosVed());
     QSettings ajustes(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf8(organizacionAjustes),
                       QString::fromUtf8(aplicacionAjustes));
     CVedApp ved(dialogos, ajustes);

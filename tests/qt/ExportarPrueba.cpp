@@ -15,7 +15,8 @@
 
 #include "Lienzo.h"
 #include "dobles/Imagenes.h"
-#include "marco/qt/Exportar.h"
+#include "aplicacion/Exportar.h"
+#include "marco/qt/ImagenVista.h"
 #include "vista/VedView.h"
 
 namespace colores = marco::colores;

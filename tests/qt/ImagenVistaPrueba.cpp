@@ -13,7 +13,8 @@
 
 #include "Lienzo.h"
 #include "dobles/Imagenes.h"
-#include "marco/qt/Exportar.h"
+#include "aplicacion/Exportar.h"
+#include "marco/qt/ImagenVista.h"
 #include "recursos.h"
 #include "vista/VedView.h"
 

@@ -18,6 +18,7 @@
 #include <deque>
 #include <functional>
 
+#include "aplicacion/Ved.h"
 #include "marco/qt/Dialogos.h"
 
 namespace {
@@ -98,7 +99,7 @@ std::function<void(QWidget*)> archivo(const QString& nombre)
 
 TEST(ProgramaDialogos, LaPreguntaDeGuardarYSusTresRespuestas)
 {
-    marco::DialogosQt dialogos;
+    marco::DialogosQt dialogos(datosDialogosVed());
     const struct {
         const char* boton;
         marco::Respuesta respuesta;
@@ -119,7 +120,7 @@ TEST(ProgramaDialogos, GuardarComoAnadeLaExtensionYPreguntaAntesDeReemplazar)
 {
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
-    marco::DialogosQt dialogos;
+    marco::DialogosQt dialogos(datosDialogosVed());
     const QString propuesto = carpeta.filePath(QStringLiteral("Sin título.ved"));
     const QString ruta = carpeta.filePath(QStringLiteral("dibujo.ved"));
     {
@@ -154,7 +155,7 @@ TEST(ProgramaDialogos, GuardarComoAnadeLaExtensionYPreguntaAntesDeReemplazar)
 
 TEST(ProgramaDialogos, AcercaDe)
 {
-    marco::DialogosQt dialogos;
+    marco::DialogosQt dialogos(datosDialogosVed());
     QString titulo;
     Respondedor r({[&](QWidget* w) {
         titulo = w->windowTitle();

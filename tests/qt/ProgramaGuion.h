@@ -25,8 +25,8 @@
 
 #include "documento/VedDoc.h"
 #include "marco/qt/Dialogos.h"
-#include "marco/qt/MainFrm.h"
-#include "marco/qt/Ved.h"
+#include "aplicacion/MainFrm.h"
+#include "aplicacion/Ved.h"
 #include "marco/qt/VentanaQt.h"
 #include "vista/VedView.h"
 

@@ -19,7 +19,7 @@
 
 #include "ProgramaGuion.h"
 #include "dobles/Imagenes.h"
-#include "marco/qt/Botones.h"
+#include "aplicacion/Botones.h"
 #include "recursos.h"
 
 using namespace programa;
@@ -130,7 +130,7 @@ TEST_F(Programa, BarraDeHerramientasFijaConSusTreceBotones)
         const auto acciones = marco().acciones(esperados[i].id);
         EXPECT_NE(std::find(acciones.begin(), acciones.end(), botones[i]), acciones.end());
         // Spacers are blank; every other button has a face.
-        const QImage cara = marco::caraBoton(i);
+        const QImage cara = aplicacion::caraBoton(i);
         EXPECT_EQ(cara.size(), QSize(16, 15));
         bool tinta = false;
         for (int y = 0; y < cara.height(); ++y)

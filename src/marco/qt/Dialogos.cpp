@@ -13,26 +13,24 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "marco/qt/Botones.h"
-
 namespace marco {
 
-QString conExtensionVed(const QString& ruta)
+QString conExtension(const QString& ruta, const QString& extension)
 {
-    if (ruta.isEmpty() || ruta.endsWith(QLatin1String(extensionArchivos), Qt::CaseInsensitive))
+    if (ruta.isEmpty() || ruta.endsWith(extension, Qt::CaseInsensitive))
         return ruta;
-    return ruta + QLatin1String(extensionArchivos);
+    return ruta + extension;
 }
 
 namespace {
 
 // Qt's own dialog, so that its labels can be given in Spanish even when no
 // translation of Qt is installed.
-void prepararDialogoArchivo(QFileDialog& d, bool guardar)
+void prepararDialogoArchivo(QFileDialog& d, bool guardar, const DatosDialogos& datos)
 {
     d.setOption(QFileDialog::DontUseNativeDialog, true);
-    d.setNameFilter(QString::fromUtf8(filtroArchivos));
-    d.setDefaultSuffix(QStringLiteral("ved"));
+    d.setNameFilter(datos.filtro);
+    d.setDefaultSuffix(datos.extension.mid(1));
     d.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
     d.setLabelText(QFileDialog::FileName, QStringLiteral("Nombre de archivo:"));
     d.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
@@ -64,7 +62,7 @@ Respuesta preguntar(QWidget* padre, const QString& titulo, const QString& texto,
 QString DialogosQt::archivoAbrir(QWidget* padre)
 {
     QFileDialog d(padre, QStringLiteral("Abrir"));
-    prepararDialogoArchivo(d, false);
+    prepararDialogoArchivo(d, false, datos);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFile);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
@@ -77,7 +75,7 @@ QString DialogosQt::archivoGuardar(QWidget* padre, const QString& propuesto)
     QString inicial = propuesto;
     for (;;) {
         QFileDialog d(padre, QStringLiteral("Guardar como"));
-        prepararDialogoArchivo(d, true);
+        prepararDialogoArchivo(d, true, datos);
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setFileMode(QFileDialog::AnyFile);
         // Asked below, in Spanish, about the name with its extension.
@@ -88,7 +86,7 @@ QString DialogosQt::archivoGuardar(QWidget* padre, const QString& propuesto)
         d.selectFile(info.fileName());
         if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
             return {};
-        const QString ruta = conExtensionVed(d.selectedFiles().constFirst());
+        const QString ruta = conExtension(d.selectedFiles().constFirst(), datos.extension);
         if (!QFileInfo::exists(ruta))
             return ruta;
         const QString pregunta =
@@ -101,13 +99,13 @@ QString DialogosQt::archivoGuardar(QWidget* padre, const QString& propuesto)
 
 Respuesta DialogosQt::preguntarGuardar(QWidget* padre, const QString& nombreDocumento)
 {
-    return preguntar(padre, QStringLiteral("Ved"),
+    return preguntar(padre, datos.titulo,
                      QStringLiteral("¿Desea guardar los cambios de «%1»?").arg(nombreDocumento), true, Respuesta::si);
 }
 
 void DialogosQt::mensaje(QWidget* padre, const QString& texto)
 {
-    QMessageBox caja(QMessageBox::Warning, QStringLiteral("Ved"), texto, QMessageBox::NoButton, padre);
+    QMessageBox caja(QMessageBox::Warning, datos.titulo, texto, QMessageBox::NoButton, padre);
     caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
     caja.exec();
 }
@@ -115,16 +113,13 @@ void DialogosQt::mensaje(QWidget* padre, const QString& texto)
 void DialogosQt::acercaDe(QWidget* padre)
 {
     QDialog d(padre);
-    d.setWindowTitle(QStringLiteral("Acerca de Ved"));
+    d.setWindowTitle(datos.tituloAcercaDe);
     d.setObjectName(QStringLiteral("dialogoAcercaDe"));
 
     auto* icono = new QLabel;
-    icono->setPixmap(iconoAplicacion().pixmap(32, 32));
+    icono->setPixmap(datos.iconoAcercaDe.pixmap(32, 32));
     icono->setAlignment(Qt::AlignTop);
-    auto* texto = new QLabel(QStringLiteral("<b>Ved versión 1.0</b><br><br>"
-                                            "Etiquetado de componentes conexas en imágenes binarias de 32 × 32 "
-                                            "celdas, a partir de secuencias, árboles binarios, MATs y árboles "
-                                            "cuaternarios."));
+    auto* texto = new QLabel(datos.textoAcercaDe);
     texto->setWordWrap(true);
     texto->setMinimumWidth(280);
 

@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QImage>
 
-namespace marco {
+namespace aplicacion {
 
 inline constexpr int anchoBoton = 16;
 inline constexpr int altoBoton = 15;
@@ -18,4 +18,4 @@ QImage caraBoton(int posicion, bool habilitado = true);
 QIcon iconoBoton(int posicion);
 QIcon iconoAplicacion();
 
-} // namespace marco
+} // namespace aplicacion

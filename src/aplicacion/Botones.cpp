@@ -1,9 +1,9 @@
-#include "marco/qt/Botones.h"
+#include "aplicacion/Botones.h"
 
 #include <QPainter>
 #include <QPixmap>
 
-namespace marco {
+namespace aplicacion {
 
 namespace {
 
@@ -139,4 +139,4 @@ QIcon iconoAplicacion()
     return icono;
 }
 
-} // namespace marco
+} // namespace aplicacion

@@ -1,4 +1,4 @@
-#include "marco/qt/MainFrm.h"
+#include "aplicacion/MainFrm.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,11 +24,12 @@
 
 #include <algorithm>
 
-#include "marco/qt/Botones.h"
+#include "aplicacion/Botones.h"
 #include "marco/qt/Dialogos.h"
-#include "marco/qt/Exportar.h"
+#include "aplicacion/Exportar.h"
+#include "marco/qt/ImagenVista.h"
 #include "marco/qt/Teclas.h"
-#include "marco/qt/Ved.h"
+#include "aplicacion/Ved.h"
 #include "marco/qt/VentanaQt.h"
 #include "recursos.h"
 #include "vista/VedView.h"
@@ -44,7 +45,7 @@ struct BotonBarra {
     const char* indicacion; // status-bar prompt; none of these has a tooltip
 };
 
-constexpr BotonBarra botonesBarra[marco::botonesBarra] = {
+constexpr BotonBarra botonesBarra[aplicacion::botonesBarra] = {
     {ids::editar, "accionEditar", "Editar imagen"},
     {ids::etiquetar, "accionEtiquetar", "Etiquetado de componentes conexas"},
     {ids::espaciador, "accionEspaciador1", ""},
@@ -146,7 +147,7 @@ CMainFrame::CMainFrame(CVedApp& app, marco::Dialogos& dialogos)
 {
     setObjectName(QStringLiteral("ventanaPrincipal"));
     setWindowTitle(QStringLiteral("Ved"));
-    setWindowIcon(marco::iconoAplicacion());
+    setWindowIcon(aplicacion::iconoAplicacion());
     setCentralWidget(ventanaVista);
     setAcceptDrops(true);
     // No toolbar menu on a right click: the toolbar is fixed at the top.
@@ -280,16 +281,16 @@ bool CMainFrame::crearBarraHerramientas()
     barra->setObjectName(QStringLiteral("barraHerramientas"));
     barra->setMovable(false);
     barra->setFloatable(false);
-    barra->setIconSize(QSize(marco::anchoBoton, marco::altoBoton));
+    barra->setIconSize(QSize(aplicacion::anchoBoton, aplicacion::altoBoton));
     barra->setToolButtonStyle(Qt::ToolButtonIconOnly);
     barra->toggleViewAction()->setVisible(false);
     addToolBar(Qt::TopToolBarArea, barra);
 
-    for (int i = 0; i < marco::botonesBarra; ++i) {
+    for (int i = 0; i < aplicacion::botonesBarra; ++i) {
         const BotonBarra& b = botonesBarra[i];
         const QString indicacion = QString::fromUtf8(b.indicacion);
         QAction* a = nuevaAccion(b.id, indicacion, b.nombre, indicacion);
-        const QIcon icono = marco::iconoBoton(i);
+        const QIcon icono = aplicacion::iconoBoton(i);
         if (icono.isNull())
             return false;
         a->setIcon(icono);

@@ -17,11 +17,19 @@ class QSettings;
 
 namespace marco {
 class Dialogos;
-}
+struct DatosDialogos;
+} // namespace marco
 
 // Where the per-user settings live.
 inline constexpr const char* organizacionAjustes = "Local AppWizard-Generated Applications";
 inline constexpr const char* aplicacionAjustes = "Ved";
+
+// The document template: file-dialog filter and extension.
+inline constexpr const char* filtroArchivos = "Archivos Ved (*.ved)";
+inline constexpr const char* extensionArchivos = ".ved";
+
+// What the real dialogs say of Ved: its captions, document type and About box.
+marco::DatosDialogos datosDialogosVed();
 
 class CVedApp {
 public:

@@ -1,4 +1,4 @@
-#include "marco/qt/Ved.h"
+#include "aplicacion/Ved.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,7 +12,8 @@
 #include "consola/Consola.h"
 #include "documento/VedDoc.h"
 #include "marco/qt/Dialogos.h"
-#include "marco/qt/MainFrm.h"
+#include "aplicacion/Botones.h"
+#include "aplicacion/MainFrm.h"
 #include "marco/qt/VentanaQt.h"
 #include "vista/VedView.h"
 
@@ -35,6 +36,17 @@ bool mismaRuta(const QString& a, const QString& b)
 }
 
 } // namespace
+
+marco::DatosDialogos datosDialogosVed()
+{
+    return {QStringLiteral("Ved"), QString::fromUtf8(filtroArchivos), QString::fromUtf8(extensionArchivos),
+            QStringLiteral("Acerca de Ved"),
+            QStringLiteral("<b>Ved versión 1.0</b><br><br>"
+                           "Etiquetado de componentes conexas en imágenes binarias de 32 × 32 "
+                           "celdas, a partir de secuencias, árboles binarios, MATs y árboles "
+                           "cuaternarios."),
+            aplicacion::iconoAplicacion()};
+}
 
 CVedApp::CVedApp(marco::Dialogos& dialogos, QSettings& ajustes) : dialogos(dialogos), ajustes(ajustes) {}
 
@@ -169,9 +181,9 @@ bool CVedApp::archivoGuardar()
 
 bool CVedApp::archivoGuardarComo()
 {
-    QString propuesto = doc->ruta().empty() ? nombreDocumento() + QLatin1String(marco::extensionArchivos)
+    QString propuesto = doc->ruta().empty() ? nombreDocumento() + QLatin1String(extensionArchivos)
                                             : QFile::decodeName(QByteArray::fromStdString(doc->ruta()));
-    const QString ruta = marco::conExtensionVed(dialogos.archivoGuardar(ventanaPrincipal.get(), propuesto));
+    const QString ruta = marco::conExtension(dialogos.archivoGuardar(ventanaPrincipal.get(), propuesto), QLatin1String(extensionArchivos));
     if (ruta.isEmpty())
         return false;
     return guardarEn(ruta);
