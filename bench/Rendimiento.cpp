@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
+#include "consola/VentanaAutomatica.h"
 #include "documento/VedDoc.h"
 #include "dobles/Imagenes.h"
-#include "marco/Ventana.h"
 #include "marco/qt/SuperficieQt.h"
 #include "recursos.h"
 #include "vista/VedView.h"
@@ -38,15 +38,26 @@ void dibujar(CVedDoc& doc, Imagen cual)
 
 // The canvas of a large screen: live drawing and repaints go into one image,
 // and every step wait presses "Terminar".
-class Lienzo : public marco::Ventana {
+class Lienzo : public consola::VentanaAutomatica {
 public:
     CVedView* vista = nullptr;
     QImage imagen;
     bool pendiente = false;
 
+    Lienzo()
+    {
+        pulsarEnCadaEspera(ids::terminar);
+        superficiesDe([this] { return std::make_unique<marco::SuperficiePropia>(&imagen); });
+        alInvalidar = [this] { pendiente = true; };
+        alEsperar = [this] {
+            if (pendiente)
+                repintar();
+        };
+    }
     void preparar(CVedView* v)
     {
         vista = v;
+        asignarVista(v);
         const marco::Tamano t = v->extension();
         imagen = QImage(t.ancho, t.alto, QImage::Format_RGB32);
         imagen.fill(Qt::white);
@@ -58,21 +69,6 @@ public:
         marco::SuperficiePropia s(&imagen);
         vista->dibujar(s);
     }
-    std::unique_ptr<marco::Superficie> superficieVentana() override
-    {
-        return std::make_unique<marco::SuperficiePropia>(&imagen);
-    }
-    void invalidar() override { pendiente = true; }
-    void procesarSiguienteMensaje() override
-    {
-        if (pendiente)
-            repintar();
-        vista->ejecutar(ids::terminar);
-    }
-    void mensaje(const std::string&) override {}
-    marco::Tamano tamanoPantalla() const override { return {1280, 1024}; }
-    void trazaDepuracion(const std::string&) override {}
-    void describirPaso(const std::string&) override {}
 };
 
 struct Banco {

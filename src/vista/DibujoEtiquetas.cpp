@@ -92,7 +92,7 @@ void CVedView::dibujarEtiquetaMAT(int indice, int etiqueta, marco::Superficie* s
         for (int c = b.columna - b.radio; c <= b.columna + b.radio; ++c)
             dibujarEtiqueta(r, c, etiqueta, s);
     if (!s) {
-        anotarPaso("Bloque " + std::to_string(indice) + " relleno con la etiqueta " + std::to_string(etiqueta) + ".");
+        anotar({.tipo = TipoHecho::bloqueRelleno, .bloque = indice, .etiqueta = etiqueta});
         esperarPaso();
         // Red is the grid's colour: the outline goes back to plain grid lines.
         contorno(marco::colores::rojo);
@@ -129,7 +129,6 @@ void CVedView::dibujarEtiquetasEjecucion(marco::Superficie& s)
 {
     if (!ejecutando)
         return;
-    constexpr int tam = CVedDoc::tam;
     // The document's trees are walked in place; no copy is needed to read them.
     auto celda = [&](int f, int c, int etiqueta) { dibujarEtiqueta(f, c, etiqueta, &s); };
     switch (doc.modo) {
@@ -137,8 +136,8 @@ void CVedView::dibujarEtiquetasEjecucion(marco::Superficie& s)
         dibujarEtiquetasSecuencias(&s);
         break;
     case modoArbolesBinarios:
-        for (int f = 0; f < tam; ++f)
-            paraCadaCeldaEtiquetada(doc.etiqArboles[f], f, 0, tam, celda);
+        for (int f = 0; f < CVedDoc::tam; ++f)
+            paraCadaCeldaEtiquetada(doc.etiqArboles[f], f, 0, CVedDoc::tam, celda);
         break;
     case modoMATs:
         for (int i = 0; i < doc.etiqMATs.numElementos(); ++i)
@@ -146,7 +145,7 @@ void CVedView::dibujarEtiquetasEjecucion(marco::Superficie& s)
                 dibujarEtiquetaMAT(i, doc.etiqMATs[i], &s);
         break;
     case modoCuaternario:
-        paraCadaCeldaEtiquetada(doc.etiqCuaternario, 0, 0, tam, celda);
+        paraCadaCeldaEtiquetada(doc.etiqCuaternario, 0, 0, CVedDoc::tam, celda);
         break;
     default:
         break;

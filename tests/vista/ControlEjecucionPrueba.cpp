@@ -155,11 +155,11 @@ TEST(ControlEjecucion, EsperaDePaso)
         SCOPED_TRACE(c.nombre);
         Banco b;
         b.doc.modo = modoMATs;
+        b.vista.anotar({.tipo = TipoHecho::bloqueRelleno, .bloque = 0, .etiqueta = 1}); // before "Terminar"
         b.vista.ejecutando = c.ejecutando;
         b.vista.terminar = c.terminar;
         b.vista.siguientePaso = c.siguiente;
         b.vista.resultadoFinal = c.resultado;
-        b.vista.anotarPaso("Algo cambió.");
         for (int i = 0; i < c.turnosVacios; ++i)
             b.ventana.alPulsar([] {});
         if (c.pulsarPaso)
@@ -171,7 +171,8 @@ TEST(ControlEjecucion, EsperaDePaso)
         EXPECT_FALSE(b.ventana.guionAgotado);
         // Only a wait that really waits tells what the screen shows, once.
         if (c.mensajes > 0) {
-            EXPECT_EQ(b.ventana.pasos, std::vector<std::string>{"Algo cambió."});
+            ASSERT_EQ(b.ventana.pasos.size(), 1u);
+            EXPECT_EQ(b.ventana.pasos[0].rfind("Bloque 0 relleno con la etiqueta 1.", 0), 0u) << b.ventana.pasos[0];
         } else {
             EXPECT_TRUE(b.ventana.pasos.empty());
         }
@@ -264,17 +265,17 @@ TEST(ControlEjecucion, DescribeCadaPausaYElFinal)
 {
     Banco b;
     b.elegir({"#"}, ids::secuencias);
-    b.ventana.alPulsar([&] { EXPECT_EQ(b.vista.pasoEnPantalla(), b.ventana.pasos.back()); });
+    b.ventana.alPulsar([&] { EXPECT_EQ(dobles::textoEnPantalla(b.vista), b.ventana.pasos.back()); });
     b.ventana.pulsar(Accion::paso, 2);
     b.vista.ejecutar(ids::pasoSiguiente);
     const std::vector<std::string> esperado = {
         "Fila 0, columna 0: el tramo recibe la etiqueta nueva 1.",
-        "Resolución de equivalencias: etiqueta final 1 (1 componente).",
+        "Resolución de equivalencias: 1 componente; etiqueta final 1.",
         "Fin del etiquetado: la imagen vuelve a mostrarse sin etiquetas.",
         "",
     };
     EXPECT_EQ(b.ventana.pasos, esperado);
-    EXPECT_EQ(b.vista.pasoEnPantalla(), "");
+    EXPECT_EQ(b.vista.pasoEnPantalla(), nullptr);
 }
 
 } // namespace

@@ -204,7 +204,7 @@ protected:
         f.tabla = corrida.tabla();
         f.redibujos = corrida.ventana.invalidaciones - redibujosInicio;
         f.finalRetenido = corrida.vista.resultadoFinal != 0;
-        f.paso = corrida.vista.pasoEnPantalla();
+        f.paso = dobles::textoEnPantalla(corrida.vista);
         return f;
     }
 
@@ -263,7 +263,7 @@ TEST_F(PasosArboles, PasoAPasoComoUnaPersona)
     EXPECT_TRUE(fotos[4].celdasVivas.empty());
     EXPECT_EQ(fotos[4].redibujos, 4);
     EXPECT_EQ(fotos[4].tabla, (Tabla{{2, 3}, {2, 3}, {2, 3}}));
-    EXPECT_EQ(fotos[4].paso, "Resolución de equivalencias: etiqueta final 2 (1 componente).");
+    EXPECT_EQ(fotos[4].paso, "Resolución de equivalencias: 1 componente; etiqueta final 2.");
     for (int f = 0; f < tam; ++f)
         for (int c = 0; c < tam; ++c)
             EXPECT_EQ(fotos[4].etiquetas[f][c], corrida.doc.imagen[f][c] ? 2 : 0) << f << "," << c;
@@ -289,7 +289,7 @@ TEST_F(PasosArboles, TerminarNoRedibujaNiSeDetieneHastaElFinal)
 // result alone.
 TEST(DescripcionArboles, EquivalenciaTrasLaUltimaPausa)
 {
-    const std::string resumen = "Resolución de equivalencias: etiqueta final 2 (1 componente).";
+    const std::string resumen = "Resolución de equivalencias: 1 componente; etiqueta final 2.";
     for (const bool conTerminar : {false, true}) {
         SCOPED_TRACE(conTerminar ? "Terminar" : "paso a paso");
         Corrida corrida;

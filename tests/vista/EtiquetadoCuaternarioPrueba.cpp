@@ -107,7 +107,7 @@ TEST(EtiquetadoCuaternario, EjemploConCuatroVecinas)
         "Vecina al este (fila 1, columna 2, lado 1): toma la etiqueta 2.",
         "Hoja (fila 0, columna 2, lado 1): recibe la etiqueta nueva 3.",
         "Vecina al sur (fila 1, columna 2, lado 1): lleva la etiqueta 2. Equivalencia anotada: (2, 3).",
-        "Resolución de equivalencias: etiqueta final 2 (1 componente).",
+        "Resolución de equivalencias: 1 componente; etiqueta final 2.",
     };
     EXPECT_EQ(b.pasoAPaso(), esperados);
     EXPECT_EQ(b.sobrantes, 4 * tam * tam - 7) << "one press per pause, the final hold included";
@@ -131,7 +131,7 @@ TEST(EtiquetadoCuaternario, EjemploConOchoVecinas)
         "Hoja (fila 0, columna 2, lado 1): recibe la etiqueta nueva 3.",
         "Vecina al sur (fila 1, columna 2, lado 1): lleva la etiqueta 2. Equivalencia anotada: (2, 3).",
         "Vecina al suroeste (fila 1, columna 1, lado 1): lleva la etiqueta 2. Equivalencia anotada: (2, 3).",
-        "Resolución de equivalencias: etiqueta final 2 (1 componente).",
+        "Resolución de equivalencias: 1 componente; etiqueta final 2.",
     };
     EXPECT_EQ(b.pasoAPaso(), esperados);
     EXPECT_EQ(b.tabla(), (Entradas{{2, 3}, {2, 3}}));
@@ -153,16 +153,16 @@ TEST(EtiquetadoCuaternario, CasosLimite)
     const std::vector<Caso> casos = {
         {"sin objeto", {}, true, {"Resolución de equivalencias: no hay componentes."}, {}, {}},
         {"imagen llena, 4", lleno, true,
-         {"Hoja (fila 0, columna 0, lado 32): recibe la etiqueta nueva 2.", "Resolución de equivalencias: etiqueta final 2 (1 componente)."}, {}, todoDos},
+         {"Hoja (fila 0, columna 0, lado 32): recibe la etiqueta nueva 2.", "Resolución de equivalencias: 1 componente; etiqueta final 2."}, {}, todoDos},
         {"imagen llena, 8", lleno, false,
-         {"Hoja (fila 0, columna 0, lado 32): recibe la etiqueta nueva 2.", "Resolución de equivalencias: etiqueta final 2 (1 componente)."}, {}, todoDos},
+         {"Hoja (fila 0, columna 0, lado 32): recibe la etiqueta nueva 2.", "Resolución de equivalencias: 1 componente; etiqueta final 2."}, {}, todoDos},
         {"diagonal, 4", {"#.", ".#"}, true,
          {"Hoja (fila 0, columna 0, lado 1): recibe la etiqueta nueva 2.", "Hoja (fila 1, columna 1, lado 1): recibe la etiqueta nueva 3.",
-          "Resolución de equivalencias: etiquetas finales 2 y 3 (2 componentes)."},
+          "Resolución de equivalencias: 2 componentes; etiquetas finales 2 y 3."},
          {}, {"2.", ".3"}},
         {"diagonal, 8", {"#.", ".#"}, false,
          {"Hoja (fila 0, columna 0, lado 1): recibe la etiqueta nueva 2.",
-          "Vecina al sureste (fila 1, columna 1, lado 1): toma la etiqueta 2.", "Resolución de equivalencias: etiqueta final 2 (1 componente)."},
+          "Vecina al sureste (fila 1, columna 1, lado 1): toma la etiqueta 2.", "Resolución de equivalencias: 1 componente; etiqueta final 2."},
          {}, {"2.", ".2"}},
         {"etiquetas sin renumerar", {"#.#", "###", "", "", "", ".....#"}, true,
          {"Hoja (fila 0, columna 0, lado 1): recibe la etiqueta nueva 2.",
@@ -171,7 +171,7 @@ TEST(EtiquetadoCuaternario, CasosLimite)
           "Vecina al este (fila 1, columna 2, lado 1): toma la etiqueta 2.",
           "Hoja (fila 0, columna 2, lado 1): recibe la etiqueta nueva 3.",
           "Vecina al sur (fila 1, columna 2, lado 1): lleva la etiqueta 2. Equivalencia anotada: (2, 3).",
-          "Hoja (fila 5, columna 5, lado 1): recibe la etiqueta nueva 4.", "Resolución de equivalencias: etiquetas finales 2 y 4 (2 componentes)."},
+          "Hoja (fila 5, columna 5, lado 1): recibe la etiqueta nueva 4.", "Resolución de equivalencias: 2 componentes; etiquetas finales 2 y 4."},
          {{2, 3}}, {"2.2", "222", "", "", "", ".....4"}},
     };
     for (const Caso& caso : casos) {
