@@ -278,4 +278,72 @@ TEST(ControlEjecucion, DescribeCadaPausaYElFinal)
     EXPECT_EQ(b.vista.pasoEnPantalla(), nullptr);
 }
 
+// What each pause tells, as data: one event per wait that really waits, numbered
+// from 1, with the facts since the previous pause; under "Terminar" only the
+// final hold (with the final labels) and the end are told.
+TEST(ControlEjecucion, UnEventoPorEsperaConSusHechos)
+{
+    auto codigo = [](TipoHecho t) {
+        switch (t) {
+        case TipoHecho::tramoEtiquetaNueva: return "T+";
+        case TipoHecho::tramoEtiquetaDeArriba: return "T^";
+        case TipoHecho::hojaEtiquetaNueva: return "H+";
+        case TipoHecho::hojaEtiquetaDeArriba: return "H^";
+        case TipoHecho::hojaEtiquetaDeIzquierda: return "H<";
+        case TipoHecho::bloqueEtiquetaNueva: return "B+";
+        case TipoHecho::bloqueEtiquetaDeVecino: return "B<";
+        case TipoHecho::bloqueFusion: return "B=";
+        case TipoHecho::bloqueRelleno: return "Br";
+        case TipoHecho::hojaCuaternarioNueva: return "C+";
+        case TipoHecho::vecinaTomaEtiqueta: return "V<";
+        case TipoHecho::vecinaLlevaEtiqueta: return "V=";
+        case TipoHecho::equivalencia: return "E";
+        case TipoHecho::resumenFinal: return "R";
+        case TipoHecho::finEtiquetado: return "F";
+        }
+        return "?";
+    };
+    struct Caso {
+        const char* nombre;
+        int orden;
+        bool terminar;
+        const char* eventos; // "|" between events, facts by code
+        std::vector<int> finales;
+    };
+    const Caso casos[] = {
+        {"secuencias", ids::secuencias, false, "T+|T+|T^ E|R|F", {1}},
+        {"arboles", ids::arbolesBinarios, false, "H+|H+|H+ E|H<|E R|F", {2}},
+        {"MATs", ids::mats, false, "B+|Br|B<|Br|B+|Br|B<|Br|B<|Br|B=|Br|B=|Br|R|F", {1}},
+        {"cuaternario", ids::arbolesCuaternarios, false, "C+|V<|V<|V<|C+|V= E|R|F", {2}},
+        {"secuencias con Terminar", ids::secuencias, true, "R|F", {1}},
+        {"cuaternario con Terminar", ids::arbolesCuaternarios, true, "R|F", {2}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Banco b;
+        b.elegir({"#.#", "###"}, c.orden);
+        if (c.terminar) {
+            b.terminarHastaElFinal();
+        } else {
+            b.ventana.pulsar(Accion::paso, 64);
+            b.vista.ejecutar(ids::pasoSiguiente);
+            b.ventana.guion.clear();
+        }
+        std::string visto;
+        for (std::size_t n = 0; n < b.ventana.eventos.size(); ++n) {
+            const EventoPaso& e = b.ventana.eventos[n];
+            EXPECT_EQ(e.numero, static_cast<int>(n) + 1);
+            EXPECT_EQ(e.modo, b.doc.modo);
+            visto += n > 0 ? "|" : "";
+            for (std::size_t h = 0; h < e.hechos.size(); ++h)
+                visto += std::string(h > 0 ? " " : "") + codigo(e.hechos[h].tipo);
+            if (!e.etiquetasFinales.empty()) {
+                EXPECT_EQ(e.etiquetasFinales, c.finales);
+            }
+        }
+        EXPECT_EQ(visto, c.eventos);
+        EXPECT_EQ(static_cast<int>(b.ventana.eventos.size()), b.ventana.mensajesProcesados + 1);
+    }
+}
+
 } // namespace
