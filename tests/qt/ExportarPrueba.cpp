@@ -15,6 +15,7 @@
 
 #include "Lienzo.h"
 #include "dobles/Imagenes.h"
+#include "dobles/Imprimir.h"
 #include "aplicacion/Exportar.h"
 #include "marco/qt/ImagenVista.h"
 #include "vista/VedView.h"

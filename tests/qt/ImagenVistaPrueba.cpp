@@ -13,6 +13,7 @@
 
 #include "Lienzo.h"
 #include "dobles/Imagenes.h"
+#include "dobles/Imprimir.h"
 #include "aplicacion/Exportar.h"
 #include "marco/qt/ImagenVista.h"
 #include "recursos.h"
@@ -39,7 +40,11 @@ const Disposicion grande{"grande", {1280, 1024}, 10, 40, 12, 18, 20, 453, 90, 20
 const Disposicion pequena{"pequena", {800, 600}, 5, 25, 9, 13, 15, 335, 70, 145, 333,
                           525, 85, 9, 379, 387, 353, 5, 447, 10};
 
-void PrintTo(const Disposicion& d, std::ostream* os) { *os << d.nombre; }
+void PrintTo(const Disposicion& d, std::ostream* os)
+{
+    *os << d.nombre << ", pantalla ";
+    PrintTo(d.pantalla, os);
+}
 
 // Height of one line in the surface's default font.
 int altoTexto()

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dobles/Banco.h"
+#include "dobles/Imprimir.h"
 
 namespace {
 
