@@ -88,6 +88,7 @@ void CVedView::dibujarPaneles(marco::Superficie& s)
 void CVedView::dibujarHoja(marco::Superficie& s, int valor, int x, int y)
 {
     // Columns dx = -3..+3 of each row dy = -3..+3: 'O' rim, 'I' inside, '.' untouched.
+    // clang-format off
     static constexpr const char* patron[7] = {
         "..OOO..",
         ".OIIIO.",
@@ -97,6 +98,7 @@ void CVedView::dibujarHoja(marco::Superficie& s, int valor, int x, int y)
         ".OIIIO.",
         "..OOO..",
     };
+    // clang-format on
     const marco::Color dentro = valor == 1 ? marco::colores::negro : marco::colores::blanco;
     for (const char marca : {'O', 'I'})
         for (int dy = -3; dy <= 3; ++dy)

@@ -24,6 +24,7 @@ namespace colores = marco::colores;
 
 namespace {
 
+// clang-format off
 const std::vector<std::string> figura = {
     "##....#",
     "##....#",
@@ -31,6 +32,7 @@ const std::vector<std::string> figura = {
     "...#...",
     "....#..",
 };
+// clang-format on
 
 class Exportar : public ::testing::Test {
 protected:
