@@ -139,7 +139,8 @@ void PanelMensaje::resizeEvent(QResizeEvent* e)
 void PanelMensaje::recortar()
 {
     const int ancho = std::max(contentsRect().width(), 1);
-    const QString texto = indicacion.isEmpty() && ajusteCompleto ? ajusteCompleto(fontMetrics(), ancho) : textoMostrado();
+    const QString texto =
+        indicacion.isEmpty() && ajusteCompleto ? ajusteCompleto(fontMetrics(), ancho) : textoMostrado();
     const QString visible = fontMetrics().elidedText(texto, Qt::ElideRight, ancho);
     if (visible != text())
         setText(visible);

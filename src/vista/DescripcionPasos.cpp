@@ -54,8 +54,8 @@ std::string par(const Par& p) { return "(" + std::to_string(p.primero) + ", " + 
 // Entries found by one piece looking one way are told in one sentence.
 bool mismoHallazgo(const HechoPaso& a, const HechoPaso& b)
 {
-    return a.vecindad == b.vecindad && a.fila == b.fila && a.columna == b.columna
-           && a.ultimaColumna == b.ultimaColumna && a.lado == b.lado;
+    return a.vecindad == b.vecindad && a.fila == b.fila && a.columna == b.columna && a.ultimaColumna == b.ultimaColumna
+           && a.lado == b.lado;
 }
 
 std::string frase(const HechoPaso& h)
@@ -63,9 +63,11 @@ std::string frase(const HechoPaso& h)
     const std::string e = std::to_string(h.etiqueta);
     switch (h.tipo) {
     case TipoHecho::tramoEtiquetaNueva: return pieza(h) + ": el tramo recibe la etiqueta nueva " + e + ".";
-    case TipoHecho::tramoEtiquetaDeArriba: return pieza(h) + ": el tramo toma la etiqueta " + e + " de la fila de arriba.";
+    case TipoHecho::tramoEtiquetaDeArriba:
+        return pieza(h) + ": el tramo toma la etiqueta " + e + " de la fila de arriba.";
     case TipoHecho::hojaEtiquetaNueva: return pieza(h) + ": la hoja recibe la etiqueta nueva " + e + ".";
-    case TipoHecho::hojaEtiquetaDeArriba: return pieza(h) + ": la hoja toma la etiqueta " + e + " de la fila de arriba.";
+    case TipoHecho::hojaEtiquetaDeArriba:
+        return pieza(h) + ": la hoja toma la etiqueta " + e + " de la fila de arriba.";
     case TipoHecho::hojaEtiquetaDeIzquierda: return pieza(h) + ": la hoja toma la etiqueta " + e + " de su izquierda.";
     case TipoHecho::bloqueEtiquetaNueva: return bloque(h) + ": recibe la etiqueta nueva " + e + ".";
     case TipoHecho::bloqueEtiquetaDeVecino:

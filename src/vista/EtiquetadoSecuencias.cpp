@@ -55,12 +55,14 @@ void CVedView::etiquetarSecuencias()
                 }
                 doc.etiqSecuencias[f].insertar(L);
 
-                const HechoPaso tramo{.tipo = hallada ? TipoHecho::tramoEtiquetaDeArriba : TipoHecho::tramoEtiquetaNueva,
-                                      .fila = f,
-                                      .columna = p,
-                                      .ultimaColumna = p + len - 1,
-                                      .vecindad = Vecindad::arriba,
-                                      .etiqueta = L};
+                const HechoPaso tramo{
+                    .tipo = hallada ? TipoHecho::tramoEtiquetaDeArriba : TipoHecho::tramoEtiquetaNueva,
+                    .fila = f,
+                    .columna = p,
+                    .ultimaColumna = p + len - 1,
+                    .vecindad = Vecindad::arriba,
+                    .etiqueta = L,
+                };
                 anotar(tramo);
                 const int entradasAntes = equivalencias.numElementos();
                 if (hallada)

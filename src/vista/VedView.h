@@ -184,7 +184,7 @@ public:
     // One `equivalencia` fact per entry of `equivalencias` from index `desde`,
     // found by the piece of `hallazgo` looking `hallazgo.vecindad`.
     void anotarEquivalencias(HechoPaso hallazgo, int desde);
-    // The step the screen shows while the run waits; null when no run waits.
+    // The step last shown by the run in progress; null outside a run.
     const EventoPaso* pasoEnPantalla() const { return hayPasoMostrado ? &pasoMostrado : nullptr; }
     bool enEjecucion() const { return ejecutando != 0; }
 

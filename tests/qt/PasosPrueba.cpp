@@ -65,8 +65,7 @@ TEST_F(Programa, LaExportacionEsLoQueLaVentanaMuestraAlFinal)
             pulsar(acciones[algoritmo - 1]);
             imagenVentana(); // the user sees the choice before pressing
             QImage ventana;
-            guion([&] { pulsar("accionTerminar"); },
-                  {[&] {
+            guion([&] { pulsar("accionTerminar"); }, {[&] {
                       ventana = imagenVentana().convertToFormat(QImage::Format_RGB32);
                       pulsar("accionPasoSiguiente");
                   }});
@@ -112,8 +111,7 @@ TEST_F(Programa, ElResumenFinalConservaLaCuentaEnLaBarra)
 
     pulsar("accionEtiquetar");
     pulsar("accionSecuencias");
-    guion([&] { pulsar("accionTerminar"); },
-          {[&] {
+    guion([&] { pulsar("accionTerminar"); }, {[&] {
               const std::string completo = marco().panelMensaje().textoMostrado().toStdString();
               EXPECT_EQ(completo.rfind(cabeza + "1, 2, 3, ", 0), 0u) << completo;
               EXPECT_EQ(completo.substr(completo.size() - 10), "255 y 256.") << completo;
