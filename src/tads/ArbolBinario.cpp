@@ -18,7 +18,16 @@ ArbolBinario::ArbolBinario(const ArbolBinario& izquierdo, const int& v, const Ar
     raiz->der->copiar(derecho);
 }
 
+ArbolBinario::ArbolBinario(ArbolBinario&& izquierdo, const int& v, ArbolBinario&& derecho)
+    : raiz(std::make_unique<NodoBinario>(v))
+{
+    *raiz->izq = std::move(izquierdo);
+    *raiz->der = std::move(derecho);
+}
+
 ArbolBinario::ArbolBinario(const ArbolBinario& otro) { copiar(otro); }
+
+ArbolBinario::ArbolBinario(ArbolBinario&& otro) noexcept : raiz(std::move(otro.raiz)) {}
 
 // The copy is made before the own nodes go, because `otro` may be one of
 // this tree's own subtrees (a walk that replaces a tree by its child).
@@ -28,6 +37,15 @@ ArbolBinario& ArbolBinario::operator=(const ArbolBinario& otro)
         ArbolBinario copia(otro);
         raiz = std::move(copia.raiz);
     }
+    return *this;
+}
+
+// The nodes of `otro` are taken before the own ones go, so `otro` may be one
+// of this tree's own subtrees here too.
+ArbolBinario& ArbolBinario::operator=(ArbolBinario&& otro) noexcept
+{
+    if (raiz.get() != otro.raiz.get())
+        raiz = std::move(otro.raiz);
     return *this;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Binary tree with value semantics: copying a tree copies every node. A node
-// always owns two subtree objects (empty for a leaf), so callers can take a
-// reference to a whole subtree, read it, assign to it or recurse into it.
+// Binary tree with value semantics: copying a tree copies every node, while
+// moving one hands its nodes over. A node always owns two subtree objects
+// (empty for a leaf), so callers can take a reference to a whole subtree,
+// read it, assign to it or recurse into it.
 
 #include <memory>
 
@@ -11,9 +12,12 @@ class ArbolBinario {
 public:
     ArbolBinario();
     explicit ArbolBinario(const int& v);
-    ArbolBinario(const ArbolBinario& izquierdo, const int& v, const ArbolBinario& derecho);
+    ArbolBinario(const ArbolBinario& izquierdo, const int& v, const ArbolBinario& derecho); // copies both
+    ArbolBinario(ArbolBinario&& izquierdo, const int& v, ArbolBinario&& derecho); // takes both over, leaving them empty
     ArbolBinario(const ArbolBinario& otro);
+    ArbolBinario(ArbolBinario&& otro) noexcept; // leaves `otro` empty
     ArbolBinario& operator=(const ArbolBinario& otro);
+    ArbolBinario& operator=(ArbolBinario&& otro) noexcept; // leaves `otro` empty
     ~ArbolBinario();
 
     bool esVacio() const;

@@ -1,5 +1,6 @@
 #pragma once
-// Quadtree with value semantics, the four-child sibling of ArbolBinario.
+// Quadtree with value semantics (copies copy every node, moves hand them over),
+// the four-child sibling of ArbolBinario.
 // Children 0..3 are top-left, top-right, bottom-left, bottom-right; a node
 // always owns four subtree objects, all empty for a leaf.
 
@@ -12,9 +13,14 @@ public:
     ArbolCuaternario();
     explicit ArbolCuaternario(const int& v);
     ArbolCuaternario(const ArbolCuaternario& no, const ArbolCuaternario& ne,
-                     const ArbolCuaternario& so, const ArbolCuaternario& se, const int& v);
+                     const ArbolCuaternario& so, const ArbolCuaternario& se, const int& v); // copies all four
+    // Takes the four subtrees over, leaving them empty.
+    ArbolCuaternario(ArbolCuaternario&& no, ArbolCuaternario&& ne, ArbolCuaternario&& so, ArbolCuaternario&& se,
+                     const int& v);
     ArbolCuaternario(const ArbolCuaternario& otro);
+    ArbolCuaternario(ArbolCuaternario&& otro) noexcept; // leaves `otro` empty
     ArbolCuaternario& operator=(const ArbolCuaternario& otro);
+    ArbolCuaternario& operator=(ArbolCuaternario&& otro) noexcept; // leaves `otro` empty
     ~ArbolCuaternario();
 
     bool esVacio() const;

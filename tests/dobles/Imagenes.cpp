@@ -86,6 +86,26 @@ std::vector<std::string> imagenEstructurada(const std::string& nombre)
     return filas;
 }
 
+std::vector<std::string> imagenEscalera()
+{
+    std::vector<std::string> filas(tam, std::string(tam, '.'));
+    for (int f = 0; f < tam; ++f)
+        for (int c = 0; c < tam; ++c)
+            if (c <= f || c % 2 == 0)
+                filas[f][c] = '#';
+    return filas;
+}
+
+std::vector<std::string> imagenTramosDesplazados()
+{
+    std::vector<std::string> filas(tam, std::string(tam, '.'));
+    for (int f = 0; f < tam; ++f)
+        for (int c = 0; c < tam; ++c)
+            if (((c - f) % 4 + 4) % 4 != 3)
+                filas[f][c] = '#';
+    return filas;
+}
+
 std::string textoImagen(const CVedDoc& doc)
 {
     std::string s;

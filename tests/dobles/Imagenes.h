@@ -21,6 +21,11 @@ void prepararImagen(CVedDoc& doc, const std::vector<std::string>& filas);
 void prepararAleatoria(CVedDoc& doc, unsigned semilla, double densidad);
 // Structured images that stress the labelings: "tablero", "rayas", "espiral", "peine", "lleno", "vacio".
 std::vector<std::string> imagenEstructurada(const std::string& nombre);
+// Teeth hanging from the top at every even column and a staircase growing from
+// the left that reaches one more tooth at every other row: many equivalences.
+std::vector<std::string> imagenEscalera();
+// Rows of "###." repeated, each shifted one cell to the right of the row above.
+std::vector<std::string> imagenTramosDesplazados();
 
 std::string textoImagen(const CVedDoc& doc); // 32 lines of '#' and '.'
 std::string textoRejilla(const Rejilla& r);  // labels, right-aligned in 4 columns
