@@ -2,6 +2,28 @@
 
 #include <utility>
 
+#include "tads/ReservaNodos.h"
+
+void* NodoBinario::operator new(std::size_t n)
+{
+    return tads::ReservaNodos<sizeof(NodoBinario), alignof(NodoBinario)>::tomar(n);
+}
+
+void NodoBinario::operator delete(void* p, std::size_t n) noexcept
+{
+    tads::ReservaNodos<sizeof(NodoBinario), alignof(NodoBinario)>::devolver(p, n);
+}
+
+void* ArbolBinario::operator new(std::size_t n)
+{
+    return tads::ReservaNodos<sizeof(ArbolBinario), alignof(ArbolBinario)>::tomar(n);
+}
+
+void ArbolBinario::operator delete(void* p, std::size_t n) noexcept
+{
+    tads::ReservaNodos<sizeof(ArbolBinario), alignof(ArbolBinario)>::devolver(p, n);
+}
+
 NodoBinario::NodoBinario(const int& v)
     : valor(v), izq(std::make_unique<ArbolBinario>()), der(std::make_unique<ArbolBinario>())
 {

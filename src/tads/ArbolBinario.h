@@ -4,6 +4,7 @@
 // (empty for a leaf), so callers can take a reference to a whole subtree,
 // read it, assign to it or recurse into it.
 
+#include <cstddef>
 #include <memory>
 
 class NodoBinario;
@@ -19,6 +20,10 @@ public:
     ArbolBinario& operator=(const ArbolBinario& otro);
     ArbolBinario& operator=(ArbolBinario&& otro) noexcept; // leaves `otro` empty
     ~ArbolBinario();
+
+    // Storage from the recycled slots of the trees (tads/ReservaNodos.h).
+    static void* operator new(std::size_t n);
+    static void operator delete(void* p, std::size_t n) noexcept;
 
     bool esVacio() const;
     int& valorRaiz();             // non-empty tree only
@@ -38,6 +43,10 @@ private:
 class NodoBinario {
 public:
     explicit NodoBinario(const int& v);
+
+    // Storage from the recycled slots of the trees (tads/ReservaNodos.h).
+    static void* operator new(std::size_t n);
+    static void operator delete(void* p, std::size_t n) noexcept;
 
     int valor;
     std::unique_ptr<ArbolBinario> izq; // never null

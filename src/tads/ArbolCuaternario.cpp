@@ -2,6 +2,28 @@
 
 #include <utility>
 
+#include "tads/ReservaNodos.h"
+
+void* NodoCuaternario::operator new(std::size_t n)
+{
+    return tads::ReservaNodos<sizeof(NodoCuaternario), alignof(NodoCuaternario)>::tomar(n);
+}
+
+void NodoCuaternario::operator delete(void* p, std::size_t n) noexcept
+{
+    tads::ReservaNodos<sizeof(NodoCuaternario), alignof(NodoCuaternario)>::devolver(p, n);
+}
+
+void* ArbolCuaternario::operator new(std::size_t n)
+{
+    return tads::ReservaNodos<sizeof(ArbolCuaternario), alignof(ArbolCuaternario)>::tomar(n);
+}
+
+void ArbolCuaternario::operator delete(void* p, std::size_t n) noexcept
+{
+    tads::ReservaNodos<sizeof(ArbolCuaternario), alignof(ArbolCuaternario)>::devolver(p, n);
+}
+
 NodoCuaternario::NodoCuaternario(const int& v)
     : valor(v),
       noroeste(std::make_unique<ArbolCuaternario>()),

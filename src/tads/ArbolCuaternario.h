@@ -4,6 +4,7 @@
 // Children 0..3 are top-left, top-right, bottom-left, bottom-right; a node
 // always owns four subtree objects, all empty for a leaf.
 
+#include <cstddef>
 #include <memory>
 
 class NodoCuaternario;
@@ -22,6 +23,10 @@ public:
     ArbolCuaternario& operator=(const ArbolCuaternario& otro);
     ArbolCuaternario& operator=(ArbolCuaternario&& otro) noexcept; // leaves `otro` empty
     ~ArbolCuaternario();
+
+    // Storage from the recycled slots of the trees (tads/ReservaNodos.h).
+    static void* operator new(std::size_t n);
+    static void operator delete(void* p, std::size_t n) noexcept;
 
     bool esVacio() const;
     int& valorRaiz();             // non-empty tree only
@@ -48,6 +53,10 @@ class NodoCuaternario {
 public:
     explicit NodoCuaternario(const int& v);
     ~NodoCuaternario();
+
+    // Storage from the recycled slots of the trees (tads/ReservaNodos.h).
+    static void* operator new(std::size_t n);
+    static void operator delete(void* p, std::size_t n) noexcept;
 
     int valor;
     std::unique_ptr<ArbolCuaternario> noroeste; // child 0, never null
