@@ -1,7 +1,9 @@
 // OpenCV's labelings on the same pictures, for scale: built only when OpenCV's
-// imgproc is installed.
+// imgproc is installed. OpenCV runs on one thread here, as Ved does: on a
+// 32 x 32 image its worker threads cost more than the labeling itself.
 
 #include <benchmark/benchmark.h>
+#include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "ConjuntoImagenes.h"
@@ -11,6 +13,7 @@ namespace {
 
 cv::Mat matrizDe(int cual)
 {
+    cv::setNumThreads(1);
     CVedDoc doc;
     banco::prepararImagen(doc, cual);
     cv::Mat m(CVedDoc::tam, CVedDoc::tam, CV_8UC1);
