@@ -88,6 +88,26 @@ std::vector<std::string> imagenEstructurada(const std::string& nombre)
     return filas;
 }
 
+std::vector<std::string> imagenEscalera()
+{
+    std::vector<std::string> filas(CVedDoc::tam, std::string(CVedDoc::tam, '.'));
+    for (int f = 0; f < CVedDoc::tam; ++f)
+        for (int c = 0; c < CVedDoc::tam; ++c)
+            if (c <= f || c % 2 == 0)
+                filas[f][c] = '#';
+    return filas;
+}
+
+std::vector<std::string> imagenTramosDesplazados()
+{
+    std::vector<std::string> filas(CVedDoc::tam, std::string(CVedDoc::tam, '.'));
+    for (int f = 0; f < CVedDoc::tam; ++f)
+        for (int c = 0; c < CVedDoc::tam; ++c)
+            if (((c - f) % 4 + 4) % 4 != 3)
+                filas[f][c] = '#';
+    return filas;
+}
+
 std::string textoImagen(const CVedDoc& doc)
 {
     std::string s;

@@ -342,6 +342,46 @@ TEST_P(Imagen, PanelDeEquivalenciasYSuLimite)
     esperarTexto(img, puntos.x(), puntos.y(), 30, "(. . .)");
 }
 
+// Blocks overlap; the repaint draws each cell once, for the last labelled block
+// over it. The picture must be the one that drawing every labelled block in
+// turn, all its cells, gives: labels of one to three digits, some blocks still
+// unlabelled, on random and structured images.
+TEST_P(Imagen, RepintadoDeBloquesMATComoBloqueABloque)
+{
+    std::vector<std::vector<std::string>> estructuradas = {dobles::imagenEstructurada("lleno"),
+                                                           dobles::imagenEstructurada("tablero"),
+                                                           dobles::imagenEstructurada("espiral"),
+                                                           dobles::imagenEscalera()};
+    const int casos = 4 * 5 + static_cast<int>(estructuradas.size());
+    for (int k = 0; k < casos; ++k) {
+        SCOPED_TRACE(k);
+        if (k < 20)
+            dobles::prepararAleatoria(doc, static_cast<unsigned>(k / 4 + 1), 0.3 + 0.2 * (k % 4));
+        else
+            dobles::prepararImagen(doc, estructuradas[static_cast<size_t>(k - 20)]);
+        doc.modo = modoMATs;
+        vaciar(doc.etiqMATs);
+        for (int i = 0; i < doc.mats.numElementos(); ++i)
+            doc.etiqMATs.insertar(i % 5 == 3 ? 0 : 1 + (i * 37) % 150);
+
+        vista.ejecutando = 1;
+        const QImage nueva = repintar();
+        vista.ejecutando = 0;
+        QImage bloqueABloque = repintar(); // the same picture without any label
+        {
+            marco::SuperficiePropia s(&bloqueABloque);
+            for (int i = 0; i < doc.mats.numElementos(); ++i) {
+                const BloqueMAT& b = doc.mats[i];
+                if (doc.etiqMATs[i] != 0)
+                    for (int f = b.fila - b.radio; f <= b.fila + b.radio; ++f)
+                        for (int col = b.columna - b.radio; col <= b.columna + b.radio; ++col)
+                            vista.dibujarEtiqueta(f, col, doc.etiqMATs[i], &s);
+            }
+        }
+        ASSERT_EQ(nueva, bloqueABloque);
+    }
+}
+
 // Live drawing of a MAT run: the green outline of the block being labelled,
 // its grey cells a step later, and plain grid lines again afterwards.
 TEST_P(Imagen, ContornoVivoDeUnBloqueMAT)
