@@ -87,6 +87,8 @@ const Atajo atajosTabla[] = {
     {Qt::CTRL | Qt::Key_G, ids::guardar},
 };
 
+static_assert(ids::reciente4 - ids::reciente1 + 1 == CVedApp::maximoRecientes, "one command per recent file");
+
 bool esReciente(int id) { return id >= ids::reciente1 && id <= ids::reciente4; }
 
 // A recent-file path as the menu shows it: home as "~", long paths cut in the middle.
@@ -212,10 +214,11 @@ void CMainFrame::crearMenu()
                                    QStringLiteral("Guarda el documento activo con un nuevo nombre"),
                                    QStringLiteral("Guardar como")));
     archivo->addSeparator();
-    const char* nombresRecientes[] = {"accionReciente1", "accionReciente2", "accionReciente3", "accionReciente4"};
-    for (int i = 0; i < 4; ++i)
-        archivo->addAction(nuevaAccion(ids::reciente1 + i, QStringLiteral("Archivo reciente"), nombresRecientes[i],
-                                       QStringLiteral("Abre este documento")));
+    for (int i = 0; i < CVedApp::maximoRecientes; ++i) {
+        const QByteArray nombreReciente = "accionReciente" + QByteArray::number(i + 1);
+        archivo->addAction(nuevaAccion(ids::reciente1 + i, QStringLiteral("Archivo reciente"),
+                                       nombreReciente.constData(), QStringLiteral("Abre este documento")));
+    }
     archivo->addSeparator();
     archivo->addAction(nuevaAccion(ids::salir, QStringLiteral("&Salir"), "accionSalir",
                                    QStringLiteral("Sale de la aplicación; pide confirmación para guardar los documentos"),
@@ -392,8 +395,8 @@ void CMainFrame::ponerTitulo(const QString& nombreDocumento)
 
 void CMainFrame::ponerRecientes(const QStringList& rutas)
 {
-    recientesMostrados = static_cast<int>(std::min<qsizetype>(rutas.size(), 4));
-    for (int i = 0; i < 4; ++i) {
+    recientesMostrados = static_cast<int>(std::min<qsizetype>(rutas.size(), CVedApp::maximoRecientes));
+    for (int i = 0; i < CVedApp::maximoRecientes; ++i) {
         QAction* a = accion(ids::reciente1 + i);
         if (i < recientesMostrados) {
             a->setText(textoReciente(i + 1, rutas[i]));

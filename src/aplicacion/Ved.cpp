@@ -148,9 +148,12 @@ void CVedApp::abrirReciente(int indice)
 {
     if (indice < 0 || indice >= listaRecientes.size())
         return;
+    // A copy: saving at the save question reorders the list, and the entry
+    // then sits at another index, or has been dropped off the end.
+    const QString ruta = listaRecientes[indice];
     // An entry that can no longer be opened leaves the list.
-    if (abrir(listaRecientes[indice], true) == Apertura::fallido)
-        quitarReciente(indice);
+    if (abrir(ruta, true) == Apertura::fallido)
+        quitarReciente(ruta);
 }
 
 CVedApp::Apertura CVedApp::abrir(const QString& ruta, bool preguntar)
@@ -243,8 +246,8 @@ void CVedApp::agregarReciente(const QString& ruta)
     escribirRecientes();
 }
 
-void CVedApp::quitarReciente(int indice)
+void CVedApp::quitarReciente(const QString& ruta)
 {
-    listaRecientes.removeAt(indice);
+    listaRecientes.removeAll(ruta);
     escribirRecientes();
 }

@@ -73,7 +73,7 @@ private:
     // view's extent and a full repaint.
     void documentoCambiado();
     void agregarReciente(const QString& ruta);
-    void quitarReciente(int indice);
+    void quitarReciente(const QString& ruta);
     void leerRecientes();
     void escribirRecientes();
 

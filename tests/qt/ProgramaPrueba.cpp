@@ -614,6 +614,50 @@ TEST_F(Programa, RecientesDesdeLosAjustesYElQueFallaSeQuita)
     EXPECT_FALSE(ajustes->contains(QStringLiteral("Recent File List/File2")));
 }
 
+// Saving at the question moves the entries of the list under the one chosen.
+TEST_F(Programa, RecienteTrasGuardarEnLaPreguntaAbreElElegido)
+{
+    const QString a = carpeta.filePath(QStringLiteral("a.ved"));
+    const QString b = carpeta.filePath(QStringLiteral("b.ved"));
+    const QString c = carpeta.filePath(QStringLiteral("c.ved"));
+    QByteArray bytes(1024, '\0');
+    escribir(a, bytes);
+    bytes[2 * 32 + 2] = 1;
+    escribir(b, bytes);
+    ajustes->setValue(QStringLiteral("Recent File List/File1"), a);
+    ajustes->setValue(QStringLiteral("Recent File List/File2"), b);
+    ajustes->sync();
+    arrancar();
+
+    QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(7, 7));
+    dialogos.respuestas = {marco::Respuesta::si};
+    dialogos.guardar = {c};
+    pulsar("accionReciente2");
+
+    const QByteArray guardada = leer(c);
+    ASSERT_EQ(guardada.size(), 1024);
+    EXPECT_EQ(guardada[7 * 32 + 7], '\1');
+    EXPECT_TRUE(dialogos.mensajes.isEmpty()) << dialogos.mensajes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("b.ved - Ved"));
+    EXPECT_EQ(doc().imagen[2][2], 1);
+    EXPECT_EQ(doc().imagen[7][7], 0);
+    EXPECT_EQ(app->recientes(), (QStringList{b, c, a}));
+
+    // An entry that fails leaves by its name, even when the question's save moved it.
+    const QString d = carpeta.filePath(QStringLiteral("d.ved"));
+    QFile::remove(a);
+    pulsar("accionNuevo");
+    QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(8, 8));
+    dialogos.respuestas = {marco::Respuesta::si};
+    dialogos.guardar = {d};
+    pulsar("accionReciente3");
+    EXPECT_EQ(leer(d).size(), 1024);
+    ASSERT_EQ(dialogos.mensajes.size(), 1);
+    EXPECT_TRUE(dialogos.mensajes[0].contains(QStringLiteral("a.ved"))) << dialogos.mensajes[0].toStdString();
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("d.ved - Ved"));
+    EXPECT_EQ(app->recientes(), (QStringList{d, b, c}));
+}
+
 TEST_F(Programa, SoltarUnArchivoLoAbre)
 {
     const QString ruta = carpeta.filePath(QStringLiteral("soltada.ved"));
