@@ -1,6 +1,7 @@
 #include "aplicacion/Ved.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -65,6 +66,9 @@ CVedApp::~CVedApp()
 
 bool CVedApp::iniciar(const QString& archivo, std::ostream& errores)
 {
+    // Dates, sizes and type names in Qt's own dialogs follow the default
+    // locale, not only the translation: Spanish whatever the environment says.
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     // Qt's own dialogs (print, file) speak Spanish where Qt's translation is installed.
     if (traduccionQt.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -105,6 +109,17 @@ QString CVedApp::nombreDocumento() const
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(doc->ruta()))).fileName();
 }
 
+QString CVedApp::carpetaInicial() const
+{
+    QStringList candidatos = listaRecientes.mid(0, 1);
+    if (!doc->ruta().empty())
+        candidatos.prepend(QFile::decodeName(QByteArray::fromStdString(doc->ruta())));
+    for (const QString& ruta : candidatos)
+        if (const QFileInfo carpeta(QFileInfo(ruta).absolutePath()); carpeta.isDir())
+            return carpeta.absoluteFilePath();
+    return {};
+}
+
 void CVedApp::documentoCambiado()
 {
     ventanaPrincipal->ponerTitulo(nombreDocumento());
@@ -134,7 +149,7 @@ void CVedApp::archivoNuevo()
 
 void CVedApp::archivoAbrir()
 {
-    const QString ruta = dialogos.archivoAbrir(ventanaPrincipal.get());
+    const QString ruta = dialogos.archivoAbrir(ventanaPrincipal.get(), carpetaInicial());
     if (!ruta.isEmpty())
         abrir(ruta, true);
 }
@@ -184,8 +199,11 @@ bool CVedApp::archivoGuardar()
 
 bool CVedApp::archivoGuardarComo()
 {
-    QString propuesto = doc->ruta().empty() ? nombreDocumento() + QLatin1String(extensionArchivos)
-                                            : QFile::decodeName(QByteArray::fromStdString(doc->ruta()));
+    QString propuesto = nombreDocumento() + QLatin1String(extensionArchivos);
+    if (!doc->ruta().empty())
+        propuesto = QFile::decodeName(QByteArray::fromStdString(doc->ruta()));
+    else if (const QString carpeta = carpetaInicial(); !carpeta.isEmpty())
+        propuesto = QDir(carpeta).filePath(propuesto);
     const QString ruta = marco::conExtension(dialogos.archivoGuardar(ventanaPrincipal.get(), propuesto), QLatin1String(extensionArchivos));
     if (ruta.isEmpty())
         return false;

@@ -63,6 +63,9 @@ public:
     bool guardarSiModificado();
 
     QString nombreDocumento() const; // file name, or "Sin título"
+    // Where the file dialogs start: the folder of the image, or else of the
+    // last file opened; empty when neither is there any more.
+    QString carpetaInicial() const;
     const QStringList& recientes() const { return listaRecientes; }
 
 private:

@@ -658,6 +658,52 @@ TEST_F(Programa, RecienteTrasGuardarEnLaPreguntaAbreElElegido)
     EXPECT_EQ(app->recientes(), (QStringList{d, b, c}));
 }
 
+TEST_F(Programa, AbrirEmpiezaEnLaCarpetaDeLaImagenODelUltimoArchivo)
+{
+    // Dialogs in Spanish whatever the environment's locale.
+    EXPECT_EQ(QLocale().language(), QLocale::Spanish);
+    EXPECT_EQ(QLocale().territory(), QLocale::Spain);
+
+    ASSERT_TRUE(QDir(carpeta.path()).mkpath(QStringLiteral("uno/dos")));
+    const QString uno = QDir(carpeta.filePath(QStringLiteral("uno"))).absolutePath();
+    const QString dos = QDir(carpeta.filePath(QStringLiteral("uno/dos"))).absolutePath();
+    escribir(uno + QStringLiteral("/a.ved"), QByteArray(1024, '\0'));
+    escribir(dos + QStringLiteral("/b.ved"), QByteArray(1024, '\0'));
+
+    // No file yet: where the program was started.
+    dialogos.abrir = {QString()};
+    pulsar("accionAbrir");
+
+    // The last file opened, from the settings.
+    ajustes->setValue(QStringLiteral("Recent File List/File1"), uno + QStringLiteral("/a.ved"));
+    ajustes->sync();
+    arrancar();
+    dialogos.abrir = {dos + QStringLiteral("/b.ved")};
+    pulsar("accionAbrir");
+
+    // Then the folder of the image on screen, before the last file opened.
+    dialogos.abrir = {QString()};
+    pulsar("accionAbrir");
+    pulsar("accionReciente2");
+    ASSERT_EQ(marco().windowTitle(), QStringLiteral("a.ved - Ved"));
+    pulsar("accionNuevo");
+    dialogos.abrir = {QString()};
+    pulsar("accionAbrir");
+    EXPECT_EQ(dialogos.carpetasAbrir, (QStringList{QString(), uno, dos, uno}));
+
+    // An untitled image is proposed in that folder too.
+    QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(1, 1));
+    dialogos.guardar = {QString()};
+    pulsar("accionGuardarComo");
+    EXPECT_EQ(dialogos.propuestas, QStringList{uno + QStringLiteral("/Sin título.ved")});
+
+    // A folder that has gone is not proposed.
+    ASSERT_TRUE(QDir(uno).removeRecursively());
+    dialogos.abrir = {QString()};
+    pulsar("accionAbrir");
+    EXPECT_EQ(dialogos.carpetasAbrir.last(), QString());
+}
+
 TEST_F(Programa, SoltarUnArchivoLoAbre)
 {
     const QString ruta = carpeta.filePath(QStringLiteral("soltada.ved"));
