@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -462,6 +463,8 @@ void CMainFrame::actualizarBloqueos()
 
 bool CMainFrame::event(QEvent* e)
 {
+    if (e->type() == QEvent::WindowBlocked)
+        soltarBotones();
     if (e->type() == QEvent::StatusTip) {
         // Prompts of menus and buttons are written where "Preparado" and the
         // step descriptions stand, not over the whole bar.
@@ -486,6 +489,26 @@ void CMainFrame::closeEvent(QCloseEvent* e)
         return;
     }
     e->accept();
+}
+
+void CMainFrame::soltarBotones()
+{
+    // The pointer goes to the box: the leave it would bring may never reach a
+    // blocked window, and the button under it would stay drawn as hovered,
+    // its prompt on the status bar.
+    if (!barra)
+        return;
+    for (QToolButton* b : barra->findChildren<QToolButton*>()) {
+        if (!b->underMouse())
+            continue;
+        b->setAttribute(Qt::WA_UnderMouse, false);
+        const QPointF fuera(-1, -1);
+        QHoverEvent dejar(QEvent::HoverLeave, fuera, fuera, b->mapFromGlobal(QCursor::pos()).toPointF());
+        QCoreApplication::sendEvent(b, &dejar);
+        QEvent salir(QEvent::Leave);
+        QCoreApplication::sendEvent(b, &salir);
+        b->update();
+    }
 }
 
 QString CMainFrame::archivoSoltado(const QDropEvent* e) const

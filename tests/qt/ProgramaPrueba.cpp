@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
@@ -219,6 +220,32 @@ TEST_F(Programa, BarraDeEstadoSeOcultaYBloqueoDeDesplazamiento)
 
     pulsar("accionAcercaDe");
     EXPECT_EQ(dialogos.vecesAcercaDe, 1);
+}
+
+// A box opened while the pointer rests on a button takes the pointer away from
+// it: the button is not left drawn as under the pointer, nor its prompt shown.
+TEST_F(Programa, UnaCajaModalQuitaElPunteroDeLosBotones)
+{
+    pulsar("accionEtiquetar");
+    const auto* barra = marco().findChild<QToolBar*>(QStringLiteral("barraHerramientas"));
+    QWidget* boton = barra->widgetForAction(accion("accionMATs"));
+    const QImage reposo = boton->grab().toImage();
+    // The pointer came onto the button and the window system will not tell
+    // the blocked window when it leaves.
+    boton->setAttribute(Qt::WA_UnderMouse, true);
+    const QPointF dentro = boton->rect().center();
+    QEnterEvent entrar(dentro, boton->mapTo(&marco(), dentro), boton->mapToGlobal(dentro));
+    QCoreApplication::sendEvent(boton, &entrar);
+    ASSERT_EQ(textoPanel(marco()), QStringLiteral("Etiquetado de componentes conexas a partir de MATs"));
+
+    QMessageBox caja(QMessageBox::Warning, QStringLiteral("Ved"), QStringLiteral("¿Desea guardar los cambios?"),
+                     QMessageBox::Cancel, &marco());
+    caja.open();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&caja));
+    EXPECT_FALSE(boton->underMouse());
+    EXPECT_EQ(boton->grab().toImage(), reposo);
+    EXPECT_EQ(textoPanel(marco()), QStringLiteral("Preparado"));
+    caja.reject();
 }
 
 // ---- Editing with the mouse ---------------------------------------------------------
