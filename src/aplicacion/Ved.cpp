@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
@@ -38,6 +39,12 @@ bool mismaRuta(const QString& a, const QString& b)
 
 } // namespace
 
+bool pantallaVisible()
+{
+    const QString plataforma = QGuiApplication::platformName();
+    return plataforma != QLatin1String("offscreen") && plataforma != QLatin1String("minimal");
+}
+
 marco::DatosDialogos datosDialogosVed()
 {
     return {QStringLiteral("Ved"), QString::fromUtf8(filtroArchivos), QString::fromUtf8(extensionArchivos),
@@ -64,7 +71,7 @@ CVedApp::~CVedApp()
         QCoreApplication::removeTranslator(&traduccionQt);
 }
 
-bool CVedApp::iniciar(const QString& archivo, std::ostream& errores)
+bool CVedApp::iniciar(const QString& archivo, std::ostream& errores, bool avisarConCaja)
 {
     // Dates, sizes and type names in Qt's own dialogs follow the default
     // locale, not only the translation: Spanish whatever the environment says.
@@ -90,6 +97,9 @@ bool CVedApp::iniciar(const QString& archivo, std::ostream& errores)
         doc->alNuevoDocumento();
         documentoCambiado();
     } else if (!consola::abrirImagen(*doc, rutaSistema(archivo), errores)) {
+        // Started from a desktop launcher nobody reads the terminal.
+        if (avisarConCaja)
+            dialogos.mensaje(nullptr, motivoApertura(archivo));
         return false;
     } else {
         doc->ponerRuta(rutaSistema(rutaAbsoluta(archivo)));
@@ -178,16 +188,19 @@ CVedApp::Apertura CVedApp::abrir(const QString& ruta, bool preguntar)
     // The document checks the whole file before it touches the image, so a
     // failure leaves image, name and modified flag as they were.
     if (!doc->alAbrirDocumento(rutaSistema(ruta))) {
-        QString motivo = QString::fromStdString(doc->ultimoError());
-        if (motivo.isEmpty())
-            motivo = QStringLiteral("No se puede abrir «%1».").arg(ruta);
-        dialogos.mensaje(ventanaPrincipal.get(), motivo);
+        dialogos.mensaje(ventanaPrincipal.get(), motivoApertura(ruta));
         return Apertura::fallido;
     }
     doc->ponerRuta(rutaSistema(rutaAbsoluta(ruta)));
     agregarReciente(rutaAbsoluta(ruta));
     documentoCambiado();
     return Apertura::abierto;
+}
+
+QString CVedApp::motivoApertura(const QString& ruta) const
+{
+    const QString motivo = QString::fromStdString(doc->ultimoError());
+    return motivo.isEmpty() ? QStringLiteral("No se puede abrir «%1».").arg(ruta) : motivo;
 }
 
 bool CVedApp::archivoGuardar()

@@ -28,6 +28,9 @@ inline constexpr const char* aplicacionAjustes = "Ved";
 inline constexpr const char* filtroArchivos = "Archivos Ved (*.ved)";
 inline constexpr const char* extensionArchivos = ".ved";
 
+// Whether the platform shows windows to someone (not offscreen or minimal).
+bool pantallaVisible();
+
 // What the real dialogs say of Ved: its captions, document type and About box.
 marco::DatosDialogos datosDialogosVed();
 
@@ -43,9 +46,9 @@ public:
 
     // Start-up: settings and recent files, document, frame and view, then a new
     // document or the file `archivo`, then the window is shown. On failure the
-    // reason is written in Spanish to `errores`, no window is shown, and the
-    // result is false.
-    bool iniciar(const QString& archivo, std::ostream& errores);
+    // reason is written in Spanish to `errores` (and, with `avisarConCaja`,
+    // shown in a message box), no window is shown, and the result is false.
+    bool iniciar(const QString& archivo, std::ostream& errores, bool avisarConCaja = false);
 
     CVedDoc& documento() const { return *doc; }
     CVedView& vista() const { return *vistaPrincipal; }
@@ -71,6 +74,8 @@ public:
 private:
     enum class Apertura { abierto, cancelado, fallido };
     Apertura abrir(const QString& ruta, bool preguntar);
+    // Why `ruta` could not be opened, as a sentence.
+    QString motivoApertura(const QString& ruta) const;
     bool guardarEn(const QString& ruta);
     // What the framework does when a document is attached anew: the title, the
     // view's extent and a full repaint.

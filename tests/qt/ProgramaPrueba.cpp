@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
@@ -781,6 +782,27 @@ TEST_F(Programa, ArranqueConUnArchivoQueNoSePuedeAbrir)
     EXPECT_NE(errores.str().find("falta.ved"), std::string::npos) << errores.str();
     EXPECT_FALSE(otra.marcoPrincipal().isVisible());
     EXPECT_TRUE(dialogos.mensajes.isEmpty());
+}
+
+// From a desktop launcher nobody reads the terminal: the reason comes in a box too.
+TEST_F(Programa, ArranqueConUnArchivoMaloLoAvisaEnUnaCaja)
+{
+    const QString malo = carpeta.filePath(QStringLiteral("malo.ved"));
+    escribir(malo, QByteArray(1024, '\7'));
+    for (const QString& ruta : {carpeta.filePath(QStringLiteral("falta.ved")), malo}) {
+        SCOPED_TRACE(ruta.toStdString());
+        const QString nombre = QFileInfo(ruta).fileName();
+        dialogos.mensajes.clear();
+        CVedApp otra(dialogos, *ajustes);
+        std::ostringstream errores;
+        EXPECT_FALSE(otra.iniciar(ruta, errores, true));
+        EXPECT_NE(errores.str().find("ved: "), std::string::npos) << errores.str();
+        EXPECT_NE(errores.str().find(nombre.toStdString()), std::string::npos) << errores.str();
+        ASSERT_EQ(dialogos.mensajes.size(), 1);
+        EXPECT_TRUE(dialogos.mensajes[0].contains(QStringLiteral("«%1»").arg(ruta))) << dialogos.mensajes[0].toStdString();
+        EXPECT_TRUE(dialogos.mensajes[0].at(0).isUpper()) << dialogos.mensajes[0].toStdString();
+        EXPECT_FALSE(otra.marcoPrincipal().isVisible());
+    }
 }
 
 TEST_F(Programa, ArranqueConUnArchivo)
