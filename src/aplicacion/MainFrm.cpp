@@ -484,7 +484,7 @@ void CMainFrame::closeEvent(QCloseEvent* e)
         vista->abandonar();
         return;
     }
-    if (!app.guardarSiModificado()) {
+    if (!app.puedeCerrar()) {
         e->ignore();
         return;
     }

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSessionManager>
 #include <QSettings>
 
 #include <ostream>
@@ -15,6 +16,7 @@
 #include "documento/VedDoc.h"
 #include "marco/qt/Dialogos.h"
 #include "aplicacion/Botones.h"
+#include "aplicacion/FinSesion.h"
 #include "aplicacion/MainFrm.h"
 #include "marco/qt/VentanaQt.h"
 #include "vista/VedView.h"
@@ -36,6 +38,18 @@ bool mismaRuta(const QString& a, const QString& b)
         return ca == cb;
     return rutaAbsoluta(a) == rutaAbsoluta(b);
 }
+
+// The desktop's session manager, as the application object asks it.
+class SesionQt : public FinSesion {
+public:
+    explicit SesionQt(QSessionManager& gestor) : gestor(gestor) {}
+    bool puedePreguntar() override { return gestor.allowsInteraction(); }
+    void terminarPreguntas() override { gestor.release(); }
+    void cancelar() override { gestor.cancel(); }
+
+private:
+    QSessionManager& gestor;
+};
 
 } // namespace
 
@@ -107,6 +121,15 @@ bool CVedApp::iniciar(const QString& archivo, std::ostream& errores, bool avisar
         documentoCambiado();
     }
 
+    if (qGuiApp)
+        QObject::connect(
+            qGuiApp, &QGuiApplication::commitDataRequest, ventanaPrincipal.get(),
+            [this](QSessionManager& gestor) {
+                SesionQt sesion(gestor);
+                alCerrarSesion(sesion);
+            },
+            Qt::DirectConnection); // the session manager waits for the answer
+
     ventanaPrincipal->ajustarTamanoInicial();
     ventanaPrincipal->show();
     return true;
@@ -147,6 +170,30 @@ bool CVedApp::guardarSiModificado()
     case marco::Respuesta::cancelar: break;
     }
     return false;
+}
+
+bool CVedApp::puedeCerrar()
+{
+    // The session manager closes the window after the logout's question: the
+    // answer "No" stands for as long as the image is the one it was about.
+    if (imagenDescartada && *imagenDescartada == doc->imagen)
+        return true;
+    return guardarSiModificado();
+}
+
+void CVedApp::alCerrarSesion(FinSesion& sesion)
+{
+    // Without leave to ask, nothing is saved behind the user's back.
+    if (!sesion.puedePreguntar())
+        return;
+    const bool seguir = guardarSiModificado();
+    sesion.terminarPreguntas();
+    if (!seguir) {
+        sesion.cancelar();
+        return;
+    }
+    if (doc->estaModificado())
+        imagenDescartada = doc->imagen;
 }
 
 void CVedApp::archivoNuevo()

@@ -9,9 +9,12 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
+
+#include "documento/VedDoc.h"
 
 class CMainFrame;
-class CVedDoc;
+class FinSesion;
 class CVedView;
 class QSettings;
 
@@ -64,6 +67,12 @@ public:
     bool abrirArchivo(const QString& ruta);
     // Asks to save a modified image; false when the user cancels or the save fails.
     bool guardarSiModificado();
+    // Whether the window may close: asks to save, unless logging out has just
+    // asked about this very image.
+    bool puedeCerrar();
+    // The desktop session is ending: asks to save a modified image, and calls
+    // the logout off when the user cancels or the save fails.
+    void alCerrarSesion(FinSesion& sesion);
 
     QString nombreDocumento() const; // file name, or "Sin título"
     // Where the file dialogs start: the folder of the image, or else of the
@@ -89,6 +98,8 @@ private:
     QSettings& ajustes;
     QTranslator traduccionQt;
     QStringList listaRecientes;
+    // The image whose changes the user let go when logging out, while it stays so.
+    std::optional<decltype(CVedDoc::imagen)> imagenDescartada;
     std::unique_ptr<CVedDoc> doc;
     std::unique_ptr<CMainFrame> ventanaPrincipal;
     std::unique_ptr<CVedView> vistaPrincipal;

@@ -22,6 +22,7 @@
 #include "ProgramaGuion.h"
 #include "dobles/Imagenes.h"
 #include "aplicacion/Botones.h"
+#include "aplicacion/FinSesion.h"
 #include "recursos.h"
 
 using namespace programa;
@@ -492,6 +493,82 @@ TEST_F(Programa, SalirPreguntaPorLaImagenModificada)
     pulsar("accionSalir");
     EXPECT_FALSE(marco().isVisible());
     EXPECT_EQ(leer(carpeta.filePath(QStringLiteral("salida.ved"))).size(), 1024);
+}
+
+namespace {
+
+// The session manager of a logout, as the test plays it.
+struct SesionGuionada : FinSesion {
+    bool permitePreguntar = true;
+    int preguntasTerminadas = 0;
+    bool cancelada = false;
+    bool puedePreguntar() override { return permitePreguntar; }
+    void terminarPreguntas() override { ++preguntasTerminadas; }
+    void cancelar() override { cancelada = true; }
+};
+
+} // namespace
+
+TEST_F(Programa, CerrarLaSesionPideGuardarYPuedeAnularla)
+{
+    const struct {
+        const char* caso;
+        bool modificada;
+        bool permitePreguntar;
+        std::vector<marco::Respuesta> respuestas;
+        bool cancelada;
+        bool guarda;
+    } casos[] = {
+        {"sin cambios", false, true, {}, false, false},
+        {"cancelar", true, true, {marco::Respuesta::cancelar}, true, false},
+        {"no guardar", true, true, {marco::Respuesta::no}, false, false},
+        {"guardar", true, true, {marco::Respuesta::si}, false, true},
+        {"sin permiso para preguntar", true, false, {}, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        arrancar();
+        if (c.modificada)
+            QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(3, 3));
+        dialogos.preguntas.clear();
+        dialogos.respuestas.assign(c.respuestas.begin(), c.respuestas.end());
+        const QString ruta = carpeta.filePath(QStringLiteral("sesion.ved"));
+        QFile::remove(ruta);
+        if (c.guarda)
+            dialogos.guardar = {ruta};
+
+        SesionGuionada sesion;
+        sesion.permitePreguntar = c.permitePreguntar;
+        app->alCerrarSesion(sesion);
+        EXPECT_EQ(dialogos.preguntas.size(), c.respuestas.size());
+        EXPECT_EQ(sesion.cancelada, c.cancelada);
+        EXPECT_EQ(sesion.preguntasTerminadas, c.permitePreguntar ? 1 : 0);
+        EXPECT_EQ(leer(ruta).size(), c.guarda ? 1024 : 0);
+        EXPECT_TRUE(marco().isVisible());
+        EXPECT_EQ(doc().imagen[3][3], c.modificada ? 1 : 0);
+    }
+}
+
+// The session manager closes the window after its question: "No" is not asked
+// twice, unless the image has changed since.
+TEST_F(Programa, TrasNoGuardarAlCerrarLaSesionLaVentanaCierraSinPreguntarOtraVez)
+{
+    QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(3, 3));
+    dialogos.respuestas = {marco::Respuesta::no};
+    SesionGuionada sesion;
+    app->alCerrarSesion(sesion);
+    ASSERT_FALSE(sesion.cancelada);
+
+    // Another program called the logout off and the drawing goes on.
+    QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(4, 4));
+    dialogos.respuestas = {marco::Respuesta::cancelar};
+    EXPECT_FALSE(marco().close());
+    EXPECT_EQ(dialogos.preguntas.size(), 2);
+
+    dialogos.respuestas = {marco::Respuesta::no};
+    app->alCerrarSesion(sesion);
+    EXPECT_TRUE(marco().close());
+    EXPECT_EQ(dialogos.preguntas.size(), 3);
 }
 
 // ---- Files ---------------------------------------------------------------------------------
