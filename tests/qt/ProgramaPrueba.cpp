@@ -876,7 +876,8 @@ TEST_F(Programa, ArranqueConUnArchivoMaloLoAvisaEnUnaCaja)
         EXPECT_NE(errores.str().find("ved: "), std::string::npos) << errores.str();
         EXPECT_NE(errores.str().find(nombre.toStdString()), std::string::npos) << errores.str();
         ASSERT_EQ(dialogos.mensajes.size(), 1);
-        EXPECT_TRUE(dialogos.mensajes[0].contains(QStringLiteral("«%1»").arg(ruta))) << dialogos.mensajes[0].toStdString();
+        EXPECT_TRUE(dialogos.mensajes[0].contains(QStringLiteral("«%1»").arg(ruta)))
+            << dialogos.mensajes[0].toStdString();
         EXPECT_TRUE(dialogos.mensajes[0].at(0).isUpper()) << dialogos.mensajes[0].toStdString();
         EXPECT_FALSE(otra.marcoPrincipal().isVisible());
     }
