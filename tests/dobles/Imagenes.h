@@ -20,6 +20,7 @@ void prepararImagen(CVedDoc& doc, const std::vector<std::string>& filas);
 // A new document with each cell an object cell with probability `densidad`, rebuilt.
 void prepararAleatoria(CVedDoc& doc, unsigned semilla, double densidad);
 // Structured images that stress the labelings: "tablero", "rayas", "espiral", "peine", "lleno", "vacio".
+// Any other name throws std::invalid_argument, so the test fails.
 std::vector<std::string> imagenEstructurada(const std::string& nombre);
 
 std::string textoImagen(const CVedDoc& doc); // 32 lines of '#' and '.'

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 
 #include "Lienzo.h"
+#include "dobles/Imprimir.h"
 
 using lienzo::Puntos;
 using marco::Color;
@@ -31,6 +33,11 @@ struct CasoLinea {
     int x0, y0, x1, y1, ancho;
     Puntos esperados;
 };
+
+void PrintTo(const CasoLinea& c, std::ostream* os)
+{
+    *os << c.nombre << ": (" << c.x0 << ", " << c.y0 << ")-(" << c.x1 << ", " << c.y1 << "), ancho " << c.ancho;
+}
 
 class Lineas : public ::testing::TestWithParam<CasoLinea> {};
 

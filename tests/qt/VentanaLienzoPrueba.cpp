@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ProgramaGuion.h"
+#include "dobles/Imprimir.h"
 
 namespace {
 

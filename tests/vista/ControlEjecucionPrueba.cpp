@@ -138,18 +138,19 @@ TEST(ControlEjecucion, EsperaDePaso)
 {
     struct Caso {
         const char* nombre;
-        unsigned char ejecutando, terminar, siguiente, resultado;
-        int turnosVacios;  // messages that change nothing before the press
-        bool pulsarPaso;   // then press "Paso siguiente"
-        int mensajes;      // turns of the loop
-        unsigned char siguienteDespues, resultadoDespues;
+        unsigned char ejecutando = 0, terminar = 0, siguiente = 0, resultado = 0; // the flags before the wait
+        int turnosVacios = 0;    // messages that change nothing before the press
+        bool pulsarPaso = false; // then press "Paso siguiente"
+        int mensajes = 0;        // turns of the loop
+        unsigned char siguienteDespues = 0, resultadoDespues = 0; // the flags after it
     };
     const Caso casos[] = {
-        {"sin ejecucion", 0, 0, 0, 0, 0, false, 0, 0, 0},
-        {"paso ya pedido", 1, 0, 1, 0, 0, false, 0, 0, 0},
-        {"tras Terminar", 1, 1, 0, 0, 0, false, 0, 0, 0},
-        {"espera hasta el paso", 1, 0, 0, 0, 2, true, 3, 0, 0},
-        {"espera final pese a Terminar", 1, 1, 0, 1, 1, true, 2, 1, 0},
+        {.nombre = "sin ejecucion", .mensajes = 0},
+        {.nombre = "paso ya pedido", .ejecutando = 1, .siguiente = 1, .mensajes = 0},
+        {.nombre = "tras Terminar", .ejecutando = 1, .terminar = 1, .mensajes = 0},
+        {.nombre = "espera hasta el paso", .ejecutando = 1, .turnosVacios = 2, .pulsarPaso = true, .mensajes = 3},
+        {.nombre = "espera final pese a Terminar", .ejecutando = 1, .terminar = 1, .resultado = 1,
+         .turnosVacios = 1, .pulsarPaso = true, .mensajes = 2, .siguienteDespues = 1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -225,10 +226,10 @@ TEST(ControlEjecucion, AbandonarDesdeUnPasoYDesdeLaEsperaFinal)
     // Image with four object runs (mode 1: waits after the first at runs 2..4,
     // before the final labels, the hold) and four single-cell blocks (mode 3: two waits each).
     const Caso casos[] = {
-        {"secuencias, en un paso", modoSecuencias, 1, 2},
-        {"secuencias, en la espera final", modoSecuencias, 4, 5},
-        {"MATs, entre verde y relleno", modoMATs, 0, 1},
-        {"MATs, en la espera final", modoMATs, 8, 9},
+        {.nombre = "secuencias, en un paso", .modo = modoSecuencias, .pasosAntes = 1, .mensajes = 2},
+        {.nombre = "secuencias, en la espera final", .modo = modoSecuencias, .pasosAntes = 4, .mensajes = 5},
+        {.nombre = "MATs, entre verde y relleno", .modo = modoMATs, .pasosAntes = 0, .mensajes = 1},
+        {.nombre = "MATs, en la espera final", .modo = modoMATs, .pasosAntes = 8, .mensajes = 9},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
