@@ -24,6 +24,17 @@ inline constexpr int panelSiguiente = 57680;
 inline constexpr int panelAnterior = 57681;
 inline constexpr int barraEstado = 59393;
 
+// Commands of the "Etiquetado" menu that follow a run as it is taught.
+inline constexpr int pasoAnterior = 32900;
+inline constexpr int reiniciar = 32901;
+inline constexpr int irAlPaso = 32902;
+inline constexpr int reproducir = 32903; // "Reproducir" / "Pausa"
+inline constexpr int velocidadLenta = 32904;
+inline constexpr int velocidadNormal = 32905;
+inline constexpr int velocidadRapida = 32906;
+inline constexpr int interrumpir = 32907;
+inline constexpr int modoPregunta = 32908;
+
 // Image commands, reachable only from the toolbar.
 inline constexpr int arbolesBinarios = 32776;
 inline constexpr int secuencias = 32779;

@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "aplicacion/Botones.h"
+#include "aplicacion/ControlEnsenanza.h"
 #include "marco/qt/Dialogos.h"
 #include "aplicacion/Exportar.h"
 #include "marco/qt/ImagenVista.h"
@@ -33,7 +34,6 @@
 #include "aplicacion/Ved.h"
 #include "marco/qt/VentanaQt.h"
 #include "recursos.h"
-#include "vista/DescripcionPasos.h"
 #include "vista/VedView.h"
 
 namespace {
@@ -178,6 +178,9 @@ bool CMainFrame::crear()
         return false;
     }
     crearAtajos();
+    controlEnsenanza = new ControlEnsenanza(*this, *mensaje, app.ajustesUsuario());
+    controlEnsenanza->montar([this](int id, const QString& texto, const char* nombre, const QString& indicacion,
+                                    const QString& consejo) { return nuevaAccion(id, texto, nombre, indicacion, consejo); });
     ponerRecientes({});
     actualizarAcciones();
     return true;
@@ -191,6 +194,8 @@ void CMainFrame::asignarVista(CVedView* v)
     if (vista)
         vista->asignarObservador(this);
     ventanaVista->asignarVista(v);
+    if (controlEnsenanza)
+        controlEnsenanza->asignarVista(v);
     actualizarAcciones();
 }
 
@@ -354,6 +359,8 @@ bool CMainFrame::comandoHabilitado(int id) const
         return false; // no handler: the blank buttons only space the toolbar
     if (esReciente(id) && id - ids::reciente1 >= recientesMostrados)
         return false; // the empty list's placeholder, or an entry not shown
+    if (controlEnsenanza && controlEnsenanza->atiende(id))
+        return controlEnsenanza->habilitado(id);
     if (vista && vista->atiende(id))
         return vista->habilitado(id);
     return true;
@@ -361,7 +368,7 @@ bool CMainFrame::comandoHabilitado(int id) const
 
 void CMainFrame::ejecutarComando(int id)
 {
-    if (comandoHabilitado(id)) {
+    if (comandoHabilitado(id) && !(controlEnsenanza && controlEnsenanza->tomar(id))) {
         switch (id) {
         case ids::nuevo: app.archivoNuevo(); break;
         case ids::abrir: app.archivoAbrir(); break;
@@ -374,6 +381,8 @@ void CMainFrame::ejecutarComando(int id)
         default:
             if (esReciente(id))
                 app.abrirReciente(id - ids::reciente1);
+            else if (controlEnsenanza && controlEnsenanza->atiende(id))
+                controlEnsenanza->ejecutar(id);
             else if (vista)
                 vista->ejecutar(id); // a run returns from here only when it is over
             break;
@@ -393,12 +402,23 @@ void CMainFrame::actualizarAcciones()
         a->setEnabled(comandoHabilitado(id));
     if (QAction* estado = accion(ids::barraEstado))
         estado->setChecked(!statusBar()->isHidden());
+    if (controlEnsenanza)
+        controlEnsenanza->actualizar();
+    actualizarTitulo();
 }
 
 void CMainFrame::ponerTitulo(const QString& nombreDocumento)
 {
     nombre = nombreDocumento;
-    setWindowTitle(nombreDocumento + QStringLiteral(" - Ved"));
+    actualizarTitulo();
+}
+
+void CMainFrame::actualizarTitulo()
+{
+    if (nombre.isEmpty())
+        return; // no document yet
+    // While a representation is chosen the title says which, and with what adjacency.
+    setWindowTitle(nombre + QStringLiteral(" - Ved") + (controlEnsenanza ? controlEnsenanza->sufijoTitulo() : QString()));
 }
 
 void CMainFrame::ponerRecientes(const QStringList& rutas)
@@ -422,19 +442,9 @@ void CMainFrame::mostrarPaso(const QString& texto)
     mensaje->ponerTexto(texto.isEmpty() ? textoPreparado : texto);
 }
 
-void CMainFrame::pasoMostrado(const EventoPaso& evento)
-{
-    // A long list of final labels gives way to "…" before the count of
-    // components does: the count is what the student looks for.
-    mensaje->ponerTexto(QString::fromStdString(descripcion::describir(evento)),
-                        [evento](const QFontMetrics& medidas, int ancho) {
-                            return QString::fromStdString(descripcion::describir(evento, [&](const std::string& t) {
-                                return medidas.horizontalAdvance(QString::fromStdString(t)) <= ancho;
-                            }));
-                        });
-}
+void CMainFrame::pasoMostrado(const EventoPaso& evento) { controlEnsenanza->pasoMostrado(evento); }
 
-void CMainFrame::ejecucionTerminada() { mostrarPaso({}); }
+void CMainFrame::ejecucionTerminada() { controlEnsenanza->ejecucionTerminada(); }
 
 void CMainFrame::ajustarTamanoInicial()
 {
@@ -470,7 +480,11 @@ void CMainFrame::imprimir()
         dialogos.mensaje(this, QStringLiteral("No se puede imprimir: la impresora no está disponible."));
         return;
     }
-    marco::dibujarPagina(pintor, *vista);
+    // During a run the page is the picture the window shows, as the run drew it.
+    if (vista->enEjecucion())
+        controlEnsenanza->dibujarVentanaEnPagina(pintor);
+    else
+        marco::dibujarPagina(pintor, *vista);
     pintor.end();
 }
 

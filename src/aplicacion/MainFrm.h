@@ -17,6 +17,7 @@
 
 class CVedApp;
 class CVedView;
+class ControlEnsenanza;
 class QAction;
 class QFontMetrics;
 class QShortcut;
@@ -86,6 +87,8 @@ public:
 
     // The close was refused during a run and is carried out when it unwinds.
     bool cierrePendiente() const { return cerrarAlTerminar; }
+    // The run as it is taught: its menu, keys, pane, playing and questions.
+    ControlEnsenanza& ensenanza() const { return *controlEnsenanza; }
 
 protected:
     bool event(QEvent* e) override;
@@ -108,6 +111,7 @@ private:
     void crearMenu();
     void crearAtajos();
     void imprimir();
+    void actualizarTitulo();
     void actualizarBloqueos();
     // No toolbar button stays drawn under the pointer once a modal box has it.
     void soltarBotones();
@@ -129,4 +133,5 @@ private:
     int recientesMostrados = 0;
     QString nombre; // of the document, for the print job
     bool cerrarAlTerminar = false;
+    ControlEnsenanza* controlEnsenanza = nullptr;
 };

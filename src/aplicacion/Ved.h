@@ -79,6 +79,8 @@ public:
     // last file opened; empty when neither is there any more.
     QString carpetaInicial() const;
     const QStringList& recientes() const { return listaRecientes; }
+    // The per-user settings everything of the program keeps its choices in.
+    QSettings& ajustesUsuario() const { return ajustes; }
 
 private:
     enum class Apertura { abierto, cancelado, fallido };

@@ -114,7 +114,9 @@ TEST_F(Programa, ElResumenFinalConservaLaCuentaEnLaBarra)
     guion([&] { pulsar("accionTerminar"); }, {[&] {
               const std::string completo = marco().panelMensaje().textoMostrado().toStdString();
               EXPECT_EQ(completo.rfind(cabeza + "1, 2, 3, ", 0), 0u) << completo;
-              EXPECT_EQ(completo.substr(completo.size() - 10), "255 y 256.") << completo;
+              // The hint on how to go on follows the summary, and gives way first when it does not fit.
+              const std::string cola = "255 y 256. Pulse «Paso siguiente» para volver a la imagen sin etiquetas.";
+              EXPECT_EQ(completo.substr(completo.size() - cola.size()), cola) << completo;
               comprobar("al mostrarse");
               EXPECT_EQ(panel->text().toStdString().rfind(cabeza + "1, 2, ", 0), 0u) << panel->text().toStdString();
               const QSize antes = marco().size();

@@ -171,12 +171,14 @@ protected:
         return imagenVentana().pixelColor(r.izquierda, r.arriba);
     }
 
-    // Exactly the actions named here are enabled (names without "accion").
+    // Exactly the actions named here are enabled (names without "accion"),
+    // apart from those that follow the step on screen, checked where they matter.
     void comprobarHabilitadas(const std::set<std::string>& habilitadas, const std::string& cuando) const
     {
+        const std::set<std::string> segunElPaso = {"accionPasoAnterior", "accionReiniciar", "accionIrAlPaso"};
         for (QAction* a : marco().findChildren<QAction*>()) {
             const std::string nombre = a->objectName().toStdString();
-            if (nombre.rfind("accion", 0) != 0)
+            if (nombre.rfind("accion", 0) != 0 || segunElPaso.count(nombre))
                 continue;
             const bool esperado = habilitadas.count(nombre.substr(6)) > 0;
             EXPECT_EQ(a->isEnabled(), esperado) << cuando << ": " << nombre;
@@ -232,7 +234,8 @@ protected:
 };
 
 // Enabled actions in each state of the labeling cycle (file commands apart).
-inline const std::set<std::string> siempre = {"BarraEstado", "AcercaDe"};
+inline const std::set<std::string> siempre = {"BarraEstado", "AcercaDe", "Imprimir", "VelocidadLenta",
+                                              "VelocidadNormal", "VelocidadRapida", "ModoPregunta"};
 inline std::set<std::string> con(std::set<std::string> a, const std::set<std::string>& b)
 {
     a.insert(b.begin(), b.end());
@@ -244,6 +247,6 @@ inline const std::set<std::string> representaciones = {"Secuencias", "ArbolesBin
 inline const std::set<std::string> enEdicion = con(con(siempre, archivo), {"Etiquetar"});
 inline const std::set<std::string> etiquetadoElegido =
     con(con(con(siempre, archivo), representaciones), {"Editar", "Adyacencia"});
-inline const std::set<std::string> enEjecucion = con(siempre, {"PasoSiguiente", "Terminar"});
+inline const std::set<std::string> enEjecucion = con(siempre, {"PasoSiguiente", "Terminar", "Reproducir", "Interrumpir"});
 
 } // namespace programa

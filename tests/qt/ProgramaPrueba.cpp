@@ -126,6 +126,15 @@ TEST_F(Programa, BarraDeHerramientasFijaConSusTreceBotones)
     };
     const QList<QAction*> botones = barra->actions();
     ASSERT_EQ(botones.size(), 13);
+    // Hovering a blank spacer shows nothing (tried before any tooltip is up).
+    for (int i = 0; i < 13; ++i) {
+        if (esperados[i].id != ids::espaciador)
+            continue;
+        QWidget* boton = barra->widgetForAction(botones[i]);
+        QHelpEvent ayuda(QEvent::ToolTip, boton->rect().center(), boton->mapToGlobal(boton->rect().center()));
+        QCoreApplication::sendEvent(boton, &ayuda);
+        EXPECT_TRUE(QToolTip::text().isEmpty()) << esperados[i].nombre << ": " << QToolTip::text().toStdString();
+    }
     for (int i = 0; i < 13; ++i) {
         SCOPED_TRACE(esperados[i].nombre);
         EXPECT_EQ(botones[i]->objectName().toStdString(), esperados[i].nombre);
@@ -141,12 +150,14 @@ TEST_F(Programa, BarraDeHerramientasFijaConSusTreceBotones)
                 tinta = tinta || qAlpha(cara.pixel(x, y)) != 0;
         EXPECT_EQ(tinta, esperados[i].id != ids::espaciador);
 
-        // None of the image commands has a tooltip part: hovering shows none.
+        // Hovering a command shows its name and its key.
+        if (esperados[i].id == ids::espaciador)
+            continue;
         QWidget* boton = barra->widgetForAction(botones[i]);
-        QToolTip::hideText();
         QHelpEvent ayuda(QEvent::ToolTip, boton->rect().center(), boton->mapToGlobal(boton->rect().center()));
         QCoreApplication::sendEvent(boton, &ayuda);
-        EXPECT_TRUE(QToolTip::text().isEmpty()) << QToolTip::text().toStdString();
+        EXPECT_EQ(QToolTip::text().toStdString().rfind(std::string(esperados[i].indicacion) + " (", 0), 0u)
+            << QToolTip::text().toStdString();
     }
 }
 
@@ -164,6 +175,8 @@ TEST_F(Programa, MenuConLosTextosEscritosYSusIndicaciones)
         {"menuArchivo", "accionGuardar", "&Guardar\tCtrl+G", "Guarda el documento activo"},
         {"menuArchivo", "accionGuardarComo", "Guardar c&omo...", "Guarda el documento activo con un nuevo nombre"},
         {"menuArchivo", nullptr, "", ""},
+        {"menuArchivo", "accionImprimir", "&Imprimir…\tCtrl+P", "Imprime la imagen tal como la muestra la ventana"},
+        {"menuArchivo", nullptr, "", ""},
         {"menuArchivo", "accionReciente1", "Archivo reciente", "Abre este documento"},
         {"menuArchivo", "accionReciente2", nullptr, "Abre este documento"},
         {"menuArchivo", "accionReciente3", nullptr, "Abre este documento"},
@@ -173,11 +186,13 @@ TEST_F(Programa, MenuConLosTextosEscritosYSusIndicaciones)
         {"menuVer", "accionBarraEstado", "Barra de &estado", "Muestra u oculta la barra de estado"},
         {"menuAyuda", "accionAcercaDe", "&Acerca de Ved...", nullptr},
     };
+    // The run's own menu stands between "Ver" and "Ayuda".
     const QList<QAction*> menus = marco().menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("&Archivo"));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("&Ver"));
-    EXPECT_EQ(menus[2]->text(), QStringLiteral("Ay&uda"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("E&tiquetado"));
+    EXPECT_EQ(menus[3]->text(), QStringLiteral("Ay&uda"));
 
     std::map<std::string, int> posicion;
     for (const Entrada& e : esperadas) {

@@ -98,6 +98,13 @@ std::unique_ptr<Superficie> Lienzo::superficie()
 
 void Lienzo::paintEvent(QPaintEvent* e)
 {
+    redibujarSiObsoleto();
+    QPainter ventana(this);
+    ventana.drawImage(e->rect(), dibujo, e->rect());
+}
+
+void Lienzo::redibujarSiObsoleto()
+{
     if (dibujoObsoleto && vista) {
         dibujoObsoleto = false;
         QPainter& p = tomarPintor();
@@ -111,8 +118,6 @@ void Lienzo::paintEvent(QPaintEvent* e)
             pintor.reset();
         }
     }
-    QPainter ventana(this);
-    ventana.drawImage(e->rect(), dibujo, e->rect());
 }
 
 void Lienzo::mousePressEvent(QMouseEvent* e)
@@ -192,6 +197,11 @@ void VentanaQt::procesarSiguienteMensaje()
     --esperas;
     if (alTerminarTurno)
         alTerminarTurno();
+}
+
+void VentanaQt::redibujarAhora()
+{
+    canvas->redibujarSiObsoleto();
 }
 
 void VentanaQt::mensaje(const std::string& texto)

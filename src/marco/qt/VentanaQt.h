@@ -32,6 +32,8 @@ public:
     // The picture is redrawn from the view at the next paint.
     void invalidar();
     bool obsoleto() const { return dibujoObsoleto; }
+    // A stale picture is redrawn from the view now; it shows at the next paint.
+    void redibujarSiObsoleto();
     // The window's picture as it stands (not repainted first).
     const QImage& imagen() const { return dibujo; }
 
@@ -79,6 +81,7 @@ public:
     std::unique_ptr<Superficie> superficieVentana() override;
     void invalidar() override;
     void procesarSiguienteMensaje() override;
+    void redibujarAhora() override;
     void mensaje(const std::string& texto) override;
     Tamano tamanoPantalla() const override;
     void trazaDepuracion(const std::string& texto) override;
