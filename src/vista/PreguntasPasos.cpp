@@ -103,11 +103,9 @@ std::optional<Pregunta> deEtiqueta(const HechoPaso& h)
 // Where the piece that found an equivalence is, as the start of a sentence.
 std::string lugar(const HechoPaso& h)
 {
-    if (h.lado > 0) {
-        if (h.tipo == TipoHecho::vecinaLlevaEtiqueta)
-            return std::string("La vecina ") + direccion(h.vecindad) + " " + cuadro(h);
-        return "La hoja " + cuadro(h);
-    }
+    // In the quadtree only a neighbour that already carries a label meets another.
+    if (h.lado > 0)
+        return std::string("La vecina ") + direccion(h.vecindad) + " " + cuadro(h);
     return "En " + filaYColumnas(h);
 }
 
