@@ -390,6 +390,8 @@ bool ControlEnsenanza::tomar(int id)
     if (pendiente) {
         // Any other way on leaves the question unanswered; a press of "Paso
         // siguiente" that is not the answer skips it.
+        if (id == ids::pasoSiguiente)
+            saltadas.insert(pendiente->paso);
         pendiente.reset();
         if (id != ids::pasoSiguiente)
             retirarPregunta();
@@ -416,13 +418,14 @@ void ControlEnsenanza::prepararEjecucion()
     ensayo = consola::ensayarEjecucion(doc);
     origenEnsayo = origen;
     respuestas.clear();
+    saltadas.clear();
     veredicto.clear();
     pasoVeredicto = 0;
 }
 
 bool ControlEnsenanza::preguntarAntesDe(int paso)
 {
-    if (paso < 1 || paso > totalPasos() || respuestas.count(paso))
+    if (paso < 1 || paso > totalPasos() || respuestas.count(paso) || saltadas.count(paso))
         return false;
     std::optional<preguntas::Pregunta> p = preguntas::preguntaDe(ensayo[static_cast<std::size_t>(paso - 1)]);
     if (!p)
@@ -460,6 +463,7 @@ void ControlEnsenanza::responder()
 
 void ControlEnsenanza::saltarPregunta()
 {
+    saltadas.insert(pendiente->paso);
     pendiente.reset();
     marco.ejecutarComando(ids::pasoSiguiente);
 }
@@ -530,6 +534,7 @@ void ControlEnsenanza::ejecucionTerminada()
     ensayo.clear();
     origenEnsayo.reset();
     respuestas.clear();
+    saltadas.clear();
     veredicto.clear();
     if (interrumpida)
         marco.mostrarPaso(QStringLiteral("Etiquetado interrumpido: elija un algoritmo para empezar otra vez."));

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "documento/VedDoc.h"
@@ -130,6 +131,7 @@ private:
     std::optional<EventoPaso> ultimoEvento;
     std::optional<PreguntaPendiente> pendiente;
     std::map<int, bool> respuestas; // step -> answered right, in this run
+    std::set<int> saltadas;         // steps whose question was skipped, in this run
     QString veredicto;              // told with the step it was asked for
     int pasoVeredicto = 0;
     bool enReproduccion = false;
