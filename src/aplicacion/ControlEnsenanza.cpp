@@ -361,14 +361,26 @@ void ControlEnsenanza::ejecutar(int id)
         else
             reproducir();
         break;
-    case ids::velocidadLenta: ponerVelocidad(Velocidad::lenta); break;
-    case ids::velocidadNormal: ponerVelocidad(Velocidad::normal); break;
-    case ids::velocidadRapida: ponerVelocidad(Velocidad::rapida); break;
+    case ids::velocidadLenta:
+        ponerVelocidad(Velocidad::lenta);
+        avisar(QStringLiteral("Velocidad de reproducción: lenta, un paso por segundo."));
+        break;
+    case ids::velocidadNormal:
+        ponerVelocidad(Velocidad::normal);
+        avisar(QStringLiteral("Velocidad de reproducción: normal, tres pasos por segundo."));
+        break;
+    case ids::velocidadRapida:
+        ponerVelocidad(Velocidad::rapida);
+        avisar(QStringLiteral("Velocidad de reproducción: rápida, diez pasos por segundo."));
+        break;
     case ids::modoPregunta:
         conPreguntas = !conPreguntas;
         ajustes.setValue(claveModoPregunta, conPreguntas);
         if (!conPreguntas && pendiente)
             retirarPregunta();
+        if (!pendiente)
+            avisar(conPreguntas ? QStringLiteral("Modo pregunta activado: antes de cada etiqueta se le preguntará cuál es.")
+                                : QStringLiteral("Modo pregunta desactivado."));
         break;
     default: break;
     }
@@ -387,7 +399,7 @@ bool ControlEnsenanza::tomar(int id)
     if (arranque && !pendiente)
         prepararEjecucion();
 
-    if (pendiente) {
+    if (pendiente && esOrdenDeEjecucion(id)) {
         // Any other way on leaves the question unanswered; a press of "Paso
         // siguiente" that is not the answer skips it.
         if (id == ids::pasoSiguiente)
@@ -397,7 +409,7 @@ bool ControlEnsenanza::tomar(int id)
             retirarPregunta();
         return false;
     }
-    if (id != ids::pasoSiguiente || !conPreguntas)
+    if (id != ids::pasoSiguiente || !conPreguntas || pendiente)
         return false;
     if (vista->enEjecucion()) {
         const EventoPaso* ahora = vista->pasoEnPantalla();
@@ -506,6 +518,13 @@ void ControlEnsenanza::mostrarEvento(const EventoPaso& evento)
         }
         pista = QLatin1Char(' ') + pistaFinal;
     }
+    // What must stay in sight at the final hold: the pane beside it gives way first.
+    textoEsencial = pista.isEmpty() ? QString()
+                                    : antes
+                                          + QString::fromStdString(
+                                              descripcion::describir(evento, [](const std::string&) { return false; }))
+                                          + recuento + pista;
+    textosPanel.clear();
     // A long list of final labels gives way to "…" before the count of
     // components does, and the hint gives way before the list: the count and
     // the tally are what the student looks for.
@@ -529,6 +548,7 @@ void ControlEnsenanza::mostrarEvento(const EventoPaso& evento)
 void ControlEnsenanza::ejecucionTerminada()
 {
     parar();
+    textoEsencial.clear();
     pendiente.reset();
     ultimoEvento.reset();
     ensayo.clear();
@@ -606,9 +626,12 @@ void ControlEnsenanza::ajustarPanel()
 {
     QStatusBar* estado = marco.statusBar();
     const QFontMetrics medidas = panel->fontMetrics();
-    // The message pane keeps room for the count of a final summary at least.
-    const QString resumen = QStringLiteral("Resolución de equivalencias: 999 componentes; etiquetas finales 1, 2, …");
-    int libre = estado->width() - 24 - medidas.horizontalAdvance(resumen);
+    // The message pane keeps room for the count of a final summary at least,
+    // and at the final hold for that count and how to go on.
+    const QString resumen = textoEsencial.isEmpty()
+                                ? QStringLiteral("Resolución de equivalencias: 999 componentes; etiquetas finales 1, 2, …")
+                                : textoEsencial;
+    int libre = estado->width() - 24 - mensaje.fontMetrics().horizontalAdvance(resumen);
     for (const char* nombre : {"panelMayusculas", "panelNumerico", "panelDesplazamiento"})
         if (const auto* l = estado->findChild<QLabel*>(QString::fromLatin1(nombre)))
             libre -= l->width() + 8;
@@ -782,9 +805,15 @@ void ControlEnsenanza::tratarPulsacion(const QPoint& punto)
     if (punto.x() < primera.izquierda - 1 || punto.x() > ultima.derecha || punto.y() < primera.arriba - 1
         || punto.y() > ultima.abajo)
         return;
-    mensaje.ponerIndicacion(pistaDibujar);
-    QTimer::singleShot(4000, this, [this] {
-        if (mensaje.textoMostrado() == pistaDibujar)
+    avisar(pistaDibujar);
+}
+
+void ControlEnsenanza::avisar(const QString& texto)
+{
+    // Over the pane's own text for a while, or until the next step or prompt.
+    mensaje.ponerIndicacion(texto);
+    QTimer::singleShot(4000, this, [this, texto] {
+        if (mensaje.textoMostrado() == texto)
             mensaje.ponerIndicacion({});
     });
 }

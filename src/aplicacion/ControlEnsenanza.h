@@ -94,6 +94,7 @@ private:
     bool tratarTecla(const QKeyEvent* e);
     bool tratarTeclaPregunta(const QKeyEvent* e);
     void tratarPulsacion(const QPoint& punto);
+    void avisar(const QString& texto); // a passing word on the message pane
 
     void prepararEjecucion();       // a run is about to start: its steps beforehand
     bool preguntarAntesDe(int paso); // asks if step `paso` has a question not answered yet
@@ -116,6 +117,7 @@ private:
     CVedView* vista = nullptr;
     QLabel* panel = nullptr;
     std::vector<QString> textosPanel;
+    QString textoEsencial; // at the final hold: the shortest summary, the tally and the hint
     QTimer* reloj = nullptr;
     QActionGroup* grupoVelocidad = nullptr;
 

@@ -105,7 +105,11 @@ TEST_F(Programa, ElResumenFinalConservaLaCuentaEnLaBarra)
         SCOPED_TRACE(cuando);
         const std::string visto = panel->text().toStdString();
         EXPECT_EQ(visto.rfind(cabeza, 0), 0u) << visto;
-        EXPECT_EQ(visto.substr(visto.size() - std::string("…").size()), "…") << visto;
+        // The hint on how to go on may follow the list where there is room for it.
+        const std::string pista = " Pulse «Paso siguiente» para volver a la imagen sin etiquetas.";
+        const bool conPista = visto.size() > pista.size() && visto.substr(visto.size() - pista.size()) == pista;
+        const std::string lista = conPista ? visto.substr(0, visto.size() - pista.size()) : visto;
+        EXPECT_EQ(lista.substr(lista.size() - std::string("…").size()), "…") << visto;
         EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width());
     };
 
