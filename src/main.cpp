@@ -11,14 +11,17 @@
 #include <vector>
 
 #include "consola/Consola.h"
+#include "consola/Imagenes.h"
 #include "marco/qt/Dialogos.h"
 #include "aplicacion/Exportar.h"
+#include "aplicacion/FormatosImagen.h"
 #include "aplicacion/Ved.h"
 
 namespace {
 
 const char* const sinPantallaSePuede =
-    "Sin pantalla se pueden usar --representaciones, --etiquetar y --exportar; pruebe «ved --help».";
+    "Sin pantalla se pueden usar --representaciones, --etiquetar, --exportar, --convertir y --ejemplos; "
+    "pruebe «ved --help».";
 
 // Without a display Qt would abort; say why in a way the user can act on.
 bool hayPantalla()
@@ -76,6 +79,7 @@ int ventana(const consola::Orden& orden, int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    aplicacion::registrarFormatosImagen();
     const std::vector<std::string> argumentos(argv + 1, argv + argc);
     const consola::Analisis a = consola::analizar(argumentos);
     if (!a.valida) {
@@ -87,6 +91,8 @@ int main(int argc, char** argv)
     case consola::Modo::representaciones: return consola::representaciones(a.orden, std::cout, std::cerr);
     case consola::Modo::etiquetar: return consola::etiquetar(a.orden, std::cout, std::cerr);
     case consola::Modo::exportar: return exportarImagen(a.orden, argc, argv, std::cerr);
+    case consola::Modo::convertir: return consola::convertir(a.orden, std::cout, std::cerr);
+    case consola::Modo::ejemplos: return consola::listarEjemplos(std::cout, std::cerr);
     case consola::Modo::ventana: break;
     }
     return ventana(a.orden, argc, argv);

@@ -25,6 +25,7 @@
 #include <algorithm>
 
 #include "aplicacion/Botones.h"
+#include "aplicacion/ComandosImagen.h"
 #include "marco/qt/Dialogos.h"
 #include "aplicacion/Exportar.h"
 #include "marco/qt/ImagenVista.h"
@@ -62,7 +63,7 @@ constexpr BotonBarra botonesBarra[aplicacion::botonesBarra] = {
     {ids::terminar, "accionTerminar", "Terminar"},
 };
 
-// Shortcut table 128, then the two keys the menu shows for open and save.
+// Shortcut table 128, then the two keys the menu shows for open and save, then redo's.
 struct Atajo {
     QKeyCombination teclas;
     int id;
@@ -85,6 +86,8 @@ const Atajo atajosTabla[] = {
     {Qt::SHIFT | Qt::Key_F6, ids::panelAnterior},
     {Qt::CTRL | Qt::Key_A, ids::abrir},
     {Qt::CTRL | Qt::Key_G, ids::guardar},
+    {Qt::CTRL | Qt::Key_Y, ids::rehacer},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ids::rehacer},
 };
 
 bool esReciente(int id) { return id >= ids::reciente1 && id <= ids::reciente4; }
@@ -155,7 +158,11 @@ CMainFrame::CMainFrame(CVedApp& app, marco::Dialogos& dialogos)
 
     ventanaVista->alTerminarTurno = [this] { actualizarAcciones(); };
     ventanaVista->alDescribirPaso = [this](const QString& t) { mostrarPaso(t); };
-    ventanaVista->lienzo()->alTratarRaton = [this] { actualizarAcciones(); };
+    ventanaVista->lienzo()->alTratarRaton = [this] {
+        imagen->trasRaton();
+        actualizarAcciones();
+    };
+    imagen = new ComandosImagen(app, *this, dialogos);
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -181,6 +188,7 @@ void CMainFrame::asignarVista(CVedView* v)
 {
     vista = v;
     ventanaVista->asignarVista(v);
+    imagen->asignarVista(v);
     actualizarAcciones();
 }
 
@@ -200,17 +208,23 @@ QAction* CMainFrame::nuevaAccion(int id, const QString& texto, const char* nombr
 
 void CMainFrame::crearMenu()
 {
+    const ComandosImagen::Fabrica fabrica = [this](int id, const QString& texto, const char* nombre,
+                                                   const QString& indicacion, const QString& consejo) {
+        return nuevaAccion(id, texto, nombre, indicacion, consejo);
+    };
     QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
     archivo->setObjectName(QStringLiteral("menuArchivo"));
     archivo->addAction(nuevaAccion(ids::nuevo, QStringLiteral("&Nuevo\tCtrl+N"), "accionNuevo",
                                    QStringLiteral("Crea un nuevo documento"), QStringLiteral("Nuevo")));
     archivo->addAction(nuevaAccion(ids::abrir, QStringLiteral("&Abrir...\tCtrl+A"), "accionAbrir",
                                    QStringLiteral("Abre un documento ya existente"), QStringLiteral("Abrir")));
+    imagen->agregarEjemplos(archivo, fabrica);
     archivo->addAction(nuevaAccion(ids::guardar, QStringLiteral("&Guardar\tCtrl+G"), "accionGuardar",
                                    QStringLiteral("Guarda el documento activo"), QStringLiteral("Guardar")));
     archivo->addAction(nuevaAccion(ids::guardarComo, QStringLiteral("Guardar c&omo..."), "accionGuardarComo",
                                    QStringLiteral("Guarda el documento activo con un nuevo nombre"),
                                    QStringLiteral("Guardar como")));
+    imagen->agregarExportar(archivo, fabrica);
     archivo->addSeparator();
     const char* nombresRecientes[] = {"accionReciente1", "accionReciente2", "accionReciente3", "accionReciente4"};
     for (int i = 0; i < 4; ++i)
@@ -221,6 +235,8 @@ void CMainFrame::crearMenu()
                                    QStringLiteral("Sale de la aplicación; pide confirmación para guardar los documentos"),
                                    QStringLiteral("Salir")));
 
+    imagen->crearMenuEdicion(menuBar(), fabrica);
+
     QMenu* ver = menuBar()->addMenu(QStringLiteral("&Ver"));
     ver->setObjectName(QStringLiteral("menuVer"));
     QAction* estado = nuevaAccion(ids::barraEstado, QStringLiteral("Barra de &estado"), "accionBarraEstado",
@@ -229,6 +245,7 @@ void CMainFrame::crearMenu()
     estado->setCheckable(true);
     estado->setChecked(true);
     ver->addAction(estado);
+    imagen->agregarComponentes(ver, fabrica);
 
     QMenu* ayuda = menuBar()->addMenu(QStringLiteral("Ay&uda"));
     ayuda->setObjectName(QStringLiteral("menuAyuda"));
@@ -343,6 +360,8 @@ bool CMainFrame::comandoHabilitado(int id) const
         return false; // no handler: the blank buttons only space the toolbar
     if (esReciente(id) && id - ids::reciente1 >= recientesMostrados)
         return false; // the empty list's placeholder, or an entry not shown
+    if (imagen->atiende(id))
+        return imagen->habilitado(id);
     if (vista && vista->atiende(id))
         return vista->habilitado(id);
     return true;
@@ -363,6 +382,8 @@ void CMainFrame::ejecutarComando(int id)
         default:
             if (esReciente(id))
                 app.abrirReciente(id - ids::reciente1);
+            else if (imagen->atiende(id))
+                imagen->ejecutar(id);
             else if (vista)
                 vista->ejecutar(id); // a run returns from here only when it is over
             break;
@@ -378,6 +399,7 @@ void CMainFrame::ejecutarComando(int id)
 
 void CMainFrame::actualizarAcciones()
 {
+    imagen->actualizar();
     for (const auto& [id, a] : mapaAcciones)
         a->setEnabled(comandoHabilitado(id));
     if (QAction* estado = accion(ids::barraEstado))

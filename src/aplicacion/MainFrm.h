@@ -14,6 +14,7 @@
 
 class CVedApp;
 class CVedView;
+class ComandosImagen;
 class QAction;
 class QShortcut;
 class QTimer;
@@ -79,6 +80,9 @@ public:
     // The close was refused during a run and is carried out when it unwinds.
     bool cierrePendiente() const { return cerrarAlTerminar; }
 
+    // Editing, examples, export and the components panel.
+    ComandosImagen& comandosImagen() const { return *imagen; }
+
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -115,4 +119,5 @@ private:
     int recientesMostrados = 0;
     QString nombre; // of the document, for the print job
     bool cerrarAlTerminar = false;
+    ComandosImagen* imagen;
 };

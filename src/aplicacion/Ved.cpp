@@ -10,9 +10,11 @@
 #include <ostream>
 
 #include "consola/Consola.h"
+#include "documento/FuentesImagen.h"
 #include "documento/VedDoc.h"
 #include "marco/qt/Dialogos.h"
 #include "aplicacion/Botones.h"
+#include "aplicacion/ComandosImagen.h"
 #include "aplicacion/MainFrm.h"
 #include "marco/qt/VentanaQt.h"
 #include "vista/VedView.h"
@@ -45,7 +47,7 @@ marco::DatosDialogos datosDialogosVed()
                            "Etiquetado de componentes conexas en imágenes binarias de 32 × 32 "
                            "celdas, a partir de secuencias, árboles binarios, MATs y árboles "
                            "cuaternarios."),
-            aplicacion::iconoAplicacion()};
+            aplicacion::iconoAplicacion(), QString::fromUtf8(filtrosAbrir)};
 }
 
 CVedApp::CVedApp(marco::Dialogos& dialogos, QSettings& ajustes) : dialogos(dialogos), ajustes(ajustes) {}
@@ -88,9 +90,7 @@ bool CVedApp::iniciar(const QString& archivo, std::ostream& errores)
     } else if (!consola::abrirImagen(*doc, rutaSistema(archivo), errores)) {
         return false;
     } else {
-        doc->ponerRuta(rutaSistema(rutaAbsoluta(archivo)));
-        agregarReciente(rutaAbsoluta(archivo));
-        documentoCambiado();
+        recordarAbierto(archivo);
     }
 
     ventanaPrincipal->ajustarTamanoInicial();
@@ -107,6 +107,7 @@ QString CVedApp::nombreDocumento() const
 
 void CVedApp::documentoCambiado()
 {
+    ventanaPrincipal->comandosImagen().imagenReemplazada();
     ventanaPrincipal->ponerTitulo(nombreDocumento());
     ventanaPrincipal->ventana().actualizacionInicial();
     ventanaPrincipal->actualizarAcciones();
@@ -159,17 +160,30 @@ CVedApp::Apertura CVedApp::abrir(const QString& ruta, bool preguntar)
         return Apertura::cancelado;
     // The document checks the whole file before it touches the image, so a
     // failure leaves image, name and modified flag as they were.
-    if (!doc->alAbrirDocumento(rutaSistema(ruta))) {
-        QString motivo = QString::fromStdString(doc->ultimoError());
+    std::string error;
+    if (!imagenes::abrir(*doc, rutaSistema(ruta), error)) {
+        QString motivo = QString::fromStdString(error);
         if (motivo.isEmpty())
             motivo = QStringLiteral("No se puede abrir «%1».").arg(ruta);
         dialogos.mensaje(ventanaPrincipal.get(), motivo);
         return Apertura::fallido;
     }
-    doc->ponerRuta(rutaSistema(rutaAbsoluta(ruta)));
-    agregarReciente(rutaAbsoluta(ruta));
-    documentoCambiado();
+    recordarAbierto(ruta);
     return Apertura::abierto;
+}
+
+void CVedApp::recordarAbierto(const QString& ruta)
+{
+    switch (imagenes::formatoDe(rutaSistema(ruta))) {
+    case imagenes::Formato::ved:
+        doc->ponerRuta(rutaSistema(rutaAbsoluta(ruta)));
+        agregarReciente(rutaAbsoluta(ruta));
+        break;
+    case imagenes::Formato::ejemplo: break;
+    default: agregarReciente(rutaAbsoluta(ruta)); break;
+    }
+    documentoCambiado();
+    ventanaPrincipal->comandosImagen().imagenAbierta(ruta);
 }
 
 bool CVedApp::archivoGuardar()
@@ -201,6 +215,7 @@ bool CVedApp::guardarEn(const QString& ruta)
     doc->ponerRuta(rutaSistema(rutaAbsoluta(ruta)));
     agregarReciente(rutaAbsoluta(ruta));
     ventanaPrincipal->ponerTitulo(nombreDocumento());
+    ventanaPrincipal->comandosImagen().imagenGuardada();
     return true;
 }
 

@@ -10,7 +10,7 @@ class CVedDoc;
 
 namespace consola {
 
-enum class Modo { ventana, ayuda, representaciones, etiquetar, exportar };
+enum class Modo { ventana, ayuda, representaciones, etiquetar, exportar, convertir, ejemplos };
 
 struct Orden {
     Modo modo = Modo::ventana;
@@ -19,8 +19,9 @@ struct Orden {
     bool adyacencia4 = true;
     bool equivalencias = false;   // --equivalencias
     bool pasos = false;           // --pasos
-    std::string salida;           // --exportar SALIDA.png
+    std::string salida;           // --exportar SALIDA.png; --convertir ENTRADA SALIDA
     bool disposicionGrande = true; // --disposicion grande|pequena
+    bool estadisticas = false;    // --estadisticas
 };
 
 struct Analisis {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "consola/Consola.h"
+#include "consola/Imagenes.h"
 #include "consola/VentanaConsola.h"
 #include "documento/EtiquetasCeldas.h"
 #include "documento/VedDoc.h"
@@ -57,6 +58,8 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
         }
         s += '\n';
     }
+    if (orden.estadisticas)
+        s += textoEstadisticas(etiquetas);
     salida << s;
     return salidaBien;
 }

@@ -63,6 +63,8 @@ QString DialogosQt::archivoAbrir(QWidget* padre)
 {
     QFileDialog d(padre, QStringLiteral("Abrir"));
     prepararDialogoArchivo(d, false, datos);
+    if (!datos.filtrosAbrir.isEmpty())
+        d.setNameFilter(datos.filtrosAbrir);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFile);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())

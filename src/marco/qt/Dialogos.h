@@ -39,6 +39,7 @@ struct DatosDialogos {
     QString tituloAcercaDe; // the About box: caption, rich text and icon
     QString textoAcercaDe;
     QIcon iconoAcercaDe;
+    QString filtrosAbrir; // filters of the open dialog, ";;" between them; empty: `filtro`
 };
 
 // The real dialogs, in Spanish.

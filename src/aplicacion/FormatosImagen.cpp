@@ -1,0 +1,235 @@
+#include "aplicacion/FormatosImagen.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QTextStream>
+
+#include <cerrno>
+#include <vector>
+
+#include "documento/FuentesImagen.h"
+#include "documento/Pbm.h"
+#include "marco/qt/SuperficieQt.h"
+#include "vista/VedView.h"
+
+namespace {
+
+constexpr int tam = CVedDoc::tam;
+
+QString desdeUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+bool leerMapaBits(std::string_view bytes, Celdas& celdas, std::string& motivo)
+{
+    QByteArray datos(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&datos);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader lector(&buffer);
+    const QByteArray formato = lector.format();
+    if (formato != "png" && formato != "bmp") {
+        motivo = "no es una imagen PNG ni BMP";
+        return false;
+    }
+    // The size comes from the header alone: a huge one is refused before any decoding.
+    const QSize t = lector.size();
+    if (!t.isValid()) {
+        motivo = "la imagen está dañada (su cabecera no se puede leer)";
+        return false;
+    }
+    if (t != QSize(tam, tam)) {
+        motivo = "la imagen mide " + std::to_string(t.width()) + " × " + std::to_string(t.height())
+                 + " píxeles y Ved solo abre imágenes de 32 × 32";
+        return false;
+    }
+    QImage imagen;
+    if (!lector.read(&imagen) || imagen.size() != QSize(tam, tam)) {
+        motivo = "la imagen está dañada o incompleta";
+        return false;
+    }
+    imagen = imagen.convertToFormat(QImage::Format_ARGB32);
+    Celdas r{};
+    for (int f = 0; f < tam; ++f)
+        for (int c = 0; c < tam; ++c) {
+            // Seen on white: a transparent pixel is background.
+            const QRgb p = imagen.pixel(c, f);
+            const int alfa = qAlpha(p);
+            const int gris = (qGray(p) * alfa + 255 * (255 - alfa)) / 255;
+            r[f][c] = gris < 128 ? 1 : 0; // darker than mid-grey
+        }
+    celdas = r;
+    return true;
+}
+
+bool escribirMapaBits(const Celdas& celdas, imagenes::Formato formato, std::string& bytes)
+{
+    QImage imagen(tam, tam, QImage::Format_Grayscale8);
+    for (int f = 0; f < tam; ++f)
+        for (int c = 0; c < tam; ++c)
+            imagen.setPixel(c, f, celdas[f][c] ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    QByteArray datos;
+    QBuffer buffer(&datos);
+    buffer.open(QIODevice::WriteOnly);
+    if (!imagen.save(&buffer, formato == imagenes::Formato::png ? "PNG" : "BMP"))
+        return false;
+    bytes.assign(datos.constData(), static_cast<std::size_t>(datos.size()));
+    return true;
+}
+
+// The index lists one example per line, "nombre|título|nota", in menu order; each
+// image is a plain PBM next to it.
+std::vector<imagenes::Ejemplo> leerEjemplos()
+{
+    std::vector<imagenes::Ejemplo> r;
+    QFile indice(QStringLiteral(":/ejemplos/ejemplos.txt"));
+    if (!indice.open(QIODevice::ReadOnly | QIODevice::Text))
+        return r;
+    QTextStream lineas(&indice);
+    lineas.setEncoding(QStringConverter::Utf8);
+    while (!lineas.atEnd()) {
+        const QString linea = lineas.readLine().trimmed();
+        if (linea.isEmpty() || linea.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList campos = linea.split(QLatin1Char('|'));
+        if (campos.size() != 3)
+            continue;
+        imagenes::Ejemplo e;
+        e.nombre = campos[0].trimmed().toStdString();
+        e.titulo = campos[1].trimmed().toStdString();
+        e.nota = campos[2].trimmed().toStdString();
+        QFile imagen(QStringLiteral(":/ejemplos/%1.pbm").arg(desdeUtf8(e.nombre)));
+        std::string motivo;
+        if (!imagen.open(QIODevice::ReadOnly)) {
+            qWarning().noquote() << "ved: falta la imagen del ejemplo" << desdeUtf8(e.nombre);
+            continue;
+        }
+        const QByteArray bytes = imagen.readAll();
+        if (!leerPbm(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), e.celdas, motivo)) {
+            qWarning().noquote() << "ved: el ejemplo" << desdeUtf8(e.nombre) << "no se puede leer:" << desdeUtf8(motivo);
+            continue;
+        }
+        r.push_back(std::move(e));
+    }
+    return r;
+}
+
+const std::vector<imagenes::Ejemplo>& ejemplosIncluidos()
+{
+    static const std::vector<imagenes::Ejemplo> lista = leerEjemplos();
+    return lista;
+}
+
+QString motivoEscritura(const QString& ruta, int error)
+{
+    QString texto;
+    switch (error) {
+    case 0: break;
+    case ENOENT: texto = QStringLiteral("la carpeta no existe"); break;
+    case EACCES:
+    case EPERM: texto = QStringLiteral("no tiene permiso para escribir ahí"); break;
+    default: texto = desdeUtf8(marco::textoErrorSistema(error)); break;
+    }
+    return QStringLiteral("No se puede escribir «%1»%2%3.").arg(ruta, texto.isEmpty() ? QString() : QStringLiteral(": "),
+                                                                 texto);
+}
+
+// Through a temporary file that replaces the target only when complete.
+bool guardarBytes(const QString& ruta, const QByteArray& datos, QString& motivo)
+{
+    if (QFileInfo(ruta).isDir()) {
+        motivo = motivoEscritura(ruta, EISDIR);
+        return false;
+    }
+    QSaveFile archivo(ruta);
+    errno = 0;
+    if (!archivo.open(QIODevice::WriteOnly)) {
+        motivo = motivoEscritura(ruta, errno);
+        return false;
+    }
+    if (archivo.write(datos) != datos.size()) {
+        const int error = errno;
+        archivo.cancelWriting();
+        motivo = motivoEscritura(ruta, error);
+        return false;
+    }
+    errno = 0;
+    if (!archivo.commit()) {
+        motivo = motivoEscritura(ruta, errno);
+        return false;
+    }
+    return true;
+}
+
+// The view's repaint on a vector device: white page, then the picture.
+void repintarEn(QPaintDevice& dispositivo, CVedView& vista, const QSize& tamano)
+{
+    QPainter pintor(&dispositivo);
+    pintor.fillRect(QRect(QPoint(0, 0), tamano), Qt::white);
+    {
+        marco::SuperficieQt s(pintor);
+        vista.dibujar(s);
+    }
+    pintor.end();
+}
+
+} // namespace
+
+// The resource lives in a static library: nothing would pull it into the program otherwise.
+static void iniciarRecursos() { Q_INIT_RESOURCE(ejemplos); }
+
+namespace aplicacion {
+
+void registrarFormatosImagen()
+{
+    iniciarRecursos();
+    imagenes::registrar({leerMapaBits, escribirMapaBits, ejemplosIncluidos});
+}
+
+bool exportarDibujo(const QImage& dibujo, CVedView& vista, const QString& ruta, QString& motivo)
+{
+    const QString extension = QFileInfo(ruta).suffix().toLower();
+    const marco::Tamano t = vista.extension();
+    const QSize tamano(t.ancho, t.alto);
+    QByteArray datos;
+    QBuffer buffer(&datos);
+    buffer.open(QIODevice::WriteOnly);
+    if (extension == QLatin1String("png")) {
+        if (!dibujo.save(&buffer, "PNG")) {
+            motivo = QStringLiteral("No se puede escribir «%1»: el dibujo no se ha podido codificar.").arg(ruta);
+            return false;
+        }
+    } else if (extension == QLatin1String("svg")) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(tamano);
+        svg.setViewBox(QRect(QPoint(0, 0), tamano));
+        svg.setTitle(QStringLiteral("Ved"));
+        svg.setDescription(QStringLiteral("Dibujo de la ventana de Ved"));
+        repintarEn(svg, vista, tamano);
+    } else if (extension == QLatin1String("pdf")) {
+        // One point per picture pixel, on a page of exactly the picture's size.
+        QPdfWriter pdf(&buffer);
+        pdf.setCreator(QStringLiteral("Ved"));
+        pdf.setTitle(QStringLiteral("Ved"));
+        pdf.setResolution(72);
+        pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(t.ancho, t.alto), QPageSize::Point), QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0)));
+        repintarEn(pdf, vista, tamano);
+    } else {
+        motivo = QStringLiteral("No se puede escribir «%1»: use la extensión .pbm, .png, .svg o .pdf.").arg(ruta);
+        return false;
+    }
+    buffer.close();
+    return guardarBytes(ruta, datos, motivo);
+}
+
+} // namespace aplicacion

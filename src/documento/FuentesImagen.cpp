@@ -1,0 +1,305 @@
+#include "documento/FuentesImagen.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "documento/Pbm.h"
+
+namespace imagenes {
+
+namespace {
+
+Ampliaciones& registradas()
+{
+    static Ampliaciones a;
+    return a;
+}
+
+// Far more than any 32 x 32 image needs, even with long comments or metadata.
+constexpr std::size_t maximoBytes = 8 * 1024 * 1024;
+
+std::string citar(const std::string& ruta) { return "«" + ruta + "»"; }
+
+std::string minusculas(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string extension(const std::string& ruta)
+{
+    const auto barra = ruta.rfind('/');
+    const auto punto = ruta.rfind('.');
+    if (punto == std::string::npos || (barra != std::string::npos && punto < barra))
+        return {};
+    return minusculas(ruta.substr(punto));
+}
+
+// Reads the whole file, up to `maximo` bytes; refuses folders, pipes and
+// sockets (which could keep the program waiting). On failure `error` is an
+// errno value (EFBIG: longer than `maximo`).
+bool leerArchivo(const std::string& ruta, std::string& bytes, std::size_t maximo, int& error)
+{
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::string r;
+    char bloque[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, bloque, sizeof bloque);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            ::close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (r.size() + static_cast<std::size_t>(n) > maximo) {
+            error = EFBIG;
+            ::close(fd);
+            return false;
+        }
+        r.append(bloque, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    bytes = std::move(r);
+    return true;
+}
+
+std::string carpetaDe(const std::string& ruta)
+{
+    const auto barra = ruta.rfind('/');
+    if (barra == std::string::npos)
+        return ".";
+    if (barra == 0)
+        return "/";
+    return ruta.substr(0, barra);
+}
+
+std::string motivoEscritura(int error)
+{
+    switch (error) {
+    case ENOENT: return "la carpeta no existe";
+    case EACCES:
+    case EPERM: return "no tiene permiso para escribir ahí";
+    default: return marco::textoErrorSistema(error);
+    }
+}
+
+// Into a new file next to the target, renamed over it only once complete, so
+// a failure never leaves a damaged file or costs an older one.
+bool escribirArchivo(const std::string& ruta, const std::string& bytes, std::string& motivo)
+{
+    auto fallo = [&](const std::string& texto) {
+        motivo = "No se puede escribir " + citar(ruta) + ": " + texto + ".";
+        return false;
+    };
+    if (ruta.empty() || ruta.back() == '/')
+        return fallo("falta el nombre del archivo");
+    struct stat destino {};
+    const bool existe = ::stat(ruta.c_str(), &destino) == 0;
+    if (existe && S_ISDIR(destino.st_mode))
+        return fallo(marco::textoErrorSistema(EISDIR));
+    if (existe && ::access(ruta.c_str(), W_OK) != 0)
+        return fallo("el archivo es de solo lectura o no tiene permiso para modificarlo");
+
+    const std::string carpeta = carpetaDe(ruta);
+    const auto barra = ruta.rfind('/');
+    const std::string nombre = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+    std::string temporal;
+    int fd = -1;
+    for (int intento = 0; intento < 100 && fd < 0; ++intento) {
+        char sufijo[48];
+        std::snprintf(sufijo, sizeof sufijo, ".%ld.%d.tmp", static_cast<long>(::getpid()), intento);
+        temporal = (carpeta == "/" ? "" : carpeta) + "/." + nombre + sufijo;
+        fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return fallo(motivoEscritura(errno));
+    if (existe)
+        ::fchmod(fd, destino.st_mode & 07777);
+    const char* p = bytes.data();
+    std::size_t quedan = bytes.size();
+    while (quedan > 0) {
+        const ssize_t n = ::write(fd, p, quedan);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            ::unlink(temporal.c_str());
+            return fallo(motivoEscritura(error));
+        }
+        p += n;
+        quedan -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temporal.c_str(), ruta.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporal.c_str());
+        return fallo(motivoEscritura(error));
+    }
+    return true;
+}
+
+// What the first bytes of a file say it is, if anything but a .ved file.
+std::optional<Formato> firma(const std::string& ruta)
+{
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    char cabeza[8] = {};
+    ssize_t n = 0;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        n = ::read(fd, cabeza, sizeof cabeza);
+    ::close(fd);
+    const std::string bytes(cabeza, n > 0 ? static_cast<std::size_t>(n) : 0);
+    if (bytes.size() >= 2 && bytes[0] == 'P' && (bytes[1] == '1' || bytes[1] == '4'))
+        return Formato::pbm;
+    if (bytes.size() >= 8 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0)
+        return Formato::png;
+    if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M')
+        return Formato::bmp;
+    return std::nullopt;
+}
+
+bool leerDeArchivo(const std::string& ruta, Formato formato, Celdas& celdas, std::string& motivo)
+{
+    auto fallo = [&](const std::string& texto) {
+        motivo = "No se puede abrir " + citar(ruta) + ": " + texto + ".";
+        return false;
+    };
+    std::string bytes;
+    int error = 0;
+    if (!leerArchivo(ruta, bytes, maximoBytes, error))
+        return fallo(error == EFBIG ? "es demasiado grande para ser una imagen de 32 × 32"
+                                    : marco::textoErrorSistema(error));
+    std::string texto;
+    if (formato == Formato::pbm) {
+        if (!leerPbm(bytes, celdas, texto))
+            return fallo(texto);
+        return true;
+    }
+    const auto& leerMapaBits = registradas().leerMapaBits;
+    if (!leerMapaBits)
+        return fallo("esta versión de Ved no lee imágenes PNG ni BMP");
+    if (!leerMapaBits(bytes, celdas, texto))
+        return fallo(texto);
+    return true;
+}
+
+} // namespace
+
+void registrar(Ampliaciones ampliaciones) { registradas() = std::move(ampliaciones); }
+
+std::optional<Formato> formatoPorExtension(const std::string& ruta)
+{
+    const std::string e = extension(ruta);
+    if (e == ".ved") return Formato::ved;
+    if (e == ".pbm") return Formato::pbm;
+    if (e == ".png") return Formato::png;
+    if (e == ".bmp") return Formato::bmp;
+    return std::nullopt;
+}
+
+Formato formatoDe(const std::string& nombre)
+{
+    if (nombre.rfind(prefijoEjemplo, 0) == 0)
+        return Formato::ejemplo;
+    if (const auto f = formatoPorExtension(nombre))
+        return *f;
+    return firma(nombre).value_or(Formato::ved);
+}
+
+const std::vector<Ejemplo>& ejemplos()
+{
+    static const std::vector<Ejemplo> ninguno;
+    const auto& fuente = registradas().ejemplos;
+    return fuente ? fuente() : ninguno;
+}
+
+const Ejemplo* buscarEjemplo(std::string_view nombre)
+{
+    for (const Ejemplo& e : ejemplos())
+        if (e.nombre == nombre)
+            return &e;
+    return nullptr;
+}
+
+bool abrir(CVedDoc& doc, const std::string& nombre, std::string& motivo)
+{
+    const Formato formato = formatoDe(nombre);
+    if (formato == Formato::ved) {
+        if (doc.alAbrirDocumento(nombre))
+            return true;
+        motivo = doc.ultimoError().empty() ? "No se puede abrir " + citar(nombre) + "." : doc.ultimoError();
+        return false;
+    }
+    Celdas celdas{};
+    if (formato == Formato::ejemplo) {
+        const std::string_view cual = std::string_view(nombre).substr(prefijoEjemplo.size());
+        const Ejemplo* e = buscarEjemplo(cual);
+        if (!e) {
+            motivo = "No hay ningún ejemplo llamado " + citar(std::string(cual))
+                     + "; «ved --ejemplos» dice cuáles hay.";
+            return false;
+        }
+        celdas = e->celdas;
+    } else if (!leerDeArchivo(nombre, formato, celdas, motivo)) {
+        return false;
+    }
+    ponerCeldas(doc, celdas);
+    doc.ponerRuta("");
+    doc.ponerModificado(false);
+    return true;
+}
+
+bool escribir(CVedDoc& doc, const std::string& ruta, std::string& motivo)
+{
+    const std::optional<Formato> formato = formatoPorExtension(ruta);
+    if (!formato) {
+        motivo = "No se puede escribir " + citar(ruta) + ": use la extensión .ved, .pbm, .png o .bmp.";
+        return false;
+    }
+    if (*formato == Formato::ved) {
+        if (doc.alGuardarDocumento(ruta))
+            return true;
+        motivo = doc.ultimoError().empty() ? "No se puede guardar " + citar(ruta) + "." : doc.ultimoError();
+        return false;
+    }
+    std::string bytes;
+    if (*formato == Formato::pbm) {
+        bytes = textoPbm(doc.imagen);
+    } else {
+        const auto& escribirMapaBits = registradas().escribirMapaBits;
+        if (!escribirMapaBits || !escribirMapaBits(doc.imagen, *formato, bytes)) {
+            motivo = "No se puede escribir " + citar(ruta) + ": esta versión de Ved no escribe imágenes "
+                     + (*formato == Formato::png ? "PNG" : "BMP") + ".";
+            return false;
+        }
+    }
+    return escribirArchivo(ruta, bytes, motivo);
+}
+
+} // namespace imagenes
