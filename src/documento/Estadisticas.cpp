@@ -1,6 +1,7 @@
 #include "documento/Estadisticas.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 
 std::vector<Componente> estadisticas(const EtiquetasCeldas& etiquetas)
@@ -37,10 +38,10 @@ std::string dosDecimales(long suma, int area)
 {
     if (area <= 0)
         return "0.00";
-    // Hundredths, rounded half up: (200 suma + area) / (2 area).
-    const long centesimas = (200 * suma + area) / (2L * area);
-    const long decimales = centesimas % 100;
-    return std::to_string(centesimas / 100) + "." + (decimales < 10 ? "0" : "") + std::to_string(decimales);
+    char texto[32];
+    const auto r = std::to_chars(texto, texto + sizeof texto, static_cast<double>(suma) / area,
+                                 std::chars_format::fixed, 2);
+    return std::string(texto, r.ptr);
 }
 
 std::string lineaComponente(const Componente& c)

@@ -17,8 +17,8 @@ struct Componente {
 // Every label other than 0, by increasing label.
 std::vector<Componente> estadisticas(const EtiquetasCeldas& etiquetas);
 
-// A centroid coordinate (suma / area) with two decimals, rounded half up:
-// the same text on every machine and locale.
+// A centroid coordinate (suma / area) with two decimals, rounded as printf
+// rounds the quotient in the C locale, whatever locale the program runs in.
 std::string dosDecimales(long suma, int area);
 
 // "componente L: area A, filas F1-F2, columnas C1-C2, centro (Y.YY, X.XX)"

@@ -269,6 +269,8 @@ bool abrir(CVedDoc& doc, const std::string& nombre, std::string& motivo)
     } else if (!leerDeArchivo(nombre, formato, celdas, motivo)) {
         return false;
     }
+    // As any open: every row is rebuilt, whatever the document held before.
+    doc.filasModificadas.fill(1);
     ponerCeldas(doc, celdas);
     doc.ponerRuta("");
     doc.ponerModificado(false);

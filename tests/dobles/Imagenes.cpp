@@ -86,12 +86,14 @@ std::vector<std::string> imagenEstructurada(const std::string& nombre)
     return filas;
 }
 
-std::string textoImagen(const CVedDoc& doc)
+std::string textoImagen(const CVedDoc& doc) { return textoCeldas(doc.imagen); }
+
+std::string textoCeldas(const Celdas& celdas)
 {
     std::string s;
     for (int f = 0; f < tam; ++f) {
         for (int c = 0; c < tam; ++c)
-            s += doc.imagen[f][c] ? '#' : '.';
+            s += celdas[f][c] ? '#' : '.';
         s += '\n';
     }
     return s;

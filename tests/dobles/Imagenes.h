@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "documento/Celdas.h"
 #include "documento/VedDoc.h"
 
 namespace dobles {
@@ -23,6 +24,7 @@ void prepararAleatoria(CVedDoc& doc, unsigned semilla, double densidad);
 std::vector<std::string> imagenEstructurada(const std::string& nombre);
 
 std::string textoImagen(const CVedDoc& doc); // 32 lines of '#' and '.'
+std::string textoCeldas(const Celdas& c);    // the same for bare cells
 std::string textoRejilla(const Rejilla& r);  // labels, right-aligned in 4 columns
 std::string ladoALado(const std::string& izquierda, const std::string& derecha);
 
