@@ -16,6 +16,7 @@
 #include <QTextStream>
 
 #include <cerrno>
+#include <cstdio>
 #include <vector>
 
 #include "documento/FuentesImagen.h"
@@ -29,8 +30,50 @@ constexpr int tam = CVedDoc::tam;
 
 QString desdeUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+quint32 palabra(std::string_view b, std::size_t en, int bytes)
+{
+    quint32 v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = v << 8 | static_cast<unsigned char>(b[en + static_cast<std::size_t>(i)]);
+    return v;
+}
+
+// Qt decodes a cut-short BMP without a word, leaving whatever memory held in
+// the missing rows: a BMP must hold all the bytes its header promises.
+// Called once the header has said 32 x 32.
+bool bmpCompleto(std::string_view b)
+{
+    if (b.size() < 26)
+        return false;
+    const quint64 tamanoArchivo = palabra(b, 2, 4);
+    const quint64 inicioPixeles = palabra(b, 10, 4);
+    const bool cabeceraVieja = palabra(b, 14, 4) < 40; // OS/2: 16-bit fields, never compressed
+    if (!cabeceraVieja && b.size() < 34)
+        return false;
+    const quint64 bits = cabeceraVieja ? palabra(b, 24, 2) : palabra(b, 28, 2);
+    const quint32 compresion = cabeceraVieja ? 0 : palabra(b, 30, 4);
+    if (compresion == 0 || compresion == 3) {
+        const quint64 fila = (tam * bits + 31) / 32 * 4;
+        return b.size() >= inicioPixeles + fila * tam;
+    }
+    // Run-length coded: only the file size in the header tells.
+    return tamanoArchivo != 0 && b.size() >= tamanoArchivo;
+}
+
+// The decoders' own notes on a damaged file ("libpng error: …") are English
+// and say less than the Spanish reason given instead.
+void callarNotas(QtMsgType tipo, const QMessageLogContext&, const QString& texto)
+{
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+}
+
 bool leerMapaBits(std::string_view bytes, Celdas& celdas, std::string& motivo)
 {
+    struct Callar {
+        QtMessageHandler anterior = qInstallMessageHandler(callarNotas);
+        ~Callar() { qInstallMessageHandler(anterior); }
+    } callar;
     QByteArray datos(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&datos);
     buffer.open(QIODevice::ReadOnly);
@@ -52,7 +95,7 @@ bool leerMapaBits(std::string_view bytes, Celdas& celdas, std::string& motivo)
         return false;
     }
     QImage imagen;
-    if (!lector.read(&imagen) || imagen.size() != QSize(tam, tam)) {
+    if ((formato == "bmp" && !bmpCompleto(bytes)) || !lector.read(&imagen) || imagen.size() != QSize(tam, tam)) {
         motivo = "la imagen está dañada o incompleta";
         return false;
     }

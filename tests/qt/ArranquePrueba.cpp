@@ -154,3 +154,47 @@ TEST(Arranque, LaVentanaSinPantallaDondeAbrirseTerminaConEstado1)
         EXPECT_NE(r.errores.find(c.mensaje), std::string::npos) << r.errores;
     }
 }
+
+TEST(Arranque, ConvertirEjemplosYEstadisticasSinPantallaConSusEstados)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString png = carpeta.filePath(QStringLiteral("u.png"));
+    const QString ved = carpeta.filePath(QStringLiteral("u.ved"));
+    const struct {
+        const char* nombre;
+        QStringList argumentos;
+        int estado;
+        const char* salida;  // a piece of standard output
+        const char* errores; // a piece of the error output; nullptr: none at all
+    } casos[] = {
+        {"lista", {QStringLiteral("--ejemplos")}, 0, "tablero", nullptr},
+        {"a_png", {QStringLiteral("--convertir"), QStringLiteral("ejemplo:u"), png}, 0, "", nullptr},
+        {"de_png_a_ved", {QStringLiteral("--convertir"), png, ved}, 0, "", nullptr},
+        {"estadisticas",
+         {QStringLiteral("--etiquetar"), QStringLiteral("secuencias"), QStringLiteral("--estadisticas"), ved},
+         0, "\ncomponentes: 1\n", nullptr},
+        {"ejemplo_desconocido", {QStringLiteral("--representaciones"), QStringLiteral("ejemplo:nada")}, 1, "",
+         "ved: no hay ningún ejemplo llamado «nada»"},
+        {"entrada_que_falta", {QStringLiteral("--convertir"), carpeta.filePath(QStringLiteral("x.pbm")), ved}, 1,
+         "", "ved: no se puede abrir «"},
+        {"salida_desconocida", {QStringLiteral("--convertir"), ved, QStringLiteral("u.jpg")}, 2, "",
+         "no se sabe convertir"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const Resultado r = ejecutarVed(c.argumentos, sinPantalla);
+        ASSERT_TRUE(r.terminado);
+        EXPECT_EQ(r.estado, c.estado) << r.errores;
+        EXPECT_NE(r.salida.find(c.salida), std::string::npos) << r.salida;
+        if (c.errores) {
+            EXPECT_NE(r.errores.find(c.errores), std::string::npos) << r.errores;
+        } else {
+            EXPECT_TRUE(r.errores.empty()) << r.errores;
+        }
+    }
+    // One pixel per cell, black for the object.
+    const QImage u(png);
+    ASSERT_EQ(u.size(), QSize(32, 32));
+    EXPECT_EQ(QFile(ved).size(), 1024);
+}
