@@ -19,6 +19,9 @@
 #include <cstdio>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "documento/FuentesImagen.h"
 #include "documento/Pbm.h"
 #include "marco/qt/SuperficieQt.h"
@@ -60,20 +63,47 @@ bool bmpCompleto(std::string_view b)
     return tamanoArchivo != 0 && b.size() >= tamanoArchivo;
 }
 
-// The decoders' own notes on a damaged file ("libpng error: …") are English
-// and say less than the Spanish reason given instead.
 void callarNotas(QtMsgType tipo, const QMessageLogContext&, const QString& texto)
 {
     if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
         std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
 }
 
+// The decoders' own notes on a damaged file are English and say less than the
+// Spanish reason given instead; libpng writes its notes straight to the error
+// output, so that is set aside while a file is decoded.
+class SinNotasDeDecodificadores {
+public:
+    SinNotasDeDecodificadores()
+    {
+        std::fflush(stderr);
+        guardada = ::dup(STDERR_FILENO);
+        const int nula = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (guardada >= 0 && nula >= 0)
+            ::dup2(nula, STDERR_FILENO);
+        if (nula >= 0)
+            ::close(nula);
+    }
+    ~SinNotasDeDecodificadores()
+    {
+        std::fflush(stderr);
+        if (guardada >= 0) {
+            ::dup2(guardada, STDERR_FILENO);
+            ::close(guardada);
+        }
+        qInstallMessageHandler(anterior);
+    }
+    SinNotasDeDecodificadores(const SinNotasDeDecodificadores&) = delete;
+    SinNotasDeDecodificadores& operator=(const SinNotasDeDecodificadores&) = delete;
+
+private:
+    QtMessageHandler anterior = qInstallMessageHandler(callarNotas);
+    int guardada = -1;
+};
+
 bool leerMapaBits(std::string_view bytes, Celdas& celdas, std::string& motivo)
 {
-    struct Callar {
-        QtMessageHandler anterior = qInstallMessageHandler(callarNotas);
-        ~Callar() { qInstallMessageHandler(anterior); }
-    } callar;
+    const SinNotasDeDecodificadores silencio;
     QByteArray datos(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&datos);
     buffer.open(QIODevice::ReadOnly);
