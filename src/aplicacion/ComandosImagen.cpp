@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -237,7 +238,7 @@ void ComandosImagen::ejecutar(int id)
     case ids::invertirImagen: aplicar(celdasInvertidas(doc.imagen)); break;
     case ids::imagenAleatoria: imagenAleatoria(); break;
     case ids::exportarImagen: exportar(); break;
-    case ids::verComponentes: panel->setVisible(panel->isHidden()); break;
+    case ids::verComponentes: mostrarPanel(panel->isHidden()); break;
     default:
         if (esEjemplo(id)) {
             const imagenes::Ejemplo& e = imagenes::ejemplos()[static_cast<std::size_t>(id - ids::ejemplo1)];
@@ -247,6 +248,20 @@ void ComandosImagen::ejecutar(int id)
         }
         break;
     }
+}
+
+void ComandosImagen::mostrarPanel(bool mostrar)
+{
+    const int antes = marcoPrincipal.centralWidget()->width();
+    panel->setVisible(mostrar);
+    if (!mostrar || marcoPrincipal.isMaximized() || marcoPrincipal.isFullScreen())
+        return;
+    // The panel comes beside the picture rather than over part of it.
+    int ancho = marcoPrincipal.width() + panel->sizeHint().width();
+    if (const QScreen* pantalla = marcoPrincipal.screen())
+        ancho = std::min(ancho, pantalla->availableGeometry().width() - 16);
+    if (ancho > marcoPrincipal.width() && antes > 0)
+        marcoPrincipal.resize(ancho, marcoPrincipal.height());
 }
 
 void ComandosImagen::aplicar(const Celdas& celdas)

@@ -73,6 +73,7 @@ public:
 
 private:
     bool edicionPosible() const;
+    void mostrarPanel(bool mostrar);
     void aplicar(const Celdas& celdas); // a new step
     void volverA(const Celdas& celdas); // a step of the history, back or forward
     void imagenAleatoria();

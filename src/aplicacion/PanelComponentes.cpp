@@ -1,6 +1,7 @@
 #include "aplicacion/PanelComponentes.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
@@ -93,6 +94,12 @@ PanelComponentes::PanelComponentes(QMainWindow& ventana, marco::Lienzo& lienzo)
     tablaComponentes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tablaComponentes->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(tablaComponentes, &QTableWidget::itemSelectionChanged, this, &PanelComponentes::alElegir);
+    // Wide enough for every column of the widest rows, without scrolling sideways.
+    const QFontMetrics medidas = tablaComponentes->fontMetrics();
+    int ancho = 2 * tablaComponentes->frameWidth() + 24;
+    for (const char* muestra : {"Etiqueta", "Área", "00-00", "Columnas", "(00.00, 00.00)"})
+        ancho += medidas.horizontalAdvance(QString::fromUtf8(muestra)) + 18;
+    tablaComponentes->setMinimumWidth(ancho);
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible)
             seguir(vistaSeguida);
