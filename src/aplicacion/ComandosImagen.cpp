@@ -122,14 +122,6 @@ ComandosImagen::ComandosImagen(CVedApp& app, CMainFrame& marco, marco::Dialogos&
     : QObject(&marco), pedirAleatoria(dialogoAleatoria), pedirRutaExportar(dialogoExportar), app(app),
       marcoPrincipal(marco), dialogos(dialogos), panel(new PanelComponentes(marco, *marco.ventana().lienzo()))
 {
-    // The final hold begins when its step is described: the panel fills at once,
-    // not at the first event of the hold.
-    marco::VentanaQt& ventana = marco.ventana();
-    ventana.alDescribirPaso = [this, anterior = ventana.alDescribirPaso](const QString& texto) {
-        if (anterior)
-            anterior(texto);
-        panel->seguir(vista);
-    };
 }
 
 ComandosImagen::~ComandosImagen() = default;

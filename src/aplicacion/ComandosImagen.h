@@ -61,7 +61,7 @@ public:
     void imagenGuardada();
     // After a mouse event: a finished stroke becomes one step of the history.
     void trasRaton();
-    // After every command and turn of the step wait: the panel follows the run.
+    // At every step shown and after every command: the panel follows the run.
     void actualizar();
 
     const Historial& historial() const { return pasos; }

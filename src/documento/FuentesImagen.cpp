@@ -247,7 +247,17 @@ const Ejemplo* buscarEjemplo(std::string_view nombre)
     return nullptr;
 }
 
+static bool abrirSinAvisar(CVedDoc& doc, const std::string& nombre, std::string& motivo);
+
 bool abrir(CVedDoc& doc, const std::string& nombre, std::string& motivo)
+{
+    if (abrirSinAvisar(doc, nombre, motivo))
+        return true;
+    doc.ponerError(motivo);
+    return false;
+}
+
+static bool abrirSinAvisar(CVedDoc& doc, const std::string& nombre, std::string& motivo)
 {
     const Formato formato = formatoDe(nombre);
     if (formato == Formato::ved) {

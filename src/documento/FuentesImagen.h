@@ -52,7 +52,8 @@ const Ejemplo* buscarEjemplo(std::string_view nombre);
 // document. A .ved file goes through the document's own open. Any other image
 // replaces the cells with no path (it is saved as a new .ved) and a clear
 // modified flag. On failure `motivo` is a whole Spanish sentence ("No se puede
-// abrir «…»: …") and the document is as it was.
+// abrir «…»: …"), also kept as the document's ultimoError, and the document is
+// otherwise as it was.
 bool abrir(CVedDoc& doc, const std::string& nombre, std::string& motivo);
 
 // Writes the image to `ruta` in the format of its extension: .ved through the
