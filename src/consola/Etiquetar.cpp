@@ -57,8 +57,7 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
         }
         s += '\n';
     }
-    salida << s;
-    return salidaBien;
+    return escribirResultado(salida, s, errores);
 }
 
 } // namespace consola
