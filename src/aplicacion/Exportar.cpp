@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "aplicacion/ArranqueGrafico.h"
 #include "documento/EscrituraSegura.h"
 #include "documento/TextosArchivo.h"
@@ -119,6 +121,12 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
 
 int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostream& salida, std::ostream& errores)
 {
+    // A picture is no text for a terminal: "-" is for a pipe or a redirection.
+    if (orden.salida == "-" && salida.rdbuf() == std::cout.rdbuf() && ::isatty(STDOUT_FILENO)) {
+        errores << "ved: la salida estándar es una terminal; envíe el PNG a un archivo o a una tubería "
+                   "(por ejemplo, «ved --exportar - imagen.ved > imagen.png»).\n";
+        return consola::salidaArchivo;
+    }
     // The file first: a file that cannot be used needs no graphics at all.
     CVedDoc doc;
     if (!consola::abrirImagen(doc, orden.archivo, errores))

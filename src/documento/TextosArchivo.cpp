@@ -41,7 +41,7 @@ std::string textoErrorSistema(int numeroError)
     case EMFILE:
     case ENFILE: return "hay demasiados archivos abiertos";
     // The disk and the device.
-    case EIO: return "el dispositivo no ha podido leer o escribir los datos (error de entrada/salida)";
+    case EIO: return "no se han podido leer o escribir los datos (error de entrada/salida)";
     case EBADMSG:
     case EUCLEAN: return "los datos del sistema de archivos están dañados";
     case ENXIO:

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -253,6 +254,18 @@ TEST_F(ArranqueArchivos, ExportarALaSalidaEstandarDaElMismoPng)
     const QImage leida = QImage::fromData(QByteArray::fromStdString(tubo.salida), "PNG");
     EXPECT_EQ(leida.size(), QSize(1000, 625));
     EXPECT_TRUE(leida == QImage(png));
+
+    // Not onto a terminal, where it would be noise.
+    const int maestro = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(maestro, 0);
+    ASSERT_EQ(::grantpt(maestro), 0);
+    ASSERT_EQ(::unlockpt(maestro), 0);
+    const std::string esclavo = ::ptsname(maestro);
+    const Resultado terminal = ejecutarVed({QStringLiteral("--exportar"), QStringLiteral("-"), imagen}, {},
+                                           [&](QProcess& p) { p.setStandardOutputFile(QString::fromStdString(esclavo)); });
+    ::close(maestro);
+    EXPECT_EQ(terminal.estado, 1);
+    EXPECT_EQ(terminal.errores.rfind("ved: la salida estándar es una terminal; ", 0), 0u) << terminal.errores;
 }
 
 TEST_F(ArranqueArchivos, UnLimiteDeTamanoHaceFallarLaExportacionSinTerminarElPrograma)
@@ -313,6 +326,7 @@ TEST(ArranquePantalla, SiSePierdeLaPantallaLaVentanaSeCierraConUnaLineaEnEspanol
     entorno.remove(QStringLiteral("QT_QPA_PLATFORM"));
     entorno.remove(QStringLiteral("WAYLAND_DISPLAY"));
     entorno.insert(QStringLiteral("DISPLAY"), pantalla);
+    entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), carpeta.path()); // the recent-file list stays here
     ved.setProcessEnvironment(entorno);
     ved.start(QStringLiteral(VED_EJECUTABLE), {imagen});
     ASSERT_TRUE(ved.waitForStarted(10000));
