@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace archivos {
@@ -69,13 +70,21 @@ int crearTemporal(const std::string& carpeta, std::string& temporal)
     return -1;
 }
 
+long sistemaDe(const std::string& ruta)
+{
+    struct statfs sistema {};
+    return ::statfs(ruta.c_str(), &sistema) == 0 ? static_cast<long>(sistema.f_type) : 0;
+}
+
 bool mismoArchivo(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // What may keep an existing file from being replaced, whoever writes it.
-bool sePuedeReemplazar(const struct stat& info, const std::string& intocable, FalloEscritura& fallo)
+// `sistema`: the file system that holds it (statfs f_type).
+bool sePuedeReemplazar(const struct stat& info, long sistema, const std::string& intocable, FalloEscritura& fallo)
 {
-    if (!S_ISREG(info.st_mode))
-        return falla(fallo, Motivo::noNormal, 0, marco::tipoArchivo(info.st_mode));
+    const marco::TipoArchivo tipo = marco::tipoArchivo(info.st_mode, sistema);
+    if (tipo != marco::TipoArchivo::normal)
+        return falla(fallo, Motivo::noNormal, 0, tipo);
     struct stat entrada {};
     if (!intocable.empty() && ::stat(intocable.c_str(), &entrada) == 0 && mismoArchivo(entrada, info))
         return falla(fallo, Motivo::esLaEntrada);
@@ -92,12 +101,13 @@ bool escribirEnSuSitio(const std::string& destino, const unsigned char* datos, s
     if (fd < 0)
         return fallaSistema(fallo, errno);
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
+    struct statfs sistema {};
+    if (::fstat(fd, &info) != 0 || ::fstatfs(fd, &sistema) != 0) {
         const int error = errno;
         ::close(fd);
         return fallaSistema(fallo, error);
     }
-    if (!sePuedeReemplazar(info, intocable, fallo)) {
+    if (!sePuedeReemplazar(info, static_cast<long>(sistema.f_type), intocable, fallo)) {
         ::close(fd);
         return false;
     }
@@ -135,10 +145,10 @@ bool escribirArchivo(const std::string& ruta, const void* datos, std::size_t cua
         destino = real;
         std::free(real);
     }
-    bool existe = ::stat(destino.c_str(), &info) == 0;
+    const bool existe = ::stat(destino.c_str(), &info) == 0;
     if (!existe && errno != ENOENT)
         return fallaSistema(fallo, errno);
-    if (existe && !sePuedeReemplazar(info, intocable, fallo))
+    if (existe && !sePuedeReemplazar(info, sistemaDe(destino), intocable, fallo))
         return false;
     // Replacing the file by rename would get round a file the user made read-only.
     if (existe && ::access(destino.c_str(), W_OK) != 0) {
@@ -179,7 +189,7 @@ bool escribirArchivo(const std::string& ruta, const void* datos, std::size_t cua
     // The name may lead elsewhere since it was looked at: never rename over
     // anything but a regular file.
     struct stat ahora {};
-    if (::lstat(destino.c_str(), &ahora) == 0 && !sePuedeReemplazar(ahora, intocable, fallo)) {
+    if (::lstat(destino.c_str(), &ahora) == 0 && !sePuedeReemplazar(ahora, sistemaDe(destino), intocable, fallo)) {
         ::unlink(temporal.c_str());
         return false;
     }

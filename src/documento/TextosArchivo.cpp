@@ -101,6 +101,7 @@ std::string textoTipo(marco::TipoArchivo tipo)
     case TipoArchivo::tuberia: return "no es un archivo normal, sino una tubería";
     case TipoArchivo::socket: return "no es un archivo normal, sino un socket";
     case TipoArchivo::dispositivo: return "no es un archivo normal, sino un dispositivo";
+    case TipoArchivo::delNucleo: return "no es un archivo normal, sino una interfaz del núcleo del sistema";
     case TipoArchivo::enlaceRoto: return "es un enlace simbólico a un archivo que no existe";
     case TipoArchivo::normal:
     case TipoArchivo::otro: break;

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include "marco/Vista.h"
@@ -83,23 +84,25 @@ int Documento::pasoAbrirBase(const std::string& ruta)
         return fallo(error, TipoArchivo::normal);
     }
     if (!S_ISREG(info.st_mode))
-        return fallo(0, tipoArchivo(info.st_mode));
+        return fallo(0, tipoArchivo(info.st_mode, 0));
 
     // Without waiting, in case the name now leads to a pipe; the descriptor is
-    // what is checked and read from then on.
+    // what is checked and read from then on, and it never waits either (a
+    // regular file has its bytes at once).
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return fallo(errno, TipoArchivo::normal);
-    if (::fstat(fd, &info) != 0) {
+    struct statfs sistema {};
+    if (::fstat(fd, &info) != 0 || ::fstatfs(fd, &sistema) != 0) {
         const int error = errno;
         ::close(fd);
         return fallo(error, TipoArchivo::normal);
     }
-    if (!S_ISREG(info.st_mode)) {
+    const TipoArchivo tipo = tipoArchivo(info.st_mode, static_cast<long>(sistema.f_type));
+    if (tipo != TipoArchivo::normal) {
         ::close(fd);
-        return fallo(0, tipoArchivo(info.st_mode));
+        return fallo(0, tipo);
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 

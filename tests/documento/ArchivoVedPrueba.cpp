@@ -276,6 +276,10 @@ INSTANTIATE_TEST_SUITE_P(
                      return c / "nulo.ved";
                  },
                  .motivo = "no es un archivo normal, sino un dispositivo"},
+        // Looks regular, but is the kernel's: reading some such files takes data from other programs.
+        CasoMalo{.nombre = "interfaz_del_nucleo",
+                 .preparar = [](const fs::path&) { return fs::path("/proc/self/status"); },
+                 .motivo = "no es un archivo normal, sino una interfaz del núcleo del sistema"},
         CasoMalo{.nombre = "enlace_roto",
                  .preparar = [](const fs::path& c) {
                      fs::create_symlink(c / "nada.ved", c / "roto.ved");
@@ -493,6 +497,11 @@ TEST_F(GuardarMalo, NadaQueNoSeaUnArchivoNormalSeReemplaza)
     }
     EXPECT_EQ(fs::status(tuberia).type(), fs::file_type::fifo);
     EXPECT_EQ(contenidoCarpeta(), (std::vector<std::string>{"guardada.ved", "tuberia"}));
+
+    // Writing a file of the kernel's changes the system (here, this process's name).
+    const std::string nombre = leer("/proc/self/comm");
+    esperarFalloLimpio("/proc/self/comm", "no es un archivo normal, sino una interfaz del núcleo del sistema");
+    EXPECT_EQ(leer("/proc/self/comm"), nombre);
 }
 
 TEST_F(Archivos, UnNombreTanLargoComoAdmiteElSistemaSeGuarda)
