@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -32,6 +33,7 @@
 #include "aplicacion/Ved.h"
 #include "marco/qt/VentanaQt.h"
 #include "recursos.h"
+#include "vista/DescripcionPasos.h"
 #include "vista/VedView.h"
 
 namespace {
@@ -87,6 +89,8 @@ const Atajo atajosTabla[] = {
     {Qt::CTRL | Qt::Key_G, ids::guardar},
 };
 
+static_assert(ids::reciente4 - ids::reciente1 + 1 == CVedApp::maximoRecientes, "one command per recent file");
+
 bool esReciente(int id) { return id >= ids::reciente1 && id <= ids::reciente4; }
 
 // A recent-file path as the menu shows it: home as "~", long paths cut in the middle.
@@ -113,11 +117,12 @@ PanelMensaje::PanelMensaje(QWidget* padre) : QLabel(padre)
     setTextFormat(Qt::PlainText);
 }
 
-void PanelMensaje::ponerTexto(const QString& texto)
+void PanelMensaje::ponerTexto(const QString& texto, Ajuste ajuste)
 {
     // Newer news than the prompt under the pointer: a student who keeps the
     // pointer on "Paso siguiente" must still read what each press showed.
     completo = texto;
+    ajusteCompleto = std::move(ajuste);
     indicacion.clear();
     recortar();
 }
@@ -136,8 +141,10 @@ void PanelMensaje::resizeEvent(QResizeEvent* e)
 
 void PanelMensaje::recortar()
 {
-    const QString visible =
-        fontMetrics().elidedText(textoMostrado(), Qt::ElideRight, std::max(contentsRect().width(), 1));
+    const int ancho = std::max(contentsRect().width(), 1);
+    const QString texto =
+        indicacion.isEmpty() && ajusteCompleto ? ajusteCompleto(fontMetrics(), ancho) : textoMostrado();
+    const QString visible = fontMetrics().elidedText(texto, Qt::ElideRight, ancho);
     if (visible != text())
         setText(visible);
 }
@@ -154,7 +161,6 @@ CMainFrame::CMainFrame(CVedApp& app, marco::Dialogos& dialogos)
     setContextMenuPolicy(Qt::NoContextMenu);
 
     ventanaVista->alTerminarTurno = [this] { actualizarAcciones(); };
-    ventanaVista->alDescribirPaso = [this](const QString& t) { mostrarPaso(t); };
     ventanaVista->lienzo()->alTratarRaton = [this] { actualizarAcciones(); };
 }
 
@@ -179,7 +185,11 @@ bool CMainFrame::crear()
 
 void CMainFrame::asignarVista(CVedView* v)
 {
+    if (vista)
+        vista->asignarObservador(nullptr);
     vista = v;
+    if (vista)
+        vista->asignarObservador(this);
     ventanaVista->asignarVista(v);
     actualizarAcciones();
 }
@@ -212,10 +222,11 @@ void CMainFrame::crearMenu()
                                    QStringLiteral("Guarda el documento activo con un nuevo nombre"),
                                    QStringLiteral("Guardar como")));
     archivo->addSeparator();
-    const char* nombresRecientes[] = {"accionReciente1", "accionReciente2", "accionReciente3", "accionReciente4"};
-    for (int i = 0; i < 4; ++i)
-        archivo->addAction(nuevaAccion(ids::reciente1 + i, QStringLiteral("Archivo reciente"), nombresRecientes[i],
-                                       QStringLiteral("Abre este documento")));
+    for (int i = 0; i < CVedApp::maximoRecientes; ++i) {
+        const QByteArray nombreReciente = "accionReciente" + QByteArray::number(i + 1);
+        archivo->addAction(nuevaAccion(ids::reciente1 + i, QStringLiteral("Archivo reciente"),
+                                       nombreReciente.constData(), QStringLiteral("Abre este documento")));
+    }
     archivo->addSeparator();
     archivo->addAction(nuevaAccion(ids::salir, QStringLiteral("&Salir"), "accionSalir",
                                    QStringLiteral("Sale de la aplicación; pide confirmación para guardar los documentos"),
@@ -369,7 +380,7 @@ void CMainFrame::ejecutarComando(int id)
         }
     }
     actualizarAcciones();
-    if (cerrarAlTerminar && vista && !vista->ejecutando) {
+    if (cerrarAlTerminar && vista && !vista->enEjecucion()) {
         // The run the close interrupted has unwound: close now, asking to save as usual.
         cerrarAlTerminar = false;
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -392,8 +403,8 @@ void CMainFrame::ponerTitulo(const QString& nombreDocumento)
 
 void CMainFrame::ponerRecientes(const QStringList& rutas)
 {
-    recientesMostrados = static_cast<int>(std::min<qsizetype>(rutas.size(), 4));
-    for (int i = 0; i < 4; ++i) {
+    recientesMostrados = static_cast<int>(std::min<qsizetype>(rutas.size(), CVedApp::maximoRecientes));
+    for (int i = 0; i < CVedApp::maximoRecientes; ++i) {
         QAction* a = accion(ids::reciente1 + i);
         if (i < recientesMostrados) {
             a->setText(textoReciente(i + 1, rutas[i]));
@@ -410,6 +421,20 @@ void CMainFrame::mostrarPaso(const QString& texto)
 {
     mensaje->ponerTexto(texto.isEmpty() ? textoPreparado : texto);
 }
+
+void CMainFrame::pasoMostrado(const EventoPaso& evento)
+{
+    // A long list of final labels gives way to "…" before the count of
+    // components does: the count is what the student looks for.
+    mensaje->ponerTexto(QString::fromStdString(descripcion::describir(evento)),
+                        [evento](const QFontMetrics& medidas, int ancho) {
+                            return QString::fromStdString(descripcion::describir(evento, [&](const std::string& t) {
+                                return medidas.horizontalAdvance(QString::fromStdString(t)) <= ancho;
+                            }));
+                        });
+}
+
+void CMainFrame::ejecucionTerminada() { mostrarPaso({}); }
 
 void CMainFrame::ajustarTamanoInicial()
 {
@@ -459,6 +484,8 @@ void CMainFrame::actualizarBloqueos()
 
 bool CMainFrame::event(QEvent* e)
 {
+    if (e->type() == QEvent::WindowBlocked)
+        soltarBotones();
     if (e->type() == QEvent::StatusTip) {
         // Prompts of menus and buttons are written where "Preparado" and the
         // step descriptions stand, not over the whole bar.
@@ -470,7 +497,7 @@ bool CMainFrame::event(QEvent* e)
 
 void CMainFrame::closeEvent(QCloseEvent* e)
 {
-    if (vista && vista->ejecutando) {
+    if (vista && vista->enEjecucion()) {
         // The algorithm on the stack still uses the view and the document: let
         // it run out first, and close once it has returned.
         e->ignore();
@@ -478,11 +505,31 @@ void CMainFrame::closeEvent(QCloseEvent* e)
         vista->abandonar();
         return;
     }
-    if (!app.guardarSiModificado()) {
+    if (!app.puedeCerrar()) {
         e->ignore();
         return;
     }
     e->accept();
+}
+
+void CMainFrame::soltarBotones()
+{
+    // The pointer goes to the box: the leave it would bring may never reach a
+    // blocked window, and the button under it would stay drawn as hovered,
+    // its prompt on the status bar.
+    if (!barra)
+        return;
+    for (QToolButton* b : barra->findChildren<QToolButton*>()) {
+        if (!b->underMouse())
+            continue;
+        b->setAttribute(Qt::WA_UnderMouse, false);
+        const QPointF fuera(-1, -1);
+        QHoverEvent dejar(QEvent::HoverLeave, fuera, fuera, b->mapFromGlobal(QCursor::pos()).toPointF());
+        QCoreApplication::sendEvent(b, &dejar);
+        QEvent salir(QEvent::Leave);
+        QCoreApplication::sendEvent(b, &salir);
+        b->update();
+    }
 }
 
 QString CMainFrame::archivoSoltado(const QDropEvent* e) const
