@@ -110,7 +110,8 @@ void manejador(QtMsgType tipo, const QMessageLogContext& contexto, const QString
     if (arrancando) {
         // A display that is named but cannot be reached, or a platform that does
         // not exist: Qt would end with a core dump and advice to reinstall.
-        decir(alFallarArranque + ": " + motivoFalloArranque() + "." + (pistaArranque.empty() ? "" : " " + pistaArranque));
+        decir(alFallarArranque + ": " + motivoFalloArranque() + "."
+              + (pistaArranque.empty() ? "" : " " + pistaArranque));
         std::_Exit(1);
     }
     decir("error grave de la parte gráfica; el programa se cierra.");
@@ -125,7 +126,8 @@ std::string motivoSinPantalla()
     if (plataforma.empty() && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return "no hay pantalla donde abrir la ventana (DISPLAY no está definida).";
     // Only what Qt would take for an X display is checked here.
-    const bool x11 = plataforma.empty() ? qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") : plataforma.rfind("xcb", 0) == 0;
+    const bool x11 = plataforma.empty() ? qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                                        : plataforma.rfind("xcb", 0) == 0;
     const std::string pantalla = variable("DISPLAY");
     if (x11 && !pantalla.empty() && !servidorXAlcanzable(pantalla))
         return "no se puede abrir la ventana: no hay conexión con la pantalla «" + pantalla + "».";

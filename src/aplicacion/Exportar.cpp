@@ -81,14 +81,12 @@ bool guardarPNG(const QImage& imagen, const consola::Orden& orden, std::ostream&
         errores << "ved: no se ha podido convertir la imagen a PNG.\n";
         return false;
     }
+    const std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
     if (orden.salida == "-")
-        return consola::escribirResultado(salida, std::string_view(png.constData(), static_cast<std::size_t>(png.size())),
-                                          errores)
-               == consola::salidaBien;
+        return consola::escribirResultado(salida, bytes, errores) == consola::salidaBien;
     // The name as given, byte for byte: the file system's own encoding.
     archivos::FalloEscritura fallo;
-    if (!archivos::escribirArchivo(orden.salida, png.constData(), static_cast<std::size_t>(png.size()), fallo,
-                                   orden.archivo)) {
+    if (!archivos::escribirArchivo(orden.salida, bytes.data(), bytes.size(), fallo, orden.archivo)) {
         errores << "ved: no se puede escribir " << archivos::citar(orden.salida) << ": "
                 << archivos::motivoEscritura(fallo) << ".\n";
         return false;

@@ -13,7 +13,7 @@ enum class TipoArchivo { normal, carpeta, tuberia, socket, dispositivo, delNucle
 TipoArchivo tipoArchivo(unsigned modo, long sistemaDeArchivos);
 
 struct FalloArchivo {
-    int numeroError = 0;                   // errno of the call that failed; 0 when none did
+    int numeroError = 0;                    // errno of the call that failed; 0 when none did
     TipoArchivo tipo = TipoArchivo::normal; // otherwise, the kind of file that was refused
 };
 

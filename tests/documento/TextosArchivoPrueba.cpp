@@ -22,14 +22,15 @@ TEST(TextosArchivo, CadaErrorDeUnaOperacionConArchivosTienePalabras)
     // What open, read, write, fsync, close, stat and rename can give on Linux,
     // local and network file systems, devices and /proc included.
     const int errores[] = {
-        EPERM,   ENOENT,  ESRCH,     EINTR,     EIO,          ENXIO,     E2BIG,       EBADF,     EAGAIN,
-        ENOMEM,  EACCES,  EFAULT,    ENOTBLK,   EBUSY,        EEXIST,    EXDEV,       ENODEV,    ENOTDIR,
-        EISDIR,  EINVAL,  ENFILE,    EMFILE,    ENOTTY,       ETXTBSY,   EFBIG,       ENOSPC,    ESPIPE,
-        EROFS,   EMLINK,  EPIPE,     ERANGE,    EDEADLK,      ENAMETOOLONG, ENOLCK,   ENOSYS,    ENOTEMPTY,
-        ELOOP,   ENODATA, ETIME,     ENOLINK,   ECOMM,        EPROTO,    EBADMSG,     EOVERFLOW, EBADFD,
-        EILSEQ,  ENOBUFS, EOPNOTSUPP, ENETDOWN, ENETUNREACH,  ECONNABORTED, ECONNRESET, ENOTCONN, ETIMEDOUT,
-        ECONNREFUSED, EHOSTDOWN, EHOSTUNREACH, ESTALE, EUCLEAN, EREMOTEIO, EDQUOT, ENOMEDIUM, EMEDIUMTYPE,
-        ECANCELED, ENOKEY, EKEYEXPIRED, EKEYREVOKED, EKEYREJECTED, EHWPOISON,
+        EPERM,        ENOENT,      ESRCH,        EINTR,        EIO,       ENXIO,     E2BIG,        EBADF,
+        EAGAIN,       ENOMEM,      EACCES,       EFAULT,       ENOTBLK,   EBUSY,     EEXIST,       EXDEV,
+        ENODEV,       ENOTDIR,     EISDIR,       EINVAL,       ENFILE,    EMFILE,    ENOTTY,       ETXTBSY,
+        EFBIG,        ENOSPC,      ESPIPE,       EROFS,        EMLINK,    EPIPE,     ERANGE,       EDEADLK,
+        ENAMETOOLONG, ENOLCK,      ENOSYS,       ENOTEMPTY,    ELOOP,     ENODATA,   ETIME,        ENOLINK,
+        ECOMM,        EPROTO,      EBADMSG,      EOVERFLOW,    EBADFD,    EILSEQ,    ENOBUFS,      EOPNOTSUPP,
+        ENETDOWN,     ENETUNREACH, ECONNABORTED, ECONNRESET,   ENOTCONN,  ETIMEDOUT, ECONNREFUSED, EHOSTDOWN,
+        EHOSTUNREACH, ESTALE,      EUCLEAN,      EREMOTEIO,    EDQUOT,    ENOMEDIUM, EMEDIUMTYPE,  ECANCELED,
+        ENOKEY,       EKEYEXPIRED, EKEYREVOKED,  EKEYREJECTED, EHWPOISON,
     };
     for (const int e : errores) {
         const std::string texto = archivos::textoErrorSistema(e);

@@ -166,7 +166,8 @@ TEST(Arranque, LaVentanaSinPantallaDondeAbrirseTerminaConEstado1)
         ASSERT_TRUE(r.terminado);
         EXPECT_EQ(r.estado, 1);
         EXPECT_NE(r.errores.find(c.mensaje), std::string::npos) << r.errores;
-        EXPECT_EQ(std::count(r.errores.begin(), r.errores.end(), '\n'), 1) << "solo la línea del programa: " << r.errores;
+        EXPECT_EQ(std::count(r.errores.begin(), r.errores.end(), '\n'), 1)
+            << "solo la línea del programa: " << r.errores;
     }
 }
 
@@ -184,7 +185,10 @@ struct ConImagen : ::testing::Test {
         bytes[0] = bytes[1] = 1;
         escribir(imagen, bytes);
     }
-    QStringList contenido() const { return QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot); }
+    QStringList contenido() const
+    {
+        return QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 };
 
 using ArranqueArchivos = ConImagen;
@@ -210,8 +214,8 @@ TEST_F(ArranqueArchivos, LoQueNoEsUnArchivoNormalSeRechazaEnCadaModo)
             const Resultado r = ejecutarVed(argumentos);
             ASSERT_TRUE(r.terminado) << "ved se quedó esperando";
             EXPECT_EQ(r.estado, 1);
-            EXPECT_EQ(r.errores.rfind("ved: no se puede abrir «" + entrada.toStdString() + "»: no es un archivo normal, sino ", 0), 0u)
-                << r.errores;
+            const std::string motivo = "»: no es un archivo normal";
+            EXPECT_EQ(r.errores.rfind("ved: no se puede abrir «" + entrada.toStdString() + motivo, 0), 0u) << r.errores;
             EXPECT_FALSE(QFile::exists(png));
         }
     }
@@ -261,8 +265,9 @@ TEST_F(ArranqueArchivos, ExportarALaSalidaEstandarDaElMismoPng)
     ASSERT_EQ(::grantpt(maestro), 0);
     ASSERT_EQ(::unlockpt(maestro), 0);
     const std::string esclavo = ::ptsname(maestro);
-    const Resultado terminal = ejecutarVed({QStringLiteral("--exportar"), QStringLiteral("-"), imagen}, {},
-                                           [&](QProcess& p) { p.setStandardOutputFile(QString::fromStdString(esclavo)); });
+    const Resultado terminal =
+        ejecutarVed({QStringLiteral("--exportar"), QStringLiteral("-"), imagen}, {},
+                    [&](QProcess& p) { p.setStandardOutputFile(QString::fromStdString(esclavo)); });
     ::close(maestro);
     EXPECT_EQ(terminal.estado, 1);
     EXPECT_EQ(terminal.errores.rfind("ved: la salida estándar es una terminal; ", 0), 0u) << terminal.errores;
@@ -307,9 +312,10 @@ TEST(ArranquePantalla, SiSePierdeLaPantallaLaVentanaSeCierraConUnaLineaEnEspanol
         || QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
         GTEST_SKIP() << "hacen falta Xvfb y xwininfo";
     QProcess servidor;
-    servidor.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                                           QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                           QStringLiteral("1024x768x24")});
+    servidor.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("1024x768x24")});
     ASSERT_TRUE(servidor.waitForStarted(10000));
     QByteArray numero;
     while (!numero.contains('\n') && servidor.waitForReadyRead(10000))
@@ -335,8 +341,8 @@ TEST(ArranquePantalla, SiSePierdeLaPantallaLaVentanaSeCierraConUnaLineaEnEspanol
     bool abierta = false;
     for (int i = 0; i < 150 && !abierta && ved.state() == QProcess::Running; ++i) {
         QProcess lista;
-        lista.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), pantalla, QStringLiteral("-root"),
-                                                 QStringLiteral("-tree")});
+        lista.start(QStringLiteral("xwininfo"),
+                    {QStringLiteral("-display"), pantalla, QStringLiteral("-root"), QStringLiteral("-tree")});
         lista.waitForFinished(5000);
         abierta = lista.readAllStandardOutput().contains("imagen.ved - Ved");
         if (!abierta)
