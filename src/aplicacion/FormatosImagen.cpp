@@ -11,7 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QTextStream>
 
@@ -22,7 +21,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "documento/EscrituraSegura.h"
 #include "documento/FuentesImagen.h"
+#include "documento/TextosArchivo.h"
 #include "documento/Pbm.h"
 #include "marco/qt/SuperficieQt.h"
 #include "vista/VedView.h"
@@ -201,42 +202,14 @@ const std::vector<imagenes::Ejemplo>& ejemplosIncluidos()
     return lista;
 }
 
-QString motivoEscritura(const QString& ruta, int error)
-{
-    QString texto;
-    switch (error) {
-    case 0: break;
-    case ENOENT: texto = QStringLiteral("la carpeta no existe"); break;
-    case EACCES:
-    case EPERM: texto = QStringLiteral("no tiene permiso para escribir ahí"); break;
-    default: texto = desdeUtf8(marco::textoErrorSistema(error)); break;
-    }
-    return QStringLiteral("No se puede escribir «%1»%2%3.").arg(ruta, texto.isEmpty() ? QString() : QStringLiteral(": "),
-                                                                 texto);
-}
-
 // Through a temporary file that replaces the target only when complete.
 bool guardarBytes(const QString& ruta, const QByteArray& datos, QString& motivo)
 {
-    if (QFileInfo(ruta).isDir()) {
-        motivo = motivoEscritura(ruta, EISDIR);
-        return false;
-    }
-    QSaveFile archivo(ruta);
-    errno = 0;
-    if (!archivo.open(QIODevice::WriteOnly)) {
-        motivo = motivoEscritura(ruta, errno);
-        return false;
-    }
-    if (archivo.write(datos) != datos.size()) {
-        const int error = errno;
-        archivo.cancelWriting();
-        motivo = motivoEscritura(ruta, error);
-        return false;
-    }
-    errno = 0;
-    if (!archivo.commit()) {
-        motivo = motivoEscritura(ruta, errno);
+    const std::string nombre = QFile::encodeName(ruta).toStdString();
+    archivos::FalloEscritura fallo;
+    if (!archivos::escribirArchivo(nombre, datos.constData(), static_cast<std::size_t>(datos.size()), fallo)) {
+        motivo = QStringLiteral("No se puede escribir «%1»: %2.")
+                     .arg(ruta, desdeUtf8(archivos::motivoEscritura(fallo)));
         return false;
     }
     return true;

@@ -78,8 +78,7 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
     }
     if (orden.estadisticas)
         s += textoEstadisticas(etiquetas);
-    salida << s;
-    return salidaBien;
+    return escribirResultado(salida, s, errores);
 }
 
 } // namespace consola

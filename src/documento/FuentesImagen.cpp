@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "documento/EscrituraSegura.h"
 #include "documento/Pbm.h"
+#include "documento/TextosArchivo.h"
 
 namespace imagenes {
 
@@ -24,8 +26,6 @@ Ampliaciones& registradas()
 
 // Far more than any 32 x 32 image needs, even with long comments or metadata.
 constexpr std::size_t maximoBytes = 8 * 1024 * 1024;
-
-std::string citar(const std::string& ruta) { return "«" + ruta + "»"; }
 
 std::string minusculas(std::string s)
 {
@@ -43,38 +43,31 @@ std::string extension(const std::string& ruta)
     return minusculas(ruta.substr(punto));
 }
 
-// Reads the whole file, up to `maximo` bytes; refuses folders, pipes and
-// sockets (which could keep the program waiting). On failure `error` is an
-// errno value (EFBIG: longer than `maximo`).
-bool leerArchivo(const std::string& ruta, std::string& bytes, std::size_t maximo, int& error)
+// Reads the whole file, up to `maximo` bytes, through the document's own open
+// step (only a regular file, never a device or a pipe). On failure `motivo`
+// says why, to follow "No se puede abrir «…»: ".
+bool leerArchivo(CVedDoc& doc, const std::string& ruta, std::string& bytes, std::size_t maximo, std::string& motivo)
 {
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = doc.pasoAbrirBase(ruta);
     if (fd < 0) {
-        error = errno;
+        motivo = archivos::motivoLectura(doc.falloApertura());
         return false;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
-        ::close(fd);
-        return false;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::string r;
     char bloque[65536];
     for (;;) {
         const ssize_t n = ::read(fd, bloque, sizeof bloque);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = errno;
+            motivo = archivos::textoErrorSistema(errno);
             ::close(fd);
             return false;
         }
         if (n == 0)
             break;
         if (r.size() + static_cast<std::size_t>(n) > maximo) {
-            error = EFBIG;
+            motivo = "es demasiado grande para ser una imagen de 32 × 32";
             ::close(fd);
             return false;
         }
@@ -85,90 +78,16 @@ bool leerArchivo(const std::string& ruta, std::string& bytes, std::size_t maximo
     return true;
 }
 
-std::string carpetaDe(const std::string& ruta)
-{
-    const auto barra = ruta.rfind('/');
-    if (barra == std::string::npos)
-        return ".";
-    if (barra == 0)
-        return "/";
-    return ruta.substr(0, barra);
-}
-
-std::string motivoEscritura(int error)
-{
-    switch (error) {
-    case ENOENT: return "la carpeta no existe";
-    case EACCES:
-    case EPERM: return "no tiene permiso para escribir ahí";
-    default: return marco::textoErrorSistema(error);
-    }
-}
-
-// Into a new file next to the target, renamed over it only once complete, so
-// a failure never leaves a damaged file or costs an older one.
-bool escribirArchivo(const std::string& ruta, const std::string& bytes, std::string& motivo)
-{
-    auto fallo = [&](const std::string& texto) {
-        motivo = "No se puede escribir " + citar(ruta) + ": " + texto + ".";
-        return false;
-    };
-    if (ruta.empty() || ruta.back() == '/')
-        return fallo("falta el nombre del archivo");
-    struct stat destino {};
-    const bool existe = ::stat(ruta.c_str(), &destino) == 0;
-    if (existe && S_ISDIR(destino.st_mode))
-        return fallo(marco::textoErrorSistema(EISDIR));
-    if (existe && ::access(ruta.c_str(), W_OK) != 0)
-        return fallo("el archivo es de solo lectura o no tiene permiso para modificarlo");
-
-    const std::string carpeta = carpetaDe(ruta);
-    const auto barra = ruta.rfind('/');
-    const std::string nombre = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
-    std::string temporal;
-    int fd = -1;
-    for (int intento = 0; intento < 100 && fd < 0; ++intento) {
-        char sufijo[48];
-        std::snprintf(sufijo, sizeof sufijo, ".%ld.%d.tmp", static_cast<long>(::getpid()), intento);
-        temporal = (carpeta == "/" ? "" : carpeta) + "/." + nombre + sufijo;
-        fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
-        return fallo(motivoEscritura(errno));
-    if (existe)
-        ::fchmod(fd, destino.st_mode & 07777);
-    const char* p = bytes.data();
-    std::size_t quedan = bytes.size();
-    while (quedan > 0) {
-        const ssize_t n = ::write(fd, p, quedan);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            ::unlink(temporal.c_str());
-            return fallo(motivoEscritura(error));
-        }
-        p += n;
-        quedan -= static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temporal.c_str(), ruta.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporal.c_str());
-        return fallo(motivoEscritura(error));
-    }
-    return true;
-}
-
 // What the first bytes of a file say it is, if anything but a .ved file.
 std::optional<Formato> firma(const std::string& ruta)
 {
+    // Nothing but a regular file is opened: opening a device can have effects of its own.
+    struct stat info {};
+    if (::stat(ruta.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return std::nullopt;
-    struct stat info {};
     char cabeza[8] = {};
     ssize_t n = 0;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
@@ -184,18 +103,15 @@ std::optional<Formato> firma(const std::string& ruta)
     return std::nullopt;
 }
 
-bool leerDeArchivo(const std::string& ruta, Formato formato, Celdas& celdas, std::string& motivo)
+bool leerDeArchivo(CVedDoc& doc, const std::string& ruta, Formato formato, Celdas& celdas, std::string& motivo)
 {
     auto fallo = [&](const std::string& texto) {
-        motivo = "No se puede abrir " + citar(ruta) + ": " + texto + ".";
+        motivo = "No se puede abrir " + archivos::citar(ruta) + ": " + texto + ".";
         return false;
     };
-    std::string bytes;
-    int error = 0;
-    if (!leerArchivo(ruta, bytes, maximoBytes, error))
-        return fallo(error == EFBIG ? "es demasiado grande para ser una imagen de 32 × 32"
-                                    : marco::textoErrorSistema(error));
-    std::string texto;
+    std::string bytes, texto;
+    if (!leerArchivo(doc, ruta, bytes, maximoBytes, texto))
+        return fallo(texto);
     if (formato == Formato::pbm) {
         if (!leerPbm(bytes, celdas, texto))
             return fallo(texto);
@@ -263,7 +179,7 @@ static bool abrirSinAvisar(CVedDoc& doc, const std::string& nombre, std::string&
     if (formato == Formato::ved) {
         if (doc.alAbrirDocumento(nombre))
             return true;
-        motivo = doc.ultimoError().empty() ? "No se puede abrir " + citar(nombre) + "." : doc.ultimoError();
+        motivo = doc.ultimoError().empty() ? "No se puede abrir " + archivos::citar(nombre) + "." : doc.ultimoError();
         return false;
     }
     Celdas celdas{};
@@ -271,12 +187,12 @@ static bool abrirSinAvisar(CVedDoc& doc, const std::string& nombre, std::string&
         const std::string_view cual = std::string_view(nombre).substr(prefijoEjemplo.size());
         const Ejemplo* e = buscarEjemplo(cual);
         if (!e) {
-            motivo = "No hay ningún ejemplo llamado " + citar(std::string(cual))
+            motivo = "No hay ningún ejemplo llamado " + archivos::citar(std::string(cual))
                      + "; «ved --ejemplos» dice cuáles hay.";
             return false;
         }
         celdas = e->celdas;
-    } else if (!leerDeArchivo(nombre, formato, celdas, motivo)) {
+    } else if (!leerDeArchivo(doc, nombre, formato, celdas, motivo)) {
         return false;
     }
     // As any open: every row is rebuilt, whatever the document held before.
@@ -291,13 +207,13 @@ bool escribir(CVedDoc& doc, const std::string& ruta, std::string& motivo)
 {
     const std::optional<Formato> formato = formatoPorExtension(ruta);
     if (!formato) {
-        motivo = "No se puede escribir " + citar(ruta) + ": use la extensión .ved, .pbm, .png o .bmp.";
+        motivo = "No se puede escribir " + archivos::citar(ruta) + ": use la extensión .ved, .pbm, .png o .bmp.";
         return false;
     }
     if (*formato == Formato::ved) {
         if (doc.alGuardarDocumento(ruta))
             return true;
-        motivo = doc.ultimoError().empty() ? "No se puede guardar " + citar(ruta) + "." : doc.ultimoError();
+        motivo = doc.ultimoError().empty() ? "No se puede guardar " + archivos::citar(ruta) + "." : doc.ultimoError();
         return false;
     }
     std::string bytes;
@@ -306,12 +222,17 @@ bool escribir(CVedDoc& doc, const std::string& ruta, std::string& motivo)
     } else {
         const auto& escribirMapaBits = registradas().escribirMapaBits;
         if (!escribirMapaBits || !escribirMapaBits(doc.imagen, *formato, bytes)) {
-            motivo = "No se puede escribir " + citar(ruta) + ": esta versión de Ved no escribe imágenes "
+            motivo = "No se puede escribir " + archivos::citar(ruta) + ": esta versión de Ved no escribe imágenes "
                      + (*formato == Formato::png ? "PNG" : "BMP") + ".";
             return false;
         }
     }
-    return escribirArchivo(ruta, bytes, motivo);
+    archivos::FalloEscritura fallo;
+    if (!archivos::escribirArchivo(ruta, bytes.data(), bytes.size(), fallo)) {
+        motivo = "No se puede escribir " + archivos::citar(ruta) + ": " + archivos::motivoEscritura(fallo) + ".";
+        return false;
+    }
+    return true;
 }
 
 } // namespace imagenes
