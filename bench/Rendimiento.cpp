@@ -16,7 +16,7 @@
 #include "documento/VedDoc.h"
 #include "dobles/Imagenes.h"
 #include "marco/Ventana.h"
-#include "marco/qt/SuperficieQt.h"
+#include "marco/qt/SuperficiePropia.h"
 #include "recursos.h"
 #include "vista/VedView.h"
 

@@ -18,7 +18,7 @@
 #include "documento/VedDoc.h"
 #include "marco/Ventana.h"
 #include "marco/qt/ImagenVista.h"
-#include "marco/qt/SuperficieQt.h"
+#include "marco/qt/SuperficiePropia.h"
 #include "recursos.h"
 #include "vista/VedView.h"
 

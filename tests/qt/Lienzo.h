@@ -13,7 +13,7 @@
 
 #include "dobles/VentanaGuionada.h"
 #include "marco/Superficie.h"
-#include "marco/qt/SuperficieQt.h"
+#include "marco/qt/SuperficiePropia.h"
 
 namespace lienzo {
 

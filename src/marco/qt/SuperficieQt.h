@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "marco/Superficie.h"
@@ -45,6 +46,11 @@ public:
     // The label font: sans-serif, normal weight, antialiased, `alturaPixeles` high.
     static QFont fuenteEtiqueta(int alturaPixeles);
 
+protected:
+    // A painter of the surface's own on `dispositivo`, ended when the surface
+    // goes away; `alTerminar` (if given) then runs, for instance to show the new pixels.
+    SuperficieQt(QPaintDevice* dispositivo, std::function<void()> alTerminar);
+
 private:
     struct Pluma {
         Color color;
@@ -55,36 +61,16 @@ private:
     void lineaGruesa(int x0, int y0, int x1, int y1, const Pluma& p);
     // Fills the box of the text's character cells with the text background, then writes it.
     void escribir(int x, int y, const QString& s);
+    void preparar();
 
+    std::unique_ptr<QPainter> pintorPropio;
+    std::function<void()> alTerminar;
     QPainter& pintor;
     std::vector<Pluma> plumas{{colores::negro, 1}};
     std::vector<QFont> fuentes;
     Color tinta = colores::negro;
     Color fondo = colores::blanco;
     int actualX = 0, actualY = 0;
-};
-
-// A surface with a painter of its own on `dispositivo`, ended when the surface
-// goes away; `alTerminar` (if given) then runs, for instance to show the new pixels.
-class SuperficiePropia;
-
-namespace detalle {
-struct PintorPropio {
-    PintorPropio(QPaintDevice* dispositivo, std::function<void()> alTerminar);
-    ~PintorPropio();
-    PintorPropio(const PintorPropio&) = delete;
-    PintorPropio& operator=(const PintorPropio&) = delete;
-    QPainter pintorPropio;
-    std::function<void()> alTerminar;
-};
-} // namespace detalle
-
-class SuperficiePropia : private detalle::PintorPropio, public SuperficieQt {
-public:
-    explicit SuperficiePropia(QPaintDevice* dispositivo, std::function<void()> alTerminar = {})
-        : detalle::PintorPropio(dispositivo, std::move(alTerminar)), SuperficieQt(pintorPropio)
-    {
-    }
 };
 
 } // namespace marco
