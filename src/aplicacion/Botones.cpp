@@ -106,8 +106,15 @@ QImage caraBoton(int posicion, bool habilitado)
 QIcon iconoBoton(int posicion)
 {
     QIcon icono;
-    icono.addPixmap(QPixmap::fromImage(caraBoton(posicion, true)), QIcon::Normal);
-    icono.addPixmap(QPixmap::fromImage(caraBoton(posicion, false)), QIcon::Disabled);
+    // On a 2× or 3× screen each face pixel becomes a block of pixels, so the
+    // faces stay crisp instead of being smoothed up from 16 × 15.
+    for (const int escala : {1, 2, 3})
+        for (const bool habilitado : {true, false}) {
+            const QImage cara = caraBoton(posicion, habilitado);
+            icono.addPixmap(QPixmap::fromImage(cara.scaled(cara.size() * escala, Qt::IgnoreAspectRatio,
+                                                           Qt::FastTransformation)),
+                            habilitado ? QIcon::Normal : QIcon::Disabled);
+        }
     return icono;
 }
 
