@@ -84,6 +84,7 @@ int main(int argc, char** argv)
     }
     switch (a.orden.modo) {
     case consola::Modo::ayuda: std::cout << consola::textoAyuda(); return consola::salidaBien;
+    case consola::Modo::version: return consola::escribirTexto(consola::textoVersion(), std::cout, std::cerr);
     case consola::Modo::representaciones: return consola::representaciones(a.orden, std::cout, std::cerr);
     case consola::Modo::etiquetar: return consola::etiquetar(a.orden, std::cout, std::cerr);
     case consola::Modo::exportar: return exportarImagen(a.orden, argc, argv, std::cerr);

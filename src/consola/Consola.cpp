@@ -30,7 +30,7 @@ bool esOpcion(const std::string& a) { return a.size() > 1 && a[0] == '-'; }
 Analisis analizar(const std::vector<std::string>& argumentos)
 {
     Orden orden;
-    bool ayuda = false, representar = false, etiquetar = false, exportar = false;
+    bool ayuda = false, version = false, representar = false, etiquetar = false, exportar = false;
     bool conAdyacencia = false, conDisposicion = false;
     std::optional<std::string> archivo;
     bool soloArchivos = false; // after "--" nothing is an option
@@ -70,6 +70,10 @@ Analisis analizar(const std::vector<std::string>& argumentos)
             if (!sinValor())
                 return fallo("la opción «" + a + "» no lleva valor");
             ayuda = true;
+        } else if (a == "--version") {
+            if (!sinValor())
+                return fallo("la opción «--version» no lleva valor");
+            version = true;
         } else if (a == "--representaciones") {
             if (!sinValor())
                 return fallo("la opción «--representaciones» no lleva valor");
@@ -135,16 +139,24 @@ Analisis analizar(const std::vector<std::string>& argumentos)
         }
     }
 
-    const int modos = ayuda + representar + exportar + (etiquetar && !exportar);
+    const int modos = ayuda + version + representar + exportar + (etiquetar && !exportar);
     if (modos > 1) {
         if (ayuda)
             return fallo("«--help» no admite otros argumentos");
+        if (version)
+            return fallo("«--version» no admite otros argumentos");
         return fallo("elija un solo modo: «--representaciones», «--etiquetar» o «--exportar»");
     }
     if (ayuda) {
         if (archivo || conAdyacencia || conDisposicion || orden.equivalencias || orden.pasos)
             return fallo("«--help» no admite otros argumentos");
         orden.modo = Modo::ayuda;
+        return {true, orden, {}};
+    }
+    if (version) {
+        if (archivo || conAdyacencia || conDisposicion || orden.equivalencias || orden.pasos)
+            return fallo("«--version» no admite otros argumentos");
+        orden.modo = Modo::version;
         return {true, orden, {}};
     }
 
@@ -186,6 +198,7 @@ std::string textoAyuda()
            "  ved --exportar SALIDA.png [--disposicion grande|pequena]\n"
            "      [--etiquetar ALGORITMO [--adyacencia 4|8]] ARCHIVO.ved\n"
            "  ved --help\n"
+           "  ved --version\n"
            "\n"
            "Ved es una herramienta para aprender el etiquetado de componentes conexas\n"
            "en imágenes binarias de 32 × 32 celdas.\n"
@@ -203,6 +216,7 @@ std::string textoAyuda()
            "  --exportar SALIDA.png  Guarda en SALIDA.png la imagen de la ventana, sin\n"
            "                         abrirla; con «--etiquetar», la del resultado final.\n"
            "  -h, --help             Muestra esta ayuda.\n"
+           "  --version              Muestra la versión del programa.\n"
            "\n"
            "Opciones:\n"
            "  ALGORITMO              secuencias, arboles, mats o cuaternario.\n"
@@ -219,6 +233,22 @@ std::string textoAyuda()
            "\n"
            "Estado de salida: 0 si todo va bien, 1 si el archivo no se puede usar y 2 si la\n"
            "llamada es incorrecta.\n";
+}
+
+std::string textoVersion()
+{
+    return "ved " VED_VERSION "\n";
+}
+
+int escribirTexto(const std::string& texto, std::ostream& salida, std::ostream& errores)
+{
+    salida << texto;
+    salida.flush();
+    if (!salida) {
+        errores << "ved: no se ha podido escribir el resultado.\n";
+        return salidaArchivo;
+    }
+    return salidaBien;
 }
 
 bool abrirImagen(CVedDoc& doc, const std::string& archivo, std::ostream& errores)

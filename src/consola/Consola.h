@@ -10,7 +10,7 @@ class CVedDoc;
 
 namespace consola {
 
-enum class Modo { ventana, ayuda, representaciones, etiquetar, exportar };
+enum class Modo { ventana, ayuda, version, representaciones, etiquetar, exportar };
 
 struct Orden {
     Modo modo = Modo::ventana;
@@ -35,6 +35,9 @@ inline constexpr int salidaLlamada = 2; // a wrong call
 
 Analisis analizar(const std::vector<std::string>& argumentos);
 std::string textoAyuda();
+std::string textoVersion(); // "ved 1.0"
+// Writes `texto` and checks that it got out; on failure says so on `errores`. The exit status.
+int escribirTexto(const std::string& texto, std::ostream& salida, std::ostream& errores);
 
 // Opens the image of a command-line mode; on failure writes "ved: <reason>" to
 // `errores` and returns false, leaving the document as it was.

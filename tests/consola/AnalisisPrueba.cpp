@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ TEST(Analizar, LlamadasValidas)
         {{"imagen.ved"}, Modo::ventana, "imagen.ved"},
         {{"--help"}, Modo::ayuda, ""},
         {{"-h"}, Modo::ayuda, ""},
+        {{"--version"}, Modo::version, ""},
         {{"--representaciones", "a.ved"}, Modo::representaciones, "a.ved"},
         {{"a.ved", "--representaciones"}, Modo::representaciones, "a.ved"},
         {{"--etiquetar", "secuencias", "a.ved"}, Modo::etiquetar, "a.ved", 1},
@@ -97,6 +99,9 @@ TEST(Analizar, LlamadasIncorrectasExplicanQueFalla)
         {{"--exportar"}, "falta el archivo de salida"},
         {{"--exportar", "--etiquetar", "mats", "a.ved"}, "falta el archivo de salida"},
         {{"--pasos=si", "a.ved"}, "no lleva valor"},
+        {{"--version", "a.ved"}, "«--version» no admite otros argumentos"},
+        {{"--version", "--representaciones", "a.ved"}, "«--version» no admite otros argumentos"},
+        {{"--version=2"}, "«--version» no lleva valor"},
     };
     for (const auto& [args, texto] : casos) {
         SCOPED_TRACE(unir(args));
@@ -113,8 +118,23 @@ TEST(Ayuda, DescribeCadaOpcion)
     const std::string ayuda = consola::textoAyuda();
     for (const char* o : {"--representaciones", "--etiquetar", "--adyacencia", "--equivalencias", "--pasos",
                           "--exportar", "--disposicion", "--help", "secuencias", "arboles", "mats", "cuaternario",
-                          "grande", "pequena"})
+                          "grande", "pequena", "--version"})
         EXPECT_NE(ayuda.find(o), std::string::npos) << o;
+}
+
+TEST(Version, EsLaDelProgramaYSeCompruebaAlEscribirla)
+{
+    EXPECT_EQ(consola::textoVersion(), "ved 1.0\n");
+
+    std::ostringstream salida, errores;
+    EXPECT_EQ(consola::escribirTexto("ved 1.0\n", salida, errores), consola::salidaBien);
+    EXPECT_EQ(salida.str(), "ved 1.0\n");
+    EXPECT_TRUE(errores.str().empty());
+
+    // An output that refuses the text (a full disk, a closed pipe) is an error.
+    std::ostream cerrada(nullptr);
+    EXPECT_EQ(consola::escribirTexto("ved 1.0\n", cerrada, errores), consola::salidaArchivo);
+    EXPECT_EQ(errores.str(), "ved: no se ha podido escribir el resultado.\n");
 }
 
 } // namespace
