@@ -8,7 +8,8 @@
 #     cpack -G DEB: the package's contents, its dependencies read from the
 #     binary, and the program extracted from it runs.
 # A missing validator is skipped with a message; a missing Debian tool skips
-# the package check (status 77).
+# the package check (status 77). With VED_VALIDADORES_OBLIGATORIOS=1 (CI) a
+# missing tool is a failure instead.
 set -euo pipefail
 
 modo=$1 cmake=$2 cpack=$3 build=$4 fuente=$5
@@ -18,7 +19,14 @@ trap 'rm -rf "$tmp"' EXIT
 
 fallos=0
 falla() { echo "FALLO: $*" >&2; fallos=$((fallos + 1)); }
-omite() { echo "se omite: $*"; }
+# In CI (VED_VALIDADORES_OBLIGATORIOS=1) every validator must be there.
+omite() {
+    if [ "${VED_VALIDADORES_OBLIGATORIOS:-0}" = 1 ]; then
+        falla "falta un validador: $*"
+    else
+        echo "se omite: $*"
+    fi
+}
 
 # Installed files, relative to the prefix.
 esperados() {
@@ -107,9 +115,10 @@ instalacion() {
 
 paquete() {
     local falta
-    for falta in dpkg-deb dpkg-shlibdeps; do
-        if ! command -v $falta >/dev/null; then
-            omite "$falta no está instalado (paquete dpkg-dev): no se construye el paquete"
+    for falta in dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev; do
+        if ! command -v "${falta%%:*}" >/dev/null; then
+            omite "${falta%%:*} no está instalado (paquete ${falta#*:}): no se construye el paquete"
+            [ $fallos -gt 0 ] && exit 1
             exit 77
         fi
     done
