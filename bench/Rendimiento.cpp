@@ -1,9 +1,11 @@
-// How long the picture and the labelings take on the hardest images we know:
-// rebuild plus editing repaint, the labelling-mode repaint with every label and
-// a full equivalence panel, and whole runs under "Terminar" with their live
-// drawing, all painted into a canvas-sized QImage through the Qt surface.
+// How long the picture and the labelings take on the named pictures of
+// ConjuntoImagenes: a one-cell edit and a full rebuild with the editing
+// repaint, the labelling-mode repaint with every label and a full equivalence
+// panel, and whole runs under "Terminar" with their live drawing, all painted
+// into a canvas-sized QImage through the Qt surface. The other sources time
+// the console's labeling, the export and, when it is installed, OpenCV.
 //
-//   cmake --build build --target ved_bench && build/bench/ved_bench
+//   cmake --build build-rel --target ved_bench && build-rel/bench/ved_bench
 
 #include <QGuiApplication>
 #include <QImage>
@@ -13,40 +15,37 @@
 #include <memory>
 #include <string>
 
+#include "ConjuntoImagenes.h"
+#include "consola/VentanaAutomatica.h"
 #include "documento/VedDoc.h"
-#include "dobles/Imagenes.h"
-#include "marco/Ventana.h"
 #include "marco/qt/SuperficiePropia.h"
 #include "recursos.h"
 #include "vista/VedView.h"
 
 namespace {
 
-enum Imagen { tablero, peine, espiral, aleatoria, numImagenes };
-const std::array<const char*, numImagenes> nombres = {"tablero", "peine", "espiral", "aleatoria50"};
-
-// The generators the tests use, so both speak of the same pictures.
-void dibujar(CVedDoc& doc, Imagen cual)
-{
-    switch (cual) {
-    case tablero: dobles::prepararImagen(doc, dobles::imagenEstructurada("tablero")); break;
-    case peine: dobles::prepararImagen(doc, dobles::imagenEstructurada("peine")); break;
-    case espiral: dobles::prepararImagen(doc, dobles::imagenEstructurada("espiral")); break;
-    default: dobles::prepararAleatoria(doc, 20240611u, 0.5); break;
-    }
-}
-
 // The canvas of a large screen: live drawing and repaints go into one image,
 // and every step wait presses "Terminar".
-class Lienzo : public marco::Ventana {
+class Lienzo : public consola::VentanaAutomatica {
 public:
     CVedView* vista = nullptr;
     QImage imagen;
     bool pendiente = false;
 
+    Lienzo()
+    {
+        pulsarEnCadaEspera(ids::terminar);
+        superficiesDe([this] { return std::make_unique<marco::SuperficiePropia>(&imagen); });
+        alInvalidar = [this] { pendiente = true; };
+        alEsperar = [this] {
+            if (pendiente)
+                repintar();
+        };
+    }
     void preparar(CVedView* v)
     {
         vista = v;
+        asignarVista(v);
         const marco::Tamano t = v->extension();
         imagen = QImage(t.ancho, t.alto, QImage::Format_RGB32);
         imagen.fill(Qt::white);
@@ -58,31 +57,16 @@ public:
         marco::SuperficiePropia s(&imagen);
         vista->dibujar(s);
     }
-    std::unique_ptr<marco::Superficie> superficieVentana() override
-    {
-        return std::make_unique<marco::SuperficiePropia>(&imagen);
-    }
-    void invalidar() override { pendiente = true; }
-    void procesarSiguienteMensaje() override
-    {
-        if (pendiente)
-            repintar();
-        vista->ejecutar(ids::terminar);
-    }
-    void mensaje(const std::string&) override {}
-    marco::Tamano tamanoPantalla() const override { return {1280, 1024}; }
-    void trazaDepuracion(const std::string&) override {}
-    void describirPaso(const std::string&) override {}
 };
 
 struct Banco {
     CVedDoc doc;
     Lienzo lienzo;
     CVedView vista{doc, lienzo};
-    explicit Banco(Imagen cual)
+    explicit Banco(int cual)
     {
         lienzo.preparar(&vista);
-        dibujar(doc, cual);
+        banco::prepararImagen(doc, cual);
         lienzo.pendiente = false;
     }
     void ejecutar(int representacion, bool adyacencia4)
@@ -98,15 +82,64 @@ const std::array<int, 4> representaciones = {ids::secuencias, ids::arbolesBinari
                                              ids::arbolesCuaternarios};
 const std::array<const char*, 4> nombresModo = {"secuencias", "arboles", "mats", "cuaternario"};
 
-void etiquetar(benchmark::State& estado, const char* modo, const char* imagen)
+void etiquetar(benchmark::State& estado, const char* modo, const std::string& imagen)
 {
     estado.SetLabel(std::string(modo) + "/" + imagen);
 }
 
+const std::vector<int64_t> todasLasImagenes = benchmark::CreateDenseRange(0, banco::numImagenes() - 1, 1);
+
+// The release after one cell was drawn: its row, the MAT blocks and the
+// quadtree rebuilt, then the editing picture. Every other iteration puts the
+// cell back, so the image stays the same on average.
+void BM_EdicionUnaCelda(benchmark::State& estado)
+{
+    const int cual = static_cast<int>(estado.range(0));
+    Banco b(cual);
+    constexpr int fila = 15, columna = 16;
+    for (auto _ : estado) {
+        b.doc.imagen[fila][columna] = static_cast<signed char>(1 - b.doc.imagen[fila][columna]);
+        b.doc.filasModificadas[fila] = 1;
+        b.doc.actualizarRepresentaciones();
+        b.lienzo.repintar();
+        benchmark::DoNotOptimize(b.lienzo.imagen.constBits());
+    }
+    estado.SetLabel(banco::nombreImagen(cual));
+}
+BENCHMARK(BM_EdicionUnaCelda)->ArgsProduct({todasLasImagenes})->Unit(benchmark::kMicrosecond);
+
+// The rebuild of every row alone, without any drawing.
+void BM_ReconstruirTodo(benchmark::State& estado)
+{
+    const int cual = static_cast<int>(estado.range(0));
+    Banco b(cual);
+    for (auto _ : estado) {
+        b.doc.filasModificadas.fill(1);
+        b.doc.actualizarRepresentaciones();
+        b.lienzo.pendiente = false;
+        benchmark::DoNotOptimize(b.doc.cuaternario.raiz.get());
+    }
+    estado.SetLabel(banco::nombreImagen(cual));
+}
+BENCHMARK(BM_ReconstruirTodo)->ArgsProduct({todasLasImagenes})->Unit(benchmark::kMicrosecond);
+
+// The editing picture alone: grid, cells and the four panels.
+void BM_RepintadoEdicion(benchmark::State& estado)
+{
+    const int cual = static_cast<int>(estado.range(0));
+    Banco b(cual);
+    for (auto _ : estado) {
+        b.lienzo.repintar();
+        benchmark::DoNotOptimize(b.lienzo.imagen.constBits());
+    }
+    estado.SetLabel(banco::nombreImagen(cual));
+}
+BENCHMARK(BM_RepintadoEdicion)->ArgsProduct({todasLasImagenes})->Unit(benchmark::kMicrosecond);
+
 // A mouse release after an edit: every row rebuilt, then the editing picture.
 void BM_ReconstruirYRepintarEdicion(benchmark::State& estado)
 {
-    const auto cual = static_cast<Imagen>(estado.range(0));
+    const int cual = static_cast<int>(estado.range(0));
     Banco b(cual);
     for (auto _ : estado) {
         b.doc.filasModificadas.fill(1);
@@ -114,15 +147,15 @@ void BM_ReconstruirYRepintarEdicion(benchmark::State& estado)
         b.lienzo.repintar();
         benchmark::DoNotOptimize(b.lienzo.imagen.constBits());
     }
-    estado.SetLabel(nombres[cual]);
+    estado.SetLabel(banco::nombreImagen(cual));
 }
-BENCHMARK(BM_ReconstruirYRepintarEdicion)->DenseRange(0, numImagenes - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReconstruirYRepintarEdicion)->ArgsProduct({todasLasImagenes})->Unit(benchmark::kMicrosecond);
 
 // A repaint while a run holds its final labels, with the equivalence panel
 // filled to its last drawn entry and the "(. . .)" mark.
 void BM_RepintadoEtiquetado(benchmark::State& estado)
 {
-    const auto cual = static_cast<Imagen>(estado.range(0));
+    const int cual = static_cast<int>(estado.range(0));
     const int m = static_cast<int>(estado.range(1));
     Banco b(cual);
     b.ejecutar(representaciones[m], false);
@@ -134,17 +167,17 @@ void BM_RepintadoEtiquetado(benchmark::State& estado)
         benchmark::DoNotOptimize(b.lienzo.imagen.constBits());
     }
     b.vista.ejecutando = 0;
-    etiquetar(estado, nombresModo[m], nombres[cual]);
+    etiquetar(estado, nombresModo[m], banco::nombreImagen(cual));
 }
 BENCHMARK(BM_RepintadoEtiquetado)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, numImagenes - 1, 1), benchmark::CreateDenseRange(0, 3, 1)})
+    ->ArgsProduct({todasLasImagenes, benchmark::CreateDenseRange(0, 3, 1)})
     ->Unit(benchmark::kMicrosecond);
 
 // A whole run under "Terminar": labels drawn live, repaints, the final hold,
 // and the repaint after the run.
 void BM_EjecucionTerminar(benchmark::State& estado)
 {
-    const auto cual = static_cast<Imagen>(estado.range(0));
+    const int cual = static_cast<int>(estado.range(0));
     const int m = static_cast<int>(estado.range(1));
     const bool adyacencia4 = estado.range(2) == 4;
     Banco b(cual);
@@ -158,10 +191,10 @@ void BM_EjecucionTerminar(benchmark::State& estado)
         b.lienzo.pendiente = false;
         estado.ResumeTiming();
     }
-    etiquetar(estado, nombresModo[m], nombres[cual]);
+    etiquetar(estado, nombresModo[m], banco::nombreImagen(cual));
 }
 BENCHMARK(BM_EjecucionTerminar)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, numImagenes - 1, 1), benchmark::CreateDenseRange(0, 3, 1), {4, 8}})
+    ->ArgsProduct({todasLasImagenes, benchmark::CreateDenseRange(0, 3, 1), {4, 8}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,8 +15,8 @@
 #include <ostream>
 #include <string>
 
+#include "consola/VentanaAutomatica.h"
 #include "documento/VedDoc.h"
-#include "marco/Ventana.h"
 #include "marco/qt/ImagenVista.h"
 #include "marco/qt/SuperficiePropia.h"
 #include "recursos.h"
@@ -24,62 +24,46 @@
 
 namespace {
 
-// The window of an export: its picture is a QImage, live drawing goes into
-// that image, and every step wait presses "Paso siguiente" as a patient user
-// would. The final hold is caught as the picture to keep.
-class VentanaExportacion : public marco::Ventana {
+// The picture of an export: the window's QImage, into which live drawing goes
+// and which "redraw all views" repaints at the next turn of a wait, as the
+// window would. Every wait is passed with "Paso siguiente", as a patient user
+// would; the final hold is caught as the window holds it then.
+class LienzoExportacion {
 public:
-    VentanaExportacion(marco::Tamano pantalla, std::ostream& errores) : pantalla(pantalla), errores(errores) {}
-
-    void asignarVista(CVedView* v)
+    LienzoExportacion(consola::VentanaAutomatica& ventana, CVedView& vista) : vista(vista)
     {
-        vista = v;
-        const marco::Tamano t = v->extension();
+        const marco::Tamano t = vista.extension();
         lienzo = QImage(t.ancho, t.alto, QImage::Format_RGB32);
         lienzo.fill(Qt::white);
+        ventana.asignarVista(&vista);
+        ventana.superficiesDe([this] { return std::make_unique<marco::SuperficiePropia>(&lienzo); });
+        ventana.alInvalidar = [this] { repintePendiente = true; };
+        ventana.alEsperar = [this] {
+            repintarSiHaceFalta();
+            if (this->vista.resultadoFinal && !finalCapturado) {
+                final = lienzo.copy();
+                finalCapturado = true;
+            }
+        };
     }
 
-    std::unique_ptr<marco::Superficie> superficieVentana() override
+    void repintarSiHaceFalta()
     {
-        return std::make_unique<marco::SuperficiePropia>(&lienzo);
-    }
-    void invalidar() override { repintePendiente = true; }
-    void procesarSiguienteMensaje() override
-    {
-        if (!vista)
+        if (!repintePendiente)
             return;
-        if (repintePendiente)
-            repintar();
-        if (vista->resultadoFinal && !finalCapturado) {
-            // What the window holds now, drawn afresh as any expose would.
-            repintar();
-            final = lienzo.copy();
-            finalCapturado = true;
-        }
-        vista->ejecutar(ids::pasoSiguiente);
-    }
-    void mensaje(const std::string& texto) override { errores << "ved: " << texto << '\n'; }
-    marco::Tamano tamanoPantalla() const override { return pantalla; }
-    void trazaDepuracion(const std::string&) override {}
-    void describirPaso(const std::string&) override {}
-
-    void repintar()
-    {
         repintePendiente = false;
         lienzo.fill(Qt::white);
         marco::SuperficiePropia s(&lienzo);
-        vista->dibujar(s);
+        vista.dibujar(s);
     }
 
-    QImage lienzo;
     QImage final;
     bool finalCapturado = false;
 
 private:
-    marco::Tamano pantalla;
-    std::ostream& errores;
-    CVedView* vista = nullptr;
-    bool repintePendiente = false;
+    CVedView& vista;
+    QImage lienzo;
+    bool repintePendiente = true; // nothing is on the picture yet
 };
 
 std::string citar(const std::string& ruta) { return "«" + ruta + "»"; }
@@ -171,9 +155,9 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
     } restaurar{propia.has_value(), anterior};
 
     const marco::Tamano pantalla = orden.disposicionGrande ? marco::Tamano{1280, 1024} : marco::Tamano{800, 600};
-    VentanaExportacion ventana(pantalla, errores);
+    consola::VentanaAutomatica ventana(&errores, pantalla);
     CVedView vista(doc, ventana);
-    ventana.asignarVista(&vista);
+    LienzoExportacion lienzo(ventana, vista);
 
     QImage imagen;
     const int comando = consola::comandoDeAlgoritmo(orden.algoritmo);
@@ -185,12 +169,13 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
         // first step; the run returns once the final hold is over.
         vista.ejecutar(ids::etiquetar);
         vista.ejecutar(comando);
+        lienzo.repintarSiHaceFalta(); // the user sees the choice before pressing
         vista.ejecutar(ids::pasoSiguiente);
-        if (!ventana.finalCapturado) {
+        if (!lienzo.finalCapturado) {
             errores << "ved: el etiquetado ha terminado sin mostrar su resultado final.\n";
             return consola::salidaArchivo;
         }
-        imagen = ventana.final;
+        imagen = lienzo.final;
     }
 
     if (!guardarPNG(imagen, orden.salida, errores))

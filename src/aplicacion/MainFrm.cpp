@@ -32,6 +32,7 @@
 #include "aplicacion/Ved.h"
 #include "marco/qt/VentanaQt.h"
 #include "recursos.h"
+#include "vista/DescripcionPasos.h"
 #include "vista/VedView.h"
 
 namespace {
@@ -113,11 +114,12 @@ PanelMensaje::PanelMensaje(QWidget* padre) : QLabel(padre)
     setTextFormat(Qt::PlainText);
 }
 
-void PanelMensaje::ponerTexto(const QString& texto)
+void PanelMensaje::ponerTexto(const QString& texto, Ajuste ajuste)
 {
     // Newer news than the prompt under the pointer: a student who keeps the
     // pointer on "Paso siguiente" must still read what each press showed.
     completo = texto;
+    ajusteCompleto = std::move(ajuste);
     indicacion.clear();
     recortar();
 }
@@ -136,8 +138,10 @@ void PanelMensaje::resizeEvent(QResizeEvent* e)
 
 void PanelMensaje::recortar()
 {
-    const QString visible =
-        fontMetrics().elidedText(textoMostrado(), Qt::ElideRight, std::max(contentsRect().width(), 1));
+    const int ancho = std::max(contentsRect().width(), 1);
+    const QString texto =
+        indicacion.isEmpty() && ajusteCompleto ? ajusteCompleto(fontMetrics(), ancho) : textoMostrado();
+    const QString visible = fontMetrics().elidedText(texto, Qt::ElideRight, ancho);
     if (visible != text())
         setText(visible);
 }
@@ -156,7 +160,6 @@ CMainFrame::CMainFrame(CVedApp& app, marco::Dialogos& dialogos)
     setContextMenuPolicy(Qt::NoContextMenu);
 
     ventanaVista->alTerminarTurno = [this] { actualizarAcciones(); };
-    ventanaVista->alDescribirPaso = [this](const QString& t) { mostrarPaso(t); };
     ventanaVista->lienzo()->alTratarRaton = [this] { actualizarAcciones(); };
 }
 
@@ -181,7 +184,11 @@ bool CMainFrame::crear()
 
 void CMainFrame::asignarVista(CVedView* v)
 {
+    if (vista)
+        vista->asignarObservador(nullptr);
     vista = v;
+    if (vista)
+        vista->asignarObservador(this);
     ventanaVista->asignarVista(v);
     actualizarAcciones();
 }
@@ -371,7 +378,7 @@ void CMainFrame::ejecutarComando(int id)
         }
     }
     actualizarAcciones();
-    if (cerrarAlTerminar && vista && !vista->ejecutando) {
+    if (cerrarAlTerminar && vista && !vista->enEjecucion()) {
         // The run the close interrupted has unwound: close now, asking to save as usual.
         cerrarAlTerminar = false;
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -412,6 +419,20 @@ void CMainFrame::mostrarPaso(const QString& texto)
 {
     mensaje->ponerTexto(texto.isEmpty() ? textoPreparado : texto);
 }
+
+void CMainFrame::pasoMostrado(const EventoPaso& evento)
+{
+    // A long list of final labels gives way to "…" before the count of
+    // components does: the count is what the student looks for.
+    mensaje->ponerTexto(QString::fromStdString(descripcion::describir(evento)),
+                        [evento](const QFontMetrics& medidas, int ancho) {
+                            return QString::fromStdString(descripcion::describir(evento, [&](const std::string& t) {
+                                return medidas.horizontalAdvance(QString::fromStdString(t)) <= ancho;
+                            }));
+                        });
+}
+
+void CMainFrame::ejecucionTerminada() { mostrarPaso({}); }
 
 void CMainFrame::ajustarTamanoInicial()
 {
@@ -472,7 +493,7 @@ bool CMainFrame::event(QEvent* e)
 
 void CMainFrame::closeEvent(QCloseEvent* e)
 {
-    if (vista && vista->ejecutando) {
+    if (vista && vista->enEjecucion()) {
         // The algorithm on the stack still uses the view and the document: let
         // it run out first, and close once it has returned.
         e->ignore();

@@ -9,12 +9,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 #include <vector>
+
+#include "vista/ObservadorPasos.h"
 
 class CVedApp;
 class CVedView;
 class QAction;
+class QFontMetrics;
 class QShortcut;
 class QTimer;
 class QToolBar;
@@ -30,8 +34,11 @@ class VentanaQt;
 class PanelMensaje : public QLabel {
     Q_OBJECT
 public:
+    // The text that fits a width in pixels, when the text knows better than a cut at its end.
+    using Ajuste = std::function<QString(const QFontMetrics&, int ancho)>;
+
     explicit PanelMensaje(QWidget* padre = nullptr);
-    void ponerTexto(const QString& texto);
+    void ponerTexto(const QString& texto, Ajuste ajuste = {});
     // Empty: the pane's own text again.
     void ponerIndicacion(const QString& texto);
     // What the pane shows: the prompt, or else its own text.
@@ -43,10 +50,11 @@ protected:
 private:
     void recortar();
     QString completo;
+    Ajuste ajusteCompleto;
     QString indicacion;
 };
 
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, private ObservadorPasos {
     Q_OBJECT
 public:
     CMainFrame(CVedApp& app, marco::Dialogos& dialogos);
@@ -89,6 +97,10 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
+    // The run's steps, on the message pane.
+    void pasoMostrado(const EventoPaso& evento) override;
+    void ejecucionTerminada() override;
+
     QAction* nuevaAccion(int id, const QString& texto, const char* nombre, const QString& indicacion,
                          const QString& consejo = {});
     bool crearBarraEstado();

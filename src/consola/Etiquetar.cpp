@@ -5,13 +5,31 @@
 #include <string>
 
 #include "consola/Consola.h"
-#include "consola/VentanaConsola.h"
+#include "consola/VentanaAutomatica.h"
 #include "documento/EtiquetasCeldas.h"
 #include "documento/VedDoc.h"
 #include "recursos.h"
+#include "vista/DescripcionPasos.h"
+#include "vista/ObservadorPasos.h"
 #include "vista/VedView.h"
 
 namespace consola {
+
+namespace {
+
+// "Paso N: …", one line per step the run showed, the end of the run included.
+class PasosEscritos : public ObservadorPasos {
+public:
+    void pasoMostrado(const EventoPaso& evento) override
+    {
+        texto += "Paso " + std::to_string(evento.numero) + ": " + descripcion::describir(evento) + '\n';
+    }
+    void ejecucionTerminada() override {}
+
+    std::string texto;
+};
+
+} // namespace
 
 int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
 {
@@ -25,9 +43,12 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
     if (!abrirImagen(doc, orden.archivo, errores))
         return salidaArchivo;
 
-    VentanaConsola ventana(errores);
+    VentanaAutomatica ventana(&errores);
     CVedView vista(doc, ventana);
     ventana.asignarVista(&vista);
+    PasosEscritos pasos;
+    if (orden.pasos)
+        vista.asignarObservador(&pasos);
 
     vista.ejecutar(ids::etiquetar);
     if (!orden.adyacencia4)
@@ -35,10 +56,7 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
     vista.ejecutar(representacion);
     vista.ejecutar(ids::pasoSiguiente); // the press that starts the run
 
-    std::string s;
-    if (orden.pasos)
-        for (std::size_t n = 0; n < ventana.pasos.size(); ++n)
-            s += "Paso " + std::to_string(n + 1) + ": " + ventana.pasos[n] + '\n';
+    std::string s = pasos.texto;
     if (orden.equivalencias) {
         s += "Equivalencias:";
         // A run by MAT blocks keeps no table.

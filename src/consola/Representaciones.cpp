@@ -1,36 +1,12 @@
 #include "consola/Consola.h"
 
-#include <cstdio>
 #include <ostream>
 #include <string>
 
+#include "documento/TextoRepresentaciones.h"
 #include "documento/VedDoc.h"
 
 namespace consola {
-
-namespace {
-
-void preorden(const ArbolBinario& a, std::string& s)
-{
-    if (a.esVacio())
-        return;
-    s += ' ';
-    s += std::to_string(a.valorRaiz());
-    preorden(a.hijoIzq(), s);
-    preorden(a.hijoDer(), s);
-}
-
-void preorden(const ArbolCuaternario& a, std::string& s)
-{
-    if (a.esVacio())
-        return;
-    s += ' ';
-    s += std::to_string(a.valorRaiz());
-    for (int k = 0; k < 4; ++k)
-        preorden(a.hijo(k), s);
-}
-
-} // namespace
 
 int representaciones(const Orden& orden, std::ostream& salida, std::ostream& errores)
 {
@@ -47,21 +23,14 @@ int representaciones(const Orden& orden, std::ostream& salida, std::ostream& err
             s += " " + std::to_string(static_cast<int>(sec[i]));
         s += '\n';
     }
-    for (int f = 0; f < CVedDoc::tam; ++f) {
-        s += "arbol " + std::to_string(f) + ":";
-        preorden(doc.arboles[f], s);
-        s += '\n';
-    }
-    s += "cuaternario:";
-    preorden(doc.cuaternario, s);
-    s += '\n';
+    // Each value after a space, none after the colon of an empty tree.
+    auto valores = [](const std::string& t) { return t.empty() ? t : " " + t; };
+    for (int f = 0; f < CVedDoc::tam; ++f)
+        s += "arbol " + std::to_string(f) + ":" + valores(textoPreorden(doc.arboles[f])) + '\n';
+    s += "cuaternario:" + valores(textoPreorden(doc.cuaternario)) + '\n';
     s += "mats:";
-    for (int i = 0; i < doc.mats.numElementos(); ++i) {
-        const BloqueMAT& b = doc.mats[i];
-        char bloque[64];
-        std::snprintf(bloque, sizeof bloque, " [(%.2d, %.2d) %.2d]", b.fila, b.columna, b.radio);
-        s += bloque;
-    }
+    for (int i = 0; i < doc.mats.numElementos(); ++i)
+        s += " " + textoBloqueMAT(doc.mats[i]);
     s += '\n';
 
     salida << s;

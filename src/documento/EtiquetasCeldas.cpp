@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int tam = CVedDoc::tam;
-
 auto ponerEn(EtiquetasCeldas& r)
 {
     return [&r](int fila, int columna, int etiqueta) { r[fila][columna] = etiqueta; };
@@ -16,33 +14,33 @@ EtiquetasCeldas etiquetasPorCelda(const CVedDoc& doc, int modo)
     EtiquetasCeldas r{};
     switch (modo) {
     case modoSecuencias:
-        for (int f = 0; f < tam; ++f) {
+        for (int f = 0; f < CVedDoc::tam; ++f) {
             const Secuencia& s = doc.secuencias[f];
             const VectDin<int>& e = doc.etiqSecuencias[f];
             int p = 0;
             for (int j = 0; j < e.numElementos() && j + 1 < s.numElementos(); ++j) {
                 const int longitud = s[j + 1];
-                for (int c = p; c < p + longitud && c < tam; ++c)
+                for (int c = p; c < p + longitud && c < CVedDoc::tam; ++c)
                     r[f][c] = e[j];
                 p += longitud;
             }
         }
         break;
     case modoArbolesBinarios:
-        for (int f = 0; f < tam; ++f)
-            paraCadaCeldaEtiquetada(doc.etiqArboles[f], f, 0, tam, ponerEn(r));
+        for (int f = 0; f < CVedDoc::tam; ++f)
+            paraCadaCeldaEtiquetada(doc.etiqArboles[f], f, 0, CVedDoc::tam, ponerEn(r));
         break;
     case modoMATs:
         for (int i = 0; i < doc.etiqMATs.numElementos() && i < doc.mats.numElementos(); ++i) {
             const BloqueMAT& b = doc.mats[i];
             for (int f = b.fila - b.radio; f <= b.fila + b.radio; ++f)
                 for (int c = b.columna - b.radio; c <= b.columna + b.radio; ++c)
-                    if (f >= 0 && f < tam && c >= 0 && c < tam)
+                    if (f >= 0 && f < CVedDoc::tam && c >= 0 && c < CVedDoc::tam)
                         r[f][c] = doc.etiqMATs[i];
         }
         break;
     case modoCuaternario:
-        paraCadaCeldaEtiquetada(doc.etiqCuaternario, 0, 0, tam, ponerEn(r));
+        paraCadaCeldaEtiquetada(doc.etiqCuaternario, 0, 0, CVedDoc::tam, ponerEn(r));
         break;
     default:
         break;

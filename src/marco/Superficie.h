@@ -55,4 +55,11 @@ public:
     virtual void restaurarFuente() = 0;
 };
 
+// A line from (x0, y0) to (x1, y1) in the current pen, the end point not drawn.
+inline void linea(Superficie& s, int x0, int y0, int x1, int y1)
+{
+    s.moverA(x0, y0);
+    s.lineaA(x1, y1);
+}
+
 } // namespace marco

@@ -28,9 +28,6 @@ public:
     // Primary screen size in pixels.
     virtual Tamano tamanoPantalla() const = 0;
     virtual void trazaDepuracion(const std::string& texto) = 0;
-    // A labeling run is waiting for the user; `texto` tells what the screen now shows.
-    // Empty text: no run is waiting any more.
-    virtual void describirPaso(const std::string& texto) = 0;
 };
 
 } // namespace marco

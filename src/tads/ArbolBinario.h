@@ -1,8 +1,10 @@
 #pragma once
-// Binary tree with value semantics: copying a tree copies every node. A node
-// always owns two subtree objects (empty for a leaf), so callers can take a
-// reference to a whole subtree, read it, assign to it or recurse into it.
+// Binary tree with value semantics: copying a tree copies every node, while
+// moving one hands its nodes over. A node always owns two subtree objects
+// (empty for a leaf), so callers can take a reference to a whole subtree,
+// read it, assign to it or recurse into it.
 
+#include <cstddef>
 #include <memory>
 
 class NodoBinario;
@@ -11,10 +13,17 @@ class ArbolBinario {
 public:
     ArbolBinario();
     explicit ArbolBinario(const int& v);
-    ArbolBinario(const ArbolBinario& izquierdo, const int& v, const ArbolBinario& derecho);
+    ArbolBinario(const ArbolBinario& izquierdo, const int& v, const ArbolBinario& derecho); // copies both
+    ArbolBinario(ArbolBinario&& izquierdo, const int& v, ArbolBinario&& derecho); // takes both over, leaving them empty
     ArbolBinario(const ArbolBinario& otro);
+    ArbolBinario(ArbolBinario&& otro) noexcept; // leaves `otro` empty
     ArbolBinario& operator=(const ArbolBinario& otro);
+    ArbolBinario& operator=(ArbolBinario&& otro) noexcept; // leaves `otro` empty
     ~ArbolBinario();
+
+    // Storage from the recycled slots of the trees (tads/ReservaNodos.h).
+    static void* operator new(std::size_t n);
+    static void operator delete(void* p, std::size_t n) noexcept;
 
     bool esVacio() const;
     int& valorRaiz();             // non-empty tree only
@@ -34,6 +43,10 @@ private:
 class NodoBinario {
 public:
     explicit NodoBinario(const int& v);
+
+    // Storage from the recycled slots of the trees (tads/ReservaNodos.h).
+    static void* operator new(std::size_t n);
+    static void operator delete(void* p, std::size_t n) noexcept;
 
     int valor;
     std::unique_ptr<ArbolBinario> izq; // never null

@@ -1,8 +1,10 @@
 #pragma once
-// Quadtree with value semantics, the four-child sibling of ArbolBinario.
+// Quadtree with value semantics (copies copy every node, moves hand them over),
+// the four-child sibling of ArbolBinario.
 // Children 0..3 are top-left, top-right, bottom-left, bottom-right; a node
 // always owns four subtree objects, all empty for a leaf.
 
+#include <cstddef>
 #include <memory>
 
 class NodoCuaternario;
@@ -12,10 +14,19 @@ public:
     ArbolCuaternario();
     explicit ArbolCuaternario(const int& v);
     ArbolCuaternario(const ArbolCuaternario& no, const ArbolCuaternario& ne,
-                     const ArbolCuaternario& so, const ArbolCuaternario& se, const int& v);
+                     const ArbolCuaternario& so, const ArbolCuaternario& se, const int& v); // copies all four
+    // Takes the four subtrees over, leaving them empty.
+    ArbolCuaternario(ArbolCuaternario&& no, ArbolCuaternario&& ne, ArbolCuaternario&& so, ArbolCuaternario&& se,
+                     const int& v);
     ArbolCuaternario(const ArbolCuaternario& otro);
+    ArbolCuaternario(ArbolCuaternario&& otro) noexcept; // leaves `otro` empty
     ArbolCuaternario& operator=(const ArbolCuaternario& otro);
+    ArbolCuaternario& operator=(ArbolCuaternario&& otro) noexcept; // leaves `otro` empty
     ~ArbolCuaternario();
+
+    // Storage from the recycled slots of the trees (tads/ReservaNodos.h).
+    static void* operator new(std::size_t n);
+    static void operator delete(void* p, std::size_t n) noexcept;
 
     bool esVacio() const;
     int& valorRaiz();             // non-empty tree only
@@ -42,6 +53,10 @@ class NodoCuaternario {
 public:
     explicit NodoCuaternario(const int& v);
     ~NodoCuaternario();
+
+    // Storage from the recycled slots of the trees (tads/ReservaNodos.h).
+    static void* operator new(std::size_t n);
+    static void operator delete(void* p, std::size_t n) noexcept;
 
     int valor;
     std::unique_ptr<ArbolCuaternario> noroeste; // child 0, never null

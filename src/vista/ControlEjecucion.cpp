@@ -1,6 +1,9 @@
 // Run control: mode and adjacency commands, starting and stepping a labeling
-// run, the step wait, command enabling and the step descriptions.
+// run, the step wait, command enabling and the step events.
 
+#include <set>
+
+#include "documento/EtiquetasCeldas.h"
 #include "recursos.h"
 #include "vista/VedView.h"
 
@@ -145,8 +148,9 @@ void CVedView::comandoTerminar()
 void CVedView::ejecutarAlgoritmo()
 {
     abandonada = false;
-    pasoPendiente.clear();
-    pasoMostrado.clear();
+    pasoPendiente = EventoPaso{};
+    hayPasoMostrado = false;
+    pasosMostrados = 0;
 
     switch (doc.modo) {
     case modoSecuencias: etiquetarSecuencias(); break;
@@ -164,49 +168,57 @@ void CVedView::ejecutarAlgoritmo()
     habPaso = 0;
     ponerArchivo(*this, 1);
 
-    pasoPendiente.clear();
-    if (!abandonada) {
+    pasoPendiente.hechos.clear();
+    if (!abandonada && observador) {
         // What the press that ended the final hold shows.
-        pasoMostrado = "Fin del etiquetado: la imagen vuelve a mostrarse sin etiquetas.";
-        ventanaVista.describirPaso(pasoMostrado);
+        pasoPendiente.hechos.push_back({.tipo = TipoHecho::finEtiquetado});
+        mostrarPaso();
     }
-    pasoMostrado.clear();
-    ventanaVista.describirPaso("");
+    hayPasoMostrado = false;
+    if (observador)
+        observador->ejecucionTerminada();
+}
+
+void CVedView::mostrarPaso()
+{
+    pasoMostrado = std::move(pasoPendiente);
+    pasoPendiente = EventoPaso{};
+    pasoMostrado.numero = ++pasosMostrados;
+    pasoMostrado.modo = doc.modo;
+    hayPasoMostrado = true;
+    if (observador)
+        observador->pasoMostrado(pasoMostrado);
 }
 
 void CVedView::esperarPaso()
 {
-    // Only a wait that really waits shows what the screen holds now.
-    auto publicarPaso = [this] {
-        pasoMostrado = pasoPendiente.empty() ? std::string("Sin cambios en la imagen.") : pasoPendiente;
-        pasoPendiente.clear();
-        ventanaVista.describirPaso(pasoMostrado);
-    };
     if (abandonada) {
         // The window is closing: no wait may hold the run any more.
         siguientePaso = 0;
         resultadoFinal = 0;
-        pasoPendiente.clear();
+        pasoPendiente.hechos.clear();
         return;
     }
     if (ejecutando && !resultadoFinal) {
         bool esperado = false;
         while (!terminar && !siguientePaso && !abandonada) {
+            // Only a wait that really waits shows what the screen holds now.
             if (!esperado) {
-                publicarPaso();
+                mostrarPaso();
                 esperado = true;
             }
             ventanaVista.procesarSiguienteMensaje();
         }
         // Steps run through by "Terminar" were never on screen on their own.
         if (!esperado && terminar)
-            pasoPendiente.clear();
+            pasoPendiente.hechos.clear();
         siguientePaso = 0;
     } else if (resultadoFinal) {
         bool esperado = false;
         while (resultadoFinal && !abandonada) {
             if (!esperado) {
-                publicarPaso();
+                anotarResumenFinal();
+                mostrarPaso();
                 esperado = true;
             }
             ventanaVista.procesarSiguienteMensaje();
@@ -223,11 +235,34 @@ void CVedView::abandonar()
     resultadoFinal = 0;
 }
 
-void CVedView::anotarPaso(const std::string& texto)
+void CVedView::anotar(const HechoPaso& hecho)
 {
-    if (texto.empty())
+    if (anotandoPasos())
+        pasoPendiente.hechos.push_back(hecho);
+}
+
+void CVedView::anotarEquivalencias(HechoPaso hallazgo, int desde)
+{
+    if (!anotandoPasos())
         return;
-    if (!pasoPendiente.empty())
-        pasoPendiente += ' ';
-    pasoPendiente += texto;
+    hallazgo.tipo = TipoHecho::equivalencia;
+    for (int i = desde; i < equivalencias.numElementos(); ++i) {
+        hallazgo.equivalencia = equivalencias[i];
+        pasoPendiente.hechos.push_back(hallazgo);
+    }
+}
+
+void CVedView::anotarResumenFinal()
+{
+    if (!observador)
+        return;
+    // Every component ends with one label of its own, so the distinct labels on
+    // the grid are the components.
+    std::set<int> finales;
+    for (const auto& fila : etiquetasPorCelda(doc, doc.modo))
+        for (const int e : fila)
+            if (e != 0)
+                finales.insert(e);
+    pasoPendiente.etiquetasFinales.assign(finales.begin(), finales.end());
+    pasoPendiente.hechos.push_back({.tipo = TipoHecho::resumenFinal});
 }

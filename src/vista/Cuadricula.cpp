@@ -2,23 +2,13 @@
 
 #include <memory>
 
-namespace {
-constexpr int tam = CVedDoc::tam;
-
-void linea(marco::Superficie& s, int x0, int y0, int x1, int y1)
-{
-    s.moverA(x0, y0);
-    s.lineaA(x1, y1);
-}
-} // namespace
-
 void CVedView::dibujarCuadricula(marco::Superficie& s)
 {
     const bool edicion = doc.modo == modoEdicion;
-    const int lado = tam * tamCelda;
+    const int lado = CVedDoc::tam * tamCelda;
 
     s.seleccionarPluma(marco::colores::rojo, 1);
-    xSelector = margenX + 32 * tamCelda + 10;
+    xSelector = margenX + CVedDoc::tam * tamCelda + 10;
 
     for (int x = margenX; x <= margenX + lado; x += tamCelda)
         linea(s, x, margenY, x, margenY + lado);
@@ -49,8 +39,8 @@ void CVedView::dibujarCuadricula(marco::Superficie& s)
     s.restaurarPluma();
 
     // Column by column; the fills cover what the frame drew inside object cells.
-    for (int c = 0; c < tam; ++c)
-        for (int f = 0; f < tam; ++f)
+    for (int c = 0; c < CVedDoc::tam; ++c)
+        for (int f = 0; f < CVedDoc::tam; ++f)
             if (doc.imagen[f][c] == 1)
                 s.rellenarRect(rectCelda(f, c), marco::colores::negro);
 
@@ -112,12 +102,12 @@ void CVedView::ratonPulsado(marco::Boton b, int x, int y)
     if (doc.modo != modoEdicion)
         return;
     if (b == marco::Boton::izquierdo) {
-        pintarCelda(x, y, marco::colores::negro, tam);
+        pintarCelda(x, y, marco::colores::negro, CVedDoc::tam);
         pintando = 1;
         borrando = 0;
-        elegirFila(x, y, tam);
+        elegirFila(x, y, CVedDoc::tam);
     } else {
-        pintarCelda(x, y, marco::colores::blanco, tam);
+        pintarCelda(x, y, marco::colores::blanco, CVedDoc::tam);
         borrando = 1;
         pintando = 0;
     }
@@ -128,9 +118,9 @@ void CVedView::ratonMovido(int x, int y)
     if (doc.modo != modoEdicion)
         return;
     if (pintando == 1)
-        pintarCelda(x, y, marco::colores::negro, tam);
+        pintarCelda(x, y, marco::colores::negro, CVedDoc::tam);
     if (borrando == 1)
-        pintarCelda(x, y, marco::colores::blanco, tam);
+        pintarCelda(x, y, marco::colores::blanco, CVedDoc::tam);
 }
 
 // The window keeps the mouse while a button is held, so the release is seen

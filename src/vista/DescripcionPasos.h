@@ -1,28 +1,20 @@
 #pragma once
-// Wording shared by the step descriptions of the four labelings, so that the
-// status bar and `ved --etiquetar --pasos` read alike whatever the algorithm.
+// The Spanish sentence of a step event, for the status bar and for
+// `ved --etiquetar --pasos`: one sentence per fact, joined by spaces, so every
+// labeling reads alike.
 
+#include <functional>
 #include <string>
 
-#include "documento/VedDoc.h"
-#include "tads/vectdin.h"
+#include "vista/EventoPaso.h"
 
 namespace descripcion {
 
-// "columna 4" or "columnas 0 a 15".
-std::string columnas(int desde, int hasta);
+// Every fact in full; "Sin cambios en la imagen." for an event without facts.
+std::string describir(const EventoPaso& evento);
 
-// "fila 2, columna 5".
-std::string celda(int fila, int columna);
-
-// The entries of `tabla` from index `desde` on: "Equivalencia anotada: (1, 2)."
-// or "Equivalencias anotadas: (1, 2), (1, 3)."; empty when there are none.
-std::string equivalenciasAnotadas(const VectDin<Par>& tabla, int desde);
-
-// What the final hold of the run of `doc.modo` shows: its distinct final labels
-// in increasing order, as "Resolución de equivalencias: etiquetas finales 2 y 4
-// (2 componentes)." ("Etiquetado terminado: …" for MAT blocks, which merge at
-// once and resolve nothing).
-std::string resumenFinal(const CVedDoc& doc);
+// The same, but when `cabe` refuses the text the list of final labels gives
+// way, from its end, to "…"; the number of components always stays.
+std::string describir(const EventoPaso& evento, const std::function<bool(const std::string&)>& cabe);
 
 } // namespace descripcion

@@ -1,6 +1,7 @@
 // Label drawing: a label is a light grey cell with its number. The routines
 // draw either on the surface of a repaint or, given none, at once on the window.
 
+#include <array>
 #include <string>
 
 #include "documento/EtiquetasCeldas.h"
@@ -26,6 +27,20 @@ private:
     std::unique_ptr<marco::Superficie> propia;
     marco::Superficie* sup = nullptr;
 };
+
+// The cells of a block row by row, as dibujarEtiquetaMAT draws them.
+template <typename F>
+void paraCadaCeldaDeBloque(const BloqueMAT& b, F&& f)
+{
+    for (int r = b.fila - b.radio; r <= b.fila + b.radio; ++r)
+        for (int c = b.columna - b.radio; c <= b.columna + b.radio; ++c)
+            f(r, c);
+}
+
+bool enLaRejilla(int f, int c)
+{
+    return f >= 0 && f < CVedDoc::tam && c >= 0 && c < CVedDoc::tam;
+}
 
 } // namespace
 
@@ -92,7 +107,7 @@ void CVedView::dibujarEtiquetaMAT(int indice, int etiqueta, marco::Superficie* s
         for (int c = b.columna - b.radio; c <= b.columna + b.radio; ++c)
             dibujarEtiqueta(r, c, etiqueta, s);
     if (!s) {
-        anotarPaso("Bloque " + std::to_string(indice) + " relleno con la etiqueta " + std::to_string(etiqueta) + ".");
+        anotar({.tipo = TipoHecho::bloqueRelleno, .bloque = indice, .etiqueta = etiqueta});
         esperarPaso();
         // Red is the grid's colour: the outline goes back to plain grid lines.
         contorno(marco::colores::rojo);
@@ -129,7 +144,6 @@ void CVedView::dibujarEtiquetasEjecucion(marco::Superficie& s)
 {
     if (!ejecutando)
         return;
-    constexpr int tam = CVedDoc::tam;
     // The document's trees are walked in place; no copy is needed to read them.
     auto celda = [&](int f, int c, int etiqueta) { dibujarEtiqueta(f, c, etiqueta, &s); };
     switch (doc.modo) {
@@ -137,16 +151,32 @@ void CVedView::dibujarEtiquetasEjecucion(marco::Superficie& s)
         dibujarEtiquetasSecuencias(&s);
         break;
     case modoArbolesBinarios:
-        for (int f = 0; f < tam; ++f)
-            paraCadaCeldaEtiquetada(doc.etiqArboles[f], f, 0, tam, celda);
+        for (int f = 0; f < CVedDoc::tam; ++f)
+            paraCadaCeldaEtiquetada(doc.etiqArboles[f], f, 0, CVedDoc::tam, celda);
         break;
-    case modoMATs:
+    case modoMATs: {
+        // Blocks overlap, and a label drawn in a cell covers the whole of it, so
+        // each cell gets only the last labelled block over it: the same picture
+        // as drawing every block in turn, the same order for what stays.
+        std::array<std::array<int, tam>, tam> ultimo;
+        for (auto& fila : ultimo)
+            fila.fill(-1);
         for (int i = 0; i < doc.etiqMATs.numElementos(); ++i)
             if (doc.etiqMATs[i] != 0)
-                dibujarEtiquetaMAT(i, doc.etiqMATs[i], &s);
+                paraCadaCeldaDeBloque(doc.mats[i], [&](int f, int c) {
+                    if (enLaRejilla(f, c))
+                        ultimo[f][c] = i;
+                });
+        for (int i = 0; i < doc.etiqMATs.numElementos(); ++i)
+            if (doc.etiqMATs[i] != 0)
+                paraCadaCeldaDeBloque(doc.mats[i], [&](int f, int c) {
+                    if (!enLaRejilla(f, c) || ultimo[f][c] == i)
+                        dibujarEtiqueta(f, c, doc.etiqMATs[i], &s);
+                });
         break;
+    }
     case modoCuaternario:
-        paraCadaCeldaEtiquetada(doc.etiqCuaternario, 0, 0, tam, celda);
+        paraCadaCeldaEtiquetada(doc.etiqCuaternario, 0, 0, CVedDoc::tam, celda);
         break;
     default:
         break;

@@ -10,7 +10,7 @@ CVedView::CVedView(CVedDoc& documento, marco::Ventana& ventana) : doc(documento)
     anchoSelector = grande ? 20 : 15;
     // Editing values before the first repaint, so early mouse input maps sensibly.
     tamCelda = grande ? 12 : 9;
-    xSelector = margenX + 32 * tamCelda + 10;
+    xSelector = margenX + CVedDoc::tam * tamCelda + 10;
 }
 
 // `equivalencias` goes with the view; the document and the window are not ours.

@@ -12,37 +12,28 @@
 // combined afterwards, never with a short-circuit.
 
 #include <algorithm>
-#include <string>
 
-#include "vista/DescripcionPasos.h"
 #include "vista/VedView.h"
 
 namespace {
 
-constexpr int tam = CVedDoc::tam;
-
-// First column of the piece at the end of camino `P`.
-int inicioCamino(const VectDin<char>& P)
+// The piece of row `fila` that the node at the end of camino `P` stands for.
+HechoPaso piezaCamino(int fila, const VectDin<char>& P)
 {
     int inicio = 0;
     for (int i = 0; i < P.numElementos(); ++i)
         if (P[i] == 'd')
-            inicio += tam >> (i + 1);
-    return inicio;
-}
-
-// "Fila 3, columnas 0 a 15", the piece of the row a leaf stands for.
-std::string textoPieza(int fila, int inicio, int longitud)
-{
-    return "Fila " + std::to_string(fila) + ", " + descripcion::columnas(inicio, inicio + longitud - 1);
+            inicio += CVedDoc::tam >> (i + 1);
+    const int longitud = CVedDoc::tam >> P.numElementos();
+    return {.fila = fila, .columna = inicio, .ultimaColumna = inicio + longitud - 1};
 }
 
 // The leaf of a row tree that covers `columna`, with the piece it stands for.
-ArbolBinario& hojaEnColumna(ArbolBinario& arbol, int columna, int& inicio, int& longitud)
+ArbolBinario& hojaEnColumna(ArbolBinario& arbol, int fila, int columna, HechoPaso& pieza)
 {
     ArbolBinario* nodo = &arbol;
-    inicio = 0;
-    longitud = tam;
+    int inicio = 0;
+    int longitud = CVedDoc::tam;
     while (nodo->valorRaiz() == -1) {
         longitud /= 2;
         if (columna < inicio + longitud) {
@@ -52,29 +43,37 @@ ArbolBinario& hojaEnColumna(ArbolBinario& arbol, int columna, int& inicio, int& 
             nodo = &nodo->hijoDer();
         }
     }
+    pieza = {.fila = fila, .columna = inicio, .ultimaColumna = inicio + longitud - 1};
     return *nodo;
+}
+
+HechoPaso con(HechoPaso h, TipoHecho tipo, int etiqueta)
+{
+    h.tipo = tipo;
+    h.etiqueta = etiqueta;
+    return h;
 }
 
 } // namespace
 
 void CVedView::etiquetarArbolesBinarios()
 {
+    // The table's heading is on screen from the start, before any entry.
+    iniciarPanel(nullptr);
     vaciar(equivalencias);
-    for (int f = 0; f < tam; ++f)
+    for (int f = 0; f < CVedDoc::tam; ++f)
         doc.etiqArboles[f] = doc.arboles[f];
 
     int contador = 2;
-    for (int f = 0; f < tam; ++f) {
+    for (int f = 0; f < CVedDoc::tam; ++f) {
         VectDin<char> camino;
         etiquetarNodo(doc.etiqArboles[f], contador, f, camino);
     }
 
     resolverEquivalencias([this](int a, int b) {
-        for (int f = 0; f < tam; ++f)
+        for (int f = 0; f < CVedDoc::tam; ++f)
             reemplazarEtiqueta(doc.etiqArboles[f], a, b);
     });
-
-    anotarPaso(descripcion::resumenFinal(doc));
 
     doc.redibujarVistas();
     resultadoFinal = 1;
@@ -95,17 +94,12 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
     if (T.valorRaiz() == 0)
         return;
 
-    // The step texts name the piece of the row a leaf stands for. Under
-    // "Terminar" no step is shown on its own, so none is described.
-    const int longitud = tam >> P.numElementos();
-    const int inicio = inicioCamino(P);
-    const std::string pieza = textoPieza(f, inicio, longitud);
+    const HechoPaso hoja = piezaCamino(f, P);
 
     if (T.valorRaiz() == 1 && f == 0) {
         T.valorRaiz() = contador;
-        dibujarEtiquetasArbol(f, 0, tam, doc.etiqArboles[f], nullptr);
-        if (!terminar)
-            anotarPaso(pieza + ": la hoja recibe la etiqueta nueva " + std::to_string(contador) + ".");
+        dibujarEtiquetasArbol(f, 0, CVedDoc::tam, doc.etiqArboles[f], nullptr);
+        anotar(con(hoja, TipoHecho::hojaEtiquetaNueva, contador));
         esperarPaso();
         contador = contador + 1;
     }
@@ -127,18 +121,12 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
                 cambiado = cambiado || derecha;
             }
         }
-        if (!terminar) {
-            if (antes == 1 && T.valorRaiz() != 1) {
-                if (contador != contadorAntes)
-                    anotarPaso(pieza + ": la hoja recibe la etiqueta nueva " + std::to_string(T.valorRaiz()) + ".");
-                else
-                    anotarPaso(pieza + ": la hoja toma la etiqueta " + std::to_string(T.valorRaiz())
-                               + " de la fila de arriba.");
-            }
-            anotarPaso(descripcion::equivalenciasAnotadas(equivalencias, entradasAntes));
-        }
+        if (antes == 1 && T.valorRaiz() != 1)
+            anotar(con(hoja, contador != contadorAntes ? TipoHecho::hojaEtiquetaNueva : TipoHecho::hojaEtiquetaDeArriba,
+                       T.valorRaiz()));
+        anotarEquivalencias(hoja, entradasAntes);
         if (cambiado) {
-            dibujarEtiquetasArbol(f, 0, tam, doc.etiqArboles[f], nullptr);
+            dibujarEtiquetasArbol(f, 0, CVedDoc::tam, doc.etiqArboles[f], nullptr);
             esperarPaso();
         }
     }
@@ -146,20 +134,19 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
     if (hayVecinoDer(P)) {
         const int antes = T.valorRaiz();
         const int entradasAntes = equivalencias.numElementos();
-        int inicioVecina = 0, longitudVecina = 0;
-        ArbolBinario& vecina = hojaEnColumna(doc.etiqArboles[f], inicio + longitud, inicioVecina, longitudVecina);
+        HechoPaso piezaVecina;
+        ArbolBinario& vecina = hojaEnColumna(doc.etiqArboles[f], f, hoja.ultimaColumna + 1, piezaVecina);
         const int vecinaAntes = vecina.valorRaiz();
         const bool cambiado = buscarDerecha(T, doc.etiqArboles[f], caminoDer(P), contador, 0);
-        if (!terminar) {
-            if (antes == 1 && T.valorRaiz() != 1)
-                anotarPaso(pieza + ": la hoja recibe la etiqueta nueva " + std::to_string(T.valorRaiz()) + ".");
-            if (vecinaAntes == 1 && vecina.valorRaiz() != 1)
-                anotarPaso(textoPieza(f, inicioVecina, longitudVecina) + ": la hoja toma la etiqueta "
-                           + std::to_string(vecina.valorRaiz()) + " de su izquierda.");
-            anotarPaso(descripcion::equivalenciasAnotadas(equivalencias, entradasAntes));
-        }
+        if (antes == 1 && T.valorRaiz() != 1)
+            anotar(con(hoja, TipoHecho::hojaEtiquetaNueva, T.valorRaiz()));
+        if (vecinaAntes == 1 && vecina.valorRaiz() != 1)
+            anotar(con(piezaVecina, TipoHecho::hojaEtiquetaDeIzquierda, vecina.valorRaiz()));
+        HechoPaso haciaElEste = hoja;
+        haciaElEste.vecindad = Vecindad::este;
+        anotarEquivalencias(haciaElEste, entradasAntes);
         if (cambiado) {
-            dibujarEtiquetasArbol(f, 0, tam, doc.etiqArboles[f], nullptr);
+            dibujarEtiquetasArbol(f, 0, CVedDoc::tam, doc.etiqArboles[f], nullptr);
             esperarPaso();
         }
     }

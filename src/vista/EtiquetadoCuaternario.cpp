@@ -5,9 +5,6 @@
 // The window follows the run by repainting, which shows the labels held in
 // the leaves and the table.
 
-#include <string>
-
-#include "vista/DescripcionPasos.h"
 #include "vista/VedView.h"
 
 void CVedView::etiquetarArbolesCuaternarios()
@@ -15,6 +12,8 @@ void CVedView::etiquetarArbolesCuaternarios()
     VectDin<char> camino;
     int proximaEtiqueta = 2; // 1 marks an object leaf not labelled yet
 
+    // The table's heading is on screen from the start, before any entry.
+    iniciarPanel(nullptr);
     vaciar(equivalencias);
     doc.etiqCuaternario = doc.cuaternario;
 
@@ -24,7 +23,6 @@ void CVedView::etiquetarArbolesCuaternarios()
     // The final picture is held even after "Terminar".
     doc.redibujarVistas();
     resultadoFinal = 1;
-    anotarPaso(descripcion::resumenFinal(doc));
     esperarPaso();
     doc.redibujarVistas();
 }
@@ -45,19 +43,16 @@ void CVedView::etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int
         return;
     if (arbol.valorRaiz() == 1) {
         arbol.modificarRaiz(proximaEtiqueta);
-        if (!terminar) {
-            // Where the leaf lies, read off its path for the description only.
-            int fila = 0, columna = 0, lado = CVedDoc::tam;
-            for (int i = 0; i < camino.numElementos(); ++i) {
-                lado /= 2;
-                if (camino[i] & 1)
-                    columna += lado;
-                if (camino[i] & 2)
-                    fila += lado;
-            }
-            anotarPaso("Hoja (" + descripcion::celda(fila, columna) + ", lado " + std::to_string(lado)
-                       + "): recibe la etiqueta nueva " + std::to_string(proximaEtiqueta) + ".");
+        // Where the leaf lies, read off its path for the step event.
+        HechoPaso nueva{.tipo = TipoHecho::hojaCuaternarioNueva, .lado = CVedDoc::tam, .etiqueta = proximaEtiqueta};
+        for (int i = 0; i < camino.numElementos(); ++i) {
+            nueva.lado /= 2;
+            if (camino[i] & 1)
+                nueva.columna += nueva.lado;
+            if (camino[i] & 2)
+                nueva.fila += nueva.lado;
         }
+        anotar(nueva);
         pasoEtiquetado();
         proximaEtiqueta = proximaEtiqueta + 1;
     }

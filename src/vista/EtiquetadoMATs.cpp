@@ -2,17 +2,13 @@
 // blocks carry different labels the larger label is replaced at once by the
 // smaller one on every block; no equivalence table is kept.
 
-#include <string>
-
-#include "vista/DescripcionPasos.h"
 #include "vista/VedView.h"
 
 namespace {
 
-std::string describirBloque(int k, const BloqueMAT& b)
+HechoPaso hechoBloque(TipoHecho tipo, int k, const BloqueMAT& b, int etiqueta)
 {
-    return "Bloque " + std::to_string(k) + " (centro en " + descripcion::celda(b.fila, b.columna) + ", radio "
-           + std::to_string(b.radio) + ")";
+    return {.tipo = tipo, .fila = b.fila, .columna = b.columna, .bloque = k, .radio = b.radio, .etiqueta = etiqueta};
 }
 
 } // namespace
@@ -43,8 +39,7 @@ void CVedView::etiquetarMATs()
     for (int i = 0; i < n; ++i) {
         if (doc.etiqMATs[i] == 0) {
             doc.etiqMATs.modificar(i, contador);
-            anotarPaso(describirBloque(i, doc.mats[i]) + ": recibe la etiqueta nueva " + std::to_string(contador)
-                       + ".");
+            anotar(hechoBloque(TipoHecho::bloqueEtiquetaNueva, i, doc.mats[i], contador));
             dibujarEtiquetaMAT(i, contador, nullptr);
             ++contador;
         }
@@ -54,29 +49,28 @@ void CVedView::etiquetarMATs()
             if (doc.etiqMATs[j] == 0) {
                 const int L = doc.etiqMATs[i];
                 doc.etiqMATs.modificar(j, L);
-                anotarPaso(describirBloque(j, doc.mats[j]) + ": toca el bloque " + std::to_string(i)
-                           + " y toma su etiqueta " + std::to_string(L) + ".");
+                HechoPaso toma = hechoBloque(TipoHecho::bloqueEtiquetaDeVecino, j, doc.mats[j], L);
+                toma.contacto = Par(i, j);
+                anotar(toma);
                 dibujarEtiquetaMAT(j, L, nullptr);
             } else if (doc.etiqMATs[j] != doc.etiqMATs[i]) {
                 const int a = doc.etiqMATs[i];
                 const int b = doc.etiqMATs[j];
                 const int menor = a < b ? a : b;
                 const int mayor = a < b ? b : a;
-                const std::string motivo = "los bloques " + std::to_string(i) + " y " + std::to_string(j)
-                                           + " se tocan y la etiqueta " + std::to_string(mayor) + " pasa a "
-                                           + std::to_string(menor) + ".";
                 for (int k = 0; k < n; ++k) {
                     if (doc.etiqMATs[k] != mayor)
                         continue;
                     doc.etiqMATs.modificar(k, menor);
-                    anotarPaso(describirBloque(k, doc.mats[k]) + ": " + motivo);
+                    HechoPaso fusion = hechoBloque(TipoHecho::bloqueFusion, k, doc.mats[k], menor);
+                    fusion.otraEtiqueta = mayor;
+                    fusion.contacto = Par(i, j);
+                    anotar(fusion);
                     dibujarEtiquetaMAT(k, menor, nullptr);
                 }
             }
         }
     }
-
-    anotarPaso(descripcion::resumenFinal(doc));
 
     resultadoFinal = 1;
     esperarPaso();

@@ -2,31 +2,27 @@
 // top and runs from the left; each run inherits the first label it touches in
 // the row above, and every other label it touches there is an equivalence.
 
-#include <string>
-
-#include "vista/DescripcionPasos.h"
 #include "vista/VedView.h"
 
 void CVedView::etiquetarSecuencias()
 {
-    constexpr int tam = CVedDoc::tam;
     // Row f writes buffer f % 2, so the row above is always in the other one.
-    int filas[2][tam] = {};
+    int filas[2][CVedDoc::tam] = {};
     int nuevaEtiqueta = 1;
 
     iniciarPanel(nullptr);
-    for (int f = 0; f < tam; ++f)
+    for (int f = 0; f < CVedDoc::tam; ++f)
         vaciar(doc.etiqSecuencias[f]);
     vaciar(equivalencias);
 
-    for (int f = 0; f < tam; ++f) {
+    for (int f = 0; f < CVedDoc::tam; ++f) {
         int* actual = filas[f % 2];
         const int* arriba = filas[(f + 1) % 2];
         const Secuencia& secuencia = doc.secuencias[f];
         bool objeto = secuencia[0] != 0;
         int p = 0;
         int i = 1;
-        while (p < tam) {
+        while (p < CVedDoc::tam) {
             const int len = secuencia[i];
             if (!objeto) {
                 for (int c = p; c < p + len; ++c)
@@ -38,7 +34,7 @@ void CVedView::etiquetarSecuencias()
                 if (!doc.adyacencia4) {
                     if (p > 0)
                         lo = p - 1;
-                    if (p + len < tam)
+                    if (p + len < CVedDoc::tam)
                         hi = p + len + 1;
                 }
                 int c0 = -1;
@@ -59,11 +55,15 @@ void CVedView::etiquetarSecuencias()
                 }
                 doc.etiqSecuencias[f].insertar(L);
 
-                std::string texto = "Fila " + std::to_string(f) + ", " + descripcion::columnas(p, p + len - 1) + ": ";
-                if (hallada)
-                    texto += "el tramo toma la etiqueta " + std::to_string(L) + " de la fila de arriba.";
-                else
-                    texto += "el tramo recibe la etiqueta nueva " + std::to_string(L) + ".";
+                const HechoPaso tramo{
+                    .tipo = hallada ? TipoHecho::tramoEtiquetaDeArriba : TipoHecho::tramoEtiquetaNueva,
+                    .fila = f,
+                    .columna = p,
+                    .ultimaColumna = p + len - 1,
+                    .vecindad = Vecindad::arriba,
+                    .etiqueta = L,
+                };
+                anotar(tramo);
                 const int entradasAntes = equivalencias.numElementos();
                 if (hallada)
                     for (int c = c0 + 1; c < hi; ++c) {
@@ -73,8 +73,7 @@ void CVedView::etiquetarSecuencias()
                         equivalencias.insertar(Par(L < P ? L : P, L < P ? P : L));
                         dibujarEntradaPanel(L, P, nullptr);
                     }
-                anotarPaso(texto);
-                anotarPaso(descripcion::equivalenciasAnotadas(equivalencias, entradasAntes));
+                anotarEquivalencias(tramo, entradasAntes);
             }
             p += len;
             ++i;
@@ -83,7 +82,7 @@ void CVedView::etiquetarSecuencias()
     }
 
     resolverEquivalencias([this](int a, int b) {
-        for (int f = 0; f < tam; ++f) {
+        for (int f = 0; f < CVedDoc::tam; ++f) {
             VectDin<int>& etiquetas = doc.etiqSecuencias[f];
             for (int j = 0; j < etiquetas.numElementos(); ++j)
                 if (etiquetas[j] == b)
@@ -94,7 +93,6 @@ void CVedView::etiquetarSecuencias()
     esperarPaso();
 
     dibujarEtiquetasSecuencias(nullptr); // the final labels
-    anotarPaso(descripcion::resumenFinal(doc));
 
     resultadoFinal = 1;
     esperarPaso();

@@ -3,26 +3,14 @@
 #include <cstdio>
 #include <string>
 
-namespace {
-constexpr int tam = CVedDoc::tam;
+#include "documento/TextoRepresentaciones.h"
 
-void linea(marco::Superficie& s, int x0, int y0, int x1, int y1)
-{
-    s.moverA(x0, y0);
-    s.lineaA(x1, y1);
-}
+namespace {
 
 std::string entero(int v)
 {
     char b[16];
     std::snprintf(b, sizeof b, "%d ", v);
-    return b;
-}
-
-std::string entradaMAT(const BloqueMAT& m)
-{
-    char b[64];
-    std::snprintf(b, sizeof b, "[(%.2d, %.2d) %.2d]  ", m.fila, m.columna, m.radio);
     return b;
 }
 
@@ -45,7 +33,7 @@ constexpr MedidasPaneles pequenas{50, 45, 15, 9, 5, 75, 8, 5};
 void CVedView::dibujarPaneles(marco::Superficie& s)
 {
     const MedidasPaneles& m = disposicionGrande() ? grandes : pequenas;
-    const int xT = margenX + (tam - 1) * tamCelda + m.anchoColumna + 1;
+    const int xT = margenX + (CVedDoc::tam - 1) * tamCelda + m.anchoColumna + 1;
 
     s.colorTexto(marco::colores::negro);
 
@@ -62,12 +50,12 @@ void CVedView::dibujarPaneles(marco::Superficie& s)
     const int yB = margenY + m.sepArbol;
     s.texto(xT, yB, "Árbol binario");
     s.seleccionarPluma(marco::colores::negro, 1);
-    const int anchoBinario = tam * 7 + (tam - 1) * m.separacionHojas;
+    const int anchoBinario = CVedDoc::tam * 7 + (CVedDoc::tam - 1) * m.separacionHojas;
     dibujarArbolBinario(s, doc.arboles[filaElegida], m.pasoBinario, xT + anchoBinario / 2 + 1, yB + m.bajadaRaiz,
                         anchoBinario);
 
     // Quadtree of the whole image, below the grid.
-    const int yQ = margenY + tam * tamCelda + 20;
+    const int yQ = margenY + CVedDoc::tam * tamCelda + 20;
     s.texto(margenX, yQ, "Árbol cuaternario");
     const int anchoCuaternario = 64 * 7 + 63 * m.separacionHojas;
     dibujarArbolCuaternario(s, doc.cuaternario, 3 * m.pasoBinario, margenX + anchoCuaternario / 2 + 1, yQ + 20,
@@ -81,7 +69,7 @@ void CVedView::dibujarPaneles(marco::Superficie& s)
     int l = 1, i = 0, k = 0;
     const int total = doc.mats.numElementos();
     while (i < total && l <= m.lineasMAT) {
-        lineaTexto += entradaMAT(doc.mats[i]);
+        lineaTexto += textoBloqueMAT(doc.mats[i]) + "  ";
         ++i;
         ++k;
         if (k == m.entradasLinea) {
@@ -100,6 +88,7 @@ void CVedView::dibujarPaneles(marco::Superficie& s)
 void CVedView::dibujarHoja(marco::Superficie& s, int valor, int x, int y)
 {
     // Columns dx = -3..+3 of each row dy = -3..+3: 'O' rim, 'I' inside, '.' untouched.
+    // clang-format off
     static constexpr const char* patron[7] = {
         "..OOO..",
         ".OIIIO.",
@@ -109,6 +98,7 @@ void CVedView::dibujarHoja(marco::Superficie& s, int valor, int x, int y)
         ".OIIIO.",
         "..OOO..",
     };
+    // clang-format on
     const marco::Color dentro = valor == 1 ? marco::colores::negro : marco::colores::blanco;
     for (const char marca : {'O', 'I'})
         for (int dy = -3; dy <= 3; ++dy)

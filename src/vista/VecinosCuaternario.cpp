@@ -2,11 +2,8 @@
 // coordinates: it climbs the leaf's path to the level where the wanted
 // direction stays inside the parent square (the turning level), steps into the
 // mirrored quadrant there and descends again with mirrored child indices,
-// stopping early on a larger leaf. Coordinates appear only in the step texts.
+// stopping early on a larger leaf. Coordinates appear only in the step events.
 
-#include <string>
-
-#include "vista/DescripcionPasos.h"
 #include "vista/VedView.h"
 
 namespace {
@@ -55,7 +52,7 @@ bool algunoAntes(const VectDin<char>& camino, int nivel, Pred pred)
 }
 
 // Square covered by `objetivo` inside the tree `a` whose top-left cell is
-// (fila, columna); only for the step descriptions.
+// (fila, columna); only for the step events.
 bool ubicar(const ArbolCuaternario& a, const ArbolCuaternario* objetivo, int fila, int columna, int lado,
             int& rf, int& rc, int& rl)
 {
@@ -75,13 +72,13 @@ bool ubicar(const ArbolCuaternario& a, const ArbolCuaternario* objetivo, int fil
 }
 
 // Which neighbour a visit reaches, named by the children it walks.
-const char* direccionVisita(int hijoA, int hijoB)
+Vecindad direccionVisita(int hijoA, int hijoB)
 {
     if (hijoB == 2)
-        return "al este";
+        return Vecindad::este;
     if (hijoB == 1)
-        return "al sur";
-    return hijoA == 0 ? "al sureste" : "al suroeste";
+        return Vecindad::sur;
+    return hijoA == 0 ? Vecindad::sureste : Vecindad::suroeste;
 }
 
 } // namespace
@@ -102,22 +99,20 @@ void CVedView::visitarHoja(ArbolCuaternario& n, int e, int hijoA, int hijoB)
     if (valor == 0 || valor == e)
         return;
 
-    std::string donde;
-    if (!terminar) {
-        int f = 0, c = 0, l = 0;
-        ubicar(doc.etiqCuaternario, &n, 0, 0, CVedDoc::tam, f, c, l);
-        donde = std::string("Vecina ") + direccionVisita(hijoA, hijoB) + " (" + descripcion::celda(f, c) + ", lado "
-                + std::to_string(l) + "): ";
-    }
+    HechoPaso vecina{.vecindad = direccionVisita(hijoA, hijoB), .etiqueta = e};
+    // Finding the leaf's square walks the tree: only for a step that will be told.
+    if (anotandoPasos())
+        ubicar(doc.etiqCuaternario, &n, 0, 0, CVedDoc::tam, vecina.fila, vecina.columna, vecina.lado);
     if (valor == 1) {
         n.modificarRaiz(e);
-        if (!terminar)
-            anotarPaso(donde + "toma la etiqueta " + std::to_string(e) + ".");
+        vecina.tipo = TipoHecho::vecinaTomaEtiqueta;
+        anotar(vecina);
     } else {
         equivalencias.insertar(Par(e < valor ? e : valor, e < valor ? valor : e));
-        if (!terminar)
-            anotarPaso(donde + "lleva la etiqueta " + std::to_string(valor) + ". "
-                       + descripcion::equivalenciasAnotadas(equivalencias, equivalencias.numElementos() - 1));
+        vecina.tipo = TipoHecho::vecinaLlevaEtiqueta;
+        vecina.otraEtiqueta = valor;
+        anotar(vecina);
+        anotarEquivalencias(vecina, equivalencias.numElementos() - 1);
     }
     pasoEtiquetado();
 }

@@ -6,12 +6,13 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "documento/VedDoc.h"
 #include "marco/Superficie.h"
 #include "marco/Vista.h"
 #include "tads/vectdin.h"
+#include "vista/EventoPaso.h"
+#include "vista/ObservadorPasos.h"
 
 // Recorded pairs of labels, smaller label first, in insertion order.
 using TablaEquivalencias = VectDin<Par>;
@@ -172,20 +173,34 @@ public:
     void dibujarArbolBinario(marco::Superficie& s, ArbolBinario arbol, int paso, int x, int y, int ancho);
     void dibujarArbolCuaternario(marco::Superficie& s, ArbolCuaternario arbol, int paso, int x, int y, int ancho, int nivel);
 
-    // ---- Step descriptions -----------------------------------------------------------
-    // What the algorithm changed since the last pause, in Spanish; shown (status bar,
-    // `--pasos`) when the next pause starts waiting.
-    void anotarPaso(const std::string& texto);
-    const std::string& pasoEnPantalla() const { return pasoMostrado; }
+    // ---- Step events -----------------------------------------------------------------
+    // Who is told of every step the run shows; none: nobody, and no fact is recorded.
+    void asignarObservador(ObservadorPasos* o) { observador = o; }
+    // Facts are being recorded: someone follows the run and "Terminar" has not
+    // been pressed (steps run through by it are never shown on their own).
+    bool anotandoPasos() const { return observador && !terminar; }
+    // Records what the run just did; it is told at the next wait that really waits.
+    void anotar(const HechoPaso& hecho);
+    // One `equivalencia` fact per entry of `equivalencias` from index `desde`,
+    // found by the piece of `hallazgo` looking `hallazgo.vecindad`.
+    void anotarEquivalencias(HechoPaso hallazgo, int desde);
+    // The step last shown by the run in progress; null outside a run.
+    const EventoPaso* pasoEnPantalla() const { return hayPasoMostrado ? &pasoMostrado : nullptr; }
+    bool enEjecucion() const { return ejecutando != 0; }
 
 private:
     CVedDoc& doc;
     marco::Ventana& ventanaVista;
     bool abandonada = false;
-    std::string pasoPendiente;
-    std::string pasoMostrado;
+    ObservadorPasos* observador = nullptr;
+    EventoPaso pasoPendiente; // facts since the last pause
+    EventoPaso pasoMostrado;
+    bool hayPasoMostrado = false;
+    int pasosMostrados = 0; // in the current run
 
     void ejecutarAlgoritmo(); // the algorithm of `modo`, then the reset after the run
+    void mostrarPaso();       // the pending facts become the step on screen and are told
+    void anotarResumenFinal(); // what the final hold shows: the distinct final labels
     unsigned char* banderaDe(int id);
     const unsigned char* banderaDe(int id) const;
 };

@@ -13,6 +13,7 @@ namespace {
 using consola::Modo;
 using Args = std::vector<std::string>;
 
+// A call that parses, and the order it gives; unnamed fields keep their defaults.
 struct Valida {
     Args args;
     Modo modo;
@@ -36,23 +37,29 @@ std::string unir(const Args& a)
 TEST(Analizar, LlamadasValidas)
 {
     const std::vector<Valida> casos = {
-        {{}, Modo::ventana, ""},
-        {{"imagen.ved"}, Modo::ventana, "imagen.ved"},
-        {{"--help"}, Modo::ayuda, ""},
-        {{"-h"}, Modo::ayuda, ""},
-        {{"--version"}, Modo::version, ""},
-        {{"--representaciones", "a.ved"}, Modo::representaciones, "a.ved"},
-        {{"a.ved", "--representaciones"}, Modo::representaciones, "a.ved"},
-        {{"--etiquetar", "secuencias", "a.ved"}, Modo::etiquetar, "a.ved", 1},
-        {{"--etiquetar", "arboles", "--adyacencia", "8", "a.ved"}, Modo::etiquetar, "a.ved", 2, false},
-        {{"a.ved", "--pasos", "--adyacencia=4", "--equivalencias", "--etiquetar=mats"},
-         Modo::etiquetar, "a.ved", 3, true, true, true},
-        {{"--etiquetar", "cuaternario", "--", "-raro.ved"}, Modo::etiquetar, "-raro.ved", 4},
-        {{"--exportar", "s.png", "a.ved"}, Modo::exportar, "a.ved", 0, true, false, false, "s.png", true},
-        {{"a.ved", "--disposicion", "pequena", "--exportar", "s.png"},
-         Modo::exportar, "a.ved", 0, true, false, false, "s.png", false},
-        {{"--exportar", "s.png", "--etiquetar", "mats", "--adyacencia", "8", "--disposicion", "grande", "a.ved"},
-         Modo::exportar, "a.ved", 3, false, false, false, "s.png", true},
+        {.args = {}, .modo = Modo::ventana},
+        {.args = {"imagen.ved"}, .modo = Modo::ventana, .archivo = "imagen.ved"},
+        {.args = {"--help"}, .modo = Modo::ayuda},
+        {.args = {"-h"}, .modo = Modo::ayuda},
+        {.args = {"--version"}, .modo = Modo::version},
+        {.args = {"--representaciones", "a.ved"}, .modo = Modo::representaciones, .archivo = "a.ved"},
+        {.args = {"a.ved", "--representaciones"}, .modo = Modo::representaciones, .archivo = "a.ved"},
+        {.args = {"--etiquetar", "secuencias", "a.ved"}, .modo = Modo::etiquetar, .archivo = "a.ved", .algoritmo = 1},
+        {.args = {"--etiquetar", "arboles", "--adyacencia", "8", "a.ved"},
+         .modo = Modo::etiquetar, .archivo = "a.ved", .algoritmo = 2, .adyacencia4 = false},
+        {.args = {"a.ved", "--pasos", "--adyacencia=4", "--equivalencias", "--etiquetar=mats"},
+         .modo = Modo::etiquetar, .archivo = "a.ved", .algoritmo = 3, .adyacencia4 = true, .equivalencias = true,
+         .pasos = true},
+        {.args = {"--etiquetar", "cuaternario", "--", "-raro.ved"},
+         .modo = Modo::etiquetar, .archivo = "-raro.ved", .algoritmo = 4},
+        {.args = {"--exportar", "s.png", "a.ved"},
+         .modo = Modo::exportar, .archivo = "a.ved", .salida = "s.png", .grande = true},
+        {.args = {"a.ved", "--disposicion", "pequena", "--exportar", "s.png"},
+         .modo = Modo::exportar, .archivo = "a.ved", .salida = "s.png", .grande = false},
+        {.args = {"--exportar", "s.png", "--etiquetar", "mats", "--adyacencia", "8", "--disposicion", "grande",
+                  "a.ved"},
+         .modo = Modo::exportar, .archivo = "a.ved", .algoritmo = 3, .adyacencia4 = false, .salida = "s.png",
+         .grande = true},
     };
     for (const Valida& c : casos) {
         SCOPED_TRACE(unir(c.args));

@@ -82,7 +82,7 @@ TEST_F(Etiquetar, SalidaCompletaConPasosYEquivalencias)
                            "Paso 2: Fila 0, columna 2: el tramo recibe la etiqueta nueva 2.\n"
                            "Paso 3: Fila 1, columnas 0 a 2: el tramo toma la etiqueta 1 de la fila de arriba. "
                            "Equivalencia anotada: (1, 2).\n"
-                           "Paso 4: Resolución de equivalencias: etiqueta final 1 (1 componente).\n"
+                           "Paso 4: Resolución de equivalencias: 1 componente; etiqueta final 1.\n"
                            "Paso 5: Fin del etiquetado: la imagen vuelve a mostrarse sin etiquetas.\n"
                            "Equivalencias: (1, 2)\n";
     esperado += filaEtiquetas({1, 0, 1});
@@ -146,10 +146,10 @@ TEST_F(Etiquetar, UnMismoResumenFinalParaLosCuatroAlgoritmos)
         const char* algoritmo;
         const char* resumen;
     } casos[] = {
-        {"secuencias", "Resolución de equivalencias: etiquetas finales 1, 2 y 3 (3 componentes)."},
-        {"arboles", "Resolución de equivalencias: etiquetas finales 2, 3 y 4 (3 componentes)."},
-        {"mats", "Etiquetado terminado: etiquetas finales 1, 2 y 3 (3 componentes)."},
-        {"cuaternario", "Resolución de equivalencias: etiquetas finales 2, 3 y 4 (3 componentes)."},
+        {"secuencias", "Resolución de equivalencias: 3 componentes; etiquetas finales 1, 2 y 3."},
+        {"arboles", "Resolución de equivalencias: 3 componentes; etiquetas finales 2, 3 y 4."},
+        {"mats", "Etiquetado terminado: 3 componentes; etiquetas finales 1, 2 y 3."},
+        {"cuaternario", "Resolución de equivalencias: 3 componentes; etiquetas finales 2, 3 y 4."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.algoritmo);
@@ -173,15 +173,23 @@ TEST_F(Etiquetar, ArchivoQueNoSePuedeLeer)
 
 } // namespace
 
-#include "consola/VentanaConsola.h"
+#include "consola/VentanaAutomatica.h"
 #include "documento/EtiquetasCeldas.h"
+#include "dobles/SuperficieGrabadora.h"
 #include "recursos.h"
 #include "vista/VedView.h"
 
 namespace {
 
-// The console window tells one step per wait that really waited, plus the end.
-TEST(VentanaConsola, UnPasoPorEsperaMasElFinal)
+struct Cuenta : ObservadorPasos {
+    void pasoMostrado(const EventoPaso& e) override { numeros.push_back(e.numero); }
+    void ejecucionTerminada() override { ++terminadas; }
+    std::vector<int> numeros;
+    int terminadas = 0;
+};
+
+// The window with no user tells one step per wait that really waited, plus the end.
+TEST(VentanaAutomatica, UnPasoPorEsperaMasElFinal)
 {
     const int ordenes[] = {ids::secuencias, ids::arbolesBinarios, ids::mats, ids::arbolesCuaternarios};
     for (int modo = 1; modo <= 4; ++modo)
@@ -190,20 +198,53 @@ TEST(VentanaConsola, UnPasoPorEsperaMasElFinal)
                 SCOPED_TRACE("modo " + std::to_string(modo) + ", semilla " + std::to_string(semilla));
                 std::ostringstream errores;
                 CVedDoc doc;
-                consola::VentanaConsola ventana(errores);
+                consola::VentanaAutomatica ventana(&errores);
                 CVedView vista(doc, ventana);
                 ventana.asignarVista(&vista);
+                Cuenta cuenta;
+                vista.asignarObservador(&cuenta);
                 dobles::prepararAleatoria(doc, semilla, 0.4);
                 vista.ejecutar(ids::etiquetar);
                 if (!adyacencia4)
                     vista.ejecutar(ids::adyacencia);
                 vista.ejecutar(ordenes[modo - 1]);
                 vista.ejecutar(ids::pasoSiguiente);
-                EXPECT_EQ(static_cast<int>(ventana.pasos.size()), ventana.esperas + 1);
+                EXPECT_EQ(static_cast<int>(cuenta.numeros.size()), ventana.esperas + 1);
+                for (std::size_t n = 0; n < cuenta.numeros.size(); ++n)
+                    ASSERT_EQ(cuenta.numeros[n], static_cast<int>(n) + 1);
+                EXPECT_EQ(cuenta.terminadas, 1);
                 EXPECT_GE(ventana.esperas, 1);
                 EXPECT_EQ(errores.str(), "");
                 EXPECT_TRUE(dobles::mismaParticion(etiquetasPorCelda(doc, modo), dobles::componentes(doc, adyacencia4)));
             }
+}
+
+// Pressing "Terminar" instead, only the final hold waits; live drawing goes
+// where the window is told, and "redraw all views" and every wait reach their hooks.
+TEST(VentanaAutomatica, PulsacionYSuperficiesACargoDeQuienLaUsa)
+{
+    CVedDoc doc;
+    consola::VentanaAutomatica ventana;
+    CVedView vista(doc, ventana);
+    ventana.asignarVista(&vista);
+    dobles::prepararImagen(doc, {"#.#", "###"});
+    dobles::SuperficieGrabadora enVivo;
+    ventana.superficiesDe([&] { return std::make_unique<dobles::SuperficieReenvio>(enVivo); });
+    int invalidaciones = 0;
+    std::vector<int> retenidoEnCadaEspera;
+    ventana.alInvalidar = [&] { ++invalidaciones; };
+    ventana.alEsperar = [&] { retenidoEnCadaEspera.push_back(vista.resultadoFinal); };
+    ventana.pulsarEnCadaEspera(ids::terminar);
+
+    vista.ejecutar(ids::etiquetar);
+    vista.ejecutar(ids::secuencias);
+    invalidaciones = 0;
+    vista.ejecutar(ids::terminar);
+    EXPECT_EQ(ventana.esperas, 1);
+    EXPECT_EQ(retenidoEnCadaEspera, std::vector<int>{1});
+    EXPECT_EQ(invalidaciones, 1); // after the final hold
+    EXPECT_EQ(enVivo.etiquetas().size(), 5u + 2u + 5u); // provisional cells, the entry, final cells
+    EXPECT_EQ(vista.ejecutando, 0);
 }
 
 } // namespace

@@ -10,11 +10,19 @@
 #include "dobles/SuperficieGrabadora.h"
 #include "dobles/VentanaGuionada.h"
 #include "recursos.h"
+#include "vista/DescripcionPasos.h"
 #include "vista/VedView.h"
 
 namespace dobles {
 
 inline constexpr marco::Tamano pantallaGrande{1280, 1024};
+
+// The sentence of the step on screen; "" when no run waits.
+inline std::string textoEnPantalla(const CVedView& v)
+{
+    const EventoPaso* e = v.pasoEnPantalla();
+    return e ? descripcion::describir(*e) : "";
+}
 
 struct Banco {
     explicit Banco(marco::Tamano pantalla = pantallaGrande) : ventana(pantalla), vista(doc, ventana)

@@ -5,16 +5,15 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <utility>
 
 namespace dobles {
 
-constexpr int tam = CVedDoc::tam;
-
 void dibujarImagen(CVedDoc& doc, const std::vector<std::string>& filas)
 {
-    for (int f = 0; f < tam; ++f)
-        for (int c = 0; c < tam; ++c) {
+    for (int f = 0; f < CVedDoc::tam; ++f)
+        for (int c = 0; c < CVedDoc::tam; ++c) {
             const bool objeto = f < static_cast<int>(filas.size()) && c < static_cast<int>(filas[f].size())
                                 && filas[f][c] == '#';
             doc.imagen[f][c] = objeto ? 1 : 0;
@@ -23,7 +22,7 @@ void dibujarImagen(CVedDoc& doc, const std::vector<std::string>& filas)
 
 static void reconstruir(CVedDoc& doc)
 {
-    for (int f = 0; f < tam; ++f)
+    for (int f = 0; f < CVedDoc::tam; ++f)
         doc.filasModificadas[f] = 1;
     doc.actualizarRepresentaciones();
 }
@@ -40,37 +39,37 @@ void prepararAleatoria(CVedDoc& doc, unsigned semilla, double densidad)
     doc.alNuevoDocumento();
     std::mt19937 gen(semilla);
     std::bernoulli_distribution moneda(densidad);
-    for (int f = 0; f < tam; ++f)
-        for (int c = 0; c < tam; ++c)
+    for (int f = 0; f < CVedDoc::tam; ++f)
+        for (int c = 0; c < CVedDoc::tam; ++c)
             doc.imagen[f][c] = moneda(gen) ? 1 : 0;
     reconstruir(doc);
 }
 
 std::vector<std::string> imagenEstructurada(const std::string& nombre)
 {
-    std::vector<std::string> filas(tam, std::string(tam, '.'));
+    std::vector<std::string> filas(CVedDoc::tam, std::string(CVedDoc::tam, '.'));
     auto pon = [&](int f, int c) {
-        if (f >= 0 && f < tam && c >= 0 && c < tam)
+        if (f >= 0 && f < CVedDoc::tam && c >= 0 && c < CVedDoc::tam)
             filas[f][c] = '#';
     };
     if (nombre == "tablero") {
-        for (int f = 0; f < tam; ++f)
-            for (int c = 0; c < tam; ++c)
+        for (int f = 0; f < CVedDoc::tam; ++f)
+            for (int c = 0; c < CVedDoc::tam; ++c)
                 if ((f + c) % 2 == 0)
                     pon(f, c);
     } else if (nombre == "rayas") {
-        for (int f = 0; f < tam; f += 2)
-            for (int c = 0; c < tam; ++c)
+        for (int f = 0; f < CVedDoc::tam; f += 2)
+            for (int c = 0; c < CVedDoc::tam; ++c)
                 pon(f, c);
     } else if (nombre == "peine") {
         // Teeth one cell wide hanging from a spine on the bottom row.
-        for (int c = 0; c < tam; c += 2)
-            for (int f = 0; f < tam; ++f)
+        for (int c = 0; c < CVedDoc::tam; c += 2)
+            for (int f = 0; f < CVedDoc::tam; ++f)
                 pon(f, c);
-        for (int c = 0; c < tam; ++c)
-            pon(tam - 1, c);
+        for (int c = 0; c < CVedDoc::tam; ++c)
+            pon(CVedDoc::tam - 1, c);
     } else if (nombre == "espiral") {
-        int arriba = 0, abajo = tam - 1, izq = 0, der = tam - 1;
+        int arriba = 0, abajo = CVedDoc::tam - 1, izq = 0, der = CVedDoc::tam - 1;
         while (arriba <= abajo && izq <= der) {
             for (int c = izq; c <= der; ++c) pon(arriba, c);
             for (int f = arriba; f <= abajo; ++f) pon(f, der);
@@ -81,16 +80,39 @@ std::vector<std::string> imagenEstructurada(const std::string& nombre)
         }
     } else if (nombre == "lleno") {
         for (auto& fila : filas)
-            fila.assign(tam, '#');
+            fila.assign(CVedDoc::tam, '#');
+    } else if (nombre != "vacio") {
+        // A misspelt name would otherwise pass for the empty image and test nothing.
+        throw std::invalid_argument("imagenEstructurada: no image is called \"" + nombre + "\"");
     }
+    return filas;
+}
+
+std::vector<std::string> imagenEscalera()
+{
+    std::vector<std::string> filas(CVedDoc::tam, std::string(CVedDoc::tam, '.'));
+    for (int f = 0; f < CVedDoc::tam; ++f)
+        for (int c = 0; c < CVedDoc::tam; ++c)
+            if (c <= f || c % 2 == 0)
+                filas[f][c] = '#';
+    return filas;
+}
+
+std::vector<std::string> imagenTramosDesplazados()
+{
+    std::vector<std::string> filas(CVedDoc::tam, std::string(CVedDoc::tam, '.'));
+    for (int f = 0; f < CVedDoc::tam; ++f)
+        for (int c = 0; c < CVedDoc::tam; ++c)
+            if (((c - f) % 4 + 4) % 4 != 3)
+                filas[f][c] = '#';
     return filas;
 }
 
 std::string textoImagen(const CVedDoc& doc)
 {
     std::string s;
-    for (int f = 0; f < tam; ++f) {
-        for (int c = 0; c < tam; ++c)
+    for (int f = 0; f < CVedDoc::tam; ++f) {
+        for (int c = 0; c < CVedDoc::tam; ++c)
             s += doc.imagen[f][c] ? '#' : '.';
         s += '\n';
     }
@@ -101,8 +123,8 @@ std::string textoRejilla(const Rejilla& r)
 {
     std::string s;
     char buf[16];
-    for (int f = 0; f < tam; ++f) {
-        for (int c = 0; c < tam; ++c) {
+    for (int f = 0; f < CVedDoc::tam; ++f) {
+        for (int c = 0; c < CVedDoc::tam; ++c) {
             std::snprintf(buf, sizeof buf, "%4d", r[f][c]);
             s += buf;
         }
@@ -133,8 +155,8 @@ Rejilla componentes(const CVedDoc& doc, bool adyacencia4)
     Rejilla r{};
     int siguiente = 1;
     std::vector<std::pair<int, int>> pila;
-    for (int f0 = 0; f0 < tam; ++f0)
-        for (int c0 = 0; c0 < tam; ++c0) {
+    for (int f0 = 0; f0 < CVedDoc::tam; ++f0)
+        for (int c0 = 0; c0 < CVedDoc::tam; ++c0) {
             if (!doc.imagen[f0][c0] || r[f0][c0])
                 continue;
             r[f0][c0] = siguiente;
@@ -147,7 +169,7 @@ Rejilla componentes(const CVedDoc& doc, bool adyacencia4)
                         if ((df == 0 && dc == 0) || (adyacencia4 && df != 0 && dc != 0))
                             continue;
                         const int nf = f + df, nc = c + dc;
-                        if (nf < 0 || nf >= tam || nc < 0 || nc >= tam)
+                        if (nf < 0 || nf >= CVedDoc::tam || nc < 0 || nc >= CVedDoc::tam)
                             continue;
                         if (doc.imagen[nf][nc] && !r[nf][nc]) {
                             r[nf][nc] = siguiente;
@@ -163,8 +185,8 @@ Rejilla componentes(const CVedDoc& doc, bool adyacencia4)
 bool mismaParticion(const Rejilla& a, const Rejilla& b)
 {
     std::map<int, int> ab, ba;
-    for (int f = 0; f < tam; ++f)
-        for (int c = 0; c < tam; ++c) {
+    for (int f = 0; f < CVedDoc::tam; ++f)
+        for (int c = 0; c < CVedDoc::tam; ++c) {
             const int x = a[f][c], y = b[f][c];
             if ((x == 0) != (y == 0))
                 return false;

@@ -20,7 +20,13 @@ void prepararImagen(CVedDoc& doc, const std::vector<std::string>& filas);
 // A new document with each cell an object cell with probability `densidad`, rebuilt.
 void prepararAleatoria(CVedDoc& doc, unsigned semilla, double densidad);
 // Structured images that stress the labelings: "tablero", "rayas", "espiral", "peine", "lleno", "vacio".
+// Any other name throws std::invalid_argument, so the test fails.
 std::vector<std::string> imagenEstructurada(const std::string& nombre);
+// Teeth hanging from the top at every even column and a staircase growing from
+// the left that reaches one more tooth at every other row: many equivalences.
+std::vector<std::string> imagenEscalera();
+// Rows of "###." repeated, each shifted one cell to the right of the row above.
+std::vector<std::string> imagenTramosDesplazados();
 
 std::string textoImagen(const CVedDoc& doc); // 32 lines of '#' and '.'
 std::string textoRejilla(const Rejilla& r);  // labels, right-aligned in 4 columns

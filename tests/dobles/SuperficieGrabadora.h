@@ -3,14 +3,25 @@
 // which cells were drawn grey with which number, in what order, and with
 // which pen each line was drawn.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "dobles/Imprimir.h"
 #include "marco/Superficie.h"
 
 namespace dobles {
 
 enum class TipoLlamada { pluma, restaurarPluma, moverA, linea, pixel, rellenar, colorTexto, fondoTexto, texto, textoCentrado, fuente, restaurarFuente };
+
+// Failures name the call, not its number.
+inline void PrintTo(TipoLlamada t, std::ostream* os)
+{
+    static constexpr const char* nombres[] = {"pluma", "restaurarPluma", "moverA",     "linea",
+                                              "pixel", "rellenar",       "colorTexto", "fondoTexto",
+                                              "texto", "textoCentrado",  "fuente",     "restaurarFuente"};
+    *os << nombres[static_cast<int>(t)];
+}
 
 struct Llamada {
     TipoLlamada tipo;

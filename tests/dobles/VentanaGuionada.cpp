@@ -1,21 +1,34 @@
 #include "dobles/VentanaGuionada.h"
 
 #include "recursos.h"
+#include "vista/DescripcionPasos.h"
 #include "vista/VedView.h"
 
 namespace dobles {
+
+void VentanaGuionada::asignarVista(CVedView* v)
+{
+    vista = v;
+    if (v)
+        v->asignarObservador(this);
+}
+
+void VentanaGuionada::pasoMostrado(const EventoPaso& evento)
+{
+    eventos.push_back(evento);
+    pasos.push_back(descripcion::describir(evento));
+}
 
 void VentanaGuionada::pulsar(Accion a, int veces)
 {
     for (int i = 0; i < veces; ++i) {
         guion.push_back([this, a] {
-            auto* v = dynamic_cast<CVedView*>(vista);
-            if (!v)
+            if (!vista)
                 return;
             switch (a) {
-            case Accion::paso: v->ejecutar(ids::pasoSiguiente); break;
-            case Accion::terminar: v->ejecutar(ids::terminar); break;
-            case Accion::cerrar: v->abandonar(); break;
+            case Accion::paso: vista->ejecutar(ids::pasoSiguiente); break;
+            case Accion::terminar: vista->ejecutar(ids::terminar); break;
+            case Accion::cerrar: vista->abandonar(); break;
             }
         });
     }
@@ -45,8 +58,8 @@ void VentanaGuionada::procesarSiguienteMensaje()
     if (guion.empty()) {
         // Nothing left to press: give up the run rather than hang the test.
         guionAgotado = true;
-        if (auto* v = dynamic_cast<CVedView*>(vista))
-            v->abandonar();
+        if (vista)
+            vista->abandonar();
         return;
     }
     auto accion = std::move(guion.front());

@@ -3,7 +3,8 @@
 // (press "Paso siguiente", press "Terminar", ask to close, or any test code),
 // so a test drives a stepped run exactly as a person would and counts every
 // pause. A repaint asked for by "redraw all views" happens at the next message,
-// on a fresh recording kept in `repintado`.
+// on a fresh recording kept in `repintado`. It also follows the run's steps:
+// each one shown is kept as an event and as its sentence.
 
 #include <deque>
 #include <functional>
@@ -13,17 +14,20 @@
 
 #include "dobles/SuperficieGrabadora.h"
 #include "marco/Ventana.h"
-#include "marco/Vista.h"
+#include "vista/EventoPaso.h"
+#include "vista/ObservadorPasos.h"
+#include "vista/VedView.h"
 
 namespace dobles {
 
-class VentanaGuionada : public marco::Ventana {
+class VentanaGuionada : public marco::Ventana, public ObservadorPasos {
 public:
     enum class Accion { paso, terminar, cerrar };
 
     explicit VentanaGuionada(marco::Tamano pantalla = {1280, 1024}) : pantalla(pantalla) {}
 
-    void asignarVista(marco::Vista* v) { vista = v; }
+    // The view this window shows; the window follows its steps too.
+    void asignarVista(CVedView* v);
     void pulsar(Accion a, int veces = 1);
     void alPulsar(std::function<void()> f); // any test code, as one message
 
@@ -33,13 +37,16 @@ public:
     void mensaje(const std::string& texto) override { mensajes.push_back(texto); }
     marco::Tamano tamanoPantalla() const override { return pantalla; }
     void trazaDepuracion(const std::string& texto) override { trazas.push_back(texto); }
-    void describirPaso(const std::string& texto) override { pasos.push_back(texto); }
+
+    // Each step shown, as its sentence; "" once the run is over.
+    void pasoMostrado(const EventoPaso& evento) override;
+    void ejecucionTerminada() override { pasos.push_back(""); }
 
     // Runs a pending repaint now, as the next turn of the loop would.
     void repintarSiHaceFalta();
 
     marco::Tamano pantalla;
-    marco::Vista* vista = nullptr;
+    CVedView* vista = nullptr;
     std::deque<std::function<void()>> guion;
     SuperficieGrabadora enVivo;    // everything drawn on the window outside repaints
     SuperficieGrabadora repintado; // the latest repaint
@@ -51,6 +58,7 @@ public:
     std::vector<std::string> mensajes;
     std::vector<std::string> trazas;
     std::vector<std::string> pasos;
+    std::vector<EventoPaso> eventos; // every step shown, in order
 };
 
 } // namespace dobles

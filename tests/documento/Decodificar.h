@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "documento/TextoRepresentaciones.h"
 #include "documento/VedDoc.h"
 
 namespace decodificar {
 
-constexpr int tam = CVedDoc::tam;
-using Fila = std::array<int, tam>;
-using Imagen = std::array<Fila, tam>;
+using Fila = std::array<int, CVedDoc::tam>;
+using Imagen = std::array<Fila, CVedDoc::tam>;
 
 inline std::string texto(const Secuencia& s)
 {
@@ -24,35 +24,8 @@ inline std::string texto(const Secuencia& s)
     return r;
 }
 
-inline void preorden(const ArbolBinario& a, std::string& r)
-{
-    if (a.esVacio())
-        return;
-    r += (r.empty() ? "" : " ") + std::to_string(a.valorRaiz());
-    preorden(a.hijoIzq(), r);
-    preorden(a.hijoDer(), r);
-}
-inline std::string texto(const ArbolBinario& a)
-{
-    std::string r;
-    preorden(a, r);
-    return r;
-}
-
-inline void preorden(const ArbolCuaternario& a, std::string& r)
-{
-    if (a.esVacio())
-        return;
-    r += (r.empty() ? "" : " ") + std::to_string(a.valorRaiz());
-    for (int k = 0; k < 4; ++k)
-        preorden(a.hijo(k), r);
-}
-inline std::string texto(const ArbolCuaternario& a)
-{
-    std::string r;
-    preorden(a, r);
-    return r;
-}
+inline std::string texto(const ArbolBinario& a) { return textoPreorden(a); }
+inline std::string texto(const ArbolCuaternario& a) { return textoPreorden(a); }
 
 inline std::string texto(const VectDin<BloqueMAT>& m)
 {
@@ -66,7 +39,7 @@ inline std::string texto(const VectDin<BloqueMAT>& m)
 // Empty string when `s` is a well-formed encoding of `fila`, else what is wrong.
 inline std::string comprobarSecuencia(const Secuencia& s, const Fila& fila)
 {
-    if (s.numElementos() < 2 || s.numElementos() > tam + 1)
+    if (s.numElementos() < 2 || s.numElementos() > CVedDoc::tam + 1)
         return "longitud " + std::to_string(s.numElementos());
     int color = s[0];
     if (color != 0 && color != 1)
@@ -74,13 +47,13 @@ inline std::string comprobarSecuencia(const Secuencia& s, const Fila& fila)
     int c = 0;
     for (int i = 1; i < s.numElementos(); ++i, color = 1 - color) {
         const int l = s[i];
-        if (l < 1 || c + l > tam)
+        if (l < 1 || c + l > CVedDoc::tam)
             return "tramo " + std::to_string(i) + " de longitud " + std::to_string(l);
         for (int k = 0; k < l; ++k, ++c)
             if (fila[c] != color)
                 return "la columna " + std::to_string(c) + " no coincide";
     }
-    return c == tam ? "" : "los tramos suman " + std::to_string(c);
+    return c == CVedDoc::tam ? "" : "los tramos suman " + std::to_string(c);
 }
 
 inline bool uniforme(const Fila& fila, int ini, int lon)
@@ -91,7 +64,7 @@ inline bool uniforme(const Fila& fila, int ini, int lon)
     return true;
 }
 
-inline std::string comprobarArbol(const ArbolBinario& a, const Fila& fila, int ini = 0, int lon = tam)
+inline std::string comprobarArbol(const ArbolBinario& a, const Fila& fila, int ini = 0, int lon = CVedDoc::tam)
 {
     const std::string donde = " en [" + std::to_string(ini) + ", " + std::to_string(ini + lon - 1) + "]";
     if (a.esVacio())
@@ -121,7 +94,7 @@ inline bool uniforme(const Imagen& im, int f0, int c0, int lado)
 }
 
 inline std::string comprobarCuaternario(const ArbolCuaternario& a, const Imagen& im, int f0 = 0, int c0 = 0,
-                                        int lado = tam)
+                                        int lado = CVedDoc::tam)
 {
     const std::string donde = " en (" + std::to_string(f0) + ", " + std::to_string(c0) + ") lado "
                               + std::to_string(lado);
@@ -155,13 +128,13 @@ inline std::string comprobarCuaternario(const ArbolCuaternario& a, const Imagen&
 inline Imagen distancias(const Imagen& im)
 {
     Imagen d{};
-    for (int f = 0; f < tam; ++f)
-        for (int c = 0; c < tam; ++c) {
+    for (int f = 0; f < CVedDoc::tam; ++f)
+        for (int c = 0; c < CVedDoc::tam; ++c) {
             if (!im[f][c])
                 continue;
             int k = 1;
             for (;; ++k) {
-                bool lleno = f - k >= 0 && c - k >= 0 && f + k < tam && c + k < tam;
+                bool lleno = f - k >= 0 && c - k >= 0 && f + k < CVedDoc::tam && c + k < CVedDoc::tam;
                 for (int i = f - k; lleno && i <= f + k; ++i)
                     for (int j = c - k; lleno && j <= c + k; ++j)
                         lleno = im[i][j] != 0;
@@ -178,10 +151,10 @@ inline Imagen distancias(const Imagen& im)
 inline std::string matsEsperados(const Imagen& im)
 {
     const Imagen d = distancias(im);
-    auto en = [&](int f, int c) { return f < 0 || c < 0 || f >= tam || c >= tam ? 0 : d[f][c]; };
+    auto en = [&](int f, int c) { return f < 0 || c < 0 || f >= CVedDoc::tam || c >= CVedDoc::tam ? 0 : d[f][c]; };
     std::string r;
-    for (int f = 0; f < tam; ++f)
-        for (int c = 0; c < tam; ++c) {
+    for (int f = 0; f < CVedDoc::tam; ++f)
+        for (int c = 0; c < CVedDoc::tam; ++c) {
             if (!d[f][c])
                 continue;
             bool maximo = true;
@@ -198,8 +171,8 @@ inline std::string matsEsperados(const Imagen& im)
 inline Imagen imagenDe(const CVedDoc& doc)
 {
     Imagen im{};
-    for (int f = 0; f < tam; ++f)
-        for (int c = 0; c < tam; ++c)
+    for (int f = 0; f < CVedDoc::tam; ++f)
+        for (int c = 0; c < CVedDoc::tam; ++c)
             im[f][c] = doc.imagen[f][c];
     return im;
 }

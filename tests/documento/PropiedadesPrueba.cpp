@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
 
 #include "documento/Decodificar.h"
 #include "dobles/Imagenes.h"
@@ -16,7 +17,7 @@ using namespace decodificar;
 void comprobarTodo(const CVedDoc& doc)
 {
     const Imagen im = imagenDe(doc);
-    for (int f = 0; f < tam; ++f) {
+    for (int f = 0; f < CVedDoc::tam; ++f) {
         EXPECT_EQ(comprobarSecuencia(doc.secuencias[f], im[f]), "") << "fila " << f;
         EXPECT_EQ(comprobarArbol(doc.arboles[f], im[f]), "") << "fila " << f;
     }
@@ -28,7 +29,8 @@ void comprobarTodo(const CVedDoc& doc)
         const BloqueMAT& b = doc.mats[i];
         for (int f = b.fila - b.radio; f <= b.fila + b.radio; ++f)
             for (int c = b.columna - b.radio; c <= b.columna + b.radio; ++c) {
-                ASSERT_TRUE(f >= 0 && f < tam && c >= 0 && c < tam) << "bloque " << i << " sale de la imagen";
+                ASSERT_TRUE(f >= 0 && f < CVedDoc::tam && c >= 0 && c < CVedDoc::tam)
+                    << "bloque " << i << " sale de la imagen";
                 EXPECT_EQ(im[f][c], 1) << "el bloque " << i << " cubre el fondo en (" << f << ", " << c << ")";
                 cubierta[f][c] = 1;
             }
@@ -56,7 +58,7 @@ TEST_P(Aleatorias, LasRepresentacionesDevuelvenLaImagen)
 TEST_P(Aleatorias, ReconstruirLasFilasEditadasEquivaleAReconstruirDesdeCero)
 {
     std::mt19937 gen(1234);
-    std::uniform_int_distribution<int> celda(0, tam - 1), veces(1, 40), valor(0, 1);
+    std::uniform_int_distribution<int> celda(0, CVedDoc::tam - 1), veces(1, 40), valor(0, 1);
     CVedDoc doc;
     dobles::prepararAleatoria(doc, 99, GetParam());
     for (int ronda = 0; ronda < 25; ++ronda) {
@@ -74,7 +76,7 @@ TEST_P(Aleatorias, ReconstruirLasFilasEditadasEquivaleAReconstruirDesdeCero)
         nuevo.imagen = doc.imagen;
         nuevo.filasModificadas.fill(1);
         nuevo.actualizarRepresentaciones();
-        for (int f = 0; f < tam; ++f) {
+        for (int f = 0; f < CVedDoc::tam; ++f) {
             ASSERT_EQ(texto(doc.secuencias[f]), texto(nuevo.secuencias[f])) << "fila " << f;
             ASSERT_EQ(texto(doc.arboles[f]), texto(nuevo.arboles[f])) << "fila " << f;
         }
@@ -95,6 +97,13 @@ TEST(Estructuradas, LasRepresentacionesDevuelvenLaImagen)
         dobles::prepararImagen(doc, dobles::imagenEstructurada(nombre));
         comprobarTodo(doc);
     }
+}
+
+// A misspelt picture name fails the test instead of passing for the empty image.
+TEST(Estructuradas, UnNombreDesconocidoFalla)
+{
+    EXPECT_THROW(dobles::imagenEstructurada("tableros"), std::invalid_argument);
+    EXPECT_THROW(dobles::imagenEstructurada(""), std::invalid_argument);
 }
 
 } // namespace

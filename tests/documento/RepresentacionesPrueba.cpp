@@ -29,7 +29,7 @@ struct CasoFila {
     std::string arbol; // preorder
 };
 
-void PrintTo(const CasoFila& c, std::ostream* os) { *os << c.nombre; }
+void PrintTo(const CasoFila& c, std::ostream* os) { *os << c.nombre << ": \"" << c.fila << "\""; }
 
 class PorFila : public testing::TestWithParam<CasoFila> {};
 

@@ -10,7 +10,6 @@
 namespace {
 
 using decodificar::texto;
-constexpr int tam = CVedDoc::tam;
 
 // A view that only counts the repaints its document asks for.
 class VistaMuda : public marco::Vista {
@@ -37,7 +36,7 @@ TEST(VedDoc, ElConstructorEmpiezaEnEdicionConCuatroAdyacenciaYTodoVacio)
     EXPECT_EQ(doc.modo, modoEdicion);
     EXPECT_EQ(doc.adyacencia4, 1);
     EXPECT_FALSE(doc.estaModificado());
-    for (int f = 0; f < tam; ++f) {
+    for (int f = 0; f < CVedDoc::tam; ++f) {
         EXPECT_EQ(doc.secuencias[f].numElementos(), 0);
         EXPECT_EQ(doc.etiqSecuencias[f].numElementos(), 0);
         EXPECT_TRUE(doc.arboles[f].esVacio());
@@ -66,7 +65,7 @@ TEST_F(ConVista, ElDocumentoNuevoEsFondoYNoTocaModoAdyacenciaNiEtiquetas)
     ASSERT_TRUE(doc.alNuevoDocumento());
 
     EXPECT_EQ(dobles::textoImagen(doc), dobles::textoImagen(CVedDoc{}));
-    for (int f = 0; f < tam; ++f) {
+    for (int f = 0; f < CVedDoc::tam; ++f) {
         EXPECT_EQ(texto(doc.secuencias[f]), "0 32") << "fila " << f;
         EXPECT_EQ(texto(doc.arboles[f]), "0") << "fila " << f;
         EXPECT_EQ(doc.filasModificadas[f], 0) << "fila " << f;
@@ -103,10 +102,10 @@ TEST_F(ConVista, SinFilasMarcadasSoloSeRecalculanMATsYCuaternario)
 TEST_F(ConVista, EditarUnaCeldaReconstruyeSoloSuFila)
 {
     dobles::prepararImagen(doc, dobles::imagenEstructurada("rayas"));
-    const Secuencia* secuencias[tam];
-    const char* datosSecuencia[tam];
-    const NodoBinario* raices[tam];
-    for (int f = 0; f < tam; ++f) {
+    const Secuencia* secuencias[CVedDoc::tam];
+    const char* datosSecuencia[CVedDoc::tam];
+    const NodoBinario* raices[CVedDoc::tam];
+    for (int f = 0; f < CVedDoc::tam; ++f) {
         secuencias[f] = &doc.secuencias[f];
         datosSecuencia[f] = doc.secuencias[f].datos;
         raices[f] = doc.arboles[f].raiz.get();
@@ -122,7 +121,7 @@ TEST_F(ConVista, EditarUnaCeldaReconstruyeSoloSuFila)
     EXPECT_EQ(texto(doc.arboles[5]), "-1 0 -1 0 -1 0 -1 0 -1 0 1");
     EXPECT_EQ(doc.filasModificadas[5], 0);
     EXPECT_TRUE(doc.estaModificado());
-    for (int f = 0; f < tam; ++f) {
+    for (int f = 0; f < CVedDoc::tam; ++f) {
         if (f == 5)
             continue;
         EXPECT_EQ(&doc.secuencias[f], secuencias[f]);

@@ -15,6 +15,7 @@
 
 #include "Lienzo.h"
 #include "dobles/Imagenes.h"
+#include "dobles/Imprimir.h"
 #include "aplicacion/Exportar.h"
 #include "marco/qt/ImagenVista.h"
 #include "vista/VedView.h"
@@ -23,8 +24,7 @@ namespace colores = marco::colores;
 
 namespace {
 
-constexpr int tam = CVedDoc::tam;
-
+// clang-format off
 const std::vector<std::string> figura = {
     "##....#",
     "##....#",
@@ -32,6 +32,7 @@ const std::vector<std::string> figura = {
     "...#...",
     "....#..",
 };
+// clang-format on
 
 class Exportar : public ::testing::Test {
 protected:
@@ -43,8 +44,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ved = ruta("figura.ved");
         std::ofstream f(ved, std::ios::binary);
-        for (int r = 0; r < tam; ++r)
-            for (int c = 0; c < tam; ++c)
+        for (int r = 0; r < CVedDoc::tam; ++r)
+            for (int c = 0; c < CVedDoc::tam; ++c)
                 f.put(r < static_cast<int>(figura.size()) && c < static_cast<int>(figura[r].size()) && figura[r][c] == '#'
                           ? 1
                           : 0);
@@ -100,7 +101,7 @@ TEST_F(Exportar, ImagenDeEdicionIgualALaVentanaEnAmbasDisposiciones)
         EXPECT_EQ(lienzo::en(leida, mX + 6 * c + 1, mY + 2 * c + 1), colores::negro); // cell (2, 6)
         EXPECT_EQ(lienzo::en(leida, mX + 2 * c + 1, mY + 2 * c + 1), colores::blanco);
         EXPECT_EQ(lienzo::en(leida, mX + 20 * c, mY + 20 * c + 3), colores::rojo);
-        EXPECT_EQ(lienzo::en(leida, mX + tam * c + 11, mY + 1), colores::azul); // selector cell of row 0
+        EXPECT_EQ(lienzo::en(leida, mX + CVedDoc::tam * c + 11, mY + 1), colores::azul); // selector cell of row 0
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "Lienzo.h"
 #include "dobles/Imagenes.h"
+#include "dobles/Imprimir.h"
 #include "aplicacion/Exportar.h"
 #include "marco/qt/ImagenVista.h"
 #include "recursos.h"
@@ -23,8 +24,6 @@ using marco::Color;
 namespace colores = marco::colores;
 
 namespace {
-
-constexpr int tam = CVedDoc::tam;
 
 struct Disposicion {
     const char* nombre;
@@ -41,7 +40,11 @@ const Disposicion grande{"grande", {1280, 1024}, 10, 40, 12, 18, 20, 453, 90, 20
 const Disposicion pequena{"pequena", {800, 600}, 5, 25, 9, 13, 15, 335, 70, 145, 333,
                           525, 85, 9, 379, 387, 353, 5, 447, 10};
 
-void PrintTo(const Disposicion& d, std::ostream* os) { *os << d.nombre; }
+void PrintTo(const Disposicion& d, std::ostream* os)
+{
+    *os << d.nombre << ", pantalla ";
+    PrintTo(d.pantalla, os);
+}
 
 // Height of one line in the surface's default font.
 int altoTexto()
@@ -130,11 +133,11 @@ protected:
 TEST_P(Imagen, CuadriculaDeEdicionConSelector)
 {
     const QImage img = repintar();
-    const int c = d.celdaEdicion, lado = tam * c;
+    const int c = d.celdaEdicion, lado = CVedDoc::tam * c;
     const int xSel = d.margenX + lado + 10;
     ASSERT_EQ(img.size(), QSize(vista.extension().ancho, vista.extension().alto));
 
-    for (int k = 0; k <= tam; ++k) {
+    for (int k = 0; k <= CVedDoc::tam; ++k) {
         EXPECT_EQ(lienzo::en(img, d.margenX + k * c, yCelda(10) + c / 2), colores::rojo) << "vertical " << k;
         if (k >= 2) { // rows 0 and 1 are framed in blue
             EXPECT_EQ(lienzo::en(img, xCelda(10) + c / 2, d.margenY + k * c), colores::rojo) << "horizontal " << k;
@@ -163,7 +166,7 @@ TEST_P(Imagen, CuadriculaDeEdicionConSelector)
 
 TEST_P(Imagen, MarcoAzulDeLaFilaElegidaBajoLasCeldasNegras)
 {
-    std::vector<std::string> filas(tam, std::string(tam, '.'));
+    std::vector<std::string> filas(CVedDoc::tam, std::string(CVedDoc::tam, '.'));
     filas[4][3] = '#';
     filas[5][0] = '#';
     filas[5][31] = '#';
@@ -171,8 +174,8 @@ TEST_P(Imagen, MarcoAzulDeLaFilaElegidaBajoLasCeldasNegras)
     vista.filaElegida = 5;
     const QImage img = repintar();
 
-    const int c = d.celdaEdicion, xB = d.margenX + tam * c, yA = yCelda(5), yB = yA + c;
-    const int xSel = d.margenX + tam * c + 10;
+    const int c = d.celdaEdicion, xB = d.margenX + CVedDoc::tam * c, yA = yCelda(5), yB = yA + c;
+    const int xSel = d.margenX + CVedDoc::tam * c + 10;
     Puntos azules;
     azules.merge(lienzo::rectangulo(d.margenX - 1, yA - 1, xB + 1, yA + 1));
     azules.merge(lienzo::rectangulo(d.margenX - 1, yB - 1, xB + 1, yB + 1));
@@ -247,9 +250,9 @@ TEST_P(Imagen, LeyendaYCuadriculaFueraDeEdicion)
         esperarCelda(img, f, f, colores::blanco, colores::rojo);
     // No selector column, no frame, no panels, and no equivalence panel outside a run.
     EXPECT_TRUE(lienzo::deColor(img, colores::azul).empty());
-    const int xB = d.margenX + tam * c;
+    const int xB = d.margenX + CVedDoc::tam * c;
     EXPECT_TRUE(lienzo::pintados(img, QRect(xB + 1, 0, img.width() - xB - 1, img.height())).empty());
-    EXPECT_TRUE(lienzo::pintados(img, QRect(0, d.margenY + tam * c + 1, img.width(), 8)).empty());
+    EXPECT_TRUE(lienzo::pintados(img, QRect(0, d.margenY + CVedDoc::tam * c + 1, img.width(), 8)).empty());
 }
 
 TEST_P(Imagen, EncabezadoDeEquivalenciasSoloEnSusModos)
@@ -270,7 +273,7 @@ TEST_P(Imagen, EncabezadoDeEquivalenciasSoloEnSusModos)
 
 TEST_P(Imagen, EtiquetasDeCadaRepresentacion)
 {
-    std::vector<std::string> filas(tam, std::string(tam, '.'));
+    std::vector<std::string> filas(CVedDoc::tam, std::string(CVedDoc::tam, '.'));
     filas[0] = std::string(16, '#') + std::string(16, '.');
     filas[1] = filas[0];
     filas[2] = "..####";
@@ -291,7 +294,7 @@ TEST_P(Imagen, EtiquetasDeCadaRepresentacion)
 
     // Binary trees: a labelled leaf turns grey, a leaf still holding 1 stays black.
     doc.modo = modoArbolesBinarios;
-    for (int f = 0; f < tam; ++f)
+    for (int f = 0; f < CVedDoc::tam; ++f)
         doc.etiqArboles[f] = doc.arboles[f];
     doc.etiqArboles[0] = ArbolBinario(ArbolBinario(5), -1, ArbolBinario(0));
     img = repintar();
@@ -330,13 +333,53 @@ TEST_P(Imagen, PanelDeEquivalenciasYSuLimite)
     for (int e = 2; e < 112; ++e)
         vista.equivalencias.insertar(Par(e, e + 1));
     img = repintar();
-    esperarEtiqueta(img, 31, tam + 3 * 6 + 2, colores::blanco); // entry 111: line 15, place 6
-    esperarEtiqueta(img, 31, tam + 3 * 6 + 3, colores::blanco);
+    esperarEtiqueta(img, 31, CVedDoc::tam + 3 * 6 + 2, colores::blanco); // entry 111: line 15, place 6
+    esperarEtiqueta(img, 31, CVedDoc::tam + 3 * 6 + 3, colores::blanco);
     EXPECT_TRUE(lienzo::pintados(img, puntos).empty()) << "112 entries fit";
 
     vista.equivalencias.insertar(Par(200, 201));
     img = repintar();
     esperarTexto(img, puntos.x(), puntos.y(), 30, "(. . .)");
+}
+
+// Blocks overlap; the repaint draws each cell once, for the last labelled block
+// over it. The picture must be the one that drawing every labelled block in
+// turn, all its cells, gives: labels of one to three digits, some blocks still
+// unlabelled, on random and structured images.
+TEST_P(Imagen, RepintadoDeBloquesMATComoBloqueABloque)
+{
+    std::vector<std::vector<std::string>> estructuradas = {dobles::imagenEstructurada("lleno"),
+                                                           dobles::imagenEstructurada("tablero"),
+                                                           dobles::imagenEstructurada("espiral"),
+                                                           dobles::imagenEscalera()};
+    const int casos = 4 * 5 + static_cast<int>(estructuradas.size());
+    for (int k = 0; k < casos; ++k) {
+        SCOPED_TRACE(k);
+        if (k < 20)
+            dobles::prepararAleatoria(doc, static_cast<unsigned>(k / 4 + 1), 0.3 + 0.2 * (k % 4));
+        else
+            dobles::prepararImagen(doc, estructuradas[static_cast<size_t>(k - 20)]);
+        doc.modo = modoMATs;
+        vaciar(doc.etiqMATs);
+        for (int i = 0; i < doc.mats.numElementos(); ++i)
+            doc.etiqMATs.insertar(i % 5 == 3 ? 0 : 1 + (i * 37) % 150);
+
+        vista.ejecutando = 1;
+        const QImage nueva = repintar();
+        vista.ejecutando = 0;
+        QImage bloqueABloque = repintar(); // the same picture without any label
+        {
+            marco::SuperficiePropia s(&bloqueABloque);
+            for (int i = 0; i < doc.mats.numElementos(); ++i) {
+                const BloqueMAT& b = doc.mats[i];
+                if (doc.etiqMATs[i] != 0)
+                    for (int f = b.fila - b.radio; f <= b.fila + b.radio; ++f)
+                        for (int col = b.columna - b.radio; col <= b.columna + b.radio; ++col)
+                            vista.dibujarEtiqueta(f, col, doc.etiqMATs[i], &s);
+            }
+        }
+        ASSERT_EQ(nueva, bloqueABloque);
+    }
 }
 
 // Live drawing of a MAT run: the green outline of the block being labelled,

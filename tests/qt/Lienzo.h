@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "dobles/VentanaGuionada.h"
+#include "dobles/Imprimir.h"
 #include "marco/Superficie.h"
 #include "marco/qt/SuperficiePropia.h"
 

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "dobles/Imprimir.h"
 #include "documento/VedDoc.h"
 #include "marco/qt/Dialogos.h"
 #include "aplicacion/MainFrm.h"

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
 
 #include "Lienzo.h"
+#include "dobles/Imprimir.h"
 
 using lienzo::Puntos;
 using marco::Color;
@@ -31,6 +33,11 @@ struct CasoLinea {
     int x0, y0, x1, y1, ancho;
     Puntos esperados;
 };
+
+void PrintTo(const CasoLinea& c, std::ostream* os)
+{
+    *os << c.nombre << ": (" << c.x0 << ", " << c.y0 << ")-(" << c.x1 << ", " << c.y1 << "), ancho " << c.ancho;
+}
 
 class Lineas : public ::testing::TestWithParam<CasoLinea> {};
 
@@ -255,6 +262,90 @@ TEST(SuperficieQt, FuenteDeEtiquetaSuavizadaPorAltura)
         medios += c.r > 40 && c.r < 215;
     }
     EXPECT_GT(medios, 3);
+}
+
+// Label text is copied from rendered boxes kept per text and height; the
+// pixels must be the very ones that drawing it afresh gives. The reference is
+// the plain QPainter drawing of the same text: background box, then the text
+// at its baseline, clipped to the cell when centred.
+QImage textoDirecto(const QImage& base, const QTransform& t, int altura, const std::string& texto,
+                    const marco::Rect* celda, int x, int y, QColor fondo)
+{
+    QImage img = base;
+    QPainter p(&img);
+    p.setTransform(t);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setFont(marco::SuperficieQt::fuenteEtiqueta(altura));
+    const QString q = QString::fromStdString(texto);
+    const QFontMetrics m = p.fontMetrics();
+    if (celda) {
+        const int ancho = celda->derecha - celda->izquierda, alto = celda->abajo - celda->arriba;
+        x = celda->izquierda + (ancho - m.horizontalAdvance(q)) / 2;
+        y = celda->arriba + (alto - m.height()) / 2;
+        p.setClipRect(QRect(celda->izquierda, celda->arriba, ancho, alto));
+    }
+    p.fillRect(QRect(x, y, m.horizontalAdvance(q), m.height()), fondo);
+    p.setPen(Qt::black);
+    p.drawText(x, y + m.ascent(), q);
+    return img;
+}
+
+TEST(SuperficieQt, TextoDeEtiquetaGuardadoDaLosMismosPixeles)
+{
+    const std::string textos[] = {"1", "7", "9", "10", "42", "88", "99", "100", "123", "512", "999", "1000"};
+    const int alturas[] = {9, 10, 12, 13, 14, 20};
+    const marco::Rect celdas[] = {{11, 41, 28, 58}, {6, 26, 18, 38}, {-5, 2, 8, 15}, {30, 60, 47, 77}};
+    struct Plano {
+        const char* nombre;
+        QTransform t;
+        QImage::Format formato;
+    };
+    const Plano planos[] = {
+        {"imagen", QTransform(), QImage::Format_RGB32},
+        {"desplazada", QTransform::fromTranslate(3, -2), QImage::Format_RGB32},
+        {"premultiplicada", QTransform(), QImage::Format_ARGB32_Premultiplied},
+        {"escalada", QTransform::fromScale(2, 2), QImage::Format_RGB32}, // drawn afresh, as on a printer
+    };
+    // A base that is not uniform, so any pixel touched outside the box would show.
+    QImage rayada(64, 80, QImage::Format_RGB32);
+    for (int y = 0; y < rayada.height(); ++y)
+        for (int x = 0; x < rayada.width(); ++x)
+            rayada.setPixel(x, y, qRgb(40 * (x % 5), 255 - 30 * (y % 7), 120));
+
+    for (const Plano& plano : planos)
+        for (const int altura : alturas)
+            for (const std::string& texto : textos)
+                for (const marco::Rect& celda : celdas)
+                    for (const bool centrado : {true, false})
+                        for (const bool gris : {true, false}) {
+                            SCOPED_TRACE(std::string(plano.nombre) + " altura " + std::to_string(altura) + " «"
+                                         + texto + "» en " + std::to_string(celda.izquierda) + ","
+                                         + std::to_string(celda.arriba) + (centrado ? " centrado" : "")
+                                         + (gris ? " gris" : ""));
+                            const QImage base = rayada.convertToFormat(plano.formato);
+                            const marco::Color fondo = gris ? colores::grisEtiqueta : colores::blanco;
+                            // Twice through the surface: the first draw renders, the second copies.
+                            for (int vez = 0; vez < 2; ++vez) {
+                                QImage img = base;
+                                {
+                                    QPainter p(&img);
+                                    p.setTransform(plano.t);
+                                    marco::SuperficieQt s(p);
+                                    s.colorFondoTexto(fondo);
+                                    s.seleccionarFuente(altura);
+                                    if (centrado)
+                                        s.textoCentrado(celda, texto);
+                                    else
+                                        s.texto(celda.izquierda, celda.arriba, texto);
+                                    s.restaurarFuente();
+                                }
+                                const QImage esperada = textoDirecto(base, plano.t, altura, texto,
+                                                                     centrado ? &celda : nullptr, celda.izquierda,
+                                                                     celda.arriba, marco::aQColor(fondo));
+                                ASSERT_EQ(img, esperada) << "vez " << vez;
+                            }
+                        }
 }
 
 } // namespace

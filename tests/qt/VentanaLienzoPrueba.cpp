@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ProgramaGuion.h"
+#include "dobles/Imprimir.h"
 
 namespace {
 
@@ -181,11 +182,6 @@ TEST_F(VentanaLienzo, ServiciosDeLaVentana)
 
     const QSize pantalla = QGuiApplication::primaryScreen()->size();
     EXPECT_EQ(ventana.tamanoPantalla(), (marco::Tamano{pantalla.width(), pantalla.height()}));
-
-    QString paso;
-    ventana.alDescribirPaso = [&](const QString& t) { paso = t; };
-    ventana.describirPaso("Fila 3: el tramo recibe la etiqueta 2.");
-    EXPECT_EQ(paso, QStringLiteral("Fila 3: el tramo recibe la etiqueta 2."));
 
     ventana.mensaje("Se ha producido un ERROR.");
     EXPECT_EQ(dialogos.mensajes, QStringList{QStringLiteral("Se ha producido un ERROR.")});

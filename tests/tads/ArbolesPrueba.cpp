@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "tads/ArbolBinario.h"
 #include "tads/ArbolCuaternario.h"
@@ -98,6 +99,39 @@ TEST(ArbolBinario, AutoasignacionYAsignacionDeVacio)
     EXPECT_TRUE(c.esVacio());
 }
 
+// Moves hand the very nodes over and leave the source empty; a tree can be
+// replaced by one of its own subtrees this way too.
+TEST(ArbolBinario, MoverEntregaLosNodos)
+{
+    ArbolBinario izq(ArbolBinario(4), -1, ArbolBinario(5)), der(6);
+    const NodoBinario* nodoIzq = izq.raiz.get();
+    const NodoBinario* nodoDer = der.raiz.get();
+    ArbolBinario a(std::move(izq), -1, std::move(der));
+    EXPECT_EQ(forma(a), "(-1 (-1 4 5) 6)");
+    EXPECT_EQ(a.hijoIzq().raiz.get(), nodoIzq);
+    EXPECT_EQ(a.hijoDer().raiz.get(), nodoDer);
+    EXPECT_TRUE(izq.esVacio());
+    EXPECT_TRUE(der.esVacio());
+
+    const NodoBinario* raiz = a.raiz.get();
+    ArbolBinario b(std::move(a));
+    EXPECT_EQ(b.raiz.get(), raiz);
+    EXPECT_TRUE(a.esVacio());
+
+    ArbolBinario c(1);
+    c = std::move(b);
+    EXPECT_EQ(c.raiz.get(), raiz);
+    EXPECT_TRUE(b.esVacio());
+
+    ArbolBinario& mismo = c;
+    c = std::move(mismo);
+    EXPECT_EQ(c.raiz.get(), raiz);
+
+    c = std::move(c.hijoIzq());
+    EXPECT_EQ(c.raiz.get(), nodoIzq);
+    EXPECT_EQ(forma(c), "(-1 4 5)");
+}
+
 TEST(ArbolCuaternario, HijosEnOrdenYCopiaProfunda)
 {
     ArbolCuaternario hoja(3);
@@ -143,6 +177,35 @@ TEST(ArbolCuaternario, AutoasignacionSubarbolPropioYAsignacionDeVacio)
     ArbolCuaternario b;
     b = a;
     EXPECT_TRUE(b.esVacio());
+}
+
+TEST(ArbolCuaternario, MoverEntregaLosNodos)
+{
+    ArbolCuaternario hijos[4] = {ArbolCuaternario(0), ArbolCuaternario(1),
+                                 ArbolCuaternario(ArbolCuaternario(5), ArbolCuaternario(6), ArbolCuaternario(7),
+                                                  ArbolCuaternario(8), -1),
+                                 ArbolCuaternario(3)};
+    const NodoCuaternario* nodos[4];
+    for (int k = 0; k < 4; ++k)
+        nodos[k] = hijos[k].raiz.get();
+    ArbolCuaternario a(std::move(hijos[0]), std::move(hijos[1]), std::move(hijos[2]), std::move(hijos[3]), -1);
+    EXPECT_EQ(forma(a), "(-1 0 1 (-1 5 6 7 8) 3)");
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(a.hijo(k).raiz.get(), nodos[k]) << k;
+        EXPECT_TRUE(hijos[k].esVacio()) << k;
+    }
+
+    const NodoCuaternario* raiz = a.raiz.get();
+    ArbolCuaternario b(std::move(a));
+    EXPECT_EQ(b.raiz.get(), raiz);
+    EXPECT_TRUE(a.esVacio());
+    ArbolCuaternario c(2);
+    c = std::move(b);
+    EXPECT_EQ(c.raiz.get(), raiz);
+    EXPECT_TRUE(b.esVacio());
+    c = std::move(c.hijoSO());
+    EXPECT_EQ(c.raiz.get(), nodos[2]);
+    EXPECT_EQ(forma(c), "(-1 5 6 7 8)");
 }
 
 } // namespace

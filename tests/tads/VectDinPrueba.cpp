@@ -123,6 +123,7 @@ TEST(VectDinMuerte, CadaComprobacionInformaDeSuCondicionYLinea)
         return v;
     };
 
+    // clang-format off
     EXPECT_DEATH({ auto v = conTres(); v.eliminar(3); }, eliminar);
     EXPECT_DEATH({ auto v = conTres(); v.eliminar(-1); }, eliminar);
     EXPECT_DEATH({ VectDin<int> v; v.eliminar(0); }, eliminar);
@@ -131,6 +132,7 @@ TEST(VectDinMuerte, CadaComprobacionInformaDeSuCondicionYLinea)
     EXPECT_DEATH({ auto v = conTres(); (void)v[3]; }, acceso);
     EXPECT_DEATH({ auto v = conTres(); (void)v[-1]; }, acceso);
     EXPECT_DEATH({ const auto v = conTres(); (void)v[3]; }, acceso);
+    // clang-format on
 }
 
 } // namespace

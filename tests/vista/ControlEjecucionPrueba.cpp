@@ -138,28 +138,29 @@ TEST(ControlEjecucion, EsperaDePaso)
 {
     struct Caso {
         const char* nombre;
-        unsigned char ejecutando, terminar, siguiente, resultado;
-        int turnosVacios;  // messages that change nothing before the press
-        bool pulsarPaso;   // then press "Paso siguiente"
-        int mensajes;      // turns of the loop
-        unsigned char siguienteDespues, resultadoDespues;
+        unsigned char ejecutando = 0, terminar = 0, siguiente = 0, resultado = 0; // the flags before the wait
+        int turnosVacios = 0;    // messages that change nothing before the press
+        bool pulsarPaso = false; // then press "Paso siguiente"
+        int mensajes = 0;        // turns of the loop
+        unsigned char siguienteDespues = 0, resultadoDespues = 0; // the flags after it
     };
     const Caso casos[] = {
-        {"sin ejecucion", 0, 0, 0, 0, 0, false, 0, 0, 0},
-        {"paso ya pedido", 1, 0, 1, 0, 0, false, 0, 0, 0},
-        {"tras Terminar", 1, 1, 0, 0, 0, false, 0, 0, 0},
-        {"espera hasta el paso", 1, 0, 0, 0, 2, true, 3, 0, 0},
-        {"espera final pese a Terminar", 1, 1, 0, 1, 1, true, 2, 1, 0},
+        {.nombre = "sin ejecucion", .mensajes = 0},
+        {.nombre = "paso ya pedido", .ejecutando = 1, .siguiente = 1, .mensajes = 0},
+        {.nombre = "tras Terminar", .ejecutando = 1, .terminar = 1, .mensajes = 0},
+        {.nombre = "espera hasta el paso", .ejecutando = 1, .turnosVacios = 2, .pulsarPaso = true, .mensajes = 3},
+        {.nombre = "espera final pese a Terminar", .ejecutando = 1, .terminar = 1, .resultado = 1,
+         .turnosVacios = 1, .pulsarPaso = true, .mensajes = 2, .siguienteDespues = 1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Banco b;
         b.doc.modo = modoMATs;
+        b.vista.anotar({.tipo = TipoHecho::bloqueRelleno, .bloque = 0, .etiqueta = 1}); // before "Terminar"
         b.vista.ejecutando = c.ejecutando;
         b.vista.terminar = c.terminar;
         b.vista.siguientePaso = c.siguiente;
         b.vista.resultadoFinal = c.resultado;
-        b.vista.anotarPaso("Algo cambió.");
         for (int i = 0; i < c.turnosVacios; ++i)
             b.ventana.alPulsar([] {});
         if (c.pulsarPaso)
@@ -171,7 +172,8 @@ TEST(ControlEjecucion, EsperaDePaso)
         EXPECT_FALSE(b.ventana.guionAgotado);
         // Only a wait that really waits tells what the screen shows, once.
         if (c.mensajes > 0) {
-            EXPECT_EQ(b.ventana.pasos, std::vector<std::string>{"Algo cambió."});
+            ASSERT_EQ(b.ventana.pasos.size(), 1u);
+            EXPECT_EQ(b.ventana.pasos[0].rfind("Bloque 0 relleno con la etiqueta 1.", 0), 0u) << b.ventana.pasos[0];
         } else {
             EXPECT_TRUE(b.ventana.pasos.empty());
         }
@@ -225,10 +227,10 @@ TEST(ControlEjecucion, AbandonarDesdeUnPasoYDesdeLaEsperaFinal)
     // Image with four object runs (mode 1: waits after the first at runs 2..4,
     // before the final labels, the hold) and four single-cell blocks (mode 3: two waits each).
     const Caso casos[] = {
-        {"secuencias, en un paso", modoSecuencias, 1, 2},
-        {"secuencias, en la espera final", modoSecuencias, 4, 5},
-        {"MATs, entre verde y relleno", modoMATs, 0, 1},
-        {"MATs, en la espera final", modoMATs, 8, 9},
+        {.nombre = "secuencias, en un paso", .modo = modoSecuencias, .pasosAntes = 1, .mensajes = 2},
+        {.nombre = "secuencias, en la espera final", .modo = modoSecuencias, .pasosAntes = 4, .mensajes = 5},
+        {.nombre = "MATs, entre verde y relleno", .modo = modoMATs, .pasosAntes = 0, .mensajes = 1},
+        {.nombre = "MATs, en la espera final", .modo = modoMATs, .pasosAntes = 8, .mensajes = 9},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -264,17 +266,85 @@ TEST(ControlEjecucion, DescribeCadaPausaYElFinal)
 {
     Banco b;
     b.elegir({"#"}, ids::secuencias);
-    b.ventana.alPulsar([&] { EXPECT_EQ(b.vista.pasoEnPantalla(), b.ventana.pasos.back()); });
+    b.ventana.alPulsar([&] { EXPECT_EQ(dobles::textoEnPantalla(b.vista), b.ventana.pasos.back()); });
     b.ventana.pulsar(Accion::paso, 2);
     b.vista.ejecutar(ids::pasoSiguiente);
     const std::vector<std::string> esperado = {
         "Fila 0, columna 0: el tramo recibe la etiqueta nueva 1.",
-        "Resolución de equivalencias: etiqueta final 1 (1 componente).",
+        "Resolución de equivalencias: 1 componente; etiqueta final 1.",
         "Fin del etiquetado: la imagen vuelve a mostrarse sin etiquetas.",
         "",
     };
     EXPECT_EQ(b.ventana.pasos, esperado);
-    EXPECT_EQ(b.vista.pasoEnPantalla(), "");
+    EXPECT_EQ(b.vista.pasoEnPantalla(), nullptr);
+}
+
+// What each pause tells, as data: one event per wait that really waits, numbered
+// from 1, with the facts since the previous pause; under "Terminar" only the
+// final hold (with the final labels) and the end are told.
+TEST(ControlEjecucion, UnEventoPorEsperaConSusHechos)
+{
+    auto codigo = [](TipoHecho t) {
+        switch (t) {
+        case TipoHecho::tramoEtiquetaNueva: return "T+";
+        case TipoHecho::tramoEtiquetaDeArriba: return "T^";
+        case TipoHecho::hojaEtiquetaNueva: return "H+";
+        case TipoHecho::hojaEtiquetaDeArriba: return "H^";
+        case TipoHecho::hojaEtiquetaDeIzquierda: return "H<";
+        case TipoHecho::bloqueEtiquetaNueva: return "B+";
+        case TipoHecho::bloqueEtiquetaDeVecino: return "B<";
+        case TipoHecho::bloqueFusion: return "B=";
+        case TipoHecho::bloqueRelleno: return "Br";
+        case TipoHecho::hojaCuaternarioNueva: return "C+";
+        case TipoHecho::vecinaTomaEtiqueta: return "V<";
+        case TipoHecho::vecinaLlevaEtiqueta: return "V=";
+        case TipoHecho::equivalencia: return "E";
+        case TipoHecho::resumenFinal: return "R";
+        case TipoHecho::finEtiquetado: return "F";
+        }
+        return "?";
+    };
+    struct Caso {
+        const char* nombre;
+        int orden;
+        bool terminar;
+        const char* eventos; // "|" between events, facts by code
+        std::vector<int> finales;
+    };
+    const Caso casos[] = {
+        {"secuencias", ids::secuencias, false, "T+|T+|T^ E|R|F", {1}},
+        {"arboles", ids::arbolesBinarios, false, "H+|H+|H+ E|H<|E R|F", {2}},
+        {"MATs", ids::mats, false, "B+|Br|B<|Br|B+|Br|B<|Br|B<|Br|B=|Br|B=|Br|R|F", {1}},
+        {"cuaternario", ids::arbolesCuaternarios, false, "C+|V<|V<|V<|C+|V= E|R|F", {2}},
+        {"secuencias con Terminar", ids::secuencias, true, "R|F", {1}},
+        {"cuaternario con Terminar", ids::arbolesCuaternarios, true, "R|F", {2}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Banco b;
+        b.elegir({"#.#", "###"}, c.orden);
+        if (c.terminar) {
+            b.terminarHastaElFinal();
+        } else {
+            b.ventana.pulsar(Accion::paso, 64);
+            b.vista.ejecutar(ids::pasoSiguiente);
+            b.ventana.guion.clear();
+        }
+        std::string visto;
+        for (std::size_t n = 0; n < b.ventana.eventos.size(); ++n) {
+            const EventoPaso& e = b.ventana.eventos[n];
+            EXPECT_EQ(e.numero, static_cast<int>(n) + 1);
+            EXPECT_EQ(e.modo, b.doc.modo);
+            visto += n > 0 ? "|" : "";
+            for (std::size_t h = 0; h < e.hechos.size(); ++h)
+                visto += std::string(h > 0 ? " " : "") + codigo(e.hechos[h].tipo);
+            if (!e.etiquetasFinales.empty()) {
+                EXPECT_EQ(e.etiquetasFinales, c.finales);
+            }
+        }
+        EXPECT_EQ(visto, c.eventos);
+        EXPECT_EQ(static_cast<int>(b.ventana.eventos.size()), b.ventana.mensajesProcesados + 1);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dobles/Banco.h"
+#include "dobles/Imprimir.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "dobles/Banco.h"
 #include "dobles/CeldasDibujadas.h"
+#include "dobles/Imprimir.h"
 
 namespace {
 

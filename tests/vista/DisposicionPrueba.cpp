@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dobles/Banco.h"
+#include "dobles/Imprimir.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "dobles/Banco.h"
 #include "dobles/CeldasDibujadas.h"
+#include "dobles/Imprimir.h"
 
 namespace {
 
@@ -190,6 +191,48 @@ TEST(Equivalencias, RepintadoDuranteYDespuesDeUnaEjecucion)
     EXPECT_TRUE(despues.etiquetas().empty());
     for (const auto& t : despues.textos())
         EXPECT_NE(t.cadena, "Equivalencias");
+}
+
+// Every run that keeps a table shows its heading from the start, drawn on the
+// window before the first pause (an image-backed window shows only what was
+// drawn into it); the MAT run keeps no table and draws none.
+TEST(Equivalencias, TituloDesdeElPrincipioDeLaEjecucion)
+{
+    struct Caso {
+        const char* nombre;
+        int orden;
+        bool titulo;
+    };
+    const Caso casos[] = {
+        {"secuencias", ids::secuencias, true},
+        {"arboles", ids::arbolesBinarios, true},
+        {"cuaternario", ids::arbolesCuaternarios, true},
+        {"MATs", ids::mats, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const marco::Tamano pantalla : {dobles::pantallaGrande, marco::Tamano{800, 600}}) {
+            Banco b(pantalla);
+            b.elegir({"#.#", "###"}, c.orden);
+            std::vector<dobles::Llamada> textos;
+            b.ventana.alPulsar([&] {
+                textos = b.ventana.enVivo.textos();
+                b.vista.ejecutar(ids::terminar);
+            });
+            b.ventana.pulsar(Accion::paso); // ends the final hold
+            b.vista.ejecutar(ids::pasoSiguiente);
+            EXPECT_FALSE(b.ventana.guionAgotado);
+            int vistos = 0;
+            for (const auto& t : textos) {
+                if (t.cadena != "Equivalencias")
+                    continue;
+                ++vistos;
+                EXPECT_EQ(std::pair(t.x, t.y), std::pair(b.vista.xPanel(), b.vista.yPanel()));
+                EXPECT_EQ(t.fondo, marco::colores::blanco);
+            }
+            EXPECT_EQ(vistos, c.titulo ? 1 : 0);
+        }
+    }
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int tam = CVedDoc::tam;
 using Filas = std::vector<std::string>;
 using Tabla = std::vector<std::pair<int, int>>;
 using Accion = dobles::VentanaGuionada::Accion;
@@ -22,7 +21,7 @@ using Accion = dobles::VentanaGuionada::Accion;
 // A row with object cells at the given columns.
 std::string fila(std::initializer_list<int> columnas)
 {
-    std::string s(tam, '.');
+    std::string s(CVedDoc::tam, '.');
     for (int c : columnas)
         s[c] = '#';
     return s;
@@ -76,7 +75,7 @@ TEST_P(CasosArboles, EtiquetasYEquivalencias)
         << dobles::ladoALado(dobles::textoRejilla(rejilla(caso.finales)), dobles::textoRejilla(obtenidas));
 }
 
-const std::string llena(tam, '#');
+const std::string llena(CVedDoc::tam, '#');
 
 INSTANTIATE_TEST_SUITE_P(
     Arboles, CasosArboles,
@@ -88,10 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         // labelled by their left neighbours took none); each labelled piece after
         // it becomes an equivalence, the same pair as often as it is met.
         Caso{"filaUniformeBajoFilaPartida", {"#######", llena}, true, {{2, 3}, {2, 3}, {2, 3}},
-             {"2222222", std::string(tam, '2')}},
+             {"2222222", std::string(CVedDoc::tam, '2')}},
         // The rightmost piece above decides (4), then 3 and 2 are met in that order.
         Caso{"deDerechaAIzquierda", {fila({0, 2, 31}), llena}, true, {{3, 4}, {2, 4}},
-             {"2.2" + std::string(28, '.') + "2", std::string(tam, '2')}},
+             {"2.2" + std::string(28, '.') + "2", std::string(CVedDoc::tam, '2')}},
         Caso{"diagonalCon4NoSeBusca", {"#", ".#"}, true, {}, {"2", ".3"}},
         Caso{"diagonalArribaIzquierda", {"#", ".#"}, false, {{2, 3}}, {"2", ".2"}},
         Caso{"diagonalArribaDerecha", {".#", "#"}, false, {{2, 3}}, {".2", "2"}},
@@ -172,7 +171,7 @@ protected:
     // Row 0: leaf 0-3 takes a new label, hands it to 4-5, which hands it to 6;
     // row 1 (one leaf) meets background first, so takes a new label and three
     // equivalences.
-    void SetUp() override { corrida.elegir({"#######", std::string(tam, '#')}, true); }
+    void SetUp() override { corrida.elegir({"#######", std::string(CVedDoc::tam, '#')}, true); }
 
     // At each of `pausas` pauses: take a picture, then press `accion`.
     void guion(int pausas, Accion accion)
@@ -190,8 +189,8 @@ protected:
         Foto f;
         for (const auto& e : corrida.ventana.enVivo.etiquetas()) {
             bool hallada = false;
-            for (int r = 0; r < tam && !hallada; ++r)
-                for (int c = 0; c < tam && !hallada; ++c)
+            for (int r = 0; r < CVedDoc::tam && !hallada; ++r)
+                for (int c = 0; c < CVedDoc::tam && !hallada; ++c)
                     if (corrida.vista.rectCelda(r, c) == e.rect) {
                         f.celdasVivas.push_back({r, c});
                         hallada = true;
@@ -204,7 +203,7 @@ protected:
         f.tabla = corrida.tabla();
         f.redibujos = corrida.ventana.invalidaciones - redibujosInicio;
         f.finalRetenido = corrida.vista.resultadoFinal != 0;
-        f.paso = corrida.vista.pasoEnPantalla();
+        f.paso = dobles::textoEnPantalla(corrida.vista);
         return f;
     }
 
@@ -249,9 +248,9 @@ TEST_F(PasosArboles, PasoAPasoComoUnaPersona)
     EXPECT_EQ(fotos[2].paso, "Fila 0, columna 6: la hoja toma la etiqueta 2 de su izquierda.");
 
     // Row 1: its single leaf takes 3; each equivalence redrew all views.
-    EXPECT_EQ(fotos[3].celdasVivas, celdas(1, 0, tam - 1));
-    EXPECT_EQ(fotos[3].textosVivos, std::vector<std::string>(tam, "3"));
-    for (int c = 0; c < tam; ++c)
+    EXPECT_EQ(fotos[3].celdasVivas, celdas(1, 0, CVedDoc::tam - 1));
+    EXPECT_EQ(fotos[3].textosVivos, std::vector<std::string>(CVedDoc::tam, "3"));
+    for (int c = 0; c < CVedDoc::tam; ++c)
         EXPECT_EQ(fotos[3].etiquetas[1][c], 3) << "columna " << c;
     EXPECT_EQ(fotos[3].tabla, (Tabla{{2, 3}, {2, 3}, {2, 3}}));
     EXPECT_EQ(fotos[3].redibujos, 3);
@@ -263,9 +262,9 @@ TEST_F(PasosArboles, PasoAPasoComoUnaPersona)
     EXPECT_TRUE(fotos[4].celdasVivas.empty());
     EXPECT_EQ(fotos[4].redibujos, 4);
     EXPECT_EQ(fotos[4].tabla, (Tabla{{2, 3}, {2, 3}, {2, 3}}));
-    EXPECT_EQ(fotos[4].paso, "Resolución de equivalencias: etiqueta final 2 (1 componente).");
-    for (int f = 0; f < tam; ++f)
-        for (int c = 0; c < tam; ++c)
+    EXPECT_EQ(fotos[4].paso, "Resolución de equivalencias: 1 componente; etiqueta final 2.");
+    for (int f = 0; f < CVedDoc::tam; ++f)
+        for (int c = 0; c < CVedDoc::tam; ++c)
             EXPECT_EQ(fotos[4].etiquetas[f][c], corrida.doc.imagen[f][c] ? 2 : 0) << f << "," << c;
 
     EXPECT_EQ(corrida.ventana.invalidaciones - redibujosInicio, 5);
@@ -289,7 +288,7 @@ TEST_F(PasosArboles, TerminarNoRedibujaNiSeDetieneHastaElFinal)
 // result alone.
 TEST(DescripcionArboles, EquivalenciaTrasLaUltimaPausa)
 {
-    const std::string resumen = "Resolución de equivalencias: etiqueta final 2 (1 componente).";
+    const std::string resumen = "Resolución de equivalencias: 1 componente; etiqueta final 2.";
     for (const bool conTerminar : {false, true}) {
         SCOPED_TRACE(conTerminar ? "Terminar" : "paso a paso");
         Corrida corrida;

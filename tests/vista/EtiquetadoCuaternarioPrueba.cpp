@@ -15,7 +15,6 @@ namespace {
 
 using Accion = dobles::VentanaGuionada::Accion;
 using Entradas = std::vector<std::pair<int, int>>;
-constexpr int tam = CVedDoc::tam;
 
 struct Banco : dobles::Banco {
     void elegir(const std::vector<std::string>& imagen, bool adyacencia4)
@@ -30,7 +29,7 @@ struct Banco : dobles::Banco {
     {
         ventana.pasos.clear();
         // One press per pause; a press too many would stay in the script.
-        for (int i = 0; i < 4 * tam * tam; ++i)
+        for (int i = 0; i < 4 * CVedDoc::tam * CVedDoc::tam; ++i)
             ventana.alPulsar([this] {
                 repintadoEnPausa.push_back(!ventana.repintePendiente && ventana.repintados > repintadosAntes);
                 repintadosAntes = ventana.repintados;
@@ -62,8 +61,8 @@ struct Banco : dobles::Banco {
 std::string dibujoEtiquetas(const EtiquetasCeldas& e)
 {
     std::string s;
-    for (int f = 0; f < tam; ++f) {
-        for (int c = 0; c < tam; ++c)
+    for (int f = 0; f < CVedDoc::tam; ++f) {
+        for (int c = 0; c < CVedDoc::tam; ++c)
             s += e[f][c] == 0 ? '.' : e[f][c] < 10 ? static_cast<char>('0' + e[f][c]) : '+';
         s += '\n';
     }
@@ -73,9 +72,9 @@ std::string dibujoEtiquetas(const EtiquetasCeldas& e)
 std::string lienzo(const std::vector<std::string>& filas)
 {
     std::string s;
-    for (int f = 0; f < tam; ++f) {
+    for (int f = 0; f < CVedDoc::tam; ++f) {
         std::string fila = f < static_cast<int>(filas.size()) ? filas[f] : "";
-        fila.resize(tam, '.');
+        fila.resize(CVedDoc::tam, '.');
         s += fila + '\n';
     }
     return s;
@@ -107,10 +106,10 @@ TEST(EtiquetadoCuaternario, EjemploConCuatroVecinas)
         "Vecina al este (fila 1, columna 2, lado 1): toma la etiqueta 2.",
         "Hoja (fila 0, columna 2, lado 1): recibe la etiqueta nueva 3.",
         "Vecina al sur (fila 1, columna 2, lado 1): lleva la etiqueta 2. Equivalencia anotada: (2, 3).",
-        "Resolución de equivalencias: etiqueta final 2 (1 componente).",
+        "Resolución de equivalencias: 1 componente; etiqueta final 2.",
     };
     EXPECT_EQ(b.pasoAPaso(), esperados);
-    EXPECT_EQ(b.sobrantes, 4 * tam * tam - 7) << "one press per pause, the final hold included";
+    EXPECT_EQ(b.sobrantes, 4 * CVedDoc::tam * CVedDoc::tam - 7) << "one press per pause, the final hold included";
     EXPECT_EQ(b.tabla(), (Entradas{{2, 3}}));
     EXPECT_EQ(dibujoEtiquetas(b.etiquetas()), lienzo({"2.2", "222"}));
     // Every pause waits on a picture repainted after the step's change.
@@ -131,7 +130,7 @@ TEST(EtiquetadoCuaternario, EjemploConOchoVecinas)
         "Hoja (fila 0, columna 2, lado 1): recibe la etiqueta nueva 3.",
         "Vecina al sur (fila 1, columna 2, lado 1): lleva la etiqueta 2. Equivalencia anotada: (2, 3).",
         "Vecina al suroeste (fila 1, columna 1, lado 1): lleva la etiqueta 2. Equivalencia anotada: (2, 3).",
-        "Resolución de equivalencias: etiqueta final 2 (1 componente).",
+        "Resolución de equivalencias: 1 componente; etiqueta final 2.",
     };
     EXPECT_EQ(b.pasoAPaso(), esperados);
     EXPECT_EQ(b.tabla(), (Entradas{{2, 3}, {2, 3}}));
@@ -149,20 +148,20 @@ TEST(EtiquetadoCuaternario, CasosLimite)
         std::vector<std::string> etiquetas;
     };
     const std::vector<std::string> lleno = dobles::imagenEstructurada("lleno");
-    const std::vector<std::string> todoDos(tam, std::string(tam, '2'));
+    const std::vector<std::string> todoDos(CVedDoc::tam, std::string(CVedDoc::tam, '2'));
     const std::vector<Caso> casos = {
         {"sin objeto", {}, true, {"Resolución de equivalencias: no hay componentes."}, {}, {}},
         {"imagen llena, 4", lleno, true,
-         {"Hoja (fila 0, columna 0, lado 32): recibe la etiqueta nueva 2.", "Resolución de equivalencias: etiqueta final 2 (1 componente)."}, {}, todoDos},
+         {"Hoja (fila 0, columna 0, lado 32): recibe la etiqueta nueva 2.", "Resolución de equivalencias: 1 componente; etiqueta final 2."}, {}, todoDos},
         {"imagen llena, 8", lleno, false,
-         {"Hoja (fila 0, columna 0, lado 32): recibe la etiqueta nueva 2.", "Resolución de equivalencias: etiqueta final 2 (1 componente)."}, {}, todoDos},
+         {"Hoja (fila 0, columna 0, lado 32): recibe la etiqueta nueva 2.", "Resolución de equivalencias: 1 componente; etiqueta final 2."}, {}, todoDos},
         {"diagonal, 4", {"#.", ".#"}, true,
          {"Hoja (fila 0, columna 0, lado 1): recibe la etiqueta nueva 2.", "Hoja (fila 1, columna 1, lado 1): recibe la etiqueta nueva 3.",
-          "Resolución de equivalencias: etiquetas finales 2 y 3 (2 componentes)."},
+          "Resolución de equivalencias: 2 componentes; etiquetas finales 2 y 3."},
          {}, {"2.", ".3"}},
         {"diagonal, 8", {"#.", ".#"}, false,
          {"Hoja (fila 0, columna 0, lado 1): recibe la etiqueta nueva 2.",
-          "Vecina al sureste (fila 1, columna 1, lado 1): toma la etiqueta 2.", "Resolución de equivalencias: etiqueta final 2 (1 componente)."},
+          "Vecina al sureste (fila 1, columna 1, lado 1): toma la etiqueta 2.", "Resolución de equivalencias: 1 componente; etiqueta final 2."},
          {}, {"2.", ".2"}},
         {"etiquetas sin renumerar", {"#.#", "###", "", "", "", ".....#"}, true,
          {"Hoja (fila 0, columna 0, lado 1): recibe la etiqueta nueva 2.",
@@ -171,7 +170,7 @@ TEST(EtiquetadoCuaternario, CasosLimite)
           "Vecina al este (fila 1, columna 2, lado 1): toma la etiqueta 2.",
           "Hoja (fila 0, columna 2, lado 1): recibe la etiqueta nueva 3.",
           "Vecina al sur (fila 1, columna 2, lado 1): lleva la etiqueta 2. Equivalencia anotada: (2, 3).",
-          "Hoja (fila 5, columna 5, lado 1): recibe la etiqueta nueva 4.", "Resolución de equivalencias: etiquetas finales 2 y 4 (2 componentes)."},
+          "Hoja (fila 5, columna 5, lado 1): recibe la etiqueta nueva 4.", "Resolución de equivalencias: 2 componentes; etiquetas finales 2 y 4."},
          {{2, 3}}, {"2.2", "222", "", "", "", ".....4"}},
     };
     for (const Caso& caso : casos) {
@@ -196,8 +195,8 @@ TEST(EtiquetadoCuaternario, CasosDeVecinas)
         Entradas entradas;
         std::vector<std::string> etiquetas;
     };
-    std::vector<std::string> bordes(tam, std::string(tam, '.'));
-    std::vector<std::string> bordesEtiquetas(tam, std::string(tam, '.'));
+    std::vector<std::string> bordes(CVedDoc::tam, std::string(CVedDoc::tam, '.'));
+    std::vector<std::string> bordesEtiquetas(CVedDoc::tam, std::string(CVedDoc::tam, '.'));
     const struct { int f, c, e; } celdasBorde[] = {{0, 0, 2}, {0, 6, 3}, {6, 0, 4}, {5, 31, 5}, {31, 5, 6}, {31, 31, 7}};
     for (const auto& [f, c, e] : celdasBorde) {
         bordes[f][c] = '#';

@@ -108,7 +108,7 @@ TEST(EtiquetadoMATs, FusionConLaEtiquetaMenor)
     EXPECT_EQ(pasos[1], "Bloque 0 relleno con la etiqueta 1.");
     EXPECT_EQ(pasos[2], "Bloque 2 (centro en fila 1, columna 0, radio 0): toca el bloque 0 y toma su etiqueta 1.");
     EXPECT_EQ(pasos[10], "Bloque 1 (centro en fila 0, columna 2, radio 0): los bloques 3 y 4 se tocan y la etiqueta 2 pasa a 1.");
-    EXPECT_EQ(pasos[14], "Etiquetado terminado: etiqueta final 1 (1 componente).");
+    EXPECT_EQ(pasos[14], "Etiquetado terminado: 1 componente; etiqueta final 1.");
     EXPECT_EQ(pasos[15], "Fin del etiquetado: la imagen vuelve a mostrarse sin etiquetas.");
 }
 

@@ -119,7 +119,7 @@ TEST(EtiquetadoSecuencias, LoQueMuestraCadaPulsacion)
         "Fila 0, columna 0: el tramo recibe la etiqueta nueva 1.",
         "Fila 0, columna 2: el tramo recibe la etiqueta nueva 2.",
         "Fila 1, columnas 0 a 2: el tramo toma la etiqueta 1 de la fila de arriba. Equivalencia anotada: (1, 2).",
-        "Resolución de equivalencias: etiqueta final 1 (1 componente).",
+        "Resolución de equivalencias: 1 componente; etiqueta final 1.",
         "Fin del etiquetado: la imagen vuelve a mostrarse sin etiquetas.",
         "",
     };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dobles/Banco.h"
+#include "dobles/Imprimir.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ struct Banco : dobles::Banco {
 };
 
 // The leaf mark: 'O' rim, 'I' inside, '.' untouched; rows dy = -3..+3, columns dx = -3..+3.
+// clang-format off
 const char* const disco[7] = {
     "..OOO..",
     ".OIIIO.",
@@ -37,6 +39,7 @@ const char* const disco[7] = {
     ".OIIIO.",
     "..OOO..",
 };
+// clang-format on
 
 // Checks that the pixels from `desde` on start with one leaf mark at (x, y), rim first.
 void esperarHoja(const std::vector<Llamada>& pixeles, size_t desde, int x, int y, int valor)

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int tam = CVedDoc::tam;
-
 struct Hoja {
     int fila, columna, lado;
     std::vector<char> camino;
@@ -66,7 +64,7 @@ std::vector<int> esperadas(const std::vector<Hoja>& hojas, const std::vector<std
     if (!adyacencia4) {
         const int f = h.fila + h.lado;
         for (int c : {h.columna + h.lado, h.columna - 1}) {
-            if (f >= tam || c < 0 || c >= tam)
+            if (f >= CVedDoc::tam || c < 0 || c >= CVedDoc::tam)
                 continue;
             // A corner leaf that also shares a side is met across that side,
             // from whichever of the two lies west or north.
@@ -89,8 +87,8 @@ void comprobarVisitas(dobles::Banco& b, bool adyacencia4, const std::string& nom
 
     std::vector<Hoja> hojas;
     std::vector<char> camino;
-    numerarHojas(doc.etiqCuaternario, 0, 0, tam, camino, hojas);
-    std::vector<std::vector<int>> hojaDe(tam, std::vector<int>(tam, -1));
+    numerarHojas(doc.etiqCuaternario, 0, 0, CVedDoc::tam, camino, hojas);
+    std::vector<std::vector<int>> hojaDe(CVedDoc::tam, std::vector<int>(CVedDoc::tam, -1));
     for (int i = 0; i < static_cast<int>(hojas.size()); ++i)
         for (int f = hojas[i].fila; f < hojas[i].fila + hojas[i].lado; ++f)
             for (int c = hojas[i].columna; c < hojas[i].columna + hojas[i].lado; ++c)

@@ -1,15 +1,93 @@
 #include "marco/qt/SuperficieQt.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPen>
 #include <QRect>
 #include <QString>
+#include <QThread>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace marco {
+
+namespace {
+
+// One text as a label font renders it: its box (advance by line height, the
+// box `escribir` fills) and, when no ink leaves that box, the box's pixels
+// over the text background.
+struct TextoGuardado {
+    int ancho = 0;
+    int alto = 0;
+    int ascenso = 0;
+    bool tintaDentro = false;
+    QImage pixeles;
+};
+
+struct ClaveTexto {
+    std::string texto;
+    int altura;
+    QRgb tinta;
+    QRgb fondo;
+    int formato;
+    int puntosPorMetroX;
+    int puntosPorMetroY;
+    bool operator==(const ClaveTexto&) const = default;
+};
+
+struct HashClave {
+    std::size_t operator()(const ClaveTexto& c) const
+    {
+        std::size_t h = std::hash<std::string>()(c.texto);
+        for (const std::size_t v : {static_cast<std::size_t>(c.altura), static_cast<std::size_t>(c.tinta),
+                                    static_cast<std::size_t>(c.fondo), static_cast<std::size_t>(c.formato),
+                                    static_cast<std::size_t>(c.puntosPorMetroX),
+                                    static_cast<std::size_t>(c.puntosPorMetroY)})
+            h = h * 1000003u ^ v;
+        return h;
+    }
+};
+
+// Label fonts by height and rendered texts, for the GUI thread; emptied when
+// the application object goes, before Qt's font machinery does.
+struct Guardados {
+    std::map<int, QFont> fuentes;
+    std::unordered_map<ClaveTexto, TextoGuardado, HashClave> textos;
+};
+
+std::unique_ptr<Guardados>& guardadosPropios()
+{
+    static std::unique_ptr<Guardados> g;
+    return g;
+}
+
+Guardados* guardados()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return nullptr;
+    std::unique_ptr<Guardados>& g = guardadosPropios();
+    if (!g) {
+        g = std::make_unique<Guardados>();
+        qAddPostRoutine([] { guardadosPropios().reset(); });
+    }
+    return g.get();
+}
+
+// A few thousand texts at most in any real use; past that, start afresh.
+constexpr std::size_t maxTextosGuardados = 8192;
+
+} // namespace
 
 QColor aQColor(Color c)
 {
@@ -33,7 +111,7 @@ void SuperficieQt::preparar()
     pintor.setRenderHint(QPainter::Antialiasing, false);
     pintor.setRenderHint(QPainter::TextAntialiasing, true);
     pintor.setBackgroundMode(Qt::TransparentMode);
-    fuentes.push_back(pintor.font());
+    fuentes.push_back({pintor.font(), 0});
 }
 
 SuperficieQt::~SuperficieQt()
@@ -174,18 +252,130 @@ void SuperficieQt::escribir(int x, int y, const QString& s)
     pintor.drawText(x, y + m.ascent(), s);
 }
 
+// The copy is exact only where the picture gets the very pixels a fresh
+// drawing would give: an image painted without scaling, blending or a
+// device pixel ratio, at whole-pixel offsets.
+bool SuperficieQt::escribirGuardado(int x, int y, const std::string& s, const QRect* recorte, bool centrado)
+{
+    const int altura = fuentes.back().altura;
+    if (altura <= 0)
+        return false;
+    QPaintDevice* dispositivo = pintor.device();
+    if (!dispositivo || dispositivo->devType() != QInternal::Image || !pintor.paintEngine()
+        || pintor.paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    const QImage& destino = *static_cast<const QImage*>(dispositivo);
+    const QImage::Format formato = destino.format();
+    if ((formato != QImage::Format_RGB32 && formato != QImage::Format_ARGB32
+         && formato != QImage::Format_ARGB32_Premultiplied)
+        || destino.devicePixelRatio() != 1.0 || pintor.opacity() != 1.0
+        || pintor.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QTransform& t = pintor.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != static_cast<int>(t.dx())
+        || t.dy() != static_cast<int>(t.dy()))
+        return false;
+    Guardados* g = guardados();
+    if (!g)
+        return false;
+
+    ClaveTexto clave{s,
+                     altura,
+                     aQColor(tinta).rgb(),
+                     aQColor(fondo).rgb(),
+                     static_cast<int>(destino.format()),
+                     destino.dotsPerMeterX(),
+                     destino.dotsPerMeterY()};
+    auto it = g->textos.find(clave);
+    if (it == g->textos.end()) {
+        if (g->textos.size() >= maxTextosGuardados)
+            g->textos.clear();
+        TextoGuardado nuevo;
+        const QString q = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+        const QFont& fuente = fuentes.back().fuente;
+        QImage prueba(1, 1, destino.format());
+        prueba.setDotsPerMeterX(destino.dotsPerMeterX());
+        prueba.setDotsPerMeterY(destino.dotsPerMeterY());
+        {
+            QPainter p(&prueba);
+            p.setFont(fuente);
+            const QFontMetrics m = p.fontMetrics();
+            nuevo.ancho = m.horizontalAdvance(q);
+            nuevo.alto = m.height();
+            nuevo.ascenso = m.ascent();
+        }
+        // Where the glyphs put ink, on a transparent sheet with room all round.
+        const int margen = std::max(nuevo.alto, 8);
+        QImage hoja(nuevo.ancho + 2 * margen, nuevo.alto + 2 * margen, QImage::Format_ARGB32_Premultiplied);
+        hoja.setDotsPerMeterX(destino.dotsPerMeterX());
+        hoja.setDotsPerMeterY(destino.dotsPerMeterY());
+        hoja.fill(Qt::transparent);
+        {
+            QPainter p(&hoja);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.setFont(fuente);
+            p.setPen(aQColor(tinta));
+            p.drawText(margen, margen + nuevo.ascenso, q);
+        }
+        nuevo.tintaDentro = true;
+        const QRect caja(margen, margen, nuevo.ancho, nuevo.alto);
+        for (int yy = 0; yy < hoja.height() && nuevo.tintaDentro; ++yy)
+            for (int xx = 0; xx < hoja.width(); ++xx)
+                if (qAlpha(hoja.pixel(xx, yy)) != 0 && !caja.contains(xx, yy)) {
+                    nuevo.tintaDentro = false;
+                    break;
+                }
+        if (nuevo.tintaDentro && nuevo.ancho > 0 && nuevo.alto > 0) {
+            // The box as `escribir` leaves it: background first, then the text.
+            nuevo.pixeles = QImage(nuevo.ancho, nuevo.alto, destino.format());
+            nuevo.pixeles.setDotsPerMeterX(destino.dotsPerMeterX());
+            nuevo.pixeles.setDotsPerMeterY(destino.dotsPerMeterY());
+            nuevo.pixeles.fill(aQColor(fondo));
+            QPainter p(&nuevo.pixeles);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.setBackgroundMode(Qt::TransparentMode);
+            p.setFont(fuente);
+            p.setPen(aQColor(tinta));
+            p.drawText(0, nuevo.ascenso, q);
+        }
+        it = g->textos.emplace(std::move(clave), std::move(nuevo)).first;
+    }
+    const TextoGuardado& t0 = it->second;
+    if (!t0.tintaDentro)
+        return false;
+    if (t0.ancho <= 0 || t0.alto <= 0)
+        return true; // an empty box: nothing to draw
+    if (centrado) {
+        x = recorte->x() + (recorte->width() - t0.ancho) / 2;
+        y = recorte->y() + (recorte->height() - t0.alto) / 2;
+    }
+    QRect caja(x, y, t0.ancho, t0.alto);
+    if (recorte)
+        caja &= *recorte;
+    if (caja.isEmpty())
+        return true;
+    pintor.drawImage(caja.topLeft(), t0.pixeles, caja.translated(-x, -y));
+    return true;
+}
+
 void SuperficieQt::texto(int x, int y, const std::string& s)
 {
+    if (escribirGuardado(x, y, s, nullptr, false))
+        return;
     escribir(x, y, QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
 }
 
 void SuperficieQt::textoCentrado(const Rect& r, const std::string& s)
 {
-    const QString q = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-    const QFontMetrics m = pintor.fontMetrics();
     const int ancho = r.derecha - r.izquierda, alto = r.abajo - r.arriba;
     if (ancho <= 0 || alto <= 0)
         return;
+    const QRect caja(r.izquierda, r.arriba, ancho, alto);
+    if (escribirGuardado(0, 0, s, &caja, true))
+        return;
+    const QString q = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    const QFontMetrics m = pintor.fontMetrics();
     const int x = r.izquierda + (ancho - m.horizontalAdvance(q)) / 2;
     const int y = r.arriba + (alto - m.height()) / 2;
     pintor.save();
@@ -208,15 +398,23 @@ QFont SuperficieQt::fuenteEtiqueta(int alturaPixeles)
 
 void SuperficieQt::seleccionarFuente(int alturaPixeles)
 {
-    fuentes.push_back(fuenteEtiqueta(alturaPixeles));
-    pintor.setFont(fuentes.back());
+    const int altura = std::max(1, alturaPixeles);
+    if (Guardados* g = guardados()) {
+        auto it = g->fuentes.find(altura);
+        if (it == g->fuentes.end())
+            it = g->fuentes.emplace(altura, fuenteEtiqueta(altura)).first;
+        fuentes.push_back({it->second, altura});
+    } else {
+        fuentes.push_back({fuenteEtiqueta(altura), altura});
+    }
+    pintor.setFont(fuentes.back().fuente);
 }
 
 void SuperficieQt::restaurarFuente()
 {
     if (fuentes.size() > 1)
         fuentes.pop_back();
-    pintor.setFont(fuentes.back());
+    pintor.setFont(fuentes.back().fuente);
 }
 
 } // namespace marco

@@ -5,6 +5,11 @@
 // Thin lines are set pixel by pixel the way the classic line rasteriser sets
 // them (end point excluded), so the picture lands on exactly the pixels the
 // layout defines; nothing but the label font is antialiased.
+//
+// Text in a label font is shaped and rendered once per text, height and
+// colours, and afterwards copied onto the picture as the pixels it gave, when
+// the painter draws unscaled into an image (the window and exported pictures);
+// anywhere else (the printer) it is drawn afresh every time.
 
 #include <QFont>
 #include <QPainter>
@@ -62,12 +67,20 @@ private:
     // Fills the box of the text's character cells with the text background, then writes it.
     void escribir(int x, int y, const QString& s);
     void preparar();
+    // Writes s with its top-left corner at (x, y) from the rendered-text cache, only
+    // within `recorte` if given; false (nothing drawn) where the cache cannot serve.
+    bool escribirGuardado(int x, int y, const std::string& s, const QRect* recorte, bool centrado);
+
+    struct Fuente {
+        QFont fuente;
+        int altura; // pixel height of a label font; 0 for the painter's own font
+    };
 
     std::unique_ptr<QPainter> pintorPropio;
     std::function<void()> alTerminar;
     QPainter& pintor;
     std::vector<Pluma> plumas{{colores::negro, 1}};
-    std::vector<QFont> fuentes;
+    std::vector<Fuente> fuentes;
     Color tinta = colores::negro;
     Color fondo = colores::blanco;
     int actualX = 0, actualY = 0;

@@ -87,10 +87,4 @@ void VentanaQt::trazaDepuracion(const std::string& texto)
     qDebug().noquote() << t;
 }
 
-void VentanaQt::describirPaso(const std::string& texto)
-{
-    if (alDescribirPaso)
-        alDescribirPaso(QString::fromStdString(texto));
-}
-
 } // namespace marco

@@ -37,11 +37,9 @@ public:
     void mensaje(const std::string& texto) override;
     Tamano tamanoPantalla() const override;
     void trazaDepuracion(const std::string& texto) override;
-    void describirPaso(const std::string& texto) override;
 
-    // After every turn of the step wait, and the text of each step description.
+    // After every turn of the step wait.
     std::function<void()> alTerminarTurno;
-    std::function<void(const QString&)> alDescribirPaso;
 
 private:
     // The picture follows the screen: its layout, and so its extent, depend on the screen's size.

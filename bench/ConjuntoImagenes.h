@@ -1,0 +1,24 @@
+#pragma once
+// The named pictures every benchmark runs on: the hardest structured images we
+// know, the two uniform ones, and seeded random images of five densities.
+
+#include <string>
+#include <vector>
+
+class CVedDoc;
+
+namespace banco {
+
+struct ImagenBanco {
+    std::string nombre;
+    std::vector<std::string> filas; // '#' object, '.' background; empty for a random image
+    double densidad = 0;            // random images only
+};
+
+const std::vector<ImagenBanco>& conjuntoImagenes();
+int numImagenes();
+// A new document holding picture `indice` of the set, every representation rebuilt.
+void prepararImagen(CVedDoc& doc, int indice);
+const std::string& nombreImagen(int indice);
+
+} // namespace banco

@@ -1,0 +1,46 @@
+// Labeling the console's way: the real view on a window that draws nothing and
+// answers every wait at once, as `ved --etiquetar` runs it (without opening the
+// file and printing the labels).
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <string>
+
+#include "ConjuntoImagenes.h"
+#include "consola/VentanaAutomatica.h"
+#include "documento/VedDoc.h"
+#include "recursos.h"
+#include "vista/VedView.h"
+
+namespace {
+
+const int representaciones[] = {ids::secuencias, ids::arbolesBinarios, ids::mats, ids::arbolesCuaternarios};
+const char* const nombresModo[] = {"secuencias", "arboles", "mats", "cuaternario"};
+
+void BM_EtiquetadoSinDibujo(benchmark::State& estado)
+{
+    const int cual = static_cast<int>(estado.range(0));
+    const int m = static_cast<int>(estado.range(1));
+    std::ostringstream errores;
+    CVedDoc doc;
+    consola::VentanaAutomatica ventana(&errores);
+    CVedView vista(doc, ventana);
+    ventana.asignarVista(&vista);
+    banco::prepararImagen(doc, cual);
+    doc.adyacencia4 = estado.range(2) == 4 ? 1 : 0;
+    for (auto _ : estado) {
+        vista.ejecutar(ids::etiquetar);
+        vista.ejecutar(representaciones[m]);
+        vista.ejecutar(ids::pasoSiguiente); // returns once the final hold is answered
+        benchmark::DoNotOptimize(vista.equivalencias.numElementos());
+        vista.ejecutar(ids::editar);
+    }
+    estado.SetLabel(std::string(nombresModo[m]) + "/" + banco::nombreImagen(cual));
+}
+BENCHMARK(BM_EtiquetadoSinDibujo)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, banco::numImagenes() - 1, 1), benchmark::CreateDenseRange(0, 3, 1),
+                   {4, 8}})
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
