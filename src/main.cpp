@@ -67,7 +67,7 @@ int ventana(const consola::Orden& orden, int argc, char** argv)
     QSettings ajustes(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf8(organizacionAjustes),
                       QString::fromUtf8(aplicacionAjustes));
     CVedApp ved(dialogos, ajustes);
-    if (!ved.iniciar(QFile::decodeName(QByteArray::fromStdString(orden.archivo)), std::cerr))
+    if (!ved.iniciar(QFile::decodeName(QByteArray::fromStdString(orden.archivo)), std::cerr, pantallaVisible()))
         return consola::salidaArchivo;
     return aplicacion.exec();
 }

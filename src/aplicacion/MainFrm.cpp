@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -87,6 +88,8 @@ const Atajo atajosTabla[] = {
     {Qt::CTRL | Qt::Key_A, ids::abrir},
     {Qt::CTRL | Qt::Key_G, ids::guardar},
 };
+
+static_assert(ids::reciente4 - ids::reciente1 + 1 == CVedApp::maximoRecientes, "one command per recent file");
 
 bool esReciente(int id) { return id >= ids::reciente1 && id <= ids::reciente4; }
 
@@ -221,10 +224,11 @@ void CMainFrame::crearMenu()
                                    QStringLiteral("Guarda el documento activo con un nuevo nombre"),
                                    QStringLiteral("Guardar como")));
     archivo->addSeparator();
-    const char* nombresRecientes[] = {"accionReciente1", "accionReciente2", "accionReciente3", "accionReciente4"};
-    for (int i = 0; i < 4; ++i)
-        archivo->addAction(nuevaAccion(ids::reciente1 + i, QStringLiteral("Archivo reciente"), nombresRecientes[i],
-                                       QStringLiteral("Abre este documento")));
+    for (int i = 0; i < CVedApp::maximoRecientes; ++i) {
+        const QByteArray nombreReciente = "accionReciente" + QByteArray::number(i + 1);
+        archivo->addAction(nuevaAccion(ids::reciente1 + i, QStringLiteral("Archivo reciente"),
+                                       nombreReciente.constData(), QStringLiteral("Abre este documento")));
+    }
     archivo->addSeparator();
     archivo->addAction(nuevaAccion(ids::salir, QStringLiteral("&Salir"), "accionSalir",
                                    QStringLiteral("Sale de la aplicación; pide confirmación para guardar los documentos"),
@@ -401,8 +405,8 @@ void CMainFrame::ponerTitulo(const QString& nombreDocumento)
 
 void CMainFrame::ponerRecientes(const QStringList& rutas)
 {
-    recientesMostrados = static_cast<int>(std::min<qsizetype>(rutas.size(), 4));
-    for (int i = 0; i < 4; ++i) {
+    recientesMostrados = static_cast<int>(std::min<qsizetype>(rutas.size(), CVedApp::maximoRecientes));
+    for (int i = 0; i < CVedApp::maximoRecientes; ++i) {
         QAction* a = accion(ids::reciente1 + i);
         if (i < recientesMostrados) {
             a->setText(textoReciente(i + 1, rutas[i]));
@@ -482,6 +486,8 @@ void CMainFrame::actualizarBloqueos()
 
 bool CMainFrame::event(QEvent* e)
 {
+    if (e->type() == QEvent::WindowBlocked)
+        soltarBotones();
     if (e->type() == QEvent::StatusTip) {
         // Prompts of menus and buttons are written where "Preparado" and the
         // step descriptions stand, not over the whole bar.
@@ -501,11 +507,31 @@ void CMainFrame::closeEvent(QCloseEvent* e)
         vista->abandonar();
         return;
     }
-    if (!app.guardarSiModificado()) {
+    if (!app.puedeCerrar()) {
         e->ignore();
         return;
     }
     e->accept();
+}
+
+void CMainFrame::soltarBotones()
+{
+    // The pointer goes to the box: the leave it would bring may never reach a
+    // blocked window, and the button under it would stay drawn as hovered,
+    // its prompt on the status bar.
+    if (!barra)
+        return;
+    for (QToolButton* b : barra->findChildren<QToolButton*>()) {
+        if (!b->underMouse())
+            continue;
+        b->setAttribute(Qt::WA_UnderMouse, false);
+        const QPointF fuera(-1, -1);
+        QHoverEvent dejar(QEvent::HoverLeave, fuera, fuera, b->mapFromGlobal(QCursor::pos()).toPointF());
+        QCoreApplication::sendEvent(b, &dejar);
+        QEvent salir(QEvent::Leave);
+        QCoreApplication::sendEvent(b, &salir);
+        b->update();
+    }
 }
 
 QString CMainFrame::archivoSoltado(const QDropEvent* e) const

@@ -109,6 +109,8 @@ private:
     void crearAtajos();
     void imprimir();
     void actualizarBloqueos();
+    // No toolbar button stays drawn under the pointer once a modal box has it.
+    void soltarBotones();
     QString archivoSoltado(const QDropEvent* e) const;
 
     CVedApp& app;

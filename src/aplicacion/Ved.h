@@ -9,9 +9,12 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
+
+#include "documento/VedDoc.h"
 
 class CMainFrame;
-class CVedDoc;
+class FinSesion;
 class CVedView;
 class QSettings;
 
@@ -28,6 +31,9 @@ inline constexpr const char* aplicacionAjustes = "Ved";
 inline constexpr const char* filtroArchivos = "Archivos Ved (*.ved)";
 inline constexpr const char* extensionArchivos = ".ved";
 
+// Whether the platform shows windows to someone (not offscreen or minimal).
+bool pantallaVisible();
+
 // What the real dialogs say of Ved: its captions, document type and About box.
 marco::DatosDialogos datosDialogosVed();
 
@@ -43,9 +49,9 @@ public:
 
     // Start-up: settings and recent files, document, frame and view, then a new
     // document or the file `archivo`, then the window is shown. On failure the
-    // reason is written in Spanish to `errores`, no window is shown, and the
-    // result is false.
-    bool iniciar(const QString& archivo, std::ostream& errores);
+    // reason is written in Spanish to `errores` (and, with `avisarConCaja`,
+    // shown in a message box), no window is shown, and the result is false.
+    bool iniciar(const QString& archivo, std::ostream& errores, bool avisarConCaja = false);
 
     CVedDoc& documento() const { return *doc; }
     CVedView& vista() const { return *vistaPrincipal; }
@@ -61,19 +67,30 @@ public:
     bool abrirArchivo(const QString& ruta);
     // Asks to save a modified image; false when the user cancels or the save fails.
     bool guardarSiModificado();
+    // Whether the window may close: asks to save, unless logging out has just
+    // asked about this very image.
+    bool puedeCerrar();
+    // The desktop session is ending: asks to save a modified image, and calls
+    // the logout off when the user cancels or the save fails.
+    void alCerrarSesion(FinSesion& sesion);
 
     QString nombreDocumento() const; // file name, or "Sin título"
+    // Where the file dialogs start: the folder of the image, or else of the
+    // last file opened; empty when neither is there any more.
+    QString carpetaInicial() const;
     const QStringList& recientes() const { return listaRecientes; }
 
 private:
     enum class Apertura { abierto, cancelado, fallido };
     Apertura abrir(const QString& ruta, bool preguntar);
+    // Why `ruta` could not be opened, as a sentence.
+    QString motivoApertura(const QString& ruta) const;
     bool guardarEn(const QString& ruta);
     // What the framework does when a document is attached anew: the title, the
     // view's extent and a full repaint.
     void documentoCambiado();
     void agregarReciente(const QString& ruta);
-    void quitarReciente(int indice);
+    void quitarReciente(const QString& ruta);
     void leerRecientes();
     void escribirRecientes();
 
@@ -81,6 +98,8 @@ private:
     QSettings& ajustes;
     QTranslator traduccionQt;
     QStringList listaRecientes;
+    // The image whose changes the user let go when logging out, while it stays so.
+    std::optional<decltype(CVedDoc::imagen)> imagenDescartada;
     std::unique_ptr<CVedDoc> doc;
     std::unique_ptr<CMainFrame> ventanaPrincipal;
     std::unique_ptr<CVedView> vistaPrincipal;

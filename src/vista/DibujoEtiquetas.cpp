@@ -158,7 +158,7 @@ void CVedView::dibujarEtiquetasEjecucion(marco::Superficie& s)
         // Blocks overlap, and a label drawn in a cell covers the whole of it, so
         // each cell gets only the last labelled block over it: the same picture
         // as drawing every block in turn, the same order for what stays.
-        std::array<std::array<int, tam>, tam> ultimo;
+        std::array<std::array<int, CVedDoc::tam>, CVedDoc::tam> ultimo;
         for (auto& fila : ultimo)
             fila.fill(-1);
         for (int i = 0; i < doc.etiqMATs.numElementos(); ++i)

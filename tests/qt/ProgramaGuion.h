@@ -43,6 +43,7 @@ public:
     QStringList mensajes;
     QStringList preguntas;  // document names of the save questions
     QStringList propuestas; // names the save dialog proposed
+    QStringList carpetasAbrir; // folders the open dialog started in
     int dialogosAbrir = 0;
     int vecesAcercaDe = 0;
     int impresiones = 0;
@@ -50,9 +51,10 @@ public:
     bool apaisada = false; // the page orientation it proposed
     QString pdf; // where the print dialog sends the page; empty: the user cancels
 
-    QString archivoAbrir(QWidget*) override
+    QString archivoAbrir(QWidget*, const QString& carpeta) override
     {
         ++dialogosAbrir;
+        carpetasAbrir << carpeta;
         return tomar(abrir, "diálogo de abrir");
     }
     QString archivoGuardar(QWidget*, const QString& propuesto) override

@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHBoxLayout>
+#include <QIdentityProxyModel>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -24,11 +27,55 @@ QString conExtension(const QString& ruta, const QString& extension)
 
 namespace {
 
+// The file list of Qt's dialog writes sizes and dates in the environment's
+// locale and "Folder" in English whatever the translation: here they follow
+// the program's own locale, so the list reads in Spanish in any environment.
+class ListaArchivosEnEspanol : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& i, int rol) const override
+    {
+        const auto* archivos = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (rol != Qt::DisplayRole || !archivos || !i.isValid())
+            return QIdentityProxyModel::data(i, rol);
+        const QModelIndex origen = mapToSource(i);
+        switch (i.column()) {
+        case columnaTamano:
+            if (!archivos->isDir(origen))
+                return QLocale().formattedDataSize(archivos->size(origen));
+            break;
+        case columnaTipo:
+            if (archivos->isDir(origen))
+                return QStringLiteral("Carpeta");
+            break;
+        case columnaFecha: return QLocale().toString(archivos->lastModified(origen), QLocale::ShortFormat);
+        default: break;
+        }
+        return QIdentityProxyModel::data(i, rol);
+    }
+
+    QVariant headerData(int seccion, Qt::Orientation orientacion, int rol) const override
+    {
+        static const char* const titulos[] = {"Nombre", "Tamaño", "Tipo", "Última modificación"};
+        if (orientacion == Qt::Horizontal && rol == Qt::DisplayRole && seccion >= 0 && seccion < 4)
+            return QString::fromUtf8(titulos[seccion]);
+        return QIdentityProxyModel::headerData(seccion, orientacion, rol);
+    }
+
+private:
+    // The columns of Qt's file system model.
+    static constexpr int columnaTamano = 1;
+    static constexpr int columnaTipo = 2;
+    static constexpr int columnaFecha = 3;
+};
+
 // Qt's own dialog, so that its labels can be given in Spanish even when no
 // translation of Qt is installed.
 void prepararDialogoArchivo(QFileDialog& d, bool guardar, const DatosDialogos& datos)
 {
     d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setProxyModel(new ListaArchivosEnEspanol(&d));
     d.setNameFilter(datos.filtro);
     d.setDefaultSuffix(datos.extension.mid(1));
     d.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
@@ -59,12 +106,14 @@ Respuesta preguntar(QWidget* padre, const QString& titulo, const QString& texto,
 
 } // namespace
 
-QString DialogosQt::archivoAbrir(QWidget* padre)
+QString DialogosQt::archivoAbrir(QWidget* padre, const QString& carpeta)
 {
     QFileDialog d(padre, QStringLiteral("Abrir"));
     prepararDialogoArchivo(d, false, datos);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFile);
+    if (!carpeta.isEmpty())
+        d.setDirectory(carpeta);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};
     return d.selectedFiles().constFirst();

@@ -18,8 +18,9 @@ class Dialogos {
 public:
     virtual ~Dialogos() = default;
 
-    // Path of the file to open; empty when the user cancels.
-    virtual QString archivoAbrir(QWidget* padre) = 0;
+    // Path of the file to open, browsing from `carpeta` (empty: the working
+    // folder); empty when the user cancels.
+    virtual QString archivoAbrir(QWidget* padre, const QString& carpeta) = 0;
     // Path to save to, starting from `propuesto`; empty when the user cancels.
     virtual QString archivoGuardar(QWidget* padre, const QString& propuesto) = 0;
     // "Save the changes to `nombreDocumento`?" with Sí / No / Cancelar.
@@ -46,7 +47,7 @@ class DialogosQt : public Dialogos {
 public:
     explicit DialogosQt(DatosDialogos datos) : datos(std::move(datos)) {}
 
-    QString archivoAbrir(QWidget* padre) override;
+    QString archivoAbrir(QWidget* padre, const QString& carpeta) override;
     QString archivoGuardar(QWidget* padre, const QString& propuesto) override;
     Respuesta preguntarGuardar(QWidget* padre, const QString& nombreDocumento) override;
     void mensaje(QWidget* padre, const QString& texto) override;
