@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "consola/Consola.h"
-#include "marco/qt/Dialogos.h"
+#include "marco/qt/DialogosQt.h"
 #include "aplicacion/Exportar.h"
 #include "aplicacion/Ved.h"
 

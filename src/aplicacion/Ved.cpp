@@ -14,6 +14,7 @@
 
 #include "consola/Consola.h"
 #include "documento/VedDoc.h"
+#include "marco/qt/DatosDialogos.h"
 #include "marco/qt/Dialogos.h"
 #include "aplicacion/Botones.h"
 #include "aplicacion/FinSesion.h"
