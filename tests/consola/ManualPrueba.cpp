@@ -5,7 +5,6 @@
 
 #include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,7 +13,13 @@
 
 namespace {
 
-// Text without roff requests, escapes or any white space, in lower case (ASCII).
+void reemplazar(std::string& s, const std::string& de, const std::string& por)
+{
+    for (std::size_t i = s.find(de); i != std::string::npos; i = s.find(de, i + por.size()))
+        s.replace(i, de.size(), por);
+}
+
+// Text without roff requests, escapes or comments (white space is dropped later).
 std::string textoPlano(const std::string& roff)
 {
     std::istringstream lineas(roff);
@@ -28,13 +33,14 @@ std::string textoPlano(const std::string& roff)
         }
         plano += linea + '\n';
     }
-    plano = std::regex_replace(plano, std::regex(R"(\\f[BIRP])"), "");
-    plano = std::regex_replace(plano, std::regex(R"(\\-)"), "-");
-    plano = std::regex_replace(plano, std::regex(R"(\\&)"), "");
+    for (const char* fuente : {"\\fB", "\\fI", "\\fR", "\\fP", "\\&"})
+        reemplazar(plano, fuente, "");
+    reemplazar(plano, "\\-", "-");
     return plano;
 }
 
-std::string compacto(std::string s)
+// Lower case (ASCII), without white space or quotes.
+std::string compacto(const std::string& s)
 {
     std::string r;
     for (const char c : s)
@@ -47,12 +53,25 @@ std::string compacto(std::string s)
 std::vector<std::string> fragmentos(const std::string& ayuda)
 {
     std::vector<std::string> r;
-    const std::regex corte(R"([.:;](\s|$)|\n\n)");
-    for (std::sregex_token_iterator i(ayuda.begin(), ayuda.end(), corte, -1), fin; i != fin; ++i) {
-        const std::string f = compacto(*i);
+    std::string actual;
+    auto cortar = [&] {
+        const std::string f = compacto(actual);
         if (f.size() >= 12) // headings like "Uso:" or "Modos:" are the page's own
             r.push_back(f);
+        actual.clear();
+    };
+    for (std::size_t i = 0; i < ayuda.size(); ++i) {
+        const char c = ayuda[i];
+        const bool finDeTexto = i + 1 == ayuda.size();
+        const char siguiente = finDeTexto ? '\n' : ayuda[i + 1];
+        if ((c == '.' || c == ':' || c == ';') && std::isspace(static_cast<unsigned char>(siguiente)))
+            cortar();
+        else if (c == '\n' && siguiente == '\n')
+            cortar();
+        else
+            actual += c;
     }
+    cortar();
     return r;
 }
 
