@@ -215,6 +215,8 @@ std::string textoAyuda()
            "                         32 etiquetas (0 para el fondo).\n"
            "  --exportar SALIDA.png  Guarda en SALIDA.png la imagen de la ventana, sin\n"
            "                         abrirla; con «--etiquetar», la del resultado final.\n"
+           "                         Con «-» en lugar de SALIDA.png, el PNG va a la\n"
+           "                         salida estándar.\n"
            "  -h, --help             Muestra esta ayuda.\n"
            "  --version              Muestra la versión del programa.\n"
            "\n"
@@ -240,17 +242,6 @@ std::string textoVersion()
     return "ved " VED_VERSION "\n";
 }
 
-int escribirTexto(const std::string& texto, std::ostream& salida, std::ostream& errores)
-{
-    salida << texto;
-    salida.flush();
-    if (!salida) {
-        errores << "ved: no se ha podido escribir el resultado.\n";
-        return salidaArchivo;
-    }
-    return salidaBien;
-}
-
 bool abrirImagen(CVedDoc& doc, const std::string& archivo, std::ostream& errores)
 {
     if (doc.alAbrirDocumento(archivo))
@@ -263,6 +254,17 @@ bool abrirImagen(CVedDoc& doc, const std::string& archivo, std::ostream& errores
         motivo[0] = static_cast<char>(motivo[0] - 'A' + 'a');
     errores << "ved: " << motivo << '\n';
     return false;
+}
+
+int escribirResultado(std::ostream& salida, std::string_view resultado, std::ostream& errores)
+{
+    salida.write(resultado.data(), static_cast<std::streamsize>(resultado.size()));
+    salida.flush();
+    if (!salida) {
+        errores << "ved: no se ha podido escribir el resultado.\n";
+        return salidaArchivo;
+    }
+    return salidaBien;
 }
 
 int comandoDeAlgoritmo(int algoritmo)

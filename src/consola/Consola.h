@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CVedDoc;
@@ -36,14 +37,17 @@ inline constexpr int salidaLlamada = 2; // a wrong call
 Analisis analizar(const std::vector<std::string>& argumentos);
 std::string textoAyuda();
 std::string textoVersion(); // "ved 1.0"
-// Writes `texto` and checks that it got out; on failure says so on `errores`. The exit status.
-int escribirTexto(const std::string& texto, std::ostream& salida, std::ostream& errores);
 
 // Opens the image of a command-line mode; on failure writes "ved: <reason>" to
 // `errores` and returns false, leaving the document as it was.
 bool abrirImagen(CVedDoc& doc, const std::string& archivo, std::ostream& errores);
 // The representation command that starts labeling algorithm 1..4; 0 for none.
 int comandoDeAlgoritmo(int algoritmo);
+
+// Writes a mode's whole result to `salida` and makes sure it got there: a full
+// disk or a closed output is told on `errores` ("no se ha podido escribir el
+// resultado") with status salidaArchivo. Returns the exit status.
+int escribirResultado(std::ostream& salida, std::string_view resultado, std::ostream& errores);
 
 // Each returns the exit status; on failure nothing is written to `salida`.
 int representaciones(const Orden& orden, std::ostream& salida, std::ostream& errores);

@@ -75,8 +75,7 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
         }
         s += '\n';
     }
-    salida << s;
-    return salidaBien;
+    return escribirResultado(salida, s, errores);
 }
 
 } // namespace consola

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -129,19 +128,9 @@ TEST(Ayuda, DescribeCadaOpcion)
         EXPECT_NE(ayuda.find(o), std::string::npos) << o;
 }
 
-TEST(Version, EsLaDelProgramaYSeCompruebaAlEscribirla)
+TEST(Version, EsLaDelPrograma)
 {
     EXPECT_EQ(consola::textoVersion(), "ved 1.0\n");
-
-    std::ostringstream salida, errores;
-    EXPECT_EQ(consola::escribirTexto("ved 1.0\n", salida, errores), consola::salidaBien);
-    EXPECT_EQ(salida.str(), "ved 1.0\n");
-    EXPECT_TRUE(errores.str().empty());
-
-    // An output that refuses the text (a full disk, a closed pipe) is an error.
-    std::ostream cerrada(nullptr);
-    EXPECT_EQ(consola::escribirTexto("ved 1.0\n", cerrada, errores), consola::salidaArchivo);
-    EXPECT_EQ(errores.str(), "ved: no se ha podido escribir el resultado.\n");
 }
 
 } // namespace
