@@ -13,7 +13,7 @@
 #include "consola/Consola.h"
 #include "consola/Imagenes.h"
 #include "documento/EscrituraSegura.h"
-#include "marco/qt/Dialogos.h"
+#include "marco/qt/DialogosQt.h"
 #include "aplicacion/Exportar.h"
 #include "aplicacion/FormatosImagen.h"
 #include "aplicacion/Ved.h"
@@ -60,6 +60,7 @@ int main(int argc, char** argv)
     }
     switch (a.orden.modo) {
     case consola::Modo::ayuda: return consola::escribirResultado(std::cout, consola::textoAyuda(), std::cerr);
+    case consola::Modo::version: return consola::escribirResultado(std::cout, consola::textoVersion(), std::cerr);
     case consola::Modo::representaciones: return consola::representaciones(a.orden, std::cout, std::cerr);
     case consola::Modo::etiquetar: return consola::etiquetar(a.orden, std::cout, std::cerr);
     case consola::Modo::exportar: return exportarImagen(a.orden, argc, argv, std::cout, std::cerr);

@@ -22,7 +22,7 @@
 #include "documento/TextosArchivo.h"
 #include "documento/VedDoc.h"
 #include "marco/qt/ImagenVista.h"
-#include "marco/qt/SuperficieQt.h"
+#include "marco/qt/SuperficiePropia.h"
 #include "recursos.h"
 #include "vista/VedView.h"
 

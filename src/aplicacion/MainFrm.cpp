@@ -157,6 +157,8 @@ CMainFrame::CMainFrame(CVedApp& app, marco::Dialogos& dialogos)
 {
     setObjectName(QStringLiteral("ventanaPrincipal"));
     setWindowTitle(QStringLiteral("Ved"));
+    // The desktop id ties the window to its desktop entry (name and icon in the task bar).
+    QGuiApplication::setDesktopFileName(aplicacion::idEscritorio());
     setWindowIcon(aplicacion::iconoAplicacion());
     setCentralWidget(ventanaVista);
     setAcceptDrops(true);

@@ -15,6 +15,7 @@
 #include "consola/Consola.h"
 #include "documento/FuentesImagen.h"
 #include "documento/VedDoc.h"
+#include "marco/qt/DatosDialogos.h"
 #include "marco/qt/Dialogos.h"
 #include "aplicacion/Botones.h"
 #include "aplicacion/ComandosImagen.h"

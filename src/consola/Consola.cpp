@@ -31,7 +31,7 @@ bool esOpcion(const std::string& a) { return a.size() > 1 && a[0] == '-'; }
 Analisis analizar(const std::vector<std::string>& argumentos)
 {
     Orden orden;
-    bool ayuda = false, representar = false, etiquetar = false, exportar = false;
+    bool ayuda = false, version = false, representar = false, etiquetar = false, exportar = false;
     bool conAdyacencia = false, conDisposicion = false;
     std::optional<std::string> archivo;
     bool soloArchivos = false; // after "--" nothing is an option
@@ -85,6 +85,10 @@ Analisis analizar(const std::vector<std::string>& argumentos)
             if (!sinValor())
                 return fallo("la opción «" + a + "» no lleva valor");
             ayuda = true;
+        } else if (a == "--version") {
+            if (!sinValor())
+                return fallo("la opción «--version» no lleva valor");
+            version = true;
         } else if (a == "--representaciones") {
             if (!sinValor())
                 return fallo("la opción «--representaciones» no lleva valor");
@@ -170,10 +174,13 @@ Analisis analizar(const std::vector<std::string>& argumentos)
         }
     }
 
-    const int modos = ayuda + representar + exportar + (etiquetar && !exportar) + convertir + listarEjemplos;
+    const int modos =
+        ayuda + version + representar + exportar + (etiquetar && !exportar) + convertir + listarEjemplos;
     if (modos > 1) {
         if (ayuda)
             return fallo("«--help» no admite otros argumentos");
+        if (version)
+            return fallo("«--version» no admite otros argumentos");
         if (listarEjemplos)
             return fallo("«--ejemplos» no admite otros argumentos");
         return fallo("elija un solo modo: «--representaciones», «--etiquetar», «--exportar» o «--convertir»");
@@ -198,6 +205,12 @@ Analisis analizar(const std::vector<std::string>& argumentos)
         if (archivo || conAdyacencia || conDisposicion || orden.equivalencias || orden.pasos)
             return fallo("«--help» no admite otros argumentos");
         orden.modo = Modo::ayuda;
+        return {true, orden, {}};
+    }
+    if (version) {
+        if (archivo || conAdyacencia || conDisposicion || orden.equivalencias || orden.pasos)
+            return fallo("«--version» no admite otros argumentos");
+        orden.modo = Modo::version;
         return {true, orden, {}};
     }
 
@@ -259,6 +272,7 @@ std::string textoAyuda()
            "  ved --convertir ENTRADA SALIDA\n"
            "  ved --ejemplos\n"
            "  ved --help\n"
+           "  ved --version\n"
            "\n"
            "Ved es una herramienta para aprender el etiquetado de componentes conexas\n"
            "en imágenes binarias de 32 × 32 celdas.\n"
@@ -287,6 +301,7 @@ std::string textoAyuda()
            "                         cada uno.\n"
            "  --ejemplo NOMBRE       Abre la ventana con el ejemplo NOMBRE.\n"
            "  -h, --help             Muestra esta ayuda.\n"
+           "  --version              Muestra la versión del programa.\n"
            "\n"
            "Opciones:\n"
            "  ALGORITMO              secuencias, arboles, mats o cuaternario.\n"
@@ -306,6 +321,11 @@ std::string textoAyuda()
            "\n"
            "Estado de salida: 0 si todo va bien, 1 si el archivo no se puede usar y 2 si la\n"
            "llamada es incorrecta.\n";
+}
+
+std::string textoVersion()
+{
+    return "ved " VED_VERSION "\n";
 }
 
 bool abrirImagen(CVedDoc& doc, const std::string& archivo, std::ostream& errores)

@@ -11,7 +11,7 @@ class CVedDoc;
 
 namespace consola {
 
-enum class Modo { ventana, ayuda, representaciones, etiquetar, exportar, convertir, ejemplos };
+enum class Modo { ventana, ayuda, version, representaciones, etiquetar, exportar, convertir, ejemplos };
 
 struct Orden {
     Modo modo = Modo::ventana;
@@ -37,6 +37,7 @@ inline constexpr int salidaLlamada = 2; // a wrong call
 
 Analisis analizar(const std::vector<std::string>& argumentos);
 std::string textoAyuda();
+std::string textoVersion(); // "ved 1.0"
 
 // Opens the image of a command-line mode; on failure writes "ved: <reason>" to
 // `errores` and returns false, leaving the document as it was.

@@ -40,6 +40,7 @@ TEST(Analizar, LlamadasValidas)
         {.args = {"imagen.ved"}, .modo = Modo::ventana, .archivo = "imagen.ved"},
         {.args = {"--help"}, .modo = Modo::ayuda},
         {.args = {"-h"}, .modo = Modo::ayuda},
+        {.args = {"--version"}, .modo = Modo::version},
         {.args = {"--representaciones", "a.ved"}, .modo = Modo::representaciones, .archivo = "a.ved"},
         {.args = {"a.ved", "--representaciones"}, .modo = Modo::representaciones, .archivo = "a.ved"},
         {.args = {"--etiquetar", "secuencias", "a.ved"}, .modo = Modo::etiquetar, .archivo = "a.ved", .algoritmo = 1},
@@ -104,6 +105,9 @@ TEST(Analizar, LlamadasIncorrectasExplicanQueFalla)
         {{"--exportar"}, "falta el archivo de salida"},
         {{"--exportar", "--etiquetar", "mats", "a.ved"}, "falta el archivo de salida"},
         {{"--pasos=si", "a.ved"}, "no lleva valor"},
+        {{"--version", "a.ved"}, "«--version» no admite otros argumentos"},
+        {{"--version", "--representaciones", "a.ved"}, "«--version» no admite otros argumentos"},
+        {{"--version=2"}, "«--version» no lleva valor"},
     };
     for (const auto& [args, texto] : casos) {
         SCOPED_TRACE(unir(args));
@@ -120,8 +124,13 @@ TEST(Ayuda, DescribeCadaOpcion)
     const std::string ayuda = consola::textoAyuda();
     for (const char* o : {"--representaciones", "--etiquetar", "--adyacencia", "--equivalencias", "--pasos",
                           "--exportar", "--disposicion", "--help", "secuencias", "arboles", "mats", "cuaternario",
-                          "grande", "pequena"})
+                          "grande", "pequena", "--version"})
         EXPECT_NE(ayuda.find(o), std::string::npos) << o;
+}
+
+TEST(Version, EsLaDelPrograma)
+{
+    EXPECT_EQ(consola::textoVersion(), "ved 1.0\n");
 }
 
 } // namespace

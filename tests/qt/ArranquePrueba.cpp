@@ -144,6 +144,15 @@ TEST(Arranque, CadaModoSinVentanaFuncionaSinPantalla)
     }
 }
 
+TEST(Arranque, LaVersionEsVed10)
+{
+    const Resultado r = ejecutarVed({QStringLiteral("--version")}, sinPantalla);
+    ASSERT_TRUE(r.terminado);
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(r.salida, "ved 1.0\n");
+    EXPECT_EQ(r.errores, "");
+}
+
 TEST(Arranque, LaVentanaSinPantallaDondeAbrirseTerminaConEstado1)
 {
     const struct {
@@ -269,6 +278,7 @@ TEST_F(ArranqueArchivos, UnResultadoQueNoSePuedeEscribirTerminaConEstado1)
 {
     const QStringList modos[] = {
         {QStringLiteral("--help")},
+        {QStringLiteral("--version")},
         {QStringLiteral("--representaciones"), imagen},
         {QStringLiteral("--etiquetar"), QStringLiteral("arboles"), QStringLiteral("--pasos"), imagen},
         {QStringLiteral("--exportar"), QStringLiteral("-"), imagen},

@@ -23,7 +23,7 @@
 #include <map>
 
 #include "aplicacion/Ved.h"
-#include "marco/qt/Dialogos.h"
+#include "marco/qt/DialogosQt.h"
 
 namespace {
 

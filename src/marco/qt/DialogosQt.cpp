@@ -1,4 +1,4 @@
-#include "marco/qt/Dialogos.h"
+#include "marco/qt/DialogosQt.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
