@@ -3,12 +3,10 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -69,57 +67,13 @@ std::optional<ParametrosAleatoria> dialogoAleatoria(QWidget* padre, const Parame
 const QString filtrosExportar = QStringLiteral(
     "Imagen PBM (*.pbm);;Dibujo PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)");
 
-QString dialogoExportar(QWidget* padre, const QString& propuesto)
-{
-    QString inicial = propuesto;
-    for (;;) {
-        QFileDialog d(padre, QStringLiteral("Exportar imagen"));
-        d.setOption(QFileDialog::DontUseNativeDialog, true);
-        d.setOption(QFileDialog::DontConfirmOverwrite, true);
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setFileMode(QFileDialog::AnyFile);
-        d.setNameFilter(filtrosExportar);
-        d.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
-        d.setLabelText(QFileDialog::FileName, QStringLiteral("Nombre de archivo:"));
-        d.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
-        d.setLabelText(QFileDialog::Accept, QStringLiteral("Exportar"));
-        d.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
-        const QFileInfo info(inicial);
-        if (info.isAbsolute())
-            d.setDirectory(info.absolutePath());
-        d.selectFile(info.fileName());
-        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-            return {};
-        QString ruta = d.selectedFiles().constFirst();
-        // No extension of its own: the one of the chosen type.
-        const QString extension = QFileInfo(ruta).suffix().toLower();
-        if (extension != QLatin1String("pbm") && extension != QLatin1String("png") &&
-            extension != QLatin1String("svg") && extension != QLatin1String("pdf")) {
-            const QString filtro = d.selectedNameFilter();
-            const qsizetype punto = filtro.indexOf(QLatin1String("(*."));
-            if (punto >= 0)
-                ruta += filtro.mid(punto + 2, 4);
-        }
-        if (!QFileInfo::exists(ruta))
-            return ruta;
-        QMessageBox caja(QMessageBox::Warning, QStringLiteral("Exportar imagen"),
-                         QStringLiteral("«%1» ya existe.\n¿Desea reemplazarlo?").arg(QDir::toNativeSeparators(ruta)),
-                         QMessageBox::NoButton, padre);
-        QPushButton* si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
-        QPushButton* no = caja.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-        caja.setDefaultButton(no);
-        caja.setEscapeButton(no);
-        caja.exec();
-        if (caja.clickedButton() == si)
-            return ruta;
-        inicial = ruta;
-    }
-}
-
 } // namespace
 
 ComandosImagen::ComandosImagen(CVedApp& app, CMainFrame& marco, marco::Dialogos& dialogos)
-    : QObject(&marco), pedirAleatoria(dialogoAleatoria), pedirRutaExportar(dialogoExportar), app(app),
+    : QObject(&marco), pedirAleatoria(dialogoAleatoria), pedirRutaExportar([&dialogos](QWidget* padre, const QString& propuesto) {
+          return dialogos.archivoExportar(padre, QStringLiteral("Exportar imagen"), filtrosExportar, propuesto);
+      }),
+      app(app),
       marcoPrincipal(marco), dialogos(dialogos), panel(new PanelComponentes(marco, *marco.ventana().lienzo()))
 {
 }

@@ -62,6 +62,11 @@ public:
         propuestas << propuesto;
         return tomar(guardar, "diálogo de guardar");
     }
+    QString archivoExportar(QWidget*, const QString&, const QString&, const QString& propuesto) override
+    {
+        propuestas << propuesto;
+        return tomar(guardar, "diálogo de exportar");
+    }
     marco::Respuesta preguntarGuardar(QWidget*, const QString& nombre) override
     {
         preguntas << nombre;

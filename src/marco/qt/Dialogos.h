@@ -20,6 +20,11 @@ public:
     virtual QString archivoAbrir(QWidget* padre, const QString& carpeta) = 0;
     // Path to save to, starting from `propuesto`; empty when the user cancels.
     virtual QString archivoGuardar(QWidget* padre, const QString& propuesto) = 0;
+    // Path to write an export to, chosen among `filtros` ("Tipo (*.x);;…"),
+    // starting from `propuesto`; a name with no extension of these types gets
+    // the chosen type's. Asks before replacing a file; empty when the user cancels.
+    virtual QString archivoExportar(QWidget* padre, const QString& titulo, const QString& filtros,
+                                    const QString& propuesto) = 0;
     // "Save the changes to `nombreDocumento`?" with Sí / No / Cancelar.
     virtual Respuesta preguntarGuardar(QWidget* padre, const QString& nombreDocumento) = 0;
     // A message with an OK button.

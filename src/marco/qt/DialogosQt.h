@@ -16,6 +16,8 @@ public:
 
     QString archivoAbrir(QWidget* padre, const QString& carpeta) override;
     QString archivoGuardar(QWidget* padre, const QString& propuesto) override;
+    QString archivoExportar(QWidget* padre, const QString& titulo, const QString& filtros,
+                            const QString& propuesto) override;
     Respuesta preguntarGuardar(QWidget* padre, const QString& nombreDocumento) override;
     void mensaje(QWidget* padre, const QString& texto) override;
     void acercaDe(QWidget* padre) override;
