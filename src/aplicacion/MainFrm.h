@@ -17,6 +17,7 @@
 
 class CVedApp;
 class CVedView;
+class ComandosImagen;
 class ControlEnsenanza;
 class QAction;
 class QFontMetrics;
@@ -90,6 +91,9 @@ public:
     // The run as it is taught: its menu, keys, pane, playing and questions.
     ControlEnsenanza& ensenanza() const { return *controlEnsenanza; }
 
+    // Editing, examples, export and the components panel.
+    ComandosImagen& comandosImagen() const { return *imagen; }
+
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -133,5 +137,6 @@ private:
     int recientesMostrados = 0;
     QString nombre; // of the document, for the print job
     bool cerrarAlTerminar = false;
+    ComandosImagen* imagen;
     ControlEnsenanza* controlEnsenanza = nullptr;
 };
