@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ProgramaGuion.h"
+#include "aplicacion/ComandosImagen.h"
 #include "aplicacion/ControlEnsenanza.h"
 #include "consola/EnsayoEjecucion.h"
 #include "dobles/Imagenes.h"
@@ -313,9 +314,9 @@ TEST_F(Ensenanza, CerrarConUnReinicioPendiente)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !marco().isVisible(); }, 5000));
 }
 
-// Printing during a run gives the picture the window shows, here the block
-// drawn green while it waits for its label; Ctrl+P stays dead in the wait.
-TEST_F(Ensenanza, ImprimirDuranteLaEjecucion)
+// Printing and exporting during a run give the picture the window shows, here
+// the block drawn green while it waits for its label; Ctrl+P stays dead in the wait.
+TEST_F(Ensenanza, ImprimirYExportarDuranteLaEjecucion)
 {
     dobles::prepararImagen(doc(), formas);
     pulsar("accionEtiquetar");
@@ -341,6 +342,12 @@ TEST_F(Ensenanza, ImprimirDuranteLaEjecucion)
               EXPECT_TRUE(pagina == ventana);
               EXPECT_FALSE(pagina == marco::imagenDeVista(vista()).convertToFormat(QImage::Format_RGB32))
                   << "a repaint does not show the green block";
+
+              const QString png = carpeta.filePath(QStringLiteral("paso.png"));
+              marco().comandosImagen().pedirRutaExportar = [&](QWidget*, const QString&) { return png; };
+              ASSERT_TRUE(accion("accionExportarImagen")->isEnabled());
+              pulsar("accionExportarImagen");
+              EXPECT_TRUE(QImage(png).convertToFormat(QImage::Format_RGB32) == ventana);
               tecla(Qt::Key_Escape);
           }});
 }
