@@ -37,6 +37,7 @@ struct OrdenBarra {
     const char* tecla;
 };
 
+// clang-format off
 const OrdenBarra ordenesBarra[] = {
     {ids::editar, "Ctrl+E"},
     {ids::etiquetar, "Ctrl+L"},
@@ -48,6 +49,7 @@ const OrdenBarra ordenesBarra[] = {
     {ids::pasoSiguiente, "→"},
     {ids::terminar, "Fin"},
 };
+// clang-format on
 
 // Keys outside the step wait, like the shortcut table's.
 struct AtajoImagen {
@@ -55,6 +57,7 @@ struct AtajoImagen {
     int id;
 };
 
+// clang-format off
 const AtajoImagen atajosImagen[] = {
     {Qt::CTRL | Qt::Key_E, ids::editar},
     {Qt::CTRL | Qt::Key_L, ids::etiquetar},
@@ -64,6 +67,7 @@ const AtajoImagen atajosImagen[] = {
     {Qt::CTRL | Qt::Key_4, ids::arbolesCuaternarios},
     {Qt::CTRL | Qt::Key_J, ids::adyacencia},
 };
+// clang-format on
 
 // The keys the canvas takes itself, during the step wait too.
 int comandoDeTecla(int tecla)
@@ -156,8 +160,7 @@ std::optional<int> dialogoPaso(QWidget* padre, int actual, int total)
 } // namespace
 
 ControlEnsenanza::ControlEnsenanza(CMainFrame& marco, PanelMensaje& mensaje, QSettings& ajustes)
-    : QObject(&marco), pedirPaso(dialogoPaso), marco(marco), mensaje(mensaje), ajustes(ajustes),
-      reloj(new QTimer(this))
+    : QObject(&marco), pedirPaso(dialogoPaso), marco(marco), mensaje(mensaje), ajustes(ajustes), reloj(new QTimer(this))
 {
     reloj->setObjectName(QStringLiteral("relojReproduccion"));
     connect(reloj, &QTimer::timeout, this, &ControlEnsenanza::latido);
@@ -245,9 +248,11 @@ void ControlEnsenanza::crearMenu(const Fabrica& fabrica)
     menu->addAction(fabrica(ids::pasoAnterior, QStringLiteral("Paso anterior\t←"), "accionPasoAnterior",
                             QStringLiteral("Vuelve a mostrar el paso anterior"), QStringLiteral("Paso anterior (←)")));
     menu->addAction(fabrica(ids::reiniciar, QStringLiteral("Reiniciar\tInicio"), "accionReiniciar",
-                            QStringLiteral("Vuelve al primer paso del etiquetado"), QStringLiteral("Reiniciar (Inicio)")));
+                            QStringLiteral("Vuelve al primer paso del etiquetado"),
+                            QStringLiteral("Reiniciar (Inicio)")));
     menu->addAction(fabrica(ids::irAlPaso, QStringLiteral("Ir al paso…\tI"), "accionIrAlPaso",
-                            QStringLiteral("Muestra el paso del etiquetado que elija"), QStringLiteral("Ir al paso (I)")));
+                            QStringLiteral("Muestra el paso del etiquetado que elija"),
+                            QStringLiteral("Ir al paso (I)")));
     deLaBarra(ids::terminar);
     menu->addSeparator();
     menu->addAction(fabrica(ids::reproducir, QStringLiteral("Reproducir\tP"), "accionReproducir",
@@ -270,9 +275,10 @@ void ControlEnsenanza::crearMenu(const Fabrica& fabrica)
     velocidadItem(ids::velocidadRapida, QStringLiteral("Rápida\tR"), "accionVelocidadRapida",
                   QStringLiteral("Reproduce diez pasos por segundo"));
     menu->addSeparator();
-    menu->addAction(fabrica(ids::interrumpir, QStringLiteral("Interrumpir etiquetado\tEsc"), "accionInterrumpir",
-                            QStringLiteral("Deja el etiquetado sin esperar a su fin y vuelve a la elección del algoritmo"),
-                            QStringLiteral("Interrumpir etiquetado (Esc)")));
+    menu->addAction(
+        fabrica(ids::interrumpir, QStringLiteral("Interrumpir etiquetado\tEsc"), "accionInterrumpir",
+                QStringLiteral("Deja el etiquetado sin esperar a su fin y vuelve a la elección del algoritmo"),
+                QStringLiteral("Interrumpir etiquetado (Esc)")));
     menu->addSeparator();
     QAction* pregunta = fabrica(ids::modoPregunta, QStringLiteral("Modo pregunta\tM"), "accionModoPregunta",
                                 QStringLiteral("Antes de cada etiqueta o equivalencia, pregunta cuál será"),
@@ -379,8 +385,9 @@ void ControlEnsenanza::ejecutar(int id)
         if (!conPreguntas && pendiente)
             retirarPregunta();
         if (!pendiente)
-            avisar(conPreguntas ? QStringLiteral("Modo pregunta activado: antes de cada etiqueta se le preguntará cuál es.")
-                                : QStringLiteral("Modo pregunta desactivado."));
+            avisar(conPreguntas
+                       ? QStringLiteral("Modo pregunta activado: antes de cada etiqueta se le preguntará cuál es.")
+                       : QStringLiteral("Modo pregunta desactivado."));
         break;
     default: break;
     }
@@ -455,16 +462,15 @@ void ControlEnsenanza::mostrarPregunta(const QString& aviso)
     if (!pendiente->escrito.isEmpty())
         t += QStringLiteral(" Respuesta: ") + pendiente->escrito;
     else
-        t += QLatin1Char(' ') + (aviso.isEmpty() ? QStringLiteral("Escriba la etiqueta y pulse Intro (Esc: saltar).")
-                                                  : aviso);
+        t += QLatin1Char(' ')
+             + (aviso.isEmpty() ? QStringLiteral("Escriba la etiqueta y pulse Intro (Esc: saltar).") : aviso);
     mensaje.ponerTexto(t);
 }
 
 void ControlEnsenanza::responder()
 {
     const int respuesta = pendiente->escrito.toInt();
-    const bool bien = std::find(pendiente->pregunta.aceptadas.begin(), pendiente->pregunta.aceptadas.end(),
-                                respuesta)
+    const bool bien = std::find(pendiente->pregunta.aceptadas.begin(), pendiente->pregunta.aceptadas.end(), respuesta)
                       != pendiente->pregunta.aceptadas.end();
     respuestas[pendiente->paso] = bien;
     veredicto = QString::fromStdString(preguntas::veredicto(pendiente->pregunta, respuesta));
@@ -511,19 +517,20 @@ void ControlEnsenanza::mostrarEvento(const EventoPaso& evento)
     QString pista;
     if (esFinal(evento)) {
         if (conPreguntas && !respuestas.empty()) {
-            const auto aciertos = std::count_if(respuestas.begin(), respuestas.end(), [](const auto& r) { return r.second; });
+            const auto aciertos = std::count_if(respuestas.begin(), respuestas.end(),
+                                                [](const auto& r) { return r.second; });
             recuento = QLatin1Char(' ')
-                       + QString::fromStdString(preguntas::recuento(static_cast<int>(aciertos),
-                                                                    static_cast<int>(respuestas.size())));
+                       + QString::fromStdString(
+                           preguntas::recuento(static_cast<int>(aciertos), static_cast<int>(respuestas.size())));
         }
         pista = QLatin1Char(' ') + pistaFinal;
     }
     // What must stay in sight at the final hold: the pane beside it gives way first.
-    textoEsencial = pista.isEmpty() ? QString()
-                                    : antes
-                                          + QString::fromStdString(
-                                              descripcion::describir(evento, [](const std::string&) { return false; }))
-                                          + recuento + pista;
+    textoEsencial =
+        pista.isEmpty()
+            ? QString()
+            : antes + QString::fromStdString(descripcion::describir(evento, [](const std::string&) { return false; }))
+                  + recuento + pista;
     textosPanel.clear();
     // A long list of final labels gives way to "…" before the count of
     // components does, and the hint gives way before the list: the count and
@@ -532,10 +539,14 @@ void ControlEnsenanza::mostrarEvento(const EventoPaso& evento)
                        [evento, antes, recuento, pista](const QFontMetrics& medidas, int ancho) {
                            const auto ajustado = [&](const QString& despues) {
                                return antes
-                                      + QString::fromStdString(descripcion::describir(evento, [&](const std::string& t) {
-                                            return medidas.horizontalAdvance(antes + QString::fromStdString(t) + despues)
-                                                   <= ancho;
-                                        }))
+                                      + QString::fromStdString(
+                                          descripcion::describir(evento,
+                                                                 [&](const std::string& t) {
+                                                                     return medidas.horizontalAdvance(
+                                                                                antes + QString::fromStdString(t)
+                                                                                + despues)
+                                                                            <= ancho;
+                                                                 }))
                                       + despues;
                            };
                            const QString completo = ajustado(recuento + pista);
@@ -628,9 +639,9 @@ void ControlEnsenanza::ajustarPanel()
     const QFontMetrics medidas = panel->fontMetrics();
     // The message pane keeps room for the count of a final summary at least,
     // and at the final hold for that count and how to go on.
-    const QString resumen = textoEsencial.isEmpty()
-                                ? QStringLiteral("Resolución de equivalencias: 999 componentes; etiquetas finales 1, 2, …")
-                                : textoEsencial;
+    const QString resumen = textoEsencial.isEmpty() ? QStringLiteral(
+                                "Resolución de equivalencias: 999 componentes; etiquetas finales 1, 2, …")
+                                                    : textoEsencial;
     int libre = estado->width() - 24 - mensaje.fontMetrics().horizontalAdvance(resumen);
     for (const char* nombre : {"panelMayusculas", "panelNumerico", "panelDesplazamiento"})
         if (const auto* l = estado->findChild<QLabel*>(QString::fromLatin1(nombre)))

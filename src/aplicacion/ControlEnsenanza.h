@@ -96,7 +96,7 @@ private:
     void tratarPulsacion(const QPoint& punto);
     void avisar(const QString& texto); // a passing word on the message pane
 
-    void prepararEjecucion();       // a run is about to start: its steps beforehand
+    void prepararEjecucion();        // a run is about to start: its steps beforehand
     bool preguntarAntesDe(int paso); // asks if step `paso` has a question not answered yet
     void mostrarPregunta(const QString& aviso = {});
     void responder();

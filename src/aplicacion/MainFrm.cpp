@@ -188,8 +188,10 @@ bool CMainFrame::crear()
     }
     crearAtajos();
     controlEnsenanza = new ControlEnsenanza(*this, *mensaje, app.ajustesUsuario());
-    controlEnsenanza->montar([this](int id, const QString& texto, const char* nombre, const QString& indicacion,
-                                    const QString& consejo) { return nuevaAccion(id, texto, nombre, indicacion, consejo); });
+    controlEnsenanza->montar(
+        [this](int id, const QString& texto, const char* nombre, const QString& indicacion, const QString& consejo) {
+            return nuevaAccion(id, texto, nombre, indicacion, consejo);
+        });
     ponerRecientes({});
     actualizarAcciones();
     return true;
@@ -442,7 +444,8 @@ void CMainFrame::actualizarTitulo()
     if (nombre.isEmpty())
         return; // no document yet
     // While a representation is chosen the title says which, and with what adjacency.
-    setWindowTitle(nombre + QStringLiteral(" - Ved") + (controlEnsenanza ? controlEnsenanza->sufijoTitulo() : QString()));
+    const QString eleccion = controlEnsenanza ? controlEnsenanza->sufijoTitulo() : QString();
+    setWindowTitle(nombre + QStringLiteral(" - Ved") + eleccion);
 }
 
 void CMainFrame::ponerRecientes(const QStringList& rutas)

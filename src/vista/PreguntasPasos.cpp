@@ -125,7 +125,7 @@ Pregunta deEquivalencias(const EventoPaso& evento, const HechoPaso& primera)
     for (const HechoPaso& h : evento.hechos) {
         if (h.tipo != TipoHecho::equivalencia)
             continue;
-        const int otra = h.equivalencia.primero == conocida ? h.equivalencia.segundo
+        const int otra = h.equivalencia.primero == conocida   ? h.equivalencia.segundo
                          : h.equivalencia.segundo == conocida ? h.equivalencia.primero
                                                               : 0;
         if (otra != 0 && std::find(p.aceptadas.begin(), p.aceptadas.end(), otra) == p.aceptadas.end())

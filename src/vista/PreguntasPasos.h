@@ -13,10 +13,10 @@
 namespace preguntas {
 
 struct Pregunta {
-    std::string texto;           // "¿Qué etiqueta recibe el tramo de la fila 5, columnas 3 a 7?"
-    std::vector<int> aceptadas;  // answers judged right; the first is the one told
-    std::string solucion;        // "recibe la 3"
-    std::string motivo;          // "porque …", without the final stop
+    std::string texto;          // "¿Qué etiqueta recibe el tramo de la fila 5, columnas 3 a 7?"
+    std::vector<int> aceptadas; // answers judged right; the first is the one told
+    std::string solucion;       // "recibe la 3"
+    std::string motivo;         // "porque …", without the final stop
 };
 
 // The question asked before `evento` is shown: about its first fact that gives

@@ -76,8 +76,8 @@ TEST_F(Ensenanza, CadaTeclaEnCadaAlgoritmo)
             int paso; // where it leads; 0: the last step
         };
         const Paso pasos[] = {
-            {Qt::Key_Space, 2}, {Qt::Key_Return, 3}, {Qt::Key_PageDown, 4}, {Qt::Key_Right, 5}, {Qt::Key_Left, 4},
-            {Qt::Key_PageUp, 3}, {Qt::Key_Home, 1}, {Qt::Key_I, 3}, {Qt::Key_End, 0}, {Qt::Key_Escape, -1},
+            {Qt::Key_Space, 2},  {Qt::Key_Return, 3}, {Qt::Key_PageDown, 4}, {Qt::Key_Right, 5}, {Qt::Key_Left, 4},
+            {Qt::Key_PageUp, 3}, {Qt::Key_Home, 1},   {Qt::Key_I, 3},        {Qt::Key_End, 0},   {Qt::Key_Escape, -1},
         };
         std::vector<std::function<void()>> guionado;
         int esperado = 1; // the start key shows the first step
@@ -185,7 +185,8 @@ TEST_F(Ensenanza, ReproducirHastaLaEsperaFinal)
             finalVisto = true;
             // It stopped by itself: the final hold waits for the user.
             EXPECT_FALSE(ensenanza().reproduciendo());
-            EXPECT_TRUE(mensaje().endsWith(QStringLiteral("Pulse «Paso siguiente» para volver a la imagen sin etiquetas.")))
+            EXPECT_TRUE(
+                mensaje().endsWith(QStringLiteral("Pulse «Paso siguiente» para volver a la imagen sin etiquetas.")))
                 << mensaje().toStdString();
             QTimer::singleShot(300, [&] {
                 EXPECT_EQ(ensenanza().pasoActual(), total);
@@ -235,9 +236,11 @@ TEST_F(Ensenanza, PreguntaAcertadaFalladaYSaltada)
           {
               [&] {
                   enPaso(1, 4);
-                  EXPECT_EQ(mensaje(), QStringLiteral("Correcto. Fila 0, columna 1: el tramo recibe la etiqueta nueva 1."));
+                  EXPECT_EQ(mensaje(),
+                            QStringLiteral("Correcto. Fila 0, columna 1: el tramo recibe la etiqueta nueva 1."));
                   tecla(Qt::Key_Right);
-                  EXPECT_TRUE(mensaje().startsWith(QStringLiteral("¿Qué etiqueta recibe el tramo de la fila 2, columna 3?")));
+                  EXPECT_TRUE(
+                      mensaje().startsWith(QStringLiteral("¿Qué etiqueta recibe el tramo de la fila 2, columna 3?")));
                   tecla(Qt::Key_7);
                   tecla(Qt::Key_Backspace);
                   tecla(Qt::Key_9);
@@ -245,9 +248,10 @@ TEST_F(Ensenanza, PreguntaAcertadaFalladaYSaltada)
               },
               [&] {
                   enPaso(2, 4);
-                  EXPECT_EQ(mensaje(), QStringLiteral("No: recibe la 2, porque no toca ningún tramo de la fila de arriba y "
-                                                      "la siguiente etiqueta nueva es la 2. Fila 2, columna 3: el tramo "
-                                                      "recibe la etiqueta nueva 2."));
+                  EXPECT_EQ(mensaje(),
+                            QStringLiteral("No: recibe la 2, porque no toca ningún tramo de la fila de arriba y "
+                                           "la siguiente etiqueta nueva es la 2. Fila 2, columna 3: el tramo "
+                                           "recibe la etiqueta nueva 2."));
                   tecla(Qt::Key_Right);
                   EXPECT_TRUE(ensenanza().preguntando());
                   tecla(Qt::Key_Escape); // skipped: the step runs, not counted
@@ -259,8 +263,8 @@ TEST_F(Ensenanza, PreguntaAcertadaFalladaYSaltada)
               },
               [&] {
                   enPaso(4, 4);
-                  EXPECT_TRUE(mensaje().endsWith(QStringLiteral(
-                      "1 de 2 aciertos. Pulse «Paso siguiente» para volver a la imagen sin etiquetas.")))
+                  EXPECT_TRUE(mensaje().endsWith(
+                      QStringLiteral("1 de 2 aciertos. Pulse «Paso siguiente» para volver a la imagen sin etiquetas.")))
                       << mensaje().toStdString();
                   tecla(Qt::Key_Right);
               },
@@ -306,10 +310,10 @@ TEST_F(Ensenanza, CerrarConUnReinicioPendiente)
     pulsar("accionEtiquetar");
     pulsar("accionArbolesCuaternarios");
     guion([&] { tecla(Qt::Key_Right); }, {[&] { tecla(Qt::Key_Right); },
-                                           [&] {
-                                               pulsar("accionPasoAnterior");
-                                               EXPECT_FALSE(marco().close());
-                                           }});
+                                          [&] {
+                                              pulsar("accionPasoAnterior");
+                                              EXPECT_FALSE(marco().close());
+                                          }});
     EXPECT_EQ(vista().ejecutando, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !marco().isVisible(); }, 5000));
 }
@@ -381,10 +385,11 @@ TEST_F(Ensenanza, DondeEstaElUsuario)
     QStringList nombres;
     for (QAction* a : menu->actions())
         nombres << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->menu()->objectName() : a->objectName());
-    EXPECT_EQ(nombres.join(QLatin1Char(' ')).toStdString(),
-              "accionEditar accionEtiquetar - accionSecuencias accionArbolesBinarios accionMATs "
-              "accionArbolesCuaternarios - accionAdyacencia - accionPasoSiguiente accionPasoAnterior accionReiniciar "
-              "accionIrAlPaso accionTerminar - accionReproducir menuVelocidad - accionInterrumpir - accionModoPregunta");
+    EXPECT_EQ(
+        nombres.join(QLatin1Char(' ')).toStdString(),
+        "accionEditar accionEtiquetar - accionSecuencias accionArbolesBinarios accionMATs "
+        "accionArbolesCuaternarios - accionAdyacencia - accionPasoSiguiente accionPasoAnterior accionReiniciar "
+        "accionIrAlPaso accionTerminar - accionReproducir menuVelocidad - accionInterrumpir - accionModoPregunta");
     EXPECT_EQ(accion("accionMATs")->text(),
               QStringLiteral("Etiquetado de componentes conexas a partir de MATs\tCtrl+3"));
     for (QAction* a : menu->actions())

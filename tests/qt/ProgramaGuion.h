@@ -266,6 +266,7 @@ inline const std::set<std::string> representaciones = {"Secuencias", "ArbolesBin
 inline const std::set<std::string> enEdicion = con(con(siempre, archivo), {"Etiquetar"});
 inline const std::set<std::string> etiquetadoElegido =
     con(con(con(siempre, archivo), representaciones), {"Editar", "Adyacencia"});
-inline const std::set<std::string> enEjecucion = con(siempre, {"PasoSiguiente", "Terminar", "Reproducir", "Interrumpir"});
+inline const std::set<std::string> enEjecucion =
+    con(siempre, {"PasoSiguiente", "Terminar", "Reproducir", "Interrumpir"});
 
 } // namespace programa
