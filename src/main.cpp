@@ -13,12 +13,13 @@
 #include "consola/Consola.h"
 #include "marco/qt/Dialogos.h"
 #include "aplicacion/Exportar.h"
+#include "aplicacion/ExportarPasos.h"
 #include "aplicacion/Ved.h"
 
 namespace {
 
 const char* const sinPantallaSePuede =
-    "Sin pantalla se pueden usar --representaciones, --etiquetar y --exportar; pruebe «ved --help».";
+    "Sin pantalla se pueden usar --representaciones, --etiquetar, --exportar y --exportar-pasos; pruebe «ved --help».";
 
 // Without a display Qt would abort; say why in a way the user can act on.
 bool hayPantalla()
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
     case consola::Modo::representaciones: return consola::representaciones(a.orden, std::cout, std::cerr);
     case consola::Modo::etiquetar: return consola::etiquetar(a.orden, std::cout, std::cerr);
     case consola::Modo::exportar: return exportarImagen(a.orden, argc, argv, std::cerr);
+    case consola::Modo::exportarPasos: return exportarPasos(a.orden, argc, argv, std::cerr);
     case consola::Modo::ventana: break;
     }
     return ventana(a.orden, argc, argv);

@@ -36,6 +36,9 @@ inline constexpr int arbolesCuaternarios = 32789;
 inline constexpr int etiquetar = 32790;
 inline constexpr int mats = 32792;
 
+// Commands of the menu beyond those above.
+inline constexpr int exportarEjecucion = 32820; // "Exportar ejecución…": a handout of every step
+
 // Resources.
 inline constexpr int plantillaDocumento = 128; // menu, shortcuts, main icon
 inline constexpr int iconoDocumento = 129;

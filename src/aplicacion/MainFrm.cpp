@@ -28,6 +28,7 @@
 #include "aplicacion/Botones.h"
 #include "marco/qt/Dialogos.h"
 #include "aplicacion/Exportar.h"
+#include "aplicacion/ExportarPasos.h"
 #include "marco/qt/ImagenVista.h"
 #include "marco/qt/Teclas.h"
 #include "aplicacion/Ved.h"
@@ -221,6 +222,10 @@ void CMainFrame::crearMenu()
     archivo->addAction(nuevaAccion(ids::guardarComo, QStringLiteral("Guardar c&omo..."), "accionGuardarComo",
                                    QStringLiteral("Guarda el documento activo con un nuevo nombre"),
                                    QStringLiteral("Guardar como")));
+    archivo->addAction(nuevaAccion(ids::exportarEjecucion, QStringLiteral("Exportar e&jecución…"),
+                                   "accionExportarEjecucion",
+                                   QStringLiteral("Guarda cada paso de la ejecución elegida, con su explicación, en "
+                                                  "un PDF o en una carpeta de imágenes")));
     archivo->addSeparator();
     for (int i = 0; i < CVedApp::maximoRecientes; ++i) {
         const QByteArray nombreReciente = "accionReciente" + QByteArray::number(i + 1);
@@ -354,6 +359,8 @@ bool CMainFrame::comandoHabilitado(int id) const
         return false; // no handler: the blank buttons only space the toolbar
     if (esReciente(id) && id - ids::reciente1 >= recientesMostrados)
         return false; // the empty list's placeholder, or an entry not shown
+    if (id == ids::exportarEjecucion) // whenever a representation is chosen, during its run too
+        return vista && vista->GetDocument().modo > 0 && !pasos::exportacionEnCurso();
     if (vista && vista->atiende(id))
         return vista->habilitado(id);
     return true;
@@ -371,6 +378,7 @@ void CMainFrame::ejecutarComando(int id)
         case ids::barraEstado: statusBar()->setVisible(statusBar()->isHidden()); break;
         case ids::acercaDe: dialogos.acercaDe(this); break;
         case ids::imprimir: imprimir(); break;
+        case ids::exportarEjecucion: exportarEjecucion(); break;
         default:
             if (esReciente(id))
                 app.abrirReciente(id - ids::reciente1);
@@ -472,6 +480,17 @@ void CMainFrame::imprimir()
     }
     marco::dibujarPagina(pintor, *vista);
     pintor.end();
+}
+
+void CMainFrame::exportarEjecucion()
+{
+    if (!vista)
+        return;
+    const CVedDoc& doc = vista->GetDocument();
+    // The run is replayed on a copy of the image, in this window's layout.
+    pasos::exportarDesdeVentana(this, dialogos, doc, ventanaVista->tamanoPantalla(), app.nombreDocumento(),
+                                pasos::nombrePropuesto(app.nombreDocumento(), app.carpetaInicial(), doc.modo,
+                                                       doc.adyacencia4 == 1));
 }
 
 void CMainFrame::actualizarBloqueos()

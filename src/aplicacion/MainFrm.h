@@ -108,6 +108,7 @@ private:
     void crearMenu();
     void crearAtajos();
     void imprimir();
+    void exportarEjecucion(); // "Exportar ejecución…"
     void actualizarBloqueos();
     // No toolbar button stays drawn under the pointer once a modal box has it.
     void soltarBotones();

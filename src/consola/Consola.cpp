@@ -30,7 +30,7 @@ bool esOpcion(const std::string& a) { return a.size() > 1 && a[0] == '-'; }
 Analisis analizar(const std::vector<std::string>& argumentos)
 {
     Orden orden;
-    bool ayuda = false, representar = false, etiquetar = false, exportar = false;
+    bool ayuda = false, representar = false, etiquetar = false, exportar = false, exportarPasos = false;
     bool conAdyacencia = false, conDisposicion = false;
     std::optional<std::string> archivo;
     bool soloArchivos = false; // after "--" nothing is an option
@@ -117,6 +117,14 @@ Analisis analizar(const std::vector<std::string>& argumentos)
                 return fallo("falta el archivo de salida tras «--exportar»");
             orden.salida = *v;
             exportar = true;
+        } else if (a == "--exportar-pasos") {
+            if (exportarPasos)
+                return fallo("la opción «--exportar-pasos» aparece dos veces");
+            const auto v = valor();
+            if (!v || v->empty())
+                return fallo("falta el PDF o la carpeta de salida tras «--exportar-pasos»");
+            orden.salida = *v;
+            exportarPasos = true;
         } else if (a == "--disposicion") {
             if (conDisposicion)
                 return fallo("la opción «--disposicion» aparece dos veces");
@@ -135,11 +143,11 @@ Analisis analizar(const std::vector<std::string>& argumentos)
         }
     }
 
-    const int modos = ayuda + representar + exportar + (etiquetar && !exportar);
+    const int modos = ayuda + representar + exportar + exportarPasos + (etiquetar && !exportar && !exportarPasos);
     if (modos > 1) {
         if (ayuda)
             return fallo("«--help» no admite otros argumentos");
-        return fallo("elija un solo modo: «--representaciones», «--etiquetar» o «--exportar»");
+        return fallo("elija un solo modo: «--representaciones», «--etiquetar», «--exportar» o «--exportar-pasos»");
     }
     if (ayuda) {
         if (archivo || conAdyacencia || conDisposicion || orden.equivalencias || orden.pasos)
@@ -148,7 +156,9 @@ Analisis analizar(const std::vector<std::string>& argumentos)
         return {true, orden, {}};
     }
 
-    if (exportar)
+    if (exportarPasos)
+        orden.modo = Modo::exportarPasos;
+    else if (exportar)
         orden.modo = Modo::exportar;
     else if (etiquetar)
         orden.modo = Modo::etiquetar;
@@ -162,11 +172,13 @@ Analisis analizar(const std::vector<std::string>& argumentos)
     if (conAdyacencia && !etiquetar)
         return fallo("«--adyacencia» solo sirve junto con «--etiquetar»");
     if (orden.equivalencias && !modoEtiquetar)
-        return fallo("«--equivalencias» solo sirve con «--etiquetar» (sin «--exportar»)");
+        return fallo("«--equivalencias» solo sirve con «--etiquetar» (sin «--exportar» ni «--exportar-pasos»)");
     if (orden.pasos && !modoEtiquetar)
-        return fallo("«--pasos» solo sirve con «--etiquetar» (sin «--exportar»)");
-    if (conDisposicion && !exportar)
-        return fallo("«--disposicion» solo sirve junto con «--exportar»");
+        return fallo("«--pasos» solo sirve con «--etiquetar» (sin «--exportar» ni «--exportar-pasos»)");
+    if (conDisposicion && !exportar && !exportarPasos)
+        return fallo("«--disposicion» solo sirve junto con «--exportar» o «--exportar-pasos»");
+    if (exportarPasos && !etiquetar)
+        return fallo("«--exportar-pasos» necesita «--etiquetar ALGORITMO»: los pasos son los de un etiquetado");
 
     if (archivo)
         orden.archivo = *archivo;
@@ -185,6 +197,8 @@ std::string textoAyuda()
            "  ved --etiquetar ALGORITMO [--adyacencia 4|8] [--equivalencias] [--pasos] ARCHIVO.ved\n"
            "  ved --exportar SALIDA.png [--disposicion grande|pequena]\n"
            "      [--etiquetar ALGORITMO [--adyacencia 4|8]] ARCHIVO.ved\n"
+           "  ved --exportar-pasos SALIDA --etiquetar ALGORITMO [--adyacencia 4|8]\n"
+           "      [--disposicion grande|pequena] ARCHIVO.ved\n"
            "  ved --help\n"
            "\n"
            "Ved es una herramienta para aprender el etiquetado de componentes conexas\n"
@@ -202,6 +216,13 @@ std::string textoAyuda()
            "                         32 etiquetas (0 para el fondo).\n"
            "  --exportar SALIDA.png  Guarda en SALIDA.png la imagen de la ventana, sin\n"
            "                         abrirla; con «--etiquetar», la del resultado final.\n"
+           "  --exportar-pasos SALIDA\n"
+           "                         Guarda cada pulsación de «Paso siguiente» del\n"
+           "                         etiquetado: la imagen de la ventana en ese momento\n"
+           "                         y, debajo, «Paso N de M» y lo que hace el paso.\n"
+           "                         Si SALIDA termina en .pdf, un PDF con una página por\n"
+           "                         pulsación; si no, una carpeta con paso-001.png, …\n"
+           "                         y pasos.txt (las líneas de «--pasos»).\n"
            "  -h, --help             Muestra esta ayuda.\n"
            "\n"
            "Opciones:\n"

@@ -10,7 +10,7 @@ class CVedDoc;
 
 namespace consola {
 
-enum class Modo { ventana, ayuda, representaciones, etiquetar, exportar };
+enum class Modo { ventana, ayuda, representaciones, etiquetar, exportar, exportarPasos };
 
 struct Orden {
     Modo modo = Modo::ventana;
@@ -19,7 +19,7 @@ struct Orden {
     bool adyacencia4 = true;
     bool equivalencias = false;   // --equivalencias
     bool pasos = false;           // --pasos
-    std::string salida;           // --exportar SALIDA.png
+    std::string salida;           // --exportar SALIDA.png, --exportar-pasos SALIDA(.pdf)
     bool disposicionGrande = true; // --disposicion grande|pequena
 };
 

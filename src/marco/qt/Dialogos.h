@@ -30,6 +30,10 @@ public:
     virtual void acercaDe(QWidget* padre) = 0;
     // The print dialog; true when the user asks to print on `impresora`.
     virtual bool imprimir(QWidget* padre, QPrinter& impresora) = 0;
+    // Where a handout of steps goes, starting from `propuesto`: a file whose
+    // name ends in ".pdf", or a folder for one picture per step. Empty when the
+    // user cancels (and from a seam that does not ask it).
+    virtual QString salidaPasos(QWidget* padre, const QString& propuesto);
 };
 
 // What the real dialogs say of the program and its document type.
@@ -53,6 +57,7 @@ public:
     void mensaje(QWidget* padre, const QString& texto) override;
     void acercaDe(QWidget* padre) override;
     bool imprimir(QWidget* padre, QPrinter& impresora) override;
+    QString salidaPasos(QWidget* padre, const QString& propuesto) override;
 
     const DatosDialogos& datosDocumento() const { return datos; }
 
