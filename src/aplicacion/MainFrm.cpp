@@ -222,6 +222,7 @@ void CMainFrame::crearMenu()
     archivo->addAction(nuevaAccion(ids::guardarComo, QStringLiteral("Guardar c&omo..."), "accionGuardarComo",
                                    QStringLiteral("Guarda el documento activo con un nuevo nombre"),
                                    QStringLiteral("Guardar como")));
+    archivo->addSeparator();
     archivo->addAction(nuevaAccion(ids::exportarEjecucion, QStringLiteral("Exportar e&jecución…"),
                                    "accionExportarEjecucion",
                                    QStringLiteral("Guarda cada paso de la ejecución elegida, con su explicación, en "
