@@ -1,7 +1,7 @@
 # Shared by ved.sh, pruebas.sh and .ci/run: install what is missing, then build.
 # Sourced, not run.
 
-VED_PAQUETES=(build-essential cmake qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb)
+VED_PAQUETES=(build-essential cmake qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb poppler-utils)
 
 ved_instalar_dependencias() {
     local faltan=()

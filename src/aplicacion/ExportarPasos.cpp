@@ -95,7 +95,9 @@ public:
         archivo.setFileName(info.filePath());
         errno = 0;
         if (!archivo.open(QIODevice::WriteOnly)) {
-            error = noSeEscribe(salida, motivo(errno));
+            const int e = errno;
+            // A folder that exists but takes no new files (as /proc) is not a missing one.
+            error = noSeEscribe(salida, e == ENOENT && info.dir().exists() ? "no se pueden crear archivos ahí" : motivo(e));
             return false;
         }
         pdf = std::make_unique<QPdfWriter>(&archivo);
