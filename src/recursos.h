@@ -36,8 +36,16 @@ inline constexpr int arbolesCuaternarios = 32789;
 inline constexpr int etiquetar = 32790;
 inline constexpr int mats = 32792;
 
-// Commands of the menu beyond those above.
-inline constexpr int exportarEjecucion = 32820; // "Exportar ejecución…": a handout of every step
+// Image commands of the menu: editing, examples, export, the components panel.
+inline constexpr int borrarImagen = 57633;
+inline constexpr int rehacer = 57644;
+inline constexpr int invertirImagen = 32940;
+inline constexpr int imagenAleatoria = 32941;
+inline constexpr int exportarImagen = 32942;
+inline constexpr int verComponentes = 32943;
+inline constexpr int ejemplo1 = 32950; // 32950..32981: the bundled examples, in menu order
+inline constexpr int maximoEjemplos = 32;
+inline constexpr int exportarEjecucion = 32944; // "Exportar ejecución…": a handout of every step
 
 // Resources.
 inline constexpr int plantillaDocumento = 128; // menu, shortcuts, main icon

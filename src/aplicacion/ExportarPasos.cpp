@@ -1,5 +1,6 @@
 #include "aplicacion/ExportarPasos.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -14,24 +15,26 @@
 #include <QPdfWriter>
 #include <QProgressDialog>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <sys/statfs.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
 
+#include "aplicacion/ArranqueGrafico.h"
 #include "consola/VentanaAutomatica.h"
+#include "documento/EscrituraSegura.h"
+#include "documento/TextosArchivo.h"
 #include "documento/VedDoc.h"
-#include "marco/Documento.h"
+#include "marco/FalloArchivo.h"
 #include "marco/qt/Dialogos.h"
-#include "marco/qt/SuperficieQt.h"
+#include "marco/qt/SuperficiePropia.h"
 #include "recursos.h"
 #include "vista/DescripcionPasos.h"
 #include "vista/ObservadorPasos.h"
@@ -57,22 +60,37 @@ public:
     bool pendiente = false;
 };
 
-std::string citar(const std::string& ruta) { return "«" + ruta + "»"; }
+using archivos::citar;
 QString desdeSistema(const std::string& ruta) { return QFile::decodeName(QByteArray::fromStdString(ruta)); }
 std::string aSistema(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }
 
-// Why a file could not be created, worded for the user.
+// Why a file could not be created, worded as the other saves word it.
 std::string motivo(int error)
 {
-    switch (error) {
-    case 0: return "no se ha podido escribir";
-    case ENOENT: return "la carpeta no existe";
-    case EACCES:
-    case EPERM:
-    case EROFS: return "no tiene permiso para escribir ahí";
-    case EISDIR: return "es una carpeta";
-    default: return marco::textoErrorSistema(error);
-    }
+    if (error == 0)
+        return "no se ha podido escribir";
+    archivos::FalloEscritura fallo;
+    fallo.numeroError = error;
+    return archivos::motivoEscritura(fallo);
+}
+
+// What an existing path leads to (through links); normal also when nothing is there yet.
+marco::TipoArchivo tipoDe(const std::string& ruta)
+{
+    struct stat info {};
+    if (::stat(ruta.c_str(), &info) != 0)
+        return marco::TipoArchivo::normal;
+    struct statfs sistema {};
+    const long tipo = ::statfs(ruta.c_str(), &sistema) == 0 ? static_cast<long>(sistema.f_type) : 0;
+    return marco::tipoArchivo(info.st_mode, tipo);
+}
+
+// The same file under two names (or the input image among the outputs).
+bool mismoArchivo(const std::string& a, const std::string& b)
+{
+    struct stat x {}, y {};
+    return !a.empty() && !b.empty() && ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev
+           && x.st_ino == y.st_ino;
 }
 
 std::string noSeEscribe(const std::string& ruta, const std::string& por)
@@ -80,27 +98,30 @@ std::string noSeEscribe(const std::string& ruta, const std::string& por)
     return "no se puede escribir " + citar(ruta) + ": " + por;
 }
 
-// The pages of a PDF: one per press, written aside and put in place when complete.
+// The pages of a PDF: one per press, made in memory and written as a whole by
+// the same safe save as every other file, once the last page is done.
 class EscritorPDF {
 public:
-    bool abrir(const std::string& salida, const QString& pie, std::string& error)
+    bool abrir(const std::string& salida, const QString& pie, const std::string& intocable, std::string& error)
     {
         ruta = salida;
+        entrada = intocable;
         textoPie = pie;
-        const QFileInfo info(desdeSistema(salida));
-        if (info.exists() && !info.isFile()) {
-            error = noSeEscribe(salida, info.isDir() ? "es una carpeta" : "no es un archivo normal");
+        // What the save would refuse is told before the run, not after it.
+        if (const marco::TipoArchivo tipo = tipoDe(salida); tipo != marco::TipoArchivo::normal) {
+            archivos::FalloEscritura fallo;
+            fallo.motivo = archivos::FalloEscritura::Motivo::noNormal;
+            fallo.tipo = tipo;
+            error = noSeEscribe(salida, archivos::motivoEscritura(fallo));
             return false;
         }
-        archivo.setFileName(info.filePath());
-        errno = 0;
-        if (!archivo.open(QIODevice::WriteOnly)) {
-            const int e = errno;
-            // A folder that exists but takes no new files (as /proc) is not a missing one.
-            error = noSeEscribe(salida, e == ENOENT && info.dir().exists() ? "no se pueden crear archivos ahí" : motivo(e));
+        if (!QFileInfo(desdeSistema(salida)).dir().exists()) {
+            error = noSeEscribe(salida, motivo(ENOENT));
             return false;
         }
-        pdf = std::make_unique<QPdfWriter>(&archivo);
+        memoria.setBuffer(&bytes);
+        memoria.open(QIODevice::WriteOnly);
+        pdf = std::make_unique<QPdfWriter>(&memoria);
         pdf->setCreator(QStringLiteral("Ved"));
         pdf->setTitle(pie.isEmpty() ? QStringLiteral("Pasos del etiquetado") : pie);
         pdf->setResolution(300);
@@ -128,9 +149,11 @@ public:
     {
         pintor.end();
         pdf.reset();
-        errno = 0;
-        if (!archivo.commit()) {
-            error = noSeEscribe(ruta, motivo(errno));
+        memoria.close();
+        archivos::FalloEscritura fallo;
+        if (!archivos::escribirArchivo(ruta, bytes.constData(), static_cast<std::size_t>(bytes.size()), fallo,
+                                       entrada)) {
+            error = noSeEscribe(ruta, archivos::motivoEscritura(fallo));
             return false;
         }
         return true;
@@ -193,10 +216,12 @@ private:
     }
 
     std::string ruta;
+    std::string entrada;
     QString textoPie;
-    QSaveFile archivo;
+    QByteArray bytes;
+    QBuffer memoria;
     std::unique_ptr<QPdfWriter> pdf;
-    QPainter pintor; // ends before the writer and the file go
+    QPainter pintor; // ends before the writer and the memory go
 };
 
 // A folder of pictures and pasos.txt. Everything is written into a hidden
@@ -206,9 +231,10 @@ private:
 // picture per press of this run.
 class EscritorCarpeta {
 public:
-    bool abrir(const std::string& salida, std::string& error)
+    bool abrir(const std::string& salida, const std::string& intocable, std::string& error)
     {
         ruta = salida;
+        entrada = intocable;
         const QFileInfo info(desdeSistema(salida));
         destino = info.absoluteFilePath();
         existente = info.exists();
@@ -287,6 +313,10 @@ public:
                 error = noSeEscribe(ruta, citar(n.toStdString()) + " ya existe y no es un archivo normal");
                 return false;
             }
+            if (mismoArchivo(aSistema(previo.filePath()), entrada)) {
+                error = noSeEscribe(ruta, citar(n.toStdString()) + " es la imagen de entrada");
+                return false;
+            }
         }
         for (const QString& n : nombres) {
             if (::rename(QFile::encodeName(aparte->filePath(n)).constData(),
@@ -297,7 +327,8 @@ public:
         }
         static const QRegularExpression imagenDePaso(QStringLiteral("^paso-[0-9]{3,}\\.png$"));
         for (const QFileInfo& f : carpeta.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-            if (imagenDePaso.match(f.fileName()).hasMatch() && !nombres.contains(f.fileName()))
+            if (imagenDePaso.match(f.fileName()).hasMatch() && !nombres.contains(f.fileName())
+                && !mismoArchivo(aSistema(f.filePath()), entrada))
                 QFile::remove(f.filePath());
         }
         return true;
@@ -305,19 +336,12 @@ public:
 
 private:
     std::string ruta;
+    std::string entrada;
     QString destino;
     bool existente = false;
     std::unique_ptr<QTemporaryDir> aparte;
     QStringList nombres;
 };
-
-// Qt's own notes (in English, about the session rather than the handout) would
-// mix with the program's Spanish messages; only its serious errors get through.
-void soloErroresGraves(QtMsgType tipo, const QMessageLogContext&, const QString& texto)
-{
-    if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
-}
 
 bool enCurso = false;
 
@@ -411,13 +435,15 @@ std::string nombreImagen(int numero, int total)
 }
 
 Resultado exportar(const CVedDoc& original, const Ejecucion& ejecucion, const std::string& salida,
-                   const std::function<bool(int, int)>& avance)
+                   const std::function<bool(int, int)>& avance, const std::string& intocable)
 {
     Resultado r;
     const bool pdf = esPDF(salida);
     EscritorPDF paginas;
     EscritorCarpeta carpeta;
-    if (!(pdf ? paginas.abrir(salida, QString::fromStdString(ejecucion.titulo), r.error) : carpeta.abrir(salida, r.error)))
+    const bool abiertos = pdf ? paginas.abrir(salida, QString::fromStdString(ejecucion.titulo), intocable, r.error)
+                              : carpeta.abrir(salida, intocable, r.error);
+    if (!abiertos)
         return r;
 
     // "Paso N de M" needs M before the first page: a run without pictures
@@ -502,11 +528,14 @@ void exportarDesdeVentana(QWidget* padre, marco::Dialogos& dialogos, const CVedD
     progreso.setAutoReset(false);
     progreso.setAutoClose(false);
     const Ejecucion ejecucion{doc.modo, doc.adyacencia4 == 1, pantalla, titulo(nombreDocumento, doc.modo, doc.adyacencia4 == 1)};
-    const Resultado r = exportar(doc, ejecucion, aSistema(ruta), [&progreso](int hechos, int total) {
-        progreso.setMaximum(total);
-        progreso.setValue(hechos);
-        return !progreso.wasCanceled();
-    });
+    const Resultado r = exportar(
+        doc, ejecucion, aSistema(ruta),
+        [&progreso](int hechos, int total) {
+            progreso.setMaximum(total);
+            progreso.setValue(hechos);
+            return !progreso.wasCanceled();
+        },
+        doc.ruta());
     progreso.close();
     if (!r.bien && !r.cancelado) {
         QString texto = QString::fromStdString(r.error);
@@ -535,8 +564,9 @@ int exportarPasos(const consola::Orden& orden, int argc, char** argv, std::ostre
     QtMessageHandler anterior = nullptr;
     if (!QCoreApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        anterior = qInstallMessageHandler(pasos::soloErroresGraves);
+        anterior = instalarMensajesQt("no se pueden dibujar los pasos");
         propia.emplace(argc, argv);
+        arranqueGraficoTerminado();
     } else if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         errores << "ved: no se pueden dibujar los pasos sin una aplicación gráfica.\n";
         return consola::salidaLlamada;
@@ -555,7 +585,7 @@ int exportarPasos(const consola::Orden& orden, int argc, char** argv, std::ostre
     const QString nombre = QFileInfo(QFile::decodeName(QByteArray::fromStdString(orden.archivo))).fileName();
     const pasos::Ejecucion ejecucion{orden.algoritmo, orden.adyacencia4, pantalla,
                                      pasos::titulo(nombre, orden.algoritmo, orden.adyacencia4)};
-    const pasos::Resultado r = pasos::exportar(doc, ejecucion, orden.salida);
+    const pasos::Resultado r = pasos::exportar(doc, ejecucion, orden.salida, {}, orden.archivo);
     if (!r.bien) {
         errores << "ved: " << r.error << ".\n";
         return consola::salidaArchivo;

@@ -65,8 +65,9 @@ struct Resultado {
 // Writes the handout of `ejecucion` to `salida`. `avance(hechos, total)` is told
 // after every page; false cancels. On failure or cancel no file is created or
 // replaced: everything is written aside and put in place only when complete.
+// `intocable` (the input image) is never one of the files replaced.
 Resultado exportar(const CVedDoc& original, const Ejecucion& ejecucion, const std::string& salida,
-                   const std::function<bool(int, int)>& avance = {});
+                   const std::function<bool(int, int)>& avance = {}, const std::string& intocable = {});
 
 // What the save dialog of the window proposes: "figura-secuencias-4.pdf" in `carpeta`.
 QString nombrePropuesto(const QString& nombreDocumento, const QString& carpeta, int modo, bool adyacencia4);

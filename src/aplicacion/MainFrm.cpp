@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "aplicacion/Botones.h"
+#include "aplicacion/ComandosImagen.h"
 #include "marco/qt/Dialogos.h"
 #include "aplicacion/Exportar.h"
 #include "aplicacion/ExportarPasos.h"
@@ -65,7 +66,7 @@ constexpr BotonBarra botonesBarra[aplicacion::botonesBarra] = {
     {ids::terminar, "accionTerminar", "Terminar"},
 };
 
-// Shortcut table 128, then the two keys the menu shows for open and save.
+// Shortcut table 128, then the two keys the menu shows for open and save, then redo's.
 struct Atajo {
     QKeyCombination teclas;
     int id;
@@ -88,6 +89,8 @@ const Atajo atajosTabla[] = {
     {Qt::SHIFT | Qt::Key_F6, ids::panelAnterior},
     {Qt::CTRL | Qt::Key_A, ids::abrir},
     {Qt::CTRL | Qt::Key_G, ids::guardar},
+    {Qt::CTRL | Qt::Key_Y, ids::rehacer},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ids::rehacer},
 };
 
 static_assert(ids::reciente4 - ids::reciente1 + 1 == CVedApp::maximoRecientes, "one command per recent file");
@@ -155,6 +158,8 @@ CMainFrame::CMainFrame(CVedApp& app, marco::Dialogos& dialogos)
 {
     setObjectName(QStringLiteral("ventanaPrincipal"));
     setWindowTitle(QStringLiteral("Ved"));
+    // The desktop id ties the window to its desktop entry (name and icon in the task bar).
+    QGuiApplication::setDesktopFileName(aplicacion::idEscritorio());
     setWindowIcon(aplicacion::iconoAplicacion());
     setCentralWidget(ventanaVista);
     setAcceptDrops(true);
@@ -162,7 +167,11 @@ CMainFrame::CMainFrame(CVedApp& app, marco::Dialogos& dialogos)
     setContextMenuPolicy(Qt::NoContextMenu);
 
     ventanaVista->alTerminarTurno = [this] { actualizarAcciones(); };
-    ventanaVista->lienzo()->alTratarRaton = [this] { actualizarAcciones(); };
+    ventanaVista->lienzo()->alTratarRaton = [this] {
+        imagen->trasRaton();
+        actualizarAcciones();
+    };
+    imagen = new ComandosImagen(app, *this, dialogos);
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -192,6 +201,7 @@ void CMainFrame::asignarVista(CVedView* v)
     if (vista)
         vista->asignarObservador(this);
     ventanaVista->asignarVista(v);
+    imagen->asignarVista(v);
     actualizarAcciones();
 }
 
@@ -211,19 +221,24 @@ QAction* CMainFrame::nuevaAccion(int id, const QString& texto, const char* nombr
 
 void CMainFrame::crearMenu()
 {
+    const ComandosImagen::Fabrica fabrica = [this](int id, const QString& texto, const char* nombre,
+                                                   const QString& indicacion, const QString& consejo) {
+        return nuevaAccion(id, texto, nombre, indicacion, consejo);
+    };
     QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
     archivo->setObjectName(QStringLiteral("menuArchivo"));
     archivo->addAction(nuevaAccion(ids::nuevo, QStringLiteral("&Nuevo\tCtrl+N"), "accionNuevo",
                                    QStringLiteral("Crea un nuevo documento"), QStringLiteral("Nuevo")));
     archivo->addAction(nuevaAccion(ids::abrir, QStringLiteral("&Abrir...\tCtrl+A"), "accionAbrir",
                                    QStringLiteral("Abre un documento ya existente"), QStringLiteral("Abrir")));
+    imagen->agregarEjemplos(archivo, fabrica);
     archivo->addAction(nuevaAccion(ids::guardar, QStringLiteral("&Guardar\tCtrl+G"), "accionGuardar",
                                    QStringLiteral("Guarda el documento activo"), QStringLiteral("Guardar")));
     archivo->addAction(nuevaAccion(ids::guardarComo, QStringLiteral("Guardar c&omo..."), "accionGuardarComo",
                                    QStringLiteral("Guarda el documento activo con un nuevo nombre"),
                                    QStringLiteral("Guardar como")));
-    archivo->addSeparator();
-    archivo->addAction(nuevaAccion(ids::exportarEjecucion, QStringLiteral("Exportar e&jecución…"),
+    imagen->agregarExportar(archivo, fabrica);
+    archivo->addAction(nuevaAccion(ids::exportarEjecucion, QStringLiteral("Exportar ejecución…"),
                                    "accionExportarEjecucion",
                                    QStringLiteral("Guarda cada paso de la ejecución elegida, con su explicación, en "
                                                   "un PDF o en una carpeta de imágenes")));
@@ -238,6 +253,8 @@ void CMainFrame::crearMenu()
                                    QStringLiteral("Sale de la aplicación; pide confirmación para guardar los documentos"),
                                    QStringLiteral("Salir")));
 
+    imagen->crearMenuEdicion(menuBar(), fabrica);
+
     QMenu* ver = menuBar()->addMenu(QStringLiteral("&Ver"));
     ver->setObjectName(QStringLiteral("menuVer"));
     QAction* estado = nuevaAccion(ids::barraEstado, QStringLiteral("Barra de &estado"), "accionBarraEstado",
@@ -246,6 +263,7 @@ void CMainFrame::crearMenu()
     estado->setCheckable(true);
     estado->setChecked(true);
     ver->addAction(estado);
+    imagen->agregarComponentes(ver, fabrica);
 
     QMenu* ayuda = menuBar()->addMenu(QStringLiteral("Ay&uda"));
     ayuda->setObjectName(QStringLiteral("menuAyuda"));
@@ -362,6 +380,8 @@ bool CMainFrame::comandoHabilitado(int id) const
         return false; // the empty list's placeholder, or an entry not shown
     if (id == ids::exportarEjecucion) // whenever a representation is chosen, during its run too
         return vista && vista->GetDocument().modo > 0 && !pasos::exportacionEnCurso();
+    if (imagen->atiende(id))
+        return imagen->habilitado(id);
     if (vista && vista->atiende(id))
         return vista->habilitado(id);
     return true;
@@ -383,6 +403,8 @@ void CMainFrame::ejecutarComando(int id)
         default:
             if (esReciente(id))
                 app.abrirReciente(id - ids::reciente1);
+            else if (imagen->atiende(id))
+                imagen->ejecutar(id);
             else if (vista)
                 vista->ejecutar(id); // a run returns from here only when it is over
             break;
@@ -398,6 +420,7 @@ void CMainFrame::ejecutarComando(int id)
 
 void CMainFrame::actualizarAcciones()
 {
+    imagen->actualizar();
     for (const auto& [id, a] : mapaAcciones)
         a->setEnabled(comandoHabilitado(id));
     if (QAction* estado = accion(ids::barraEstado))
@@ -441,9 +464,15 @@ void CMainFrame::pasoMostrado(const EventoPaso& evento)
                                 return medidas.horizontalAdvance(QString::fromStdString(t)) <= ancho;
                             }));
                         });
+    // The final hold has its own step: the components panel fills at once.
+    imagen->actualizar();
 }
 
-void CMainFrame::ejecucionTerminada() { mostrarPaso({}); }
+void CMainFrame::ejecucionTerminada()
+{
+    mostrarPaso({});
+    imagen->actualizar();
+}
 
 void CMainFrame::ajustarTamanoInicial()
 {

@@ -17,6 +17,7 @@
 
 class CVedApp;
 class CVedView;
+class ComandosImagen;
 class QAction;
 class QFontMetrics;
 class QShortcut;
@@ -87,6 +88,9 @@ public:
     // The close was refused during a run and is carried out when it unwinds.
     bool cierrePendiente() const { return cerrarAlTerminar; }
 
+    // Editing, examples, export and the components panel.
+    ComandosImagen& comandosImagen() const { return *imagen; }
+
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -130,4 +134,5 @@ private:
     int recientesMostrados = 0;
     QString nombre; // of the document, for the print job
     bool cerrarAlTerminar = false;
+    ComandosImagen* imagen;
 };

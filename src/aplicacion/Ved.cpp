@@ -13,9 +13,12 @@
 #include <ostream>
 
 #include "consola/Consola.h"
+#include "documento/FuentesImagen.h"
 #include "documento/VedDoc.h"
+#include "marco/qt/DatosDialogos.h"
 #include "marco/qt/Dialogos.h"
 #include "aplicacion/Botones.h"
+#include "aplicacion/ComandosImagen.h"
 #include "aplicacion/FinSesion.h"
 #include "aplicacion/MainFrm.h"
 #include "marco/qt/VentanaQt.h"
@@ -67,7 +70,7 @@ marco::DatosDialogos datosDialogosVed()
                            "Etiquetado de componentes conexas en imágenes binarias de 32 × 32 "
                            "celdas, a partir de secuencias, árboles binarios, MATs y árboles "
                            "cuaternarios."),
-            aplicacion::iconoAplicacion()};
+            aplicacion::iconoAplicacion(), QString::fromUtf8(filtrosAbrir)};
 }
 
 CVedApp::CVedApp(marco::Dialogos& dialogos, QSettings& ajustes) : dialogos(dialogos), ajustes(ajustes) {}
@@ -116,9 +119,7 @@ bool CVedApp::iniciar(const QString& archivo, std::ostream& errores, bool avisar
             dialogos.mensaje(nullptr, motivoApertura(archivo));
         return false;
     } else {
-        doc->ponerRuta(rutaSistema(rutaAbsoluta(archivo)));
-        agregarReciente(rutaAbsoluta(archivo));
-        documentoCambiado();
+        recordarAbierto(archivo);
     }
 
     if (qGuiApp)
@@ -155,6 +156,7 @@ QString CVedApp::carpetaInicial() const
 
 void CVedApp::documentoCambiado()
 {
+    ventanaPrincipal->comandosImagen().imagenReemplazada();
     ventanaPrincipal->ponerTitulo(nombreDocumento());
     ventanaPrincipal->ventana().actualizacionInicial();
     ventanaPrincipal->actualizarAcciones();
@@ -234,14 +236,27 @@ CVedApp::Apertura CVedApp::abrir(const QString& ruta, bool preguntar)
         return Apertura::cancelado;
     // The document checks the whole file before it touches the image, so a
     // failure leaves image, name and modified flag as they were.
-    if (!doc->alAbrirDocumento(rutaSistema(ruta))) {
+    std::string error; // also the document's ultimoError
+    if (!imagenes::abrir(*doc, rutaSistema(ruta), error)) {
         dialogos.mensaje(ventanaPrincipal.get(), motivoApertura(ruta));
         return Apertura::fallido;
     }
-    doc->ponerRuta(rutaSistema(rutaAbsoluta(ruta)));
-    agregarReciente(rutaAbsoluta(ruta));
-    documentoCambiado();
+    recordarAbierto(ruta);
     return Apertura::abierto;
+}
+
+void CVedApp::recordarAbierto(const QString& ruta)
+{
+    switch (imagenes::formatoDe(rutaSistema(ruta))) {
+    case imagenes::Formato::ved:
+        doc->ponerRuta(rutaSistema(rutaAbsoluta(ruta)));
+        agregarReciente(rutaAbsoluta(ruta));
+        break;
+    case imagenes::Formato::ejemplo: break;
+    default: agregarReciente(rutaAbsoluta(ruta)); break;
+    }
+    documentoCambiado();
+    ventanaPrincipal->comandosImagen().imagenAbierta(ruta);
 }
 
 QString CVedApp::motivoApertura(const QString& ruta) const
@@ -282,6 +297,7 @@ bool CVedApp::guardarEn(const QString& ruta)
     doc->ponerRuta(rutaSistema(rutaAbsoluta(ruta)));
     agregarReciente(rutaAbsoluta(ruta));
     ventanaPrincipal->ponerTitulo(nombreDocumento());
+    ventanaPrincipal->comandosImagen().imagenGuardada();
     return true;
 }
 

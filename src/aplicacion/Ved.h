@@ -30,6 +30,9 @@ inline constexpr const char* aplicacionAjustes = "Ved";
 // The document template: file-dialog filter and extension.
 inline constexpr const char* filtroArchivos = "Archivos Ved (*.ved)";
 inline constexpr const char* extensionArchivos = ".ved";
+// The open dialog also offers the other images Ved reads, after its own files.
+inline constexpr const char* filtrosAbrir = "Archivos Ved (*.ved);;Imágenes PBM (*.pbm);;Imágenes PNG y BMP (*.png *.bmp)"
+                                            ";;Todas las imágenes (*.ved *.pbm *.png *.bmp)";
 
 // Whether the platform shows windows to someone (not offscreen or minimal).
 bool pantallaVisible();
@@ -89,6 +92,10 @@ private:
     // What the framework does when a document is attached anew: the title, the
     // view's extent and a full repaint.
     void documentoCambiado();
+    // After `ruta` has been opened: a .ved file becomes the document's file and
+    // a recent one; another image opens untitled but is still a recent file;
+    // an example is neither.
+    void recordarAbierto(const QString& ruta);
     void agregarReciente(const QString& ruta);
     void quitarReciente(const QString& ruta);
     void leerRecientes();

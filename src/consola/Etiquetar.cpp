@@ -5,6 +5,7 @@
 #include <string>
 
 #include "consola/Consola.h"
+#include "consola/Imagenes.h"
 #include "consola/VentanaAutomatica.h"
 #include "documento/EtiquetasCeldas.h"
 #include "documento/VedDoc.h"
@@ -75,8 +76,9 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
         }
         s += '\n';
     }
-    salida << s;
-    return salidaBien;
+    if (orden.estadisticas)
+        s += textoEstadisticas(etiquetas);
+    return escribirResultado(salida, s, errores);
 }
 
 } // namespace consola

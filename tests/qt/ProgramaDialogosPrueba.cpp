@@ -23,7 +23,7 @@
 #include <map>
 
 #include "aplicacion/Ved.h"
-#include "marco/qt/Dialogos.h"
+#include "marco/qt/DialogosQt.h"
 
 namespace {
 
@@ -84,12 +84,13 @@ std::function<void(QWidget*)> boton(const QString& texto, QString* visto = nullp
 }
 
 // Types `nombre` in the file dialog and accepts it (or cancels when empty).
-std::function<void(QWidget*)> archivo(const QString& nombre)
+std::function<void(QWidget*)> archivo(const QString& nombre,
+                                      const QStringList& filtros = {QStringLiteral("Archivos Ved (*.ved)")})
 {
-    return [nombre](QWidget* w) {
+    return [nombre, filtros](QWidget* w) {
         auto* d = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->nameFilters(), QStringList{QStringLiteral("Archivos Ved (*.ved)")});
+        EXPECT_EQ(d->nameFilters(), filtros);
         if (nombre.isEmpty()) {
             d->reject();
             return;
@@ -154,6 +155,36 @@ TEST(ProgramaDialogos, GuardarComoAnadeLaExtensionYPreguntaAntesDeReemplazar)
             QMetaObject::invokeMethod(d, "accept"); // a protected slot
         }});
         EXPECT_EQ(dialogos.archivoAbrir(nullptr, {}), ruta);
+    }
+}
+
+TEST(ProgramaDialogos, ExportarAnadeLaExtensionDelTipoElegidoYPreguntaAntesDeReemplazar)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    marco::DialogosQt dialogos(datosDialogosVed());
+    const QString filtros = QStringLiteral("Dibujo PNG (*.png);;Documento PDF (*.pdf)");
+    const auto exportar = [&](const QString& nombre) { return archivo(nombre, filtros.split(QStringLiteral(";;"))); };
+    const QString propuesto = carpeta.filePath(QStringLiteral("dibujo.png"));
+    const QString ruta = carpeta.filePath(QStringLiteral("clase.png"));
+    {
+        Respondedor r({exportar(QStringLiteral("clase"))});
+        EXPECT_EQ(dialogos.archivoExportar(nullptr, QStringLiteral("Exportar imagen"), filtros, propuesto), ruta);
+    }
+    {
+        // A name of another of the types keeps its own extension.
+        Respondedor r({exportar(QStringLiteral("clase.pdf"))});
+        EXPECT_EQ(dialogos.archivoExportar(nullptr, QStringLiteral("Exportar imagen"), filtros, propuesto),
+                  carpeta.filePath(QStringLiteral("clase.pdf")));
+    }
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    {
+        QString pregunta;
+        Respondedor r({exportar(QStringLiteral("clase")), boton(QStringLiteral("&No"), &pregunta), exportar({})});
+        EXPECT_TRUE(dialogos.archivoExportar(nullptr, QStringLiteral("Exportar imagen"), filtros, propuesto).isEmpty());
+        EXPECT_EQ(pregunta, QStringLiteral("«%1» ya existe.\n¿Desea reemplazarlo?").arg(QDir::toNativeSeparators(ruta)));
     }
 }
 

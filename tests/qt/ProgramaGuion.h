@@ -64,6 +64,11 @@ public:
         propuestas << propuesto;
         return tomar(guardar, "diálogo de guardar");
     }
+    QString archivoExportar(QWidget*, const QString&, const QString&, const QString& propuesto) override
+    {
+        propuestas << propuesto;
+        return tomar(guardar, "diálogo de exportar");
+    }
     marco::Respuesta preguntarGuardar(QWidget*, const QString& nombre) override
     {
         preguntas << nombre;
@@ -179,13 +184,27 @@ protected:
     }
 
     // Exactly the actions named here are enabled (names without "accion").
+    // The commands on the whole image follow "Nuevo"; undo and redo also need
+    // a history, so only their being off with it is checked here; export and
+    // the components panel are always there.
     void comprobarHabilitadas(const std::set<std::string>& habilitadas, const std::string& cuando) const
     {
+        const bool conArchivo = habilitadas.count("Nuevo") > 0;
         for (QAction* a : marco().findChildren<QAction*>()) {
             const std::string nombre = a->objectName().toStdString();
             if (nombre.rfind("accion", 0) != 0)
                 continue;
-            const bool esperado = habilitadas.count(nombre.substr(6)) > 0;
+            const std::string orden = nombre.substr(6);
+            bool esperado = habilitadas.count(orden) > 0;
+            if (orden == "Deshacer" || orden == "Rehacer") {
+                if (conArchivo)
+                    continue;
+            } else if (orden == "BorrarImagen" || orden == "InvertirImagen" || orden == "ImagenAleatoria"
+                       || orden.rfind("Ejemplo", 0) == 0) {
+                esperado = conArchivo;
+            } else if (orden == "ExportarImagen" || orden == "Componentes") {
+                esperado = true;
+            }
             EXPECT_EQ(a->isEnabled(), esperado) << cuando << ": " << nombre;
         }
         // What the toolbar shows is what the actions say.

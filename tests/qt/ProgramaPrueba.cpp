@@ -154,17 +154,18 @@ TEST_F(Programa, MenuConLosTextosEscritosYSusIndicaciones)
 {
     struct Entrada {
         const char* menu;
-        const char* accion; // nullptr: a separator
+        const char* accion; // nullptr: a separator; "": a submenu
         const char* texto;
         const char* indicacion;
     };
     const Entrada esperadas[] = {
         {"menuArchivo", "accionNuevo", "&Nuevo\tCtrl+N", "Crea un nuevo documento"},
         {"menuArchivo", "accionAbrir", "&Abrir...\tCtrl+A", "Abre un documento ya existente"},
+        {"menuArchivo", "", "Ejemplos", nullptr},
         {"menuArchivo", "accionGuardar", "&Guardar\tCtrl+G", "Guarda el documento activo"},
         {"menuArchivo", "accionGuardarComo", "Guardar c&omo...", "Guarda el documento activo con un nuevo nombre"},
-        {"menuArchivo", nullptr, "", ""},
-        {"menuArchivo", "accionExportarEjecucion", "Exportar e&jecución…",
+        {"menuArchivo", "accionExportarImagen", "Exportar imagen…", nullptr},
+        {"menuArchivo", "accionExportarEjecucion", "Exportar ejecución…",
          "Guarda cada paso de la ejecución elegida, con su explicación, en un PDF o en una carpeta de imágenes"},
         {"menuArchivo", nullptr, "", ""},
         {"menuArchivo", "accionReciente1", "Archivo reciente", "Abre este documento"},
@@ -173,14 +174,22 @@ TEST_F(Programa, MenuConLosTextosEscritosYSusIndicaciones)
         {"menuArchivo", "accionReciente4", nullptr, "Abre este documento"},
         {"menuArchivo", nullptr, "", ""},
         {"menuArchivo", "accionSalir", "&Salir", nullptr},
+        {"menuEdicion", "accionDeshacer", "Deshacer\tCtrl+Z", nullptr},
+        {"menuEdicion", "accionRehacer", "Rehacer\tCtrl+Y", nullptr},
+        {"menuEdicion", nullptr, "", ""},
+        {"menuEdicion", "accionBorrarImagen", "Borrar imagen", nullptr},
+        {"menuEdicion", "accionInvertirImagen", "Invertir imagen", nullptr},
+        {"menuEdicion", "accionImagenAleatoria", "Imagen aleatoria…", nullptr},
         {"menuVer", "accionBarraEstado", "Barra de &estado", "Muestra u oculta la barra de estado"},
+        {"menuVer", "accionComponentes", "Componentes", nullptr},
         {"menuAyuda", "accionAcercaDe", "&Acerca de Ved...", nullptr},
     };
     const QList<QAction*> menus = marco().menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("&Archivo"));
-    EXPECT_EQ(menus[1]->text(), QStringLiteral("&Ver"));
-    EXPECT_EQ(menus[2]->text(), QStringLiteral("Ay&uda"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("Edición"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("&Ver"));
+    EXPECT_EQ(menus[3]->text(), QStringLiteral("Ay&uda"));
 
     std::map<std::string, int> posicion;
     for (const Entrada& e : esperadas) {

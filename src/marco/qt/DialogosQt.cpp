@@ -1,4 +1,4 @@
-#include "marco/qt/Dialogos.h"
+#include "marco/qt/DialogosQt.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -15,6 +15,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace marco {
 
@@ -174,12 +176,12 @@ bool tienePasos(const QString& carpeta)
 
 } // namespace
 
-QString Dialogos::salidaPasos(QWidget*, const QString&) { return {}; }
-
 QString DialogosQt::archivoAbrir(QWidget* padre, const QString& carpeta)
 {
     QFileDialog d(padre, QStringLiteral("Abrir"));
     prepararDialogoArchivo(d, false, datos);
+    if (!datos.filtrosAbrir.isEmpty())
+        d.setNameFilter(datos.filtrosAbrir);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFile);
     if (!carpeta.isEmpty())
@@ -189,12 +191,31 @@ QString DialogosQt::archivoAbrir(QWidget* padre, const QString& carpeta)
     return d.selectedFiles().constFirst();
 }
 
-QString DialogosQt::archivoGuardar(QWidget* padre, const QString& propuesto)
+namespace {
+
+// The extensions named by a filter list, "Tipo (*.x);;Otro (*.y)" gives x and y.
+QStringList extensionesDe(const QString& filtros)
+{
+    QStringList extensiones;
+    for (const QString& filtro : filtros.split(QStringLiteral(";;"))) {
+        const qsizetype desde = filtro.indexOf(QLatin1String("(*."));
+        const qsizetype hasta = filtro.indexOf(QLatin1Char(')'), desde);
+        if (desde >= 0 && hasta > desde)
+            extensiones << filtro.mid(desde + 3, hasta - desde - 3).toLower();
+    }
+    return extensiones;
+}
+
+// A save dialog of `d`'s kind, asked again until the name is new or the user
+// lets it be replaced. `completar` gives the name its extension.
+QString rutaParaEscribir(QWidget* padre, const QString& titulo, const QString& propuesto,
+                         const std::function<void(QFileDialog&)>& preparar,
+                         const std::function<QString(const QFileDialog&)>& completar)
 {
     QString inicial = propuesto;
     for (;;) {
-        QFileDialog d(padre, QStringLiteral("Guardar como"));
-        prepararDialogoArchivo(d, true, datos);
+        QFileDialog d(padre, titulo);
+        preparar(d);
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setFileMode(QFileDialog::AnyFile);
         // Asked below, in Spanish, about the name with its extension.
@@ -205,15 +226,46 @@ QString DialogosQt::archivoGuardar(QWidget* padre, const QString& propuesto)
         d.selectFile(info.fileName());
         if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
             return {};
-        const QString ruta = conExtension(d.selectedFiles().constFirst(), datos.extension);
+        const QString ruta = completar(d);
         if (!QFileInfo::exists(ruta))
             return ruta;
         const QString pregunta =
             QStringLiteral("«%1» ya existe.\n¿Desea reemplazarlo?").arg(QDir::toNativeSeparators(ruta));
-        if (preguntar(padre, QStringLiteral("Guardar como"), pregunta, false, Respuesta::no) == Respuesta::si)
+        if (preguntar(padre, titulo, pregunta, false, Respuesta::no) == Respuesta::si)
             return ruta;
         inicial = ruta;
     }
+}
+
+} // namespace
+
+QString DialogosQt::archivoGuardar(QWidget* padre, const QString& propuesto)
+{
+    return rutaParaEscribir(
+        padre, QStringLiteral("Guardar como"), propuesto, [this](QFileDialog& d) { prepararDialogoArchivo(d, true, datos); },
+        [this](const QFileDialog& d) { return conExtension(d.selectedFiles().constFirst(), datos.extension); });
+}
+
+QString DialogosQt::archivoExportar(QWidget* padre, const QString& titulo, const QString& filtros,
+                                    const QString& propuesto)
+{
+    const QStringList extensiones = extensionesDe(filtros);
+    return rutaParaEscribir(
+        padre, titulo, propuesto,
+        [&](QFileDialog& d) {
+            prepararDialogoArchivo(d, true, datos);
+            d.setNameFilter(filtros);
+            d.setDefaultSuffix({});
+            d.setLabelText(QFileDialog::Accept, QStringLiteral("Exportar"));
+        },
+        [&](const QFileDialog& d) {
+            const QString ruta = d.selectedFiles().constFirst();
+            if (extensiones.contains(QFileInfo(ruta).suffix().toLower()))
+                return ruta;
+            // No extension of these types: the one of the type chosen.
+            const QStringList elegida = extensionesDe(d.selectedNameFilter());
+            return elegida.isEmpty() ? ruta : ruta + QLatin1Char('.') + elegida.constFirst();
+        });
 }
 
 Respuesta DialogosQt::preguntarGuardar(QWidget* padre, const QString& nombreDocumento)
