@@ -195,6 +195,12 @@ TEST_F(ExportarPasos, SalidasQueNoSePuedenUsarSeRechazanSinEscribirNada)
     std::ofstream(ruta("texto")) << "no es una carpeta\n";
     QDir(dir.path()).mkpath(QStringLiteral("hecha/paso-001.png"));
     ASSERT_EQ(::mkfifo(ruta("tuberia.pdf").c_str(), 0600), 0);
+    // An image given as the picture of a step that the handout would replace.
+    QDir(dir.path()).mkdir(QStringLiteral("entrada"));
+    QImage dibujo(CVedDoc::tam, CVedDoc::tam, QImage::Format_RGB32);
+    dibujo.fill(Qt::white);
+    dibujo.setPixel(3, 3, qRgb(0, 0, 0));
+    ASSERT_TRUE(dibujo.save(dir.filePath(QStringLiteral("entrada/paso-001.png")), "PNG"));
     const QStringList antes = contenido();
 
     struct Caso {
@@ -210,6 +216,8 @@ TEST_F(ExportarPasos, SalidasQueNoSePuedenUsarSeRechazanSinEscribirNada)
         {"carpeta_dentro_de_una_que_no_existe", ruta("falta/pasos"), "no existe"},
         {"imagen_de_paso_que_es_una_carpeta", ruta("hecha"), "«paso-001.png» ya existe y no es un archivo normal"},
         {"imagen_que_no_existe", ruta("nuevo.pdf"), "ved: no se puede abrir", ruta("no-existe.ved")},
+        {"imagen_de_entrada_entre_las_salidas", ruta("entrada"), "«paso-001.png» es la imagen de entrada",
+         ruta("entrada/paso-001.png")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -221,8 +229,12 @@ TEST_F(ExportarPasos, SalidasQueNoSePuedenUsarSeRechazanSinEscribirNada)
         EXPECT_NE(errores.find(caso.mensaje), std::string::npos) << errores;
         EXPECT_EQ(errores.rfind("ved: ", 0), 0u) << errores;
         EXPECT_EQ(contenido(), antes);
-        EXPECT_EQ(QDir(dir.filePath(QStringLiteral("hecha"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList{QStringLiteral("paso-001.png")});
+        for (const char* carpeta : {"hecha", "entrada"})
+            EXPECT_EQ(QDir(dir.filePath(QString::fromLatin1(carpeta)))
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{QStringLiteral("paso-001.png")});
+        EXPECT_TRUE(QImage(dir.filePath(QStringLiteral("entrada/paso-001.png"))).convertToFormat(QImage::Format_RGB32)
+                    == dibujo);
     }
 
     // A handout cancelled halfway leaves nothing behind either.
