@@ -88,7 +88,8 @@ marco::TipoArchivo tipoDe(const std::string& ruta)
 // The same file under two names (or the input image among the outputs).
 bool mismoArchivo(const std::string& a, const std::string& b)
 {
-    struct stat x {}, y {};
+    struct stat x {};
+    struct stat y {};
     return !a.empty() && !b.empty() && ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev
            && x.st_ino == y.st_ino;
 }
@@ -193,8 +194,7 @@ private:
                 break;
         }
         const int altoImagen = std::max(1, area.height() - altoTitulo - altoCuerpo - altoPie - 2 * hueco);
-        const double escala =
-            std::min(double(area.width()) / imagen.width(), double(altoImagen) / imagen.height());
+        const double escala = std::min(double(area.width()) / imagen.width(), double(altoImagen) / imagen.height());
         const int w = int(imagen.width() * escala), h = int(imagen.height() * escala);
         const QRect destino(area.left(), area.top(), w, h);
         // Kept pixel for pixel: a lossy picture would blur the thin grid lines and the label digits.
@@ -244,7 +244,8 @@ public:
         }
         const QString sitio = existente ? destino : info.absolutePath();
         if (!existente && !QFileInfo(sitio).isDir()) {
-            error = noSeEscribe(salida, "la carpeta " + citar(aSistema(QDir::toNativeSeparators(sitio))) + " no existe");
+            error = noSeEscribe(salida,
+                                "la carpeta " + citar(aSistema(QDir::toNativeSeparators(sitio))) + " no existe");
             return false;
         }
         errno = 0;
@@ -319,8 +320,9 @@ public:
             }
         }
         for (const QString& n : nombres) {
-            if (::rename(QFile::encodeName(aparte->filePath(n)).constData(),
-                         QFile::encodeName(carpeta.filePath(n)).constData()) != 0) {
+            const QByteArray de = QFile::encodeName(aparte->filePath(n));
+            const QByteArray a = QFile::encodeName(carpeta.filePath(n));
+            if (::rename(de.constData(), a.constData()) != 0) {
                 error = noSeEscribe(ruta, motivo(errno));
                 return false;
             }
@@ -460,22 +462,23 @@ Resultado exportar(const CVedDoc& original, const Ejecucion& ejecucion, const st
     }
 
     std::string lineas;
-    const int hechos = recorrer(original, ejecucion, true, [&](int numero, const std::string& texto, const QImage& img) {
-        if (numero > total || texto != textos[numero - 1]) {
-            r.error = noSeEscribe(salida, "el etiquetado no se ha repetido igual");
-            return false;
-        }
-        lineas += lineaPaso(numero, texto);
-        const bool escrito = pdf ? paginas.pagina(numero, total, texto, img, r.error)
-                                 : carpeta.imagen(nombreImagen(numero, total), img, r.error);
-        if (!escrito)
-            return false;
-        if (avance && !avance(numero, total)) {
-            r.cancelado = true;
-            return false;
-        }
-        return true;
-    });
+    const int hechos =
+        recorrer(original, ejecucion, true, [&](int numero, const std::string& texto, const QImage& img) {
+            if (numero > total || texto != textos[numero - 1]) {
+                r.error = noSeEscribe(salida, "el etiquetado no se ha repetido igual");
+                return false;
+            }
+            lineas += lineaPaso(numero, texto);
+            const bool escrito = pdf ? paginas.pagina(numero, total, texto, img, r.error)
+                                     : carpeta.imagen(nombreImagen(numero, total), img, r.error);
+            if (!escrito)
+                return false;
+            if (avance && !avance(numero, total)) {
+                r.cancelado = true;
+                return false;
+            }
+            return true;
+        });
     if (hechos != total) {
         if (r.error.empty() && !r.cancelado)
             r.error = noSeEscribe(salida, "el etiquetado no se ha repetido igual");
@@ -519,15 +522,16 @@ void exportarDesdeVentana(QWidget* padre, marco::Dialogos& dialogos, const CVedD
         return;
     // Modal, so the run on screen takes no press while its handout is written;
     // it still repaints.
-    QProgressDialog progreso(QStringLiteral("Escribiendo los pasos de la ejecución…"), QStringLiteral("Cancelar"), 0,
-                             0, padre);
+    QProgressDialog progreso(QStringLiteral("Escribiendo los pasos de la ejecución…"), QStringLiteral("Cancelar"), 0, 0,
+                             padre);
     progreso.setObjectName(QStringLiteral("progresoExportarEjecucion"));
     progreso.setWindowTitle(QStringLiteral("Exportar ejecución"));
     progreso.setWindowModality(Qt::WindowModal);
     progreso.setMinimumDuration(400);
     progreso.setAutoReset(false);
     progreso.setAutoClose(false);
-    const Ejecucion ejecucion{doc.modo, doc.adyacencia4 == 1, pantalla, titulo(nombreDocumento, doc.modo, doc.adyacencia4 == 1)};
+    const Ejecucion ejecucion{doc.modo, doc.adyacencia4 == 1, pantalla,
+                              titulo(nombreDocumento, doc.modo, doc.adyacencia4 == 1)};
     const Resultado r = exportar(
         doc, ejecucion, aSistema(ruta),
         [&progreso](int hechos, int total) {

@@ -115,7 +115,8 @@ TEST(Analizar, LlamadasIncorrectasExplicanQueFalla)
         {{"--exportar-pasos", "--etiquetar", "mats", "a.ved"}, "falta el PDF o la carpeta de salida"},
         {{"--exportar-pasos", "p.pdf", "--exportar", "s.png", "--etiquetar", "mats", "a.ved"}, "elija un solo modo"},
         {{"--exportar-pasos", "p.pdf", "--etiquetar", "mats", "--pasos", "a.ved"}, "«--pasos» solo sirve"},
-        {{"--exportar-pasos", "p.pdf", "--exportar-pasos", "q.pdf", "--etiquetar", "mats", "a.ved"}, "aparece dos veces"},
+        {{"--exportar-pasos", "p.pdf", "--exportar-pasos", "q.pdf", "--etiquetar", "mats", "a.ved"},
+         "aparece dos veces"},
         {{"--exportar-pasos", "p.pdf", "--etiquetar", "mats"}, "falta el archivo de imagen"},
         {{"--version", "a.ved"}, "«--version» no admite otros argumentos"},
         {{"--version", "--representaciones", "a.ved"}, "«--version» no admite otros argumentos"},
@@ -135,8 +136,8 @@ TEST(Ayuda, DescribeCadaOpcion)
 {
     const std::string ayuda = consola::textoAyuda();
     for (const char* o : {"--representaciones", "--etiquetar", "--adyacencia", "--equivalencias", "--pasos",
-                          "--exportar", "--exportar-pasos", "--disposicion", "--help", "secuencias", "arboles", "mats", "cuaternario",
-                          "grande", "pequena", "--version"})
+                          "--exportar", "--exportar-pasos", "--disposicion", "--help", "secuencias", "arboles", "mats",
+                          "cuaternario", "grande", "pequena", "--version"})
         EXPECT_NE(ayuda.find(o), std::string::npos) << o;
 }
 

@@ -75,7 +75,10 @@ protected:
                 f.put(static_cast<char>(c));
     }
 
-    std::string ruta(const std::string& nombre) const { return dir.filePath(QString::fromStdString(nombre)).toStdString(); }
+    std::string ruta(const std::string& nombre) const
+    {
+        return dir.filePath(QString::fromStdString(nombre)).toStdString();
+    }
 
     consola::Orden orden(const std::string& salida, int algoritmo, bool adyacencia4 = true) const
     {
@@ -184,7 +187,8 @@ TEST_F(ExportarPasos, UnaCarpetaYaUsadaQuedaConLosPasosDeEstaEjecucion)
     ASSERT_LT(cortas, largas);
     EXPECT_EQ(imagenesDePaso(carpeta).size(), cortas);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(carpeta + "/notas.txt")));
-    EXPECT_EQ(QDir(QString::fromStdString(carpeta)).entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot)
+    EXPECT_EQ(QDir(QString::fromStdString(carpeta))
+                  .entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot)
                   .filter(QStringLiteral(".ved-pasos")),
               QStringList{});
 }
@@ -242,8 +246,8 @@ TEST_F(ExportarPasos, SalidasQueNoSePuedenUsarSeRechazanSinEscribirNada)
     dobles::prepararImagen(doc, figura);
     for (const char* salida : {"cancelado.pdf", "cancelada"}) {
         SCOPED_TRACE(salida);
-        const pasos::Resultado r =
-            pasos::exportar(doc, {modoSecuencias, true, {}, {}}, ruta(salida), [](int hechos, int) { return hechos < 2; });
+        const pasos::Resultado r = pasos::exportar(doc, {modoSecuencias, true, {}, {}}, ruta(salida),
+                                                   [](int hechos, int) { return hechos < 2; });
         EXPECT_FALSE(r.bien);
         EXPECT_TRUE(r.cancelado);
         EXPECT_EQ(contenido(), antes);

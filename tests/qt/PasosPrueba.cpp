@@ -100,9 +100,8 @@ TEST_F(Programa, ExportarEjecucionDesdeLaVentanaSinTocarLaEjecucion)
     // MAT blocks show a green outline drawn live, which no repaint would give.
     pulsar("accionMATs");
     imagenVentana(); // the user sees the choice before pressing
-    const int pulsaciones = pasos::recorrer(doc(), {modoMATs, false, {}, {}}, false, [](int, const std::string&, const QImage&) {
-        return true;
-    });
+    const auto contar = [](int, const std::string&, const QImage&) { return true; };
+    const int pulsaciones = pasos::recorrer(doc(), {modoMATs, false, {}, {}}, false, contar);
     ASSERT_GT(pulsaciones, 3);
 
     const QString salida = carpeta.filePath(QStringLiteral("pasos"));
@@ -133,8 +132,9 @@ TEST_F(Programa, ExportarEjecucionDesdeLaVentanaSinTocarLaEjecucion)
     EXPECT_TRUE(dialogos.propuestasPasos[0].endsWith(QStringLiteral("Sin título-mats-8.pdf")))
         << dialogos.propuestasPasos[0].toStdString();
     ASSERT_EQ(dialogos.mensajes.size(), 1);
-    EXPECT_TRUE(dialogos.mensajes[0].startsWith(QStringLiteral("No se puede escribir «"))) << dialogos.mensajes[0].toStdString();
-    EXPECT_TRUE(dialogos.mensajes[0].endsWith(QStringLiteral("la carpeta no existe."))) << dialogos.mensajes[0].toStdString();
+    const std::string mensaje = dialogos.mensajes[0].toStdString();
+    EXPECT_TRUE(dialogos.mensajes[0].startsWith(QStringLiteral("No se puede escribir «"))) << mensaje;
+    EXPECT_TRUE(dialogos.mensajes[0].endsWith(QStringLiteral("la carpeta no existe."))) << mensaje;
 
     const QDir escrita(salida);
     ASSERT_EQ(escrita.entryList({QStringLiteral("paso-*.png")}, QDir::Files).size(), pulsaciones);

@@ -114,7 +114,8 @@ const QString filtroCarpeta = QStringLiteral("Carpeta con una imagen PNG por pas
 // dialog would only step into an existing one.
 class DialogoSalidaPasos : public QFileDialog {
 public:
-    DialogoSalidaPasos(QWidget* padre, const DatosDialogos& datos) : QFileDialog(padre, QStringLiteral("Exportar ejecución"))
+    DialogoSalidaPasos(QWidget* padre, const DatosDialogos& datos)
+        : QFileDialog(padre, QStringLiteral("Exportar ejecución"))
     {
         prepararDialogoArchivo(*this, true, datos);
         setAcceptMode(QFileDialog::AcceptSave);
@@ -330,10 +331,10 @@ QString DialogosQt::salidaPasos(QWidget* padre, const QString& propuesto)
             pregunta = QStringLiteral("«%1» ya existe.\n¿Desea reemplazarlo?");
         else if (enCarpeta && elegido.isDir() && tienePasos(ruta))
             pregunta = QStringLiteral("«%1» ya tiene los pasos de otra ejecución.\n¿Desea reemplazarlos?");
-        if (pregunta.isEmpty()
-            || preguntar(padre, QStringLiteral("Exportar ejecución"), pregunta.arg(QDir::toNativeSeparators(ruta)), false,
-                         Respuesta::no)
-                   == Respuesta::si)
+        if (pregunta.isEmpty())
+            return ruta;
+        pregunta = pregunta.arg(QDir::toNativeSeparators(ruta));
+        if (preguntar(padre, QStringLiteral("Exportar ejecución"), pregunta, false, Respuesta::no) == Respuesta::si)
             return ruta;
         inicial = ruta;
     }
