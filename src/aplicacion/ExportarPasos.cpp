@@ -242,6 +242,13 @@ public:
             error = noSeEscribe(salida, "no es una carpeta");
             return false;
         }
+        // What would stop the handout at its end is told before the run.
+        if (existente) {
+            for (const QFileInfo& f :
+                 QDir(destino).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+                if (esDeUnCuaderno(f.fileName()) && !comprobar(f, error))
+                    return false;
+        }
         const QString sitio = existente ? destino : info.absolutePath();
         if (!existente && !QFileInfo(sitio).isDir()) {
             error = noSeEscribe(salida,
@@ -310,14 +317,8 @@ public:
         const QDir carpeta(destino);
         for (const QString& n : nombres) {
             const QFileInfo previo(carpeta.filePath(n));
-            if (previo.exists() && !previo.isFile()) {
-                error = noSeEscribe(ruta, citar(n.toStdString()) + " ya existe y no es un archivo normal");
+            if (previo.exists() && !comprobar(previo, error))
                 return false;
-            }
-            if (mismoArchivo(aSistema(previo.filePath()), entrada)) {
-                error = noSeEscribe(ruta, citar(n.toStdString()) + " es la imagen de entrada");
-                return false;
-            }
         }
         for (const QString& n : nombres) {
             const QByteArray de = QFile::encodeName(aparte->filePath(n));
@@ -327,9 +328,8 @@ public:
                 return false;
             }
         }
-        static const QRegularExpression imagenDePaso(QStringLiteral("^paso-[0-9]{3,}\\.png$"));
         for (const QFileInfo& f : carpeta.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-            if (imagenDePaso.match(f.fileName()).hasMatch() && !nombres.contains(f.fileName())
+            if (esDeUnCuaderno(f.fileName()) && !nombres.contains(f.fileName())
                 && !mismoArchivo(aSistema(f.filePath()), entrada))
                 QFile::remove(f.filePath());
         }
@@ -337,6 +337,28 @@ public:
     }
 
 private:
+    // The names a handout writes: pasos.txt and paso-001.png, … (more digits past 999).
+    static bool esDeUnCuaderno(const QString& nombre)
+    {
+        static const QRegularExpression imagenDePaso(QStringLiteral("^paso-[0-9]{3,}\\.png$"));
+        return nombre == QLatin1String("pasos.txt") || imagenDePaso.match(nombre).hasMatch();
+    }
+
+    // A file of an earlier handout may be replaced: a regular file that is not the input image.
+    bool comprobar(const QFileInfo& previo, std::string& error) const
+    {
+        const std::string n = previo.fileName().toStdString();
+        if (!previo.isFile()) {
+            error = noSeEscribe(ruta, citar(n) + " ya existe y no es un archivo normal");
+            return false;
+        }
+        if (mismoArchivo(aSistema(previo.filePath()), entrada)) {
+            error = noSeEscribe(ruta, citar(n) + " es la imagen de entrada");
+            return false;
+        }
+        return true;
+    }
+
     std::string ruta;
     std::string entrada;
     QString destino;
