@@ -159,10 +159,11 @@ TEST_F(ExportarPasos, UnaPaginaYUnaImagenPorPulsacionEnCadaEtiquetado)
     }
 }
 
-TEST_F(ExportarPasos, LaDisposicionPequenaYLosNombresDeMasDeTresCifras)
+TEST_F(ExportarPasos, UnEjemploEnLaDisposicionPequenaYLosNombresDeMasDeTresCifras)
 {
     consola::Orden o = orden(ruta("pequena"), 1);
     o.disposicionGrande = false;
+    o.archivo = "ejemplo:u"; // a bundled example stands for a file
     std::string errores;
     ASSERT_EQ(exportar(o, errores), consola::salidaBien) << errores;
     EXPECT_EQ(QImage(dir.filePath(QStringLiteral("pequena/paso-001.png"))).size(), QSize(775, 470));
