@@ -107,7 +107,7 @@ Respuesta preguntar(QWidget* padre, const QString& titulo, const QString& texto,
 }
 
 const QString filtroPDF = QStringLiteral("Documento PDF (*.pdf)");
-const QString filtroCarpeta = QStringLiteral("Carpeta con una imagen PNG por paso (paso-*.png pasos.txt)");
+const QString filtroCarpeta = QStringLiteral("Carpeta de imágenes PNG (paso-*.png pasos.txt)");
 
 // A save dialog that also takes a folder: with the folder type, the name typed
 // (or, with none, the folder shown) is the answer, new or existing, where Qt's
