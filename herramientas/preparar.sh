@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 VED_PAQUETES=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb
-    desktop-file-utils appstream shared-mime-info groff-base dpkg-dev)
+    desktop-file-utils appstream shared-mime-info groff-base dpkg-dev poppler-utils)
 
 ved_instalar_dependencias() {
     local faltan=()

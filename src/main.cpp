@@ -15,14 +15,15 @@
 #include "documento/EscrituraSegura.h"
 #include "marco/qt/DialogosQt.h"
 #include "aplicacion/Exportar.h"
+#include "aplicacion/ExportarPasos.h"
 #include "aplicacion/FormatosImagen.h"
 #include "aplicacion/Ved.h"
 
 namespace {
 
 const char* const sinPantallaSePuede =
-    "Sin pantalla se pueden usar --representaciones, --etiquetar, --exportar, --convertir y --ejemplos; "
-    "pruebe «ved --help».";
+    "Sin pantalla se pueden usar --representaciones, --etiquetar, --exportar, --exportar-pasos, --convertir y "
+    "--ejemplos; pruebe «ved --help».";
 
 int ventana(const consola::Orden& orden, int argc, char** argv)
 {
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
     case consola::Modo::representaciones: return consola::representaciones(a.orden, std::cout, std::cerr);
     case consola::Modo::etiquetar: return consola::etiquetar(a.orden, std::cout, std::cerr);
     case consola::Modo::exportar: return exportarImagen(a.orden, argc, argv, std::cout, std::cerr);
+    case consola::Modo::exportarPasos: return exportarPasos(a.orden, argc, argv, std::cerr);
     case consola::Modo::convertir: return consola::convertir(a.orden, std::cout, std::cerr);
     case consola::Modo::ejemplos: return consola::listarEjemplos(std::cout, std::cerr);
     case consola::Modo::ventana: break;

@@ -56,6 +56,7 @@ inline constexpr int exportarImagen = 32942;
 inline constexpr int verComponentes = 32943;
 inline constexpr int ejemplo1 = 32950; // 32950..32981: the bundled examples, in menu order
 inline constexpr int maximoEjemplos = 32;
+inline constexpr int exportarEjecucion = 32944; // "Exportar ejecución…": a handout of every step
 
 // Resources.
 inline constexpr int plantillaDocumento = 128; // menu, shortcuts, main icon

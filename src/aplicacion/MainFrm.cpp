@@ -30,6 +30,7 @@
 #include "aplicacion/ControlEnsenanza.h"
 #include "marco/qt/Dialogos.h"
 #include "aplicacion/Exportar.h"
+#include "aplicacion/ExportarPasos.h"
 #include "marco/qt/ImagenVista.h"
 #include "marco/qt/Teclas.h"
 #include "aplicacion/Ved.h"
@@ -244,6 +245,10 @@ void CMainFrame::crearMenu()
                                    QStringLiteral("Guarda el documento activo con un nuevo nombre"),
                                    QStringLiteral("Guardar como")));
     imagen->agregarExportar(archivo, fabrica);
+    archivo->addAction(nuevaAccion(ids::exportarEjecucion, QStringLiteral("Exportar ejecución…"),
+                                   "accionExportarEjecucion",
+                                   QStringLiteral("Guarda cada paso de la ejecución elegida, con su explicación, en "
+                                                  "un PDF o en una carpeta de imágenes")));
     archivo->addSeparator();
     for (int i = 0; i < CVedApp::maximoRecientes; ++i) {
         const QByteArray nombreReciente = "accionReciente" + QByteArray::number(i + 1);
@@ -380,6 +385,8 @@ bool CMainFrame::comandoHabilitado(int id) const
         return false; // no handler: the blank buttons only space the toolbar
     if (esReciente(id) && id - ids::reciente1 >= recientesMostrados)
         return false; // the empty list's placeholder, or an entry not shown
+    if (id == ids::exportarEjecucion) // whenever a representation is chosen, during its run too
+        return vista && vista->GetDocument().modo > 0 && !pasos::exportacionEnCurso();
     if (imagen->atiende(id))
         return imagen->habilitado(id);
     if (controlEnsenanza && controlEnsenanza->atiende(id))
@@ -401,6 +408,7 @@ void CMainFrame::ejecutarComando(int id)
         case ids::barraEstado: statusBar()->setVisible(statusBar()->isHidden()); break;
         case ids::acercaDe: dialogos.acercaDe(this); break;
         case ids::imprimir: imprimir(); break;
+        case ids::exportarEjecucion: exportarEjecucion(); break;
         default:
             if (esReciente(id))
                 app.abrirReciente(id - ids::reciente1);
@@ -522,6 +530,17 @@ void CMainFrame::imprimir()
     else
         marco::dibujarPagina(pintor, *vista);
     pintor.end();
+}
+
+void CMainFrame::exportarEjecucion()
+{
+    if (!vista)
+        return;
+    const CVedDoc& doc = vista->GetDocument();
+    // The run is replayed on a copy of the image, in this window's layout.
+    pasos::exportarDesdeVentana(this, dialogos, doc, ventanaVista->tamanoPantalla(), app.nombreDocumento(),
+                                pasos::nombrePropuesto(app.nombreDocumento(), app.carpetaInicial(), doc.modo,
+                                                       doc.adyacencia4 == 1));
 }
 
 void CMainFrame::actualizarBloqueos()

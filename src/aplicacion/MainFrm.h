@@ -116,6 +116,7 @@ private:
     void crearAtajos();
     void imprimir();
     void actualizarTitulo();
+    void exportarEjecucion(); // "Exportar ejecución…"
     void actualizarBloqueos();
     // No toolbar button stays drawn under the pointer once a modal box has it.
     void soltarBotones();

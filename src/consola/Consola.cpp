@@ -32,6 +32,7 @@ Analisis analizar(const std::vector<std::string>& argumentos)
 {
     Orden orden;
     bool ayuda = false, version = false, representar = false, etiquetar = false, exportar = false;
+    bool exportarPasos = false;
     bool conAdyacencia = false, conDisposicion = false;
     std::optional<std::string> archivo;
     bool soloArchivos = false; // after "--" nothing is an option
@@ -136,6 +137,14 @@ Analisis analizar(const std::vector<std::string>& argumentos)
                 return fallo("falta el archivo de salida tras «--exportar»");
             orden.salida = *v;
             exportar = true;
+        } else if (a == "--exportar-pasos") {
+            if (exportarPasos)
+                return fallo("la opción «--exportar-pasos» aparece dos veces");
+            const auto v = valor();
+            if (!v || v->empty())
+                return fallo("falta el PDF o la carpeta de salida tras «--exportar-pasos»");
+            orden.salida = *v;
+            exportarPasos = true;
         } else if (a == "--disposicion") {
             if (conDisposicion)
                 return fallo("la opción «--disposicion» aparece dos veces");
@@ -174,8 +183,8 @@ Analisis analizar(const std::vector<std::string>& argumentos)
         }
     }
 
-    const int modos =
-        ayuda + version + representar + exportar + (etiquetar && !exportar) + convertir + listarEjemplos;
+    const int modos = ayuda + version + representar + exportar + exportarPasos
+                      + (etiquetar && !exportar && !exportarPasos) + convertir + listarEjemplos;
     if (modos > 1) {
         if (ayuda)
             return fallo("«--help» no admite otros argumentos");
@@ -183,7 +192,8 @@ Analisis analizar(const std::vector<std::string>& argumentos)
             return fallo("«--version» no admite otros argumentos");
         if (listarEjemplos)
             return fallo("«--ejemplos» no admite otros argumentos");
-        return fallo("elija un solo modo: «--representaciones», «--etiquetar», «--exportar» o «--convertir»");
+        return fallo("elija un solo modo: «--representaciones», «--etiquetar», «--exportar», «--exportar-pasos» o "
+                     "«--convertir»");
     }
     if (listarEjemplos) {
         if (archivo || ejemplo || conAdyacencia || conDisposicion || orden.equivalencias || orden.pasos
@@ -216,6 +226,8 @@ Analisis analizar(const std::vector<std::string>& argumentos)
 
     if (convertir)
         orden.modo = Modo::convertir;
+    else if (exportarPasos)
+        orden.modo = Modo::exportarPasos;
     else if (exportar)
         orden.modo = Modo::exportar;
     else if (etiquetar)
@@ -230,13 +242,15 @@ Analisis analizar(const std::vector<std::string>& argumentos)
     if (conAdyacencia && !etiquetar)
         return fallo("«--adyacencia» solo sirve junto con «--etiquetar»");
     if (orden.equivalencias && !modoEtiquetar)
-        return fallo("«--equivalencias» solo sirve con «--etiquetar» (sin «--exportar»)");
+        return fallo("«--equivalencias» solo sirve con «--etiquetar» (sin «--exportar» ni «--exportar-pasos»)");
     if (orden.pasos && !modoEtiquetar)
-        return fallo("«--pasos» solo sirve con «--etiquetar» (sin «--exportar»)");
-    if (conDisposicion && !exportar)
-        return fallo("«--disposicion» solo sirve junto con «--exportar»");
+        return fallo("«--pasos» solo sirve con «--etiquetar» (sin «--exportar» ni «--exportar-pasos»)");
+    if (conDisposicion && !exportar && !exportarPasos)
+        return fallo("«--disposicion» solo sirve junto con «--exportar» o «--exportar-pasos»");
     if (orden.estadisticas && !modoEtiquetar)
-        return fallo("«--estadisticas» solo sirve con «--etiquetar» (sin «--exportar»)");
+        return fallo("«--estadisticas» solo sirve con «--etiquetar» (sin «--exportar» ni «--exportar-pasos»)");
+    if (exportarPasos && !etiquetar)
+        return fallo("«--exportar-pasos» necesita «--etiquetar ALGORITMO»: los pasos son los de un etiquetado");
     if (convertir) {
         if (!archivo)
             return fallo("faltan la entrada y la salida tras «--convertir»");
@@ -269,6 +283,8 @@ std::string textoAyuda()
            "      [--estadisticas] ARCHIVO.ved\n"
            "  ved --exportar SALIDA.png [--disposicion grande|pequena]\n"
            "      [--etiquetar ALGORITMO [--adyacencia 4|8]] ARCHIVO.ved\n"
+           "  ved --exportar-pasos SALIDA --etiquetar ALGORITMO [--adyacencia 4|8]\n"
+           "      [--disposicion grande|pequena] ARCHIVO.ved\n"
            "  ved --convertir ENTRADA SALIDA\n"
            "  ved --ejemplos\n"
            "  ved --help\n"
@@ -291,6 +307,13 @@ std::string textoAyuda()
            "                         32 etiquetas (0 para el fondo).\n"
            "  --exportar SALIDA.png  Guarda en SALIDA.png la imagen de la ventana, sin\n"
            "                         abrirla; con «--etiquetar», la del resultado final.\n"
+           "  --exportar-pasos SALIDA\n"
+           "                         Guarda cada pulsación de «Paso siguiente» del\n"
+           "                         etiquetado: la imagen de la ventana en ese momento\n"
+           "                         y, debajo, «Paso N de M» y lo que hace el paso.\n"
+           "                         Si SALIDA termina en .pdf, un PDF con una página por\n"
+           "                         pulsación; si no, una carpeta con paso-001.png, …\n"
+           "                         y pasos.txt (las líneas de «--pasos»).\n"
            "                         Con «-» en lugar de SALIDA.png, el PNG va a la\n"
            "                         salida estándar.\n"
            "  --convertir ENTRADA SALIDA\n"

@@ -11,7 +11,7 @@ class CVedDoc;
 
 namespace consola {
 
-enum class Modo { ventana, ayuda, version, representaciones, etiquetar, exportar, convertir, ejemplos };
+enum class Modo { ventana, ayuda, version, representaciones, etiquetar, exportar, exportarPasos, convertir, ejemplos };
 
 struct Orden {
     Modo modo = Modo::ventana;
@@ -20,7 +20,7 @@ struct Orden {
     bool adyacencia4 = true;
     bool equivalencias = false;   // --equivalencias
     bool pasos = false;           // --pasos
-    std::string salida;           // --exportar SALIDA.png; --convertir ENTRADA SALIDA
+    std::string salida;           // --exportar SALIDA.png; --exportar-pasos SALIDA; --convertir ENTRADA SALIDA
     bool disposicionGrande = true; // --disposicion grande|pequena
     bool estadisticas = false;    // --estadisticas
 };

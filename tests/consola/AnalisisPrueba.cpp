@@ -59,6 +59,12 @@ TEST(Analizar, LlamadasValidas)
                   "a.ved"},
          .modo = Modo::exportar, .archivo = "a.ved", .algoritmo = 3, .adyacencia4 = false, .salida = "s.png",
          .grande = true},
+        {.args = {"--exportar-pasos", "clase.pdf", "--etiquetar", "secuencias", "a.ved"},
+         .modo = Modo::exportarPasos, .archivo = "a.ved", .algoritmo = 1, .salida = "clase.pdf"},
+        {.args = {"a.ved", "--disposicion=pequena", "--etiquetar", "cuaternario", "--exportar-pasos=pasos",
+                  "--adyacencia", "8"},
+         .modo = Modo::exportarPasos, .archivo = "a.ved", .algoritmo = 4, .adyacencia4 = false, .salida = "pasos",
+         .grande = false},
     };
     for (const Valida& c : casos) {
         SCOPED_TRACE(unir(c.args));
@@ -105,6 +111,13 @@ TEST(Analizar, LlamadasIncorrectasExplicanQueFalla)
         {{"--exportar"}, "falta el archivo de salida"},
         {{"--exportar", "--etiquetar", "mats", "a.ved"}, "falta el archivo de salida"},
         {{"--pasos=si", "a.ved"}, "no lleva valor"},
+        {{"--exportar-pasos", "p.pdf", "a.ved"}, "«--exportar-pasos» necesita «--etiquetar ALGORITMO»"},
+        {{"--exportar-pasos", "--etiquetar", "mats", "a.ved"}, "falta el PDF o la carpeta de salida"},
+        {{"--exportar-pasos", "p.pdf", "--exportar", "s.png", "--etiquetar", "mats", "a.ved"}, "elija un solo modo"},
+        {{"--exportar-pasos", "p.pdf", "--etiquetar", "mats", "--pasos", "a.ved"}, "«--pasos» solo sirve"},
+        {{"--exportar-pasos", "p.pdf", "--exportar-pasos", "q.pdf", "--etiquetar", "mats", "a.ved"},
+         "aparece dos veces"},
+        {{"--exportar-pasos", "p.pdf", "--etiquetar", "mats"}, "falta el archivo de imagen"},
         {{"--version", "a.ved"}, "«--version» no admite otros argumentos"},
         {{"--version", "--representaciones", "a.ved"}, "«--version» no admite otros argumentos"},
         {{"--version=2"}, "«--version» no lleva valor"},
@@ -123,8 +136,8 @@ TEST(Ayuda, DescribeCadaOpcion)
 {
     const std::string ayuda = consola::textoAyuda();
     for (const char* o : {"--representaciones", "--etiquetar", "--adyacencia", "--equivalencias", "--pasos",
-                          "--exportar", "--disposicion", "--help", "secuencias", "arboles", "mats", "cuaternario",
-                          "grande", "pequena", "--version"})
+                          "--exportar", "--exportar-pasos", "--disposicion", "--help", "secuencias", "arboles", "mats",
+                          "cuaternario", "grande", "pequena", "--version"})
         EXPECT_NE(ayuda.find(o), std::string::npos) << o;
 }
 

@@ -144,7 +144,7 @@ TEST_F(Ensenanza, AtrasEsComoAdelante)
                 tecla(Qt::Key_Right);
             });
             guion([&] { tecla(Qt::Key_Right); }, guionado);
-            comprobarHabilitadas(etiquetadoElegido, "terminada");
+            comprobarHabilitadas(ejecucionTerminada, "terminada");
         }
     }
 }
@@ -205,7 +205,7 @@ TEST_F(Ensenanza, ReproducirHastaLaEsperaFinal)
     EXPECT_EQ(vistos, todos);
     EXPECT_TRUE(finalVisto);
     EXPECT_GT(pausadoEn, 0);
-    comprobarHabilitadas(etiquetadoElegido, "terminada");
+    comprobarHabilitadas(ejecucionTerminada, "terminada");
     EXPECT_EQ(ajustes->value(QStringLiteral("Etiquetado/Velocidad")).toString(), QStringLiteral("rapida"));
     arrancar();
     EXPECT_EQ(ensenanza().velocidad(), ControlEnsenanza::Velocidad::rapida);

@@ -50,6 +50,8 @@ public:
     int resolucion = 0; // of the printer the print dialog was given
     bool apaisada = false; // the page orientation it proposed
     QString pdf; // where the print dialog sends the page; empty: the user cancels
+    std::deque<QString> salidasPasos; // answers of "Exportar ejecución…"
+    QStringList propuestasPasos;
 
     QString archivoAbrir(QWidget*, const QString& carpeta) override
     {
@@ -77,6 +79,11 @@ public:
         const marco::Respuesta r = respuestas.front();
         respuestas.pop_front();
         return r;
+    }
+    QString salidaPasos(QWidget*, const QString& propuesto) override
+    {
+        propuestasPasos << propuesto;
+        return tomar(salidasPasos, "diálogo de exportar la ejecución");
     }
     void mensaje(QWidget*, const QString& texto) override { mensajes << texto; }
     void acercaDe(QWidget*) override { ++vecesAcercaDe; }
@@ -266,7 +273,9 @@ inline const std::set<std::string> representaciones = {"Secuencias", "ArbolesBin
 inline const std::set<std::string> enEdicion = con(con(siempre, archivo), {"Etiquetar"});
 inline const std::set<std::string> etiquetadoElegido =
     con(con(con(siempre, archivo), representaciones), {"Editar", "Adyacencia"});
+// With a representation chosen its run can be exported, also while it runs.
 inline const std::set<std::string> enEjecucion =
-    con(siempre, {"PasoSiguiente", "Terminar", "Reproducir", "Interrumpir"});
+    con(siempre, {"PasoSiguiente", "Terminar", "Reproducir", "Interrumpir", "ExportarEjecucion"});
+inline const std::set<std::string> ejecucionTerminada = con(etiquetadoElegido, {"ExportarEjecucion"});
 
 } // namespace programa

@@ -176,6 +176,8 @@ TEST_F(Programa, MenuConLosTextosEscritosYSusIndicaciones)
         {"menuArchivo", "accionGuardar", "&Guardar\tCtrl+G", "Guarda el documento activo"},
         {"menuArchivo", "accionGuardarComo", "Guardar c&omo...", "Guarda el documento activo con un nuevo nombre"},
         {"menuArchivo", "accionExportarImagen", "Exportar imagen…", nullptr},
+        {"menuArchivo", "accionExportarEjecucion", "Exportar ejecución…",
+         "Guarda cada paso de la ejecución elegida, con su explicación, en un PDF o en una carpeta de imágenes"},
         {"menuArchivo", nullptr, "", ""},
         {"menuArchivo", "accionImprimir", "&Imprimir…\tCtrl+P", "Imprime la imagen tal como la muestra la ventana"},
         {"menuArchivo", nullptr, "", ""},
@@ -382,7 +384,7 @@ TEST_F(Programa, EtiquetarPasoAPasoYTerminar)
           });
 
     EXPECT_EQ(vista().ejecutando, 0);
-    comprobarHabilitadas(etiquetadoElegido, "ejecución terminada");
+    comprobarHabilitadas(ejecucionTerminada, "ejecución terminada");
     EXPECT_EQ(textoPanel(marco()), QStringLiteral("Preparado"));
     EXPECT_EQ(colorCelda(1, 1), negro) << "the labels go with the run";
 
@@ -409,7 +411,7 @@ TEST_F(Programa, TerminarEnCadaRepresentacion)
                   EXPECT_EQ(colorCelda(3, 3), blanco);
                   pulsar("accionTerminar");
               }});
-        comprobarHabilitadas(etiquetadoElegido, "ejecución terminada");
+        comprobarHabilitadas(ejecucionTerminada, "ejecución terminada");
         EXPECT_EQ(textoPanel(marco()), QStringLiteral("Preparado"));
     }
 }
@@ -459,7 +461,7 @@ TEST_F(Programa, DuranteLaEjecucionNoSeAbreNada)
     EXPECT_EQ(doc().ruta(), ruta);
     EXPECT_EQ(dobles::textoImagen(doc()).substr(33, 3), ".##");
     EXPECT_TRUE(dialogos.mensajes.isEmpty()) << dialogos.mensajes.join(QLatin1Char('\n')).toStdString();
-    comprobarHabilitadas(con(etiquetadoElegido, {"Reciente1", "Reciente2", "Reciente3"}), "tras la ejecución");
+    comprobarHabilitadas(con(ejecucionTerminada, {"Reciente1", "Reciente2", "Reciente3"}), "tras la ejecución");
 }
 
 // ---- Closing -----------------------------------------------------------------------------
@@ -494,7 +496,7 @@ TEST_F(Programa, CancelarElCierrePedidoDuranteLaEjecucion)
     QCoreApplication::processEvents();
     EXPECT_TRUE(marco().isVisible());
     EXPECT_FALSE(marco().cierrePendiente());
-    comprobarHabilitadas(etiquetadoElegido, "cierre cancelado");
+    comprobarHabilitadas(ejecucionTerminada, "cierre cancelado");
 
     // A later run is a normal one again.
     pulsar("accionSecuencias");

@@ -32,6 +32,10 @@ public:
     virtual void acercaDe(QWidget* padre) = 0;
     // The print dialog; true when the user asks to print on `impresora`.
     virtual bool imprimir(QWidget* padre, QPrinter& impresora) = 0;
+    // Where a handout of steps goes, starting from `propuesto`: a file whose
+    // name ends in ".pdf", or a folder for one picture per step. Asks before
+    // replacing an earlier handout; empty when the user cancels.
+    virtual QString salidaPasos(QWidget* padre, const QString& propuesto) = 0;
 };
 
 // `ruta` with `extension` (".x") added when it has no extension of that kind.

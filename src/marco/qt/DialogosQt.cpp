@@ -106,6 +106,75 @@ Respuesta preguntar(QWidget* padre, const QString& titulo, const QString& texto,
     return Respuesta::cancelar;
 }
 
+const QString filtroPDF = QStringLiteral("Documento PDF (*.pdf)");
+const QString filtroCarpeta = QStringLiteral("Carpeta de imágenes PNG (paso-*.png pasos.txt)");
+
+// A save dialog that also takes a folder: with the folder type, the name typed
+// (or, with none, the folder shown) is the answer, new or existing, where Qt's
+// dialog would only step into an existing one.
+class DialogoSalidaPasos : public QFileDialog {
+public:
+    DialogoSalidaPasos(QWidget* padre, const DatosDialogos& datos)
+        : QFileDialog(padre, QStringLiteral("Exportar ejecución"))
+    {
+        prepararDialogoArchivo(*this, true, datos);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        setOption(QFileDialog::DontConfirmOverwrite, true);
+        setNameFilters({filtroPDF, filtroCarpeta});
+        setDefaultSuffix(QStringLiteral("pdf"));
+        connect(this, &QFileDialog::filterSelected, this, [this](const QString& filtro) {
+            const bool carpeta = filtro == filtroCarpeta;
+            setDefaultSuffix(carpeta ? QString() : QStringLiteral("pdf"));
+            // The name follows the type: "clase.pdf" and the folder "clase".
+            QString nombre = nombreEscrito;
+            if (carpeta && nombre.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+                nombre.chop(4);
+            else if (!carpeta && !nombre.isEmpty() && !nombre.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+                nombre += QLatin1String(".pdf");
+            selectFile(nombre);
+            nombreEscrito = nombre;
+        });
+    }
+
+    void proponer(const QString& nombre)
+    {
+        nombreEscrito = nombre;
+        selectFile(nombre);
+    }
+    bool carpeta() const { return selectedNameFilter() == filtroCarpeta; }
+    QString elegida;
+
+    void accept() override
+    {
+        const QStringList archivos = selectedFiles();
+        if (!archivos.isEmpty())
+            nombreEscrito = QFileInfo(archivos.constFirst()).fileName();
+        if (carpeta() && !archivos.isEmpty()) {
+            const QFileInfo info(archivos.constFirst());
+            if (!info.exists() || info.isDir()) {
+                elegida = info.absoluteFilePath();
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+        if (result() == QDialog::Accepted && !selectedFiles().isEmpty())
+            elegida = selectedFiles().constFirst();
+    }
+
+private:
+    QString nombreEscrito;
+};
+
+// A folder that already holds the pictures or the text of a handout.
+bool tienePasos(const QString& carpeta)
+{
+    const QDir d(carpeta);
+    return d.exists(QStringLiteral("pasos.txt"))
+           || !d.entryList({QStringLiteral("paso-*.png")}, QDir::Files | QDir::Hidden).isEmpty();
+}
+
 } // namespace
 
 QString DialogosQt::archivoAbrir(QWidget* padre, const QString& carpeta)
@@ -238,6 +307,37 @@ void DialogosQt::acercaDe(QWidget* padre)
     columna->addWidget(botones);
     d.setFixedSize(d.sizeHint());
     d.exec();
+}
+
+QString DialogosQt::salidaPasos(QWidget* padre, const QString& propuesto)
+{
+    QString inicial = propuesto;
+    bool enCarpeta = false;
+    for (;;) {
+        DialogoSalidaPasos d(padre, datos);
+        const QFileInfo info(inicial);
+        if (info.isAbsolute())
+            d.setDirectory(info.absolutePath());
+        if (enCarpeta)
+            d.selectNameFilter(filtroCarpeta);
+        d.proponer(info.fileName());
+        if (d.exec() != QDialog::Accepted || d.elegida.isEmpty())
+            return {};
+        enCarpeta = d.carpeta();
+        const QString ruta = enCarpeta ? d.elegida : conExtension(d.elegida, QStringLiteral(".pdf"));
+        const QFileInfo elegido(ruta);
+        QString pregunta;
+        if (!enCarpeta && elegido.exists())
+            pregunta = QStringLiteral("«%1» ya existe.\n¿Desea reemplazarlo?");
+        else if (enCarpeta && elegido.isDir() && tienePasos(ruta))
+            pregunta = QStringLiteral("«%1» ya tiene los pasos de otra ejecución.\n¿Desea reemplazarlos?");
+        if (pregunta.isEmpty())
+            return ruta;
+        pregunta = pregunta.arg(QDir::toNativeSeparators(ruta));
+        if (preguntar(padre, QStringLiteral("Exportar ejecución"), pregunta, false, Respuesta::no) == Respuesta::si)
+            return ruta;
+        inicial = ruta;
+    }
 }
 
 bool DialogosQt::imprimir(QWidget* padre, QPrinter& impresora)

@@ -22,6 +22,7 @@ public:
     void mensaje(QWidget* padre, const QString& texto) override;
     void acercaDe(QWidget* padre) override;
     bool imprimir(QWidget* padre, QPrinter& impresora) override;
+    QString salidaPasos(QWidget* padre, const QString& propuesto) override;
 
     const DatosDialogos& datosDocumento() const { return datos; }
 
