@@ -354,8 +354,9 @@ void CMainFrame::crearAtajos()
         s->setContext(Qt::WindowShortcut);
         const int id = t.id;
         connect(s, &QShortcut::activated, this, [this, id] {
-            // The step wait translates no shortcut keys: while a run pauses they do nothing.
-            if (ventanaVista->esperasEnCurso() == 0)
+            // The step wait translates no shortcut keys: while a run pauses they do
+            // nothing, but for printing, which shows the picture as it stands.
+            if (ventanaVista->esperasEnCurso() == 0 || id == ids::imprimir)
                 ejecutarComando(id);
         });
         atajos.push_back(s);

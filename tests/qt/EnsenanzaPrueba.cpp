@@ -319,7 +319,7 @@ TEST_F(Ensenanza, CerrarConUnReinicioPendiente)
 }
 
 // Printing and exporting during a run give the picture the window shows, here
-// the block drawn green while it waits for its label; Ctrl+P stays dead in the wait.
+// the block drawn green while it waits for its label; Ctrl+P prints in the wait too.
 TEST_F(Ensenanza, ImprimirYExportarDuranteLaEjecucion)
 {
     dobles::prepararImagen(doc(), formas);
@@ -328,10 +328,10 @@ TEST_F(Ensenanza, ImprimirYExportarDuranteLaEjecucion)
     dialogos.pdf = carpeta.filePath(QStringLiteral("paso.pdf"));
     guion([&] { tecla(Qt::Key_Right); }, {[&] {
               QTest::keyClick(&marco(), Qt::Key_P, Qt::ControlModifier);
-              EXPECT_EQ(dialogos.impresiones, 0);
+              EXPECT_EQ(dialogos.impresiones, 1);
               EXPECT_TRUE(accion("accionImprimir")->isEnabled());
               pulsar("accionImprimir");
-              EXPECT_EQ(dialogos.impresiones, 1);
+              EXPECT_EQ(dialogos.impresiones, 2);
               QFile f(dialogos.pdf);
               ASSERT_TRUE(f.open(QIODevice::ReadOnly));
               EXPECT_TRUE(f.readAll().startsWith("%PDF"));

@@ -447,7 +447,8 @@ TEST_F(Programa, DuranteLaEjecucionNoSeAbreNada)
                QDropEvent soltar(QPointF(50, 50), Qt::CopyAction, &datos, Qt::NoButton, Qt::NoModifier);
                QCoreApplication::sendEvent(&marco(), &soltar);
 
-               // The step wait translates no shortcut keys.
+               // The step wait translates no shortcut keys; printing, which
+               // changes nothing, is a key of the run of its own.
                QTest::keyClick(&marco(), Qt::Key_O, Qt::ControlModifier);
                QTest::keyClick(&marco(), Qt::Key_N, Qt::ControlModifier);
                QTest::keyClick(&marco(), Qt::Key_P, Qt::ControlModifier);
@@ -457,7 +458,7 @@ TEST_F(Programa, DuranteLaEjecucionNoSeAbreNada)
 
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogos.dialogosAbrir, 0);
-    EXPECT_EQ(dialogos.impresiones, 0);
+    EXPECT_EQ(dialogos.impresiones, 1);
     EXPECT_EQ(doc().ruta(), ruta);
     EXPECT_EQ(dobles::textoImagen(doc()).substr(33, 3), ".##");
     EXPECT_TRUE(dialogos.mensajes.isEmpty()) << dialogos.mensajes.join(QLatin1Char('\n')).toStdString();
