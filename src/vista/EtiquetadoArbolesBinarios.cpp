@@ -70,10 +70,9 @@ void CVedView::etiquetarArbolesBinarios()
         etiquetarNodo(doc.etiqArboles[f], contador, f, camino);
     }
 
-    resolverEquivalencias([this](int a, int b) {
-        for (int f = 0; f < CVedDoc::tam; ++f)
-            reemplazarEtiqueta(doc.etiqArboles[f], a, b);
-    });
+    const std::vector<int> finales = resolverEquivalencias();
+    for (int f = 0; f < CVedDoc::tam; ++f)
+        reemplazarEtiqueta(doc.etiqArboles[f], finales);
 
     doc.redibujarVistas();
     resultadoFinal = 1;
@@ -277,12 +276,12 @@ VectDin<char> CVedView::caminoIzq(const VectDin<char>& P) const { return caminoV
 
 VectDin<char> CVedView::caminoDer(const VectDin<char>& P) const { return caminoVecino(P, 'i'); }
 
-void CVedView::reemplazarEtiqueta(ArbolBinario& arbol, int a, int b)
+void CVedView::reemplazarEtiqueta(ArbolBinario& arbol, const std::vector<int>& finales)
 {
     if (arbol.valorRaiz() == -1) {
-        reemplazarEtiqueta(arbol.hijoIzq(), a, b);
-        reemplazarEtiqueta(arbol.hijoDer(), a, b);
-    } else if (arbol.valorRaiz() != 0 && arbol.valorRaiz() == b) {
-        arbol.valorRaiz() = a;
+        reemplazarEtiqueta(arbol.hijoIzq(), finales);
+        reemplazarEtiqueta(arbol.hijoDer(), finales);
+    } else if (arbol.valorRaiz() != 0) {
+        arbol.valorRaiz() = etiquetaFinal(finales, arbol.valorRaiz());
     }
 }

@@ -18,7 +18,7 @@ void CVedView::etiquetarArbolesCuaternarios()
     doc.etiqCuaternario = doc.cuaternario;
 
     etiquetarHojas(doc.etiqCuaternario, camino, proximaEtiqueta);
-    resolverEquivalencias([this](int a, int b) { reemplazarEtiqueta(doc.etiqCuaternario, a, b); });
+    reemplazarEtiqueta(doc.etiqCuaternario, resolverEquivalencias());
 
     // The final picture is held even after "Terminar".
     doc.redibujarVistas();
@@ -59,15 +59,15 @@ void CVedView::etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int
     buscarVecinos(camino, arbol.valorRaiz());
 }
 
-void CVedView::reemplazarEtiqueta(ArbolCuaternario& arbol, int a, int b)
+void CVedView::reemplazarEtiqueta(ArbolCuaternario& arbol, const std::vector<int>& finales)
 {
     if (arbol.esVacio())
         return;
     if (arbol.valorRaiz() == -1) {
         for (int k = 0; k < 4; ++k)
-            reemplazarEtiqueta(arbol.hijo(k), a, b);
-    } else if (arbol.valorRaiz() != 0 && arbol.valorRaiz() == b) {
-        arbol.modificarRaiz(a);
+            reemplazarEtiqueta(arbol.hijo(k), finales);
+    } else if (arbol.valorRaiz() != 0) {
+        arbol.modificarRaiz(etiquetaFinal(finales, arbol.valorRaiz()));
     }
 }
 

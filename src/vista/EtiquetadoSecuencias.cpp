@@ -81,14 +81,13 @@ void CVedView::etiquetarSecuencias()
         }
     }
 
-    resolverEquivalencias([this](int a, int b) {
-        for (int f = 0; f < CVedDoc::tam; ++f) {
-            VectDin<int>& etiquetas = doc.etiqSecuencias[f];
-            for (int j = 0; j < etiquetas.numElementos(); ++j)
-                if (etiquetas[j] == b)
-                    etiquetas.modificar(j, a);
-        }
-    });
+    const std::vector<int> finales = resolverEquivalencias();
+    for (int f = 0; f < CVedDoc::tam; ++f) {
+        VectDin<int>& etiquetas = doc.etiqSecuencias[f];
+        for (int j = 0; j < etiquetas.numElementos(); ++j)
+            if (etiquetas[j] != 0)
+                etiquetas.modificar(j, etiquetaFinal(finales, etiquetas[j]));
+    }
 
     esperarPaso();
 

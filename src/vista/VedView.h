@@ -4,8 +4,10 @@
 // Everything here is platform-free; it draws through marco::Superficie and
 // asks its marco::Ventana for live drawing, the step wait and the screen size.
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "documento/VedDoc.h"
 #include "marco/Superficie.h"
@@ -90,9 +92,16 @@ public:
     bool abandonado() const { return abandonada; }
 
     // ---- Equivalence table ---------------------------------------------------------
-    // Resolves `equivalencias` into smallest labels; `reemplazar(a, b)` replaces
-    // label b by label a throughout the representation of the run.
-    void resolverEquivalencias(const std::function<void(int, int)>& reemplazar);
+    // Resolves `equivalencias` into smallest labels: the final label of every
+    // provisional label up to the largest in the table (index = label), for one
+    // walk of the representation. `reemplazar(a, b)`, if given, is told each
+    // replacement of label b by label a, in the order the resolution makes them.
+    std::vector<int> resolverEquivalencias(const std::function<void(int, int)>& reemplazar = {});
+    // The final label of `etiqueta` in what resolverEquivalencias returned.
+    static int etiquetaFinal(const std::vector<int>& finales, int etiqueta)
+    {
+        return etiqueta >= 0 && etiqueta < static_cast<int>(finales.size()) ? finales[etiqueta] : etiqueta;
+    }
     // Live panel drawing while a run records entries: position of the next entry.
     int lineaPanel = 0;
     int lugarPanel = 0;
@@ -115,7 +124,7 @@ public:
     bool hayVecinoDer(const VectDin<char>& P) const;
     VectDin<char> caminoIzq(const VectDin<char>& P) const;
     VectDin<char> caminoDer(const VectDin<char>& P) const;
-    void reemplazarEtiqueta(ArbolBinario& arbol, int a, int b);
+    void reemplazarEtiqueta(ArbolBinario& arbol, const std::vector<int>& finales); // every leaf, one walk
 
     // ---- Labeling by MATs ----------------------------------------------------------
     void etiquetarMATs();
@@ -124,7 +133,7 @@ public:
     // ---- Labeling by quadtree ------------------------------------------------------
     void etiquetarArbolesCuaternarios();
     void etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int& proximaEtiqueta);
-    void reemplazarEtiqueta(ArbolCuaternario& arbol, int a, int b);
+    void reemplazarEtiqueta(ArbolCuaternario& arbol, const std::vector<int>& finales); // every leaf, one walk
     void pasoEtiquetado();
 
     // ---- Quadtree neighbour search -------------------------------------------------
