@@ -2,7 +2,9 @@
 // coordinates: it climbs the leaf's path to the level where the wanted
 // direction stays inside the parent square (the turning level), steps into the
 // mirrored quadrant there and descends again with mirrored child indices,
-// stopping early on a larger leaf. Coordinates appear only in the step events.
+// stopping early on a larger leaf. Coordinates appear only in the step events:
+// every step down keeps the square of the node reached (`bajar`), so a visited
+// leaf's place is known without searching for it again from the root.
 
 #include "vista/VedView.h"
 
@@ -51,26 +53,6 @@ bool algunoAntes(const VectDin<char>& camino, int nivel, Pred pred)
     return false;
 }
 
-// Square covered by `objetivo` inside the tree `a` whose top-left cell is
-// (fila, columna); only for the step events.
-bool ubicar(const ArbolCuaternario& a, const ArbolCuaternario* objetivo, int fila, int columna, int lado,
-            int& rf, int& rc, int& rl)
-{
-    if (&a == objetivo) {
-        rf = fila;
-        rc = columna;
-        rl = lado;
-        return true;
-    }
-    if (!esInterior(a))
-        return false;
-    const int m = lado / 2;
-    return ubicar(a.hijo(0), objetivo, fila, columna, m, rf, rc, rl)
-           || ubicar(a.hijo(1), objetivo, fila, columna + m, m, rf, rc, rl)
-           || ubicar(a.hijo(2), objetivo, fila + m, columna, m, rf, rc, rl)
-           || ubicar(a.hijo(3), objetivo, fila + m, columna + m, m, rf, rc, rl);
-}
-
 // Which neighbour a visit reaches, named by the children it walks.
 Vecindad direccionVisita(int hijoA, int hijoB)
 {
@@ -83,6 +65,17 @@ Vecindad direccionVisita(int hijoA, int hijoB)
 
 } // namespace
 
+ArbolCuaternario& CVedView::bajar(ArbolCuaternario& a, int k)
+{
+    Cuadro& q = cuadroBusqueda;
+    q.lado /= 2;
+    if (k & 1)
+        q.columna += q.lado;
+    if (k & 2)
+        q.fila += q.lado;
+    return a.hijo(k);
+}
+
 // ---- Visits ---------------------------------------------------------------------------
 
 // The visit rule on the node a search reached; an inner node passes the visit
@@ -91,28 +84,34 @@ void CVedView::visitarHoja(ArbolCuaternario& n, int e, int hijoA, int hijoB)
 {
     const int valor = n.valorRaiz();
     if (valor == -1) {
-        visitarHoja(n.hijo(hijoA), e, hijoA, hijoB);
+        const Cuadro padre = cuadroBusqueda;
+        visitarHoja(bajar(n, hijoA), e, hijoA, hijoB);
+        cuadroBusqueda = padre;
         if (hijoB >= 0)
-            visitarHoja(n.hijo(hijoB), e, hijoA, hijoB);
+            visitarHoja(bajar(n, hijoB), e, hijoA, hijoB);
+        cuadroBusqueda = padre;
         return;
     }
     if (valor == 0 || valor == e)
         return;
 
-    HechoPaso vecina{.vecindad = direccionVisita(hijoA, hijoB), .etiqueta = e};
-    // Finding the leaf's square walks the tree: only for a step that will be told.
-    if (anotandoPasos())
-        ubicar(doc.etiqCuaternario, &n, 0, 0, CVedDoc::tam, vecina.fila, vecina.columna, vecina.lado);
+    const HechoPaso vecina{.fila = cuadroBusqueda.fila,
+                           .columna = cuadroBusqueda.columna,
+                           .lado = cuadroBusqueda.lado,
+                           .vecindad = direccionVisita(hijoA, hijoB),
+                           .etiqueta = e};
     if (valor == 1) {
         n.modificarRaiz(e);
-        vecina.tipo = TipoHecho::vecinaTomaEtiqueta;
-        anotar(vecina);
+        HechoPaso toma = vecina;
+        toma.tipo = TipoHecho::vecinaTomaEtiqueta;
+        anotar(toma);
     } else {
         equivalencias.insertar(Par(e < valor ? e : valor, e < valor ? valor : e));
-        vecina.tipo = TipoHecho::vecinaLlevaEtiqueta;
-        vecina.otraEtiqueta = valor;
-        anotar(vecina);
-        anotarEquivalencias(vecina, equivalencias.numElementos() - 1);
+        HechoPaso lleva = vecina;
+        lleva.tipo = TipoHecho::vecinaLlevaEtiqueta;
+        lleva.otraEtiqueta = valor;
+        anotar(lleva);
+        anotarEquivalencias(lleva, equivalencias.numElementos() - 1);
     }
     pasoEtiquetado();
 }
@@ -131,16 +130,20 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
         return; // the whole image is one leaf
     ArbolCuaternario& raiz = doc.etiqCuaternario;
     const int propio = camino[L - 1];
+    // Every search walks down from the root.
+    const Cuadro imagen{0, 0, CVedDoc::tam};
 
     {
         VectDin<char> subida;
         int nivel = 0;
+        cuadroBusqueda = imagen;
         if (subir(camino, esOeste, subida, nivel))
             vecinoEste(raiz, camino, subida, 0, nivel, etiqueta);
     }
     {
         VectDin<char> subida;
         int nivel = 0;
+        cuadroBusqueda = imagen;
         if (subir(camino, esNorte, subida, nivel))
             vecinoSur(raiz, camino, subida, 0, nivel, etiqueta);
     }
@@ -151,6 +154,7 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
     {
         VectDin<char> subida;
         int nivel = 0;
+        cuadroBusqueda = imagen;
         switch (propio) {
         case 0:
             esquinaSEHermano(raiz, camino, subida, 0, L - 1, etiqueta);
@@ -170,10 +174,12 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
                     esquinaSEDiagonal(raiz, camino, subida, 0, nivel, etiqueta);
                 } else if (giro == 1 && algunoAntes(camino, nivel, esOeste)) {
                     subida.insertar(camino[nivel - 1]);
-                    esquinaSELejanaEste(raiz, camino, subida, 0, nivel - 1, etiqueta, false);
+                    VectDin<char> girable(camino); // the turned descent mirrors part of it
+                    esquinaSELejanaEste(raiz, girable, subida, 0, nivel - 1, etiqueta, false);
                 } else if (giro == 2 && algunoAntes(camino, nivel, esNorte)) {
                     subida.insertar(camino[nivel - 1]);
-                    esquinaSELejanaSur(raiz, camino, subida, 0, nivel - 1, etiqueta, false);
+                    VectDin<char> girable(camino); // the turned descent mirrors part of it
+                    esquinaSELejanaSur(raiz, girable, subida, 0, nivel - 1, etiqueta, false);
                 }
             }
             break;
@@ -183,6 +189,7 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
     {
         VectDin<char> subida;
         int nivel = 0;
+        cuadroBusqueda = imagen;
         switch (propio) {
         case 1:
             esquinaSOHermano(raiz, camino, subida, 0, L - 1, etiqueta);
@@ -202,10 +209,12 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
                     esquinaSODiagonal(raiz, camino, subida, 0, nivel, etiqueta);
                 } else if (giro == 0 && algunoAntes(camino, nivel, esEste)) {
                     subida.insertar(camino[nivel - 1]);
-                    esquinaSOLejanaOeste(raiz, camino, subida, 0, nivel - 1, etiqueta, false);
+                    VectDin<char> girable(camino); // the turned descent mirrors part of it
+                    esquinaSOLejanaOeste(raiz, girable, subida, 0, nivel - 1, etiqueta, false);
                 } else if (giro == 3 && algunoAntes(camino, nivel, esNorte)) {
                     subida.insertar(camino[nivel - 1]);
-                    esquinaSOLejanaSur(raiz, camino, subida, 0, nivel - 1, etiqueta, false);
+                    VectDin<char> girable(camino); // the turned descent mirrors part of it
+                    esquinaSOLejanaSur(raiz, girable, subida, 0, nivel - 1, etiqueta, false);
                 }
             }
             break;
@@ -217,25 +226,27 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
 // Down to the turning node along the path, then the mirrored path back down
 // until the block of the leaf's size, or a larger leaf, beyond the side.
 
-void CVedView::vecinoEste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::vecinoEste(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida,
+                          int k, int nivel, int e)
 {
     if (k < nivel) {
-        vecinoEste(a.hijo(camino[k]), camino, subida, k + 1, nivel, e);
+        vecinoEste(bajar(a, camino[k]), camino, subida, k + 1, nivel, e);
     } else if (subida.numElementos() > 0 && esInterior(a)) {
         const int x = sacarUltimo(subida);
-        vecinoEste(a.hijo(espejoEsteOeste(x)), camino, subida, k + 1, nivel, e);
+        vecinoEste(bajar(a, espejoEsteOeste(x)), camino, subida, k + 1, nivel, e);
     } else {
         visitarBordeOeste(a, e);
     }
 }
 
-void CVedView::vecinoSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::vecinoSur(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida,
+                         int k, int nivel, int e)
 {
     if (k < nivel) {
-        vecinoSur(a.hijo(camino[k]), camino, subida, k + 1, nivel, e);
+        vecinoSur(bajar(a, camino[k]), camino, subida, k + 1, nivel, e);
     } else if (subida.numElementos() > 0 && esInterior(a)) {
         const int x = sacarUltimo(subida);
-        vecinoSur(a.hijo(espejoNorteSur(x)), camino, subida, k + 1, nivel, e);
+        vecinoSur(bajar(a, espejoNorteSur(x)), camino, subida, k + 1, nivel, e);
     } else {
         visitarBordeNorte(a, e);
     }
@@ -244,20 +255,22 @@ void CVedView::vecinoSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char
 // ---- Sibling corner searches ----------------------------------------------------------
 // The corner is the centre of the parent: the diagonal sibling holds the cell beyond it.
 
-void CVedView::esquinaSEHermano(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::esquinaSEHermano(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida,
+                                int k, int nivel, int e)
 {
     if (k < nivel)
-        esquinaSEHermano(a.hijo(camino[k]), camino, subida, k + 1, nivel, e);
+        esquinaSEHermano(bajar(a, camino[k]), camino, subida, k + 1, nivel, e);
     else
-        visitarEsquinaNO(a.hijo(3), e);
+        visitarEsquinaNO(bajar(a, 3), e);
 }
 
-void CVedView::esquinaSOHermano(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::esquinaSOHermano(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida,
+                                int k, int nivel, int e)
 {
     if (k < nivel)
-        esquinaSOHermano(a.hijo(camino[k]), camino, subida, k + 1, nivel, e);
+        esquinaSOHermano(bajar(a, camino[k]), camino, subida, k + 1, nivel, e);
     else
-        visitarEsquinaNE(a.hijo(2), e);
+        visitarEsquinaNE(bajar(a, 2), e);
 }
 
 // ---- Parent-side corner searches ------------------------------------------------------
@@ -267,14 +280,14 @@ void CVedView::esquinaSOHermano(ArbolCuaternario& a, VectDin<char> camino, VectD
 namespace {
 
 template <typename Siguiente, typename Final>
-void ladoPadre(ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
+void ladoPadre(CVedView& v, ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
                int (*espejo)(int), Siguiente siguiente, Final final)
 {
     if (k < nivel) {
-        siguiente(a.hijo(camino[k]), k + 1);
+        siguiente(v.bajar(a, camino[k]), k + 1);
     } else if (subida.numElementos() > 1 && esInterior(a)) {
         const int x = sacarUltimo(subida);
-        siguiente(a.hijo(espejo(x)), k + 1);
+        siguiente(v.bajar(a, espejo(x)), k + 1);
     } else if (subida.numElementos() == 1 && esInterior(a)) {
         final(a);
     }
@@ -282,32 +295,36 @@ void ladoPadre(ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida
 
 } // namespace
 
-void CVedView::esquinaSEporEste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::esquinaSEporEste(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida,
+                                int k, int nivel, int e)
 {
-    ladoPadre(a, camino, subida, k, nivel, espejoEsteOeste,
+    ladoPadre(*this, a, camino, subida, k, nivel, espejoEsteOeste,
               [&](ArbolCuaternario& h, int k2) { esquinaSEporEste(h, camino, subida, k2, nivel, e); },
-              [&](ArbolCuaternario& b) { visitarEsquinaNO(b.hijo(2), e); });
+              [&](ArbolCuaternario& b) { visitarEsquinaNO(bajar(b, 2), e); });
 }
 
-void CVedView::esquinaSOporOeste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::esquinaSOporOeste(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida,
+                                 int k, int nivel, int e)
 {
-    ladoPadre(a, camino, subida, k, nivel, espejoEsteOeste,
+    ladoPadre(*this, a, camino, subida, k, nivel, espejoEsteOeste,
               [&](ArbolCuaternario& h, int k2) { esquinaSOporOeste(h, camino, subida, k2, nivel, e); },
-              [&](ArbolCuaternario& b) { visitarEsquinaNE(b.hijo(3), e); });
+              [&](ArbolCuaternario& b) { visitarEsquinaNE(bajar(b, 3), e); });
 }
 
-void CVedView::esquinaSEporSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::esquinaSEporSur(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida,
+                               int k, int nivel, int e)
 {
-    ladoPadre(a, camino, subida, k, nivel, espejoNorteSur,
+    ladoPadre(*this, a, camino, subida, k, nivel, espejoNorteSur,
               [&](ArbolCuaternario& h, int k2) { esquinaSEporSur(h, camino, subida, k2, nivel, e); },
-              [&](ArbolCuaternario& b) { visitarEsquinaNO(b.hijo(1), e); });
+              [&](ArbolCuaternario& b) { visitarEsquinaNO(bajar(b, 1), e); });
 }
 
-void CVedView::esquinaSOporSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::esquinaSOporSur(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida,
+                               int k, int nivel, int e)
 {
-    ladoPadre(a, camino, subida, k, nivel, espejoNorteSur,
+    ladoPadre(*this, a, camino, subida, k, nivel, espejoNorteSur,
               [&](ArbolCuaternario& h, int k2) { esquinaSOporSur(h, camino, subida, k2, nivel, e); },
-              [&](ArbolCuaternario& b) { visitarEsquinaNE(b.hijo(0), e); });
+              [&](ArbolCuaternario& b) { visitarEsquinaNE(bajar(b, 0), e); });
 }
 
 // ---- Diagonal corner searches ---------------------------------------------------------
@@ -318,16 +335,16 @@ void CVedView::esquinaSOporSur(ArbolCuaternario& a, VectDin<char> camino, VectDi
 namespace {
 
 template <typename Siguiente, typename Visita>
-void diagonal(ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
+void diagonal(CVedView& v, ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
               int primerPaso, int pasoSiguiente, Siguiente siguiente, Visita visita)
 {
     if (k < nivel) {
-        siguiente(a.hijo(camino[k]), k + 1);
+        siguiente(v.bajar(a, camino[k]), k + 1);
     } else if (subida.numElementos() > 1 && esInterior(a)) {
         sacarUltimo(subida);
-        siguiente(a.hijo(k == nivel ? primerPaso : pasoSiguiente), k + 1);
+        siguiente(v.bajar(a, k == nivel ? primerPaso : pasoSiguiente), k + 1);
     } else if (esInterior(a)) {
-        visita(a.hijo(pasoSiguiente));
+        visita(v.bajar(a, pasoSiguiente));
     } else {
         visita(a);
     }
@@ -335,16 +352,18 @@ void diagonal(ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida,
 
 } // namespace
 
-void CVedView::esquinaSEDiagonal(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::esquinaSEDiagonal(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida,
+                                 int k, int nivel, int e)
 {
-    diagonal(a, camino, subida, k, nivel, 3, 0,
+    diagonal(*this, a, camino, subida, k, nivel, 3, 0,
              [&](ArbolCuaternario& h, int k2) { esquinaSEDiagonal(h, camino, subida, k2, nivel, e); },
              [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
 }
 
-void CVedView::esquinaSODiagonal(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::esquinaSODiagonal(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida,
+                                 int k, int nivel, int e)
 {
-    diagonal(a, camino, subida, k, nivel, 2, 1,
+    diagonal(*this, a, camino, subida, k, nivel, 2, 1,
              [&](ArbolCuaternario& h, int k2) { esquinaSODiagonal(h, camino, subida, k2, nivel, e); },
              [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
 }
@@ -365,7 +384,8 @@ struct Lejana {
 };
 
 template <typename Siguiente, typename Visita>
-void lejana(const Lejana& t, ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
+void lejana(CVedView& v, const Lejana& t, ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida,
+            int k, int nivel,
             bool girado, Siguiente siguiente, Visita visita)
 {
     if (k < nivel) {
@@ -382,16 +402,16 @@ void lejana(const Lejana& t, ArbolCuaternario& a, VectDin<char>& camino, VectDin
         }
         if (a.esVacio() || a.hijo(hijo).esVacio())
             return; // a leaf across the side: the side search has met it
-        siguiente(a.hijo(hijo), k + 1, girado);
+        siguiente(v.bajar(a, hijo), k + 1, girado);
         return;
     }
     const int tomados = k - nivel;
     if (subida.numElementos() > 1 && esInterior(a)) {
         const int x = sacarUltimo(subida);
         const int hijo = tomados == 0 ? t.espejo(x) : tomados == 1 ? t.segundoPaso : t.pasoSiguiente;
-        siguiente(a.hijo(hijo), k + 1, girado);
+        siguiente(v.bajar(a, hijo), k + 1, girado);
     } else if (subida.numElementos() == 1 && esInterior(a)) {
-        visita(a.hijo(t.pasoSiguiente));
+        visita(v.bajar(a, t.pasoSiguiente));
     } else if (tomados >= 2) {
         visita(a); // a leaf inside the corner's quadrant: it touches at the corner only
     }
@@ -408,34 +428,34 @@ const Lejana lejanaSOSur{norte, espejoNorteSur, 0, 1};
 
 } // namespace
 
-void CVedView::esquinaSELejanaEste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel,
+void CVedView::esquinaSELejanaEste(ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
                                    int e, bool girado)
 {
-    lejana(lejanaSEEste, a, camino, subida, k, nivel, girado,
+    lejana(*this, lejanaSEEste, a, camino, subida, k, nivel, girado,
            [&](ArbolCuaternario& h, int k2, bool g) { esquinaSELejanaEste(h, camino, subida, k2, nivel, e, g); },
            [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
 }
 
-void CVedView::esquinaSELejanaSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel,
+void CVedView::esquinaSELejanaSur(ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
                                   int e, bool girado)
 {
-    lejana(lejanaSESur, a, camino, subida, k, nivel, girado,
+    lejana(*this, lejanaSESur, a, camino, subida, k, nivel, girado,
            [&](ArbolCuaternario& h, int k2, bool g) { esquinaSELejanaSur(h, camino, subida, k2, nivel, e, g); },
            [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
 }
 
-void CVedView::esquinaSOLejanaOeste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel,
+void CVedView::esquinaSOLejanaOeste(ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
                                     int e, bool girado)
 {
-    lejana(lejanaSOOeste, a, camino, subida, k, nivel, girado,
+    lejana(*this, lejanaSOOeste, a, camino, subida, k, nivel, girado,
            [&](ArbolCuaternario& h, int k2, bool g) { esquinaSOLejanaOeste(h, camino, subida, k2, nivel, e, g); },
            [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
 }
 
-void CVedView::esquinaSOLejanaSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel,
+void CVedView::esquinaSOLejanaSur(ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
                                   int e, bool girado)
 {
-    lejana(lejanaSOSur, a, camino, subida, k, nivel, girado,
+    lejana(*this, lejanaSOSur, a, camino, subida, k, nivel, girado,
            [&](ArbolCuaternario& h, int k2, bool g) { esquinaSOLejanaSur(h, camino, subida, k2, nivel, e, g); },
            [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
 }
