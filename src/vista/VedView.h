@@ -124,6 +124,9 @@ public:
     bool hayVecinoDer(const VectDin<char>& P) const;
     VectDin<char> caminoIzq(const VectDin<char>& P) const;
     VectDin<char> caminoDer(const VectDin<char>& P) const;
+    // Where the searches of a leaf at depth d take their neighbour's camino from,
+    // written in place rather than built anew for every leaf.
+    std::array<VectDin<char>, 6> caminosVecinos;
     void reemplazarEtiqueta(ArbolBinario& arbol, const std::vector<int>& finales); // every leaf, one walk
 
     // ---- Labeling by MATs ----------------------------------------------------------
@@ -187,6 +190,8 @@ public:
     void elegirFila(int x, int y, int n);
 
     // ---- Label drawing ---------------------------------------------------------------
+    // Whether live drawing reaches anyone: not on a window whose picture nobody sees.
+    bool dibujoVisible() const { return ventanaVista.muestraDibujo(); }
     // A null surface draws at once on the window.
     void dibujarEtiqueta(int fila, int columna, int etiqueta, marco::Superficie* s);
     void dibujarEtiquetasArbol(int fila, int inicio, int longitud, ArbolBinario arbol, marco::Superficie* s);
