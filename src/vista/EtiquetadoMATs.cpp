@@ -2,6 +2,8 @@
 // blocks carry different labels the larger label is replaced at once by the
 // smaller one on every block; no equivalence table is kept.
 
+#include <algorithm>
+
 #include "vista/VedView.h"
 
 namespace {
@@ -34,6 +36,20 @@ void CVedView::etiquetarMATs()
     const int n = doc.mats.numElementos();
     for (int k = 0; k < n; ++k)
         doc.etiqMATs.insertar(0);
+    for (auto& fila : celdasMATPendientes)
+        fila.fill(0);
+    contornosMATPendientes.assign(static_cast<std::size_t>(n), 0);
+
+    // The document lists blocks in raster order of their centres: once a block's
+    // centre lies further below block i than the largest radius lets blocks
+    // reach, neither it nor any later block touches i.
+    bool enOrden = true;
+    int radioMayor = 0;
+    for (int k = 0; k < n; ++k) {
+        radioMayor = std::max(radioMayor, doc.mats[k].radio);
+        if (k > 0 && doc.mats[k].fila < doc.mats[k - 1].fila)
+            enOrden = false;
+    }
 
     int contador = 1;
     for (int i = 0; i < n; ++i) {
@@ -43,7 +59,10 @@ void CVedView::etiquetarMATs()
             dibujarEtiquetaMAT(i, contador, nullptr);
             ++contador;
         }
+        const int alcance = doc.mats[i].fila + doc.mats[i].radio + radioMayor + 1;
         for (int j = i + 1; j < n; ++j) {
+            if (enOrden && doc.mats[j].fila > alcance)
+                break;
             if (!bloquesAdyacentes(i, j))
                 continue;
             if (doc.etiqMATs[j] == 0) {
@@ -72,6 +91,7 @@ void CVedView::etiquetarMATs()
         }
     }
 
+    dibujarMATsPendientes();
     resultadoFinal = 1;
     esperarPaso();
     doc.redibujarVistas();

@@ -132,6 +132,13 @@ public:
     // ---- Labeling by MATs ----------------------------------------------------------
     void etiquetarMATs();
     bool bloquesAdyacentes(int i, int j) const;
+    // Live block drawing under "Terminar": no wait shows it and the final hold
+    // shows no repaint, only what was drawn last in each cell, so each cell is
+    // drawn once, with its last label, and each block's red outline once, just
+    // before the final hold. 0: no label pending in that cell.
+    std::array<std::array<int, CVedDoc::tam>, CVedDoc::tam> celdasMATPendientes{};
+    std::vector<unsigned char> contornosMATPendientes; // per block
+    void dibujarMATsPendientes();
 
     // ---- Labeling by quadtree ------------------------------------------------------
     void etiquetarArbolesCuaternarios();
