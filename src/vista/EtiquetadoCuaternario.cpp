@@ -27,14 +27,19 @@ void CVedView::etiquetarArbolesCuaternarios()
     doc.redibujarVistas();
 }
 
-void CVedView::etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int& proximaEtiqueta)
+namespace {
+
+// The walk of etiquetarHojas. Each level appends its child index to the one
+// path and takes it off again, so every call sees exactly the path a copy of
+// its own would hold, without a copy per node.
+void recorrerHojas(CVedView& v, ArbolCuaternario& arbol, VectDin<char>& camino, int& proximaEtiqueta)
 {
     if (arbol.esVacio())
         return;
     if (arbol.valorRaiz() == -1) {
         for (int k = 0; k < 4; ++k) {
             camino.insertar(static_cast<char>(k));
-            etiquetarHojas(arbol.hijo(k), camino, proximaEtiqueta);
+            recorrerHojas(v, arbol.hijo(k), camino, proximaEtiqueta);
             camino.eliminar(camino.numElementos() - 1);
         }
         return;
@@ -43,20 +48,30 @@ void CVedView::etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int
         return;
     if (arbol.valorRaiz() == 1) {
         arbol.modificarRaiz(proximaEtiqueta);
-        // Where the leaf lies, read off its path for the step event.
-        HechoPaso nueva{.tipo = TipoHecho::hojaCuaternarioNueva, .lado = CVedDoc::tam, .etiqueta = proximaEtiqueta};
-        for (int i = 0; i < camino.numElementos(); ++i) {
-            nueva.lado /= 2;
-            if (camino[i] & 1)
-                nueva.columna += nueva.lado;
-            if (camino[i] & 2)
-                nueva.fila += nueva.lado;
+        if (v.anotandoPasos()) {
+            // Where the leaf lies, read off its path for the step event.
+            HechoPaso nueva{.tipo = TipoHecho::hojaCuaternarioNueva, .lado = CVedDoc::tam,
+                            .etiqueta = proximaEtiqueta};
+            for (int i = 0; i < camino.numElementos(); ++i) {
+                nueva.lado /= 2;
+                if (camino[i] & 1)
+                    nueva.columna += nueva.lado;
+                if (camino[i] & 2)
+                    nueva.fila += nueva.lado;
+            }
+            v.anotar(nueva);
         }
-        anotar(nueva);
-        pasoEtiquetado();
+        v.pasoEtiquetado();
         proximaEtiqueta = proximaEtiqueta + 1;
     }
-    buscarVecinos(camino, arbol.valorRaiz());
+    v.buscarVecinos(camino, arbol.valorRaiz());
+}
+
+} // namespace
+
+void CVedView::etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int& proximaEtiqueta)
+{
+    recorrerHojas(*this, arbol, camino, proximaEtiqueta);
 }
 
 void CVedView::reemplazarEtiqueta(ArbolCuaternario& arbol, const std::vector<int>& finales)

@@ -153,37 +153,24 @@ public:
     void visitarBordeNorte(ArbolCuaternario& bloque, int e);
     void visitarEsquinaNO(ArbolCuaternario& bloque, int e);
     void visitarEsquinaNE(ArbolCuaternario& bloque, int e);
-    // Each search: the current subtree, the leaf's camino, what is left of its
-    // subida, the index of the next path element to follow, nivel and the label
-    // e. A search recurses once per level and its caller never reads camino or
-    // subida again, so they are passed along rather than copied at every level;
-    // the far searches mirror part of camino, on a copy the dispatch gives them.
-    void vecinoEste(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida, int k, int nivel, int e);
-    void vecinoSur(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida, int k, int nivel, int e);
-    void esquinaSEHermano(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
-                          int e);
-    void esquinaSOHermano(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
-                          int e);
-    void esquinaSEporEste(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
-                          int e);
-    void esquinaSOporOeste(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
-                           int e);
-    void esquinaSEporSur(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
-                         int e);
-    void esquinaSOporSur(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
-                         int e);
-    void esquinaSEDiagonal(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
-                           int e);
-    void esquinaSODiagonal(ArbolCuaternario& a, const VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
-                           int e);
-    void esquinaSELejanaEste(ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida, int k, int nivel, int e,
-                             bool girado);
-    void esquinaSOLejanaOeste(ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
-                              int e, bool girado);
-    void esquinaSELejanaSur(ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida, int k, int nivel, int e,
-                            bool girado);
-    void esquinaSOLejanaSur(ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida, int k, int nivel, int e,
-                            bool girado);
+    // Each search: the current subtree, the leaf's camino, the index k of the
+    // next path element to follow, nivel and the label e. The elements of the
+    // climb (subida) are the path's own from nivel down: at depth k the next
+    // one is camino[k], and camino's length minus k are left.
+    void vecinoEste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void vecinoSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void esquinaSEHermano(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void esquinaSOHermano(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void esquinaSEporEste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void esquinaSOporOeste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void esquinaSEporSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void esquinaSOporSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void esquinaSEDiagonal(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void esquinaSODiagonal(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void esquinaSELejanaEste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e, bool girado);
+    void esquinaSOLejanaOeste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e, bool girado);
+    void esquinaSELejanaSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e, bool girado);
+    void esquinaSOLejanaSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e, bool girado);
     // The square of the node a search stands on, for the step events.
     struct Cuadro {
         int fila = 0, columna = 0, lado = 0;
