@@ -117,11 +117,17 @@ void CVedView::etiquetarArbolesBinarios()
 void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char>& P)
 {
     if (T.valorRaiz() == -1) {
-        P.insertar('i');
-        etiquetarNodo(T.hijoIzq(), contador, f, P);
-        P[P.numElementos() - 1] = 'd';
-        etiquetarNodo(T.hijoDer(), contador, f, P);
-        P.eliminar(P.numElementos() - 1);
+        // The children's camino: P and one more step, on the array kept for that depth.
+        const int d = P.numElementos();
+        VectDin<char>& Q = caminosFila[static_cast<std::size_t>(d + 1)];
+        while (Q.numElementos() <= d)
+            Q.insertar('i');
+        for (int i = 0; i < d; ++i)
+            Q[i] = P[i];
+        Q[d] = 'i';
+        etiquetarNodo(T.hijoIzq(), contador, f, Q);
+        Q[d] = 'd';
+        etiquetarNodo(T.hijoDer(), contador, f, Q);
         return;
     }
     if (T.valorRaiz() == 0)

@@ -5,6 +5,8 @@
 // The window follows the run by repainting, which shows the labels held in
 // the leaves and the table.
 
+#include <array>
+
 #include "vista/VedView.h"
 
 void CVedView::etiquetarArbolesCuaternarios()
@@ -29,18 +31,26 @@ void CVedView::etiquetarArbolesCuaternarios()
 
 namespace {
 
-// The walk of etiquetarHojas. Each level appends its child index to the one
-// path and takes it off again, so every call sees exactly the path a copy of
-// its own would hold, without a copy per node.
-void recorrerHojas(CVedView& v, ArbolCuaternario& arbol, VectDin<char>& camino, int& proximaEtiqueta)
+using Caminos = std::array<VectDin<char>, CVedView::nivelesArbol + 1>;
+
+// The walk of etiquetarHojas. The path of every node at depth d is written on
+// the one array kept for that depth, so each call sees exactly the path a copy
+// of its own would hold, without a copy, a growth or a shrink per node.
+void recorrerHojas(CVedView& v, ArbolCuaternario& arbol, const VectDin<char>& camino, Caminos& caminos,
+                   int& proximaEtiqueta)
 {
     if (arbol.esVacio())
         return;
     if (arbol.valorRaiz() == -1) {
+        const int d = camino.numElementos();
+        VectDin<char>& hijo = caminos[static_cast<std::size_t>(d + 1)];
+        while (hijo.numElementos() <= d)
+            hijo.insertar(0);
+        for (int i = 0; i < d; ++i)
+            hijo[i] = camino[i];
         for (int k = 0; k < 4; ++k) {
-            camino.insertar(static_cast<char>(k));
-            recorrerHojas(v, arbol.hijo(k), camino, proximaEtiqueta);
-            camino.eliminar(camino.numElementos() - 1);
+            hijo[d] = static_cast<char>(k);
+            recorrerHojas(v, arbol.hijo(k), hijo, caminos, proximaEtiqueta);
         }
         return;
     }
@@ -71,7 +81,8 @@ void recorrerHojas(CVedView& v, ArbolCuaternario& arbol, VectDin<char>& camino, 
 
 void CVedView::etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int& proximaEtiqueta)
 {
-    recorrerHojas(*this, arbol, camino, proximaEtiqueta);
+    Caminos caminos;
+    recorrerHojas(*this, arbol, camino, caminos, proximaEtiqueta);
 }
 
 void CVedView::reemplazarEtiqueta(ArbolCuaternario& arbol, const std::vector<int>& finales)

@@ -5,6 +5,7 @@
 // asks its marco::Ventana for live drawing, the step wait and the screen size.
 
 #include <array>
+#include <bit>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -124,9 +125,11 @@ public:
     bool hayVecinoDer(const VectDin<char>& P) const;
     VectDin<char> caminoIzq(const VectDin<char>& P) const;
     VectDin<char> caminoDer(const VectDin<char>& P) const;
-    // Where the searches of a leaf at depth d take their neighbour's camino from,
-    // written in place rather than built anew for every leaf.
-    std::array<VectDin<char>, 6> caminosVecinos;
+    // The camino of the nodes at depth d, and the one of a leaf's neighbour,
+    // written in place rather than grown, shrunk or built anew at every node.
+    // Trees over `tam` cells are at most log2(tam) levels deep.
+    static constexpr int nivelesArbol = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
+    std::array<VectDin<char>, nivelesArbol + 1> caminosFila, caminosVecinos;
     void reemplazarEtiqueta(ArbolBinario& arbol, const std::vector<int>& finales); // every leaf, one walk
 
     // ---- Labeling by MATs ----------------------------------------------------------
