@@ -33,14 +33,15 @@ Analisis analizar(const std::vector<std::string>& argumentos)
     bool ayuda = false, representar = false, etiquetar = false, exportar = false;
     bool conAdyacencia = false, conDisposicion = false;
     std::optional<std::string> archivo;
+    std::vector<std::string> archivos; // labeling takes a batch of them; other modes one
     bool soloArchivos = false; // after "--" nothing is an option
 
     for (std::size_t i = 0; i < argumentos.size(); ++i) {
         std::string a = argumentos[i];
         if (soloArchivos || !esOpcion(a)) {
-            if (archivo)
-                return fallo("sobra el argumento «" + a + "»; solo se admite un archivo de imagen");
-            archivo = a;
+            if (!archivo)
+                archivo = a;
+            archivos.push_back(a);
             continue;
         }
         if (a == "--") {
@@ -135,6 +136,10 @@ Analisis analizar(const std::vector<std::string>& argumentos)
         }
     }
 
+    const bool soloEtiquetar = etiquetar && !exportar && !ayuda && !representar;
+    if (archivos.size() > 1 && !soloEtiquetar)
+        return fallo("sobra el argumento «" + archivos[1] + "»; solo se admite un archivo de imagen");
+
     const int modos = ayuda + representar + exportar + (etiquetar && !exportar);
     if (modos > 1) {
         if (ayuda)
@@ -172,8 +177,10 @@ Analisis analizar(const std::vector<std::string>& argumentos)
         orden.archivo = *archivo;
     else if (orden.modo != Modo::ventana)
         return fallo("falta el archivo de imagen (.ved)");
-    if (archivo && archivo->empty())
-        return fallo("el nombre del archivo de imagen está vacío");
+    for (const std::string& a : archivos)
+        if (a.empty())
+            return fallo("el nombre del archivo de imagen está vacío");
+    orden.archivos = archivos;
     return {true, orden, {}};
 }
 
@@ -182,7 +189,7 @@ std::string textoAyuda()
     return "Uso:\n"
            "  ved [ARCHIVO.ved]\n"
            "  ved --representaciones ARCHIVO.ved\n"
-           "  ved --etiquetar ALGORITMO [--adyacencia 4|8] [--equivalencias] [--pasos] ARCHIVO.ved\n"
+           "  ved --etiquetar ALGORITMO [--adyacencia 4|8] [--equivalencias] [--pasos] ARCHIVO.ved...\n"
            "  ved --exportar SALIDA.png [--disposicion grande|pequena]\n"
            "      [--etiquetar ALGORITMO [--adyacencia 4|8]] ARCHIVO.ved\n"
            "  ved --help\n"
@@ -199,7 +206,11 @@ std::string textoAyuda()
            "  --etiquetar ALGORITMO  Etiqueta las componentes conexas con el algoritmo\n"
            "                         indicado, como si se pulsara «Paso siguiente» cada\n"
            "                         vez, y escribe las etiquetas finales: 32 líneas de\n"
-           "                         32 etiquetas (0 para el fondo).\n"
+           "                         32 etiquetas (0 para el fondo). Con varios archivos\n"
+           "                         escribe, para cada uno y en su orden, la línea\n"
+           "                         «archivo: NOMBRE», su salida y una línea vacía; si\n"
+           "                         alguno no se puede usar, lo dice en la salida de\n"
+           "                         errores, etiqueta los demás y termina con estado 1.\n"
            "  --exportar SALIDA.png  Guarda en SALIDA.png la imagen de la ventana, sin\n"
            "                         abrirla; con «--etiquetar», la del resultado final.\n"
            "  -h, --help             Muestra esta ayuda.\n"
