@@ -33,10 +33,16 @@ bool CVedView::bloquesAdyacentes(int i, int j) const
 
 void CVedView::etiquetarMATs()
 {
-    vaciar(doc.etiqMATs);
     const int n = doc.mats.numElementos();
-    for (int k = 0; k < n; ++k)
-        doc.etiqMATs.insertar(0);
+    if (doc.etiqMATs.numElementos() == n && doc.etiqMATs.capacidad == (n + 3) / 4 * 4) {
+        // Emptied and refilled it would end just so: n zeros in the same storage size.
+        for (int k = 0; k < n; ++k)
+            doc.etiqMATs.modificar(k, 0);
+    } else {
+        vaciar(doc.etiqMATs);
+        for (int k = 0; k < n; ++k)
+            doc.etiqMATs.insertar(0);
+    }
     for (auto& fila : celdasMATPendientes)
         fila.fill(0);
     contornosMATPendientes.assign(n, 0);
