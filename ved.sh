@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source herramientas/preparar.sh
 ved_instalar_dependencias
-ved_compilar build >/dev/null
+ved_compilar build
 exec ./build/src/ved "$@"

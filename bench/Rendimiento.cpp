@@ -18,7 +18,7 @@
 #include "ConjuntoImagenes.h"
 #include "consola/VentanaAutomatica.h"
 #include "documento/VedDoc.h"
-#include "marco/qt/SuperficieQt.h"
+#include "marco/qt/SuperficiePropia.h"
 #include "recursos.h"
 #include "vista/VedView.h"
 

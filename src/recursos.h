@@ -24,6 +24,17 @@ inline constexpr int panelSiguiente = 57680;
 inline constexpr int panelAnterior = 57681;
 inline constexpr int barraEstado = 59393;
 
+// Commands of the "Etiquetado" menu that follow a run as it is taught.
+inline constexpr int pasoAnterior = 32900;
+inline constexpr int reiniciar = 32901;
+inline constexpr int irAlPaso = 32902;
+inline constexpr int reproducir = 32903; // "Reproducir" / "Pausa"
+inline constexpr int velocidadLenta = 32904;
+inline constexpr int velocidadNormal = 32905;
+inline constexpr int velocidadRapida = 32906;
+inline constexpr int interrumpir = 32907;
+inline constexpr int modoPregunta = 32908;
+
 // Image commands, reachable only from the toolbar.
 inline constexpr int arbolesBinarios = 32776;
 inline constexpr int secuencias = 32779;
@@ -35,6 +46,17 @@ inline constexpr int terminar = 32787;
 inline constexpr int arbolesCuaternarios = 32789;
 inline constexpr int etiquetar = 32790;
 inline constexpr int mats = 32792;
+
+// Image commands of the menu: editing, examples, export, the components panel.
+inline constexpr int borrarImagen = 57633;
+inline constexpr int rehacer = 57644;
+inline constexpr int invertirImagen = 32940;
+inline constexpr int imagenAleatoria = 32941;
+inline constexpr int exportarImagen = 32942;
+inline constexpr int verComponentes = 32943;
+inline constexpr int ejemplo1 = 32950; // 32950..32981: the bundled examples, in menu order
+inline constexpr int maximoEjemplos = 32;
+inline constexpr int exportarEjecucion = 32944; // "Exportar ejecución…": a handout of every step
 
 // Resources.
 inline constexpr int plantillaDocumento = 128; // menu, shortcuts, main icon

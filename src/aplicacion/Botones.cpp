@@ -106,12 +106,25 @@ QImage caraBoton(int posicion, bool habilitado)
 QIcon iconoBoton(int posicion)
 {
     QIcon icono;
-    icono.addPixmap(QPixmap::fromImage(caraBoton(posicion, true)), QIcon::Normal);
-    icono.addPixmap(QPixmap::fromImage(caraBoton(posicion, false)), QIcon::Disabled);
+    // On a 2× or 3× screen each face pixel becomes a block of pixels, so the
+    // faces stay crisp instead of being smoothed up from 16 × 15.
+    for (const int escala : {1, 2, 3})
+        for (const bool habilitado : {true, false}) {
+            const QImage cara = caraBoton(posicion, habilitado);
+            icono.addPixmap(QPixmap::fromImage(cara.scaled(cara.size() * escala, Qt::IgnoreAspectRatio,
+                                                           Qt::FastTransformation)),
+                            habilitado ? QIcon::Normal : QIcon::Disabled);
+        }
     return icono;
 }
 
-// A small labelled grid: black object cells, one grey labelled cell, red lines.
+QString idEscritorio()
+{
+    return QStringLiteral(VED_ID_ESCRITORIO);
+}
+
+// A small labelled grid: red lines, the first component labelled (grey), the
+// second still black, as in the installed icon.
 QIcon iconoAplicacion()
 {
     QIcon icono;
@@ -126,7 +139,7 @@ QIcon iconoAplicacion()
             for (int c = 0; c < n; ++c)
                 if (negras[f][c])
                     pintor.fillRect(QRectF(c * celda, f * celda, celda, celda),
-                                    f == 0 && c == 0 ? QColor(200, 200, 200) : QColor(Qt::black));
+                                    f + c <= 1 ? QColor(200, 200, 200) : QColor(Qt::black));
         pintor.setPen(QPen(QColor(255, 0, 0), 1));
         for (int i = 0; i <= n; ++i) {
             const int v = int(i * celda);
@@ -136,7 +149,7 @@ QIcon iconoAplicacion()
         pintor.end();
         icono.addPixmap(p);
     }
-    return icono;
+    return QIcon::fromTheme(idEscritorio(), icono);
 }
 
 } // namespace aplicacion

@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QString>
 
 namespace aplicacion {
 
@@ -16,6 +17,10 @@ inline constexpr int botonesBarra = 13;
 QImage caraBoton(int posicion, bool habilitado = true);
 // Both faces of the button.
 QIcon iconoBoton(int posicion);
+// The program's icon as the desktop's icon theme has it once installed, and
+// otherwise drawn here in its likeness.
 QIcon iconoAplicacion();
+// The program's desktop id: the name of its desktop entry and of its icon.
+QString idEscritorio();
 
 } // namespace aplicacion

@@ -1,24 +1,28 @@
 #include "aplicacion/Exportar.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
+#include <unistd.h>
+
+#include "aplicacion/ArranqueGrafico.h"
 #include "consola/VentanaAutomatica.h"
+#include "documento/EscrituraSegura.h"
+#include "documento/TextosArchivo.h"
 #include "documento/VedDoc.h"
 #include "marco/qt/ImagenVista.h"
-#include "marco/qt/SuperficieQt.h"
+#include "marco/qt/SuperficiePropia.h"
 #include "recursos.h"
 #include "vista/VedView.h"
 
@@ -69,67 +73,45 @@ private:
     bool repintePendiente = true; // nothing is on the picture yet
 };
 
-std::string citar(const std::string& ruta) { return "«" + ruta + "»"; }
-
-// Why the picture could not be written, worded for a file being created.
-std::string motivoEscritura(int error)
+// The picture is made into PNG bytes in memory, where nothing can fail for
+// want of disk; writing them is ours, checked, with the same safe save as an
+// image's. "-" sends them to standard output, for a pipe.
+bool guardarPNG(const QImage& imagen, const consola::Orden& orden, std::ostream& salida, std::ostream& errores)
 {
-    switch (error) {
-    case 0: return "";
-    case ENOENT: return "la carpeta no existe";
-    case EACCES:
-    case EPERM: return "no tiene permiso para escribir ahí";
-    default: return marco::textoErrorSistema(error);
-    }
-}
-
-void noSeEscribe(const std::string& ruta, int error, std::ostream& errores)
-{
-    const std::string motivo = motivoEscritura(error);
-    errores << "ved: no se puede escribir " << citar(ruta) << (motivo.empty() ? "" : ": ") << motivo << ".\n";
-}
-
-// Written to a temporary file that replaces the target only when complete, so
-// a failed export never leaves a damaged picture or costs an older one.
-bool guardarPNG(const QImage& imagen, const std::string& ruta, std::ostream& errores)
-{
-    const QString nombre = QString::fromUtf8(ruta.data(), static_cast<qsizetype>(ruta.size()));
-    if (QFileInfo(nombre).isDir()) {
-        noSeEscribe(ruta, EISDIR, errores);
+    QByteArray png;
+    QBuffer memoria(&png);
+    if (!memoria.open(QIODevice::WriteOnly) || !imagen.save(&memoria, "PNG")) {
+        errores << "ved: no se ha podido convertir la imagen a PNG.\n";
         return false;
     }
-    QSaveFile archivo(nombre);
-    errno = 0;
-    if (!archivo.open(QIODevice::WriteOnly)) {
-        noSeEscribe(ruta, errno, errores);
-        return false;
-    }
-    if (!imagen.save(&archivo, "PNG")) {
-        const int error = errno;
-        archivo.cancelWriting();
-        noSeEscribe(ruta, error, errores);
-        return false;
-    }
-    errno = 0;
-    if (!archivo.commit()) {
-        noSeEscribe(ruta, errno, errores);
+    const std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
+    if (orden.salida == "-")
+        return consola::escribirResultado(salida, bytes, errores) == consola::salidaBien;
+    // The name as given, byte for byte: the file system's own encoding.
+    archivos::FalloEscritura fallo;
+    if (!archivos::escribirArchivo(orden.salida, bytes.data(), bytes.size(), fallo, orden.archivo)) {
+        errores << "ved: no se puede escribir " << archivos::citar(orden.salida) << ": "
+                << archivos::motivoEscritura(fallo) << ".\n";
         return false;
     }
     return true;
-}
-
-// Qt's own notes (in English, about the session rather than the picture) would
-// mix with the program's Spanish messages; only its serious errors get through.
-void soloErroresGraves(QtMsgType tipo, const QMessageLogContext&, const QString& texto)
-{
-    if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
 }
 
 } // namespace
 
 int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostream& errores)
 {
+    return exportarImagen(orden, argc, argv, std::cout, errores);
+}
+
+int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostream& salida, std::ostream& errores)
+{
+    // A picture is no text for a terminal: "-" is for a pipe or a redirection.
+    if (orden.salida == "-" && salida.rdbuf() == std::cout.rdbuf() && ::isatty(STDOUT_FILENO)) {
+        errores << "ved: la salida estándar es una terminal; envíe el PNG a un archivo o a una tubería "
+                   "(por ejemplo, «ved --exportar - imagen.ved > imagen.png»).\n";
+        return consola::salidaArchivo;
+    }
     // The file first: a file that cannot be used needs no graphics at all.
     CVedDoc doc;
     if (!consola::abrirImagen(doc, orden.archivo, errores))
@@ -141,8 +123,9 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
     QtMessageHandler anterior = nullptr;
     if (!QCoreApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        anterior = qInstallMessageHandler(soloErroresGraves);
+        anterior = instalarMensajesQt("no se puede dibujar la imagen");
         propia.emplace(argc, argv);
+        arranqueGraficoTerminado();
     } else if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         errores << "ved: no se puede dibujar la imagen sin una aplicación gráfica.\n";
         return consola::salidaLlamada;
@@ -181,7 +164,7 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
         imagen = lienzo.final;
     }
 
-    if (!guardarPNG(imagen, orden.salida, errores))
+    if (!guardarPNG(imagen, orden, salida, errores))
         return consola::salidaArchivo;
     return consola::salidaBien;
 }

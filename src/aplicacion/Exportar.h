@@ -8,6 +8,9 @@
 
 // Renders the file of `orden` as the window shows it (the editing picture, or
 // with `orden.algoritmo` the final labelled picture of that run) and saves it to
-// `orden.salida`. Creates its own offscreen QGuiApplication when none exists.
-// Returns the exit status; failures are told in Spanish on `errores`.
+// `orden.salida` ("-": to `salida`). Creates its own offscreen QGuiApplication
+// when none exists. Returns the exit status; failures are told in Spanish on
+// `errores`, and a file is either written whole or left as it was.
+int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostream& salida, std::ostream& errores);
+// The same, with standard output for "-".
 int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostream& errores);

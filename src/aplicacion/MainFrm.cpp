@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -25,14 +26,16 @@
 #include <algorithm>
 
 #include "aplicacion/Botones.h"
+#include "aplicacion/ComandosImagen.h"
+#include "aplicacion/ControlEnsenanza.h"
 #include "marco/qt/Dialogos.h"
 #include "aplicacion/Exportar.h"
+#include "aplicacion/ExportarPasos.h"
 #include "marco/qt/ImagenVista.h"
 #include "marco/qt/Teclas.h"
 #include "aplicacion/Ved.h"
 #include "marco/qt/VentanaQt.h"
 #include "recursos.h"
-#include "vista/DescripcionPasos.h"
 #include "vista/VedView.h"
 
 namespace {
@@ -63,7 +66,7 @@ constexpr BotonBarra botonesBarra[aplicacion::botonesBarra] = {
     {ids::terminar, "accionTerminar", "Terminar"},
 };
 
-// Shortcut table 128, then the two keys the menu shows for open and save.
+// Shortcut table 128, then the two keys the menu shows for open and save, then redo's.
 struct Atajo {
     QKeyCombination teclas;
     int id;
@@ -86,7 +89,11 @@ const Atajo atajosTabla[] = {
     {Qt::SHIFT | Qt::Key_F6, ids::panelAnterior},
     {Qt::CTRL | Qt::Key_A, ids::abrir},
     {Qt::CTRL | Qt::Key_G, ids::guardar},
+    {Qt::CTRL | Qt::Key_Y, ids::rehacer},
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ids::rehacer},
 };
+
+static_assert(ids::reciente4 - ids::reciente1 + 1 == CVedApp::maximoRecientes, "one command per recent file");
 
 bool esReciente(int id) { return id >= ids::reciente1 && id <= ids::reciente4; }
 
@@ -151,6 +158,8 @@ CMainFrame::CMainFrame(CVedApp& app, marco::Dialogos& dialogos)
 {
     setObjectName(QStringLiteral("ventanaPrincipal"));
     setWindowTitle(QStringLiteral("Ved"));
+    // The desktop id ties the window to its desktop entry (name and icon in the task bar).
+    QGuiApplication::setDesktopFileName(aplicacion::idEscritorio());
     setWindowIcon(aplicacion::iconoAplicacion());
     setCentralWidget(ventanaVista);
     setAcceptDrops(true);
@@ -158,7 +167,11 @@ CMainFrame::CMainFrame(CVedApp& app, marco::Dialogos& dialogos)
     setContextMenuPolicy(Qt::NoContextMenu);
 
     ventanaVista->alTerminarTurno = [this] { actualizarAcciones(); };
-    ventanaVista->lienzo()->alTratarRaton = [this] { actualizarAcciones(); };
+    ventanaVista->lienzo()->alTratarRaton = [this] {
+        imagen->trasRaton();
+        actualizarAcciones();
+    };
+    imagen = new ComandosImagen(app, *this, dialogos);
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -175,6 +188,11 @@ bool CMainFrame::crear()
         return false;
     }
     crearAtajos();
+    controlEnsenanza = new ControlEnsenanza(*this, *mensaje, app.ajustesUsuario());
+    controlEnsenanza->montar(
+        [this](int id, const QString& texto, const char* nombre, const QString& indicacion, const QString& consejo) {
+            return nuevaAccion(id, texto, nombre, indicacion, consejo);
+        });
     ponerRecientes({});
     actualizarAcciones();
     return true;
@@ -188,6 +206,9 @@ void CMainFrame::asignarVista(CVedView* v)
     if (vista)
         vista->asignarObservador(this);
     ventanaVista->asignarVista(v);
+    imagen->asignarVista(v);
+    if (controlEnsenanza)
+        controlEnsenanza->asignarVista(v);
     actualizarAcciones();
 }
 
@@ -207,26 +228,39 @@ QAction* CMainFrame::nuevaAccion(int id, const QString& texto, const char* nombr
 
 void CMainFrame::crearMenu()
 {
+    const ComandosImagen::Fabrica fabrica = [this](int id, const QString& texto, const char* nombre,
+                                                   const QString& indicacion, const QString& consejo) {
+        return nuevaAccion(id, texto, nombre, indicacion, consejo);
+    };
     QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
     archivo->setObjectName(QStringLiteral("menuArchivo"));
     archivo->addAction(nuevaAccion(ids::nuevo, QStringLiteral("&Nuevo\tCtrl+N"), "accionNuevo",
                                    QStringLiteral("Crea un nuevo documento"), QStringLiteral("Nuevo")));
     archivo->addAction(nuevaAccion(ids::abrir, QStringLiteral("&Abrir...\tCtrl+A"), "accionAbrir",
                                    QStringLiteral("Abre un documento ya existente"), QStringLiteral("Abrir")));
+    imagen->agregarEjemplos(archivo, fabrica);
     archivo->addAction(nuevaAccion(ids::guardar, QStringLiteral("&Guardar\tCtrl+G"), "accionGuardar",
                                    QStringLiteral("Guarda el documento activo"), QStringLiteral("Guardar")));
     archivo->addAction(nuevaAccion(ids::guardarComo, QStringLiteral("Guardar c&omo..."), "accionGuardarComo",
                                    QStringLiteral("Guarda el documento activo con un nuevo nombre"),
                                    QStringLiteral("Guardar como")));
+    imagen->agregarExportar(archivo, fabrica);
+    archivo->addAction(nuevaAccion(ids::exportarEjecucion, QStringLiteral("Exportar ejecución…"),
+                                   "accionExportarEjecucion",
+                                   QStringLiteral("Guarda cada paso de la ejecución elegida, con su explicación, en "
+                                                  "un PDF o en una carpeta de imágenes")));
     archivo->addSeparator();
-    const char* nombresRecientes[] = {"accionReciente1", "accionReciente2", "accionReciente3", "accionReciente4"};
-    for (int i = 0; i < 4; ++i)
-        archivo->addAction(nuevaAccion(ids::reciente1 + i, QStringLiteral("Archivo reciente"), nombresRecientes[i],
-                                       QStringLiteral("Abre este documento")));
+    for (int i = 0; i < CVedApp::maximoRecientes; ++i) {
+        const QByteArray nombreReciente = "accionReciente" + QByteArray::number(i + 1);
+        archivo->addAction(nuevaAccion(ids::reciente1 + i, QStringLiteral("Archivo reciente"),
+                                       nombreReciente.constData(), QStringLiteral("Abre este documento")));
+    }
     archivo->addSeparator();
     archivo->addAction(nuevaAccion(ids::salir, QStringLiteral("&Salir"), "accionSalir",
                                    QStringLiteral("Sale de la aplicación; pide confirmación para guardar los documentos"),
                                    QStringLiteral("Salir")));
+
+    imagen->crearMenuEdicion(menuBar(), fabrica);
 
     QMenu* ver = menuBar()->addMenu(QStringLiteral("&Ver"));
     ver->setObjectName(QStringLiteral("menuVer"));
@@ -236,6 +270,7 @@ void CMainFrame::crearMenu()
     estado->setCheckable(true);
     estado->setChecked(true);
     ver->addAction(estado);
+    imagen->agregarComponentes(ver, fabrica);
 
     QMenu* ayuda = menuBar()->addMenu(QStringLiteral("Ay&uda"));
     ayuda->setObjectName(QStringLiteral("menuAyuda"));
@@ -350,6 +385,12 @@ bool CMainFrame::comandoHabilitado(int id) const
         return false; // no handler: the blank buttons only space the toolbar
     if (esReciente(id) && id - ids::reciente1 >= recientesMostrados)
         return false; // the empty list's placeholder, or an entry not shown
+    if (id == ids::exportarEjecucion) // whenever a representation is chosen, during its run too
+        return vista && vista->GetDocument().modo > 0 && !pasos::exportacionEnCurso();
+    if (imagen->atiende(id))
+        return imagen->habilitado(id);
+    if (controlEnsenanza && controlEnsenanza->atiende(id))
+        return controlEnsenanza->habilitado(id);
     if (vista && vista->atiende(id))
         return vista->habilitado(id);
     return true;
@@ -357,7 +398,7 @@ bool CMainFrame::comandoHabilitado(int id) const
 
 void CMainFrame::ejecutarComando(int id)
 {
-    if (comandoHabilitado(id)) {
+    if (comandoHabilitado(id) && !(controlEnsenanza && controlEnsenanza->tomar(id))) {
         switch (id) {
         case ids::nuevo: app.archivoNuevo(); break;
         case ids::abrir: app.archivoAbrir(); break;
@@ -367,9 +408,14 @@ void CMainFrame::ejecutarComando(int id)
         case ids::barraEstado: statusBar()->setVisible(statusBar()->isHidden()); break;
         case ids::acercaDe: dialogos.acercaDe(this); break;
         case ids::imprimir: imprimir(); break;
+        case ids::exportarEjecucion: exportarEjecucion(); break;
         default:
             if (esReciente(id))
                 app.abrirReciente(id - ids::reciente1);
+            else if (imagen->atiende(id))
+                imagen->ejecutar(id);
+            else if (controlEnsenanza && controlEnsenanza->atiende(id))
+                controlEnsenanza->ejecutar(id);
             else if (vista)
                 vista->ejecutar(id); // a run returns from here only when it is over
             break;
@@ -385,22 +431,35 @@ void CMainFrame::ejecutarComando(int id)
 
 void CMainFrame::actualizarAcciones()
 {
+    imagen->actualizar();
     for (const auto& [id, a] : mapaAcciones)
         a->setEnabled(comandoHabilitado(id));
     if (QAction* estado = accion(ids::barraEstado))
         estado->setChecked(!statusBar()->isHidden());
+    if (controlEnsenanza)
+        controlEnsenanza->actualizar();
+    actualizarTitulo();
 }
 
 void CMainFrame::ponerTitulo(const QString& nombreDocumento)
 {
     nombre = nombreDocumento;
-    setWindowTitle(nombreDocumento + QStringLiteral(" - Ved"));
+    actualizarTitulo();
+}
+
+void CMainFrame::actualizarTitulo()
+{
+    if (nombre.isEmpty())
+        return; // no document yet
+    // While a representation is chosen the title says which, and with what adjacency.
+    const QString eleccion = controlEnsenanza ? controlEnsenanza->sufijoTitulo() : QString();
+    setWindowTitle(nombre + QStringLiteral(" - Ved") + eleccion);
 }
 
 void CMainFrame::ponerRecientes(const QStringList& rutas)
 {
-    recientesMostrados = static_cast<int>(std::min<qsizetype>(rutas.size(), 4));
-    for (int i = 0; i < 4; ++i) {
+    recientesMostrados = static_cast<int>(std::min<qsizetype>(rutas.size(), CVedApp::maximoRecientes));
+    for (int i = 0; i < CVedApp::maximoRecientes; ++i) {
         QAction* a = accion(ids::reciente1 + i);
         if (i < recientesMostrados) {
             a->setText(textoReciente(i + 1, rutas[i]));
@@ -420,17 +479,16 @@ void CMainFrame::mostrarPaso(const QString& texto)
 
 void CMainFrame::pasoMostrado(const EventoPaso& evento)
 {
-    // A long list of final labels gives way to "…" before the count of
-    // components does: the count is what the student looks for.
-    mensaje->ponerTexto(QString::fromStdString(descripcion::describir(evento)),
-                        [evento](const QFontMetrics& medidas, int ancho) {
-                            return QString::fromStdString(descripcion::describir(evento, [&](const std::string& t) {
-                                return medidas.horizontalAdvance(QString::fromStdString(t)) <= ancho;
-                            }));
-                        });
+    controlEnsenanza->pasoMostrado(evento);
+    // The final hold has its own step: the components panel fills at once.
+    imagen->actualizar();
 }
 
-void CMainFrame::ejecucionTerminada() { mostrarPaso({}); }
+void CMainFrame::ejecucionTerminada()
+{
+    controlEnsenanza->ejecucionTerminada();
+    imagen->actualizar();
+}
 
 void CMainFrame::ajustarTamanoInicial()
 {
@@ -466,8 +524,23 @@ void CMainFrame::imprimir()
         dialogos.mensaje(this, QStringLiteral("No se puede imprimir: la impresora no está disponible."));
         return;
     }
-    marco::dibujarPagina(pintor, *vista);
+    // During a run the page is the picture the window shows, as the run drew it.
+    if (vista->enEjecucion())
+        controlEnsenanza->dibujarVentanaEnPagina(pintor);
+    else
+        marco::dibujarPagina(pintor, *vista);
     pintor.end();
+}
+
+void CMainFrame::exportarEjecucion()
+{
+    if (!vista)
+        return;
+    const CVedDoc& doc = vista->GetDocument();
+    // The run is replayed on a copy of the image, in this window's layout.
+    pasos::exportarDesdeVentana(this, dialogos, doc, ventanaVista->tamanoPantalla(), app.nombreDocumento(),
+                                pasos::nombrePropuesto(app.nombreDocumento(), app.carpetaInicial(), doc.modo,
+                                                       doc.adyacencia4 == 1));
 }
 
 void CMainFrame::actualizarBloqueos()
@@ -480,6 +553,8 @@ void CMainFrame::actualizarBloqueos()
 
 bool CMainFrame::event(QEvent* e)
 {
+    if (e->type() == QEvent::WindowBlocked)
+        soltarBotones();
     if (e->type() == QEvent::StatusTip) {
         // Prompts of menus and buttons are written where "Preparado" and the
         // step descriptions stand, not over the whole bar.
@@ -499,11 +574,31 @@ void CMainFrame::closeEvent(QCloseEvent* e)
         vista->abandonar();
         return;
     }
-    if (!app.guardarSiModificado()) {
+    if (!app.puedeCerrar()) {
         e->ignore();
         return;
     }
     e->accept();
+}
+
+void CMainFrame::soltarBotones()
+{
+    // The pointer goes to the box: the leave it would bring may never reach a
+    // blocked window, and the button under it would stay drawn as hovered,
+    // its prompt on the status bar.
+    if (!barra)
+        return;
+    for (QToolButton* b : barra->findChildren<QToolButton*>()) {
+        if (!b->underMouse())
+            continue;
+        b->setAttribute(Qt::WA_UnderMouse, false);
+        const QPointF fuera(-1, -1);
+        QHoverEvent dejar(QEvent::HoverLeave, fuera, fuera, b->mapFromGlobal(QCursor::pos()).toPointF());
+        QCoreApplication::sendEvent(b, &dejar);
+        QEvent salir(QEvent::Leave);
+        QCoreApplication::sendEvent(b, &salir);
+        b->update();
+    }
 }
 
 QString CMainFrame::archivoSoltado(const QDropEvent* e) const

@@ -17,6 +17,8 @@
 
 class CVedApp;
 class CVedView;
+class ComandosImagen;
+class ControlEnsenanza;
 class QAction;
 class QFontMetrics;
 class QShortcut;
@@ -86,6 +88,11 @@ public:
 
     // The close was refused during a run and is carried out when it unwinds.
     bool cierrePendiente() const { return cerrarAlTerminar; }
+    // The run as it is taught: its menu, keys, pane, playing and questions.
+    ControlEnsenanza& ensenanza() const { return *controlEnsenanza; }
+
+    // Editing, examples, export and the components panel.
+    ComandosImagen& comandosImagen() const { return *imagen; }
 
 protected:
     bool event(QEvent* e) override;
@@ -108,7 +115,11 @@ private:
     void crearMenu();
     void crearAtajos();
     void imprimir();
+    void actualizarTitulo();
+    void exportarEjecucion(); // "Exportar ejecución…"
     void actualizarBloqueos();
+    // No toolbar button stays drawn under the pointer once a modal box has it.
+    void soltarBotones();
     QString archivoSoltado(const QDropEvent* e) const;
 
     CVedApp& app;
@@ -127,4 +138,6 @@ private:
     int recientesMostrados = 0;
     QString nombre; // of the document, for the print job
     bool cerrarAlTerminar = false;
+    ComandosImagen* imagen;
+    ControlEnsenanza* controlEnsenanza = nullptr;
 };

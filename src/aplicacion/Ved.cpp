@@ -1,18 +1,25 @@
 #include "aplicacion/Ved.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSessionManager>
 #include <QSettings>
 
 #include <ostream>
 
 #include "consola/Consola.h"
+#include "documento/FuentesImagen.h"
 #include "documento/VedDoc.h"
+#include "marco/qt/DatosDialogos.h"
 #include "marco/qt/Dialogos.h"
 #include "aplicacion/Botones.h"
+#include "aplicacion/ComandosImagen.h"
+#include "aplicacion/FinSesion.h"
 #include "aplicacion/MainFrm.h"
 #include "marco/qt/VentanaQt.h"
 #include "vista/VedView.h"
@@ -35,7 +42,25 @@ bool mismaRuta(const QString& a, const QString& b)
     return rutaAbsoluta(a) == rutaAbsoluta(b);
 }
 
+// The desktop's session manager, as the application object asks it.
+class SesionQt : public FinSesion {
+public:
+    explicit SesionQt(QSessionManager& gestor) : gestor(gestor) {}
+    bool puedePreguntar() override { return gestor.allowsInteraction(); }
+    void terminarPreguntas() override { gestor.release(); }
+    void cancelar() override { gestor.cancel(); }
+
+private:
+    QSessionManager& gestor;
+};
+
 } // namespace
+
+bool pantallaVisible()
+{
+    const QString plataforma = QGuiApplication::platformName();
+    return plataforma != QLatin1String("offscreen") && plataforma != QLatin1String("minimal");
+}
 
 marco::DatosDialogos datosDialogosVed()
 {
@@ -45,7 +70,7 @@ marco::DatosDialogos datosDialogosVed()
                            "Etiquetado de componentes conexas en imágenes binarias de 32 × 32 "
                            "celdas, a partir de secuencias, árboles binarios, MATs y árboles "
                            "cuaternarios."),
-            aplicacion::iconoAplicacion()};
+            aplicacion::iconoAplicacion(), QString::fromUtf8(filtrosAbrir)};
 }
 
 CVedApp::CVedApp(marco::Dialogos& dialogos, QSettings& ajustes) : dialogos(dialogos), ajustes(ajustes) {}
@@ -63,8 +88,11 @@ CVedApp::~CVedApp()
         QCoreApplication::removeTranslator(&traduccionQt);
 }
 
-bool CVedApp::iniciar(const QString& archivo, std::ostream& errores)
+bool CVedApp::iniciar(const QString& archivo, std::ostream& errores, bool avisarConCaja)
 {
+    // Dates, sizes and type names in Qt's own dialogs follow the default
+    // locale, not only the translation: Spanish whatever the environment says.
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     // Qt's own dialogs (print, file) speak Spanish where Qt's translation is installed.
     if (traduccionQt.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -86,12 +114,22 @@ bool CVedApp::iniciar(const QString& archivo, std::ostream& errores)
         doc->alNuevoDocumento();
         documentoCambiado();
     } else if (!consola::abrirImagen(*doc, rutaSistema(archivo), errores)) {
+        // Started from a desktop launcher nobody reads the terminal.
+        if (avisarConCaja)
+            dialogos.mensaje(nullptr, motivoApertura(archivo));
         return false;
     } else {
-        doc->ponerRuta(rutaSistema(rutaAbsoluta(archivo)));
-        agregarReciente(rutaAbsoluta(archivo));
-        documentoCambiado();
+        recordarAbierto(archivo);
     }
+
+    if (qGuiApp)
+        QObject::connect(
+            qGuiApp, &QGuiApplication::commitDataRequest, ventanaPrincipal.get(),
+            [this](QSessionManager& gestor) {
+                SesionQt sesion(gestor);
+                alCerrarSesion(sesion);
+            },
+            Qt::DirectConnection); // the session manager waits for the answer
 
     ventanaPrincipal->ajustarTamanoInicial();
     ventanaPrincipal->show();
@@ -105,8 +143,20 @@ QString CVedApp::nombreDocumento() const
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(doc->ruta()))).fileName();
 }
 
+QString CVedApp::carpetaInicial() const
+{
+    QStringList candidatos = listaRecientes.mid(0, 1);
+    if (!doc->ruta().empty())
+        candidatos.prepend(QFile::decodeName(QByteArray::fromStdString(doc->ruta())));
+    for (const QString& ruta : candidatos)
+        if (const QFileInfo carpeta(QFileInfo(ruta).absolutePath()); carpeta.isDir())
+            return carpeta.absoluteFilePath();
+    return {};
+}
+
 void CVedApp::documentoCambiado()
 {
+    ventanaPrincipal->comandosImagen().imagenReemplazada();
     ventanaPrincipal->ponerTitulo(nombreDocumento());
     ventanaPrincipal->ventana().actualizacionInicial();
     ventanaPrincipal->actualizarAcciones();
@@ -124,6 +174,30 @@ bool CVedApp::guardarSiModificado()
     return false;
 }
 
+bool CVedApp::puedeCerrar()
+{
+    // The session manager closes the window after the logout's question: the
+    // answer "No" stands for as long as the image is the one it was about.
+    if (imagenDescartada && *imagenDescartada == doc->imagen)
+        return true;
+    return guardarSiModificado();
+}
+
+void CVedApp::alCerrarSesion(FinSesion& sesion)
+{
+    // Without leave to ask, nothing is saved behind the user's back.
+    if (!sesion.puedePreguntar())
+        return;
+    const bool seguir = guardarSiModificado();
+    sesion.terminarPreguntas();
+    if (!seguir) {
+        sesion.cancelar();
+        return;
+    }
+    if (doc->estaModificado())
+        imagenDescartada = doc->imagen;
+}
+
 void CVedApp::archivoNuevo()
 {
     if (!guardarSiModificado())
@@ -134,7 +208,7 @@ void CVedApp::archivoNuevo()
 
 void CVedApp::archivoAbrir()
 {
-    const QString ruta = dialogos.archivoAbrir(ventanaPrincipal.get());
+    const QString ruta = dialogos.archivoAbrir(ventanaPrincipal.get(), carpetaInicial());
     if (!ruta.isEmpty())
         abrir(ruta, true);
 }
@@ -148,9 +222,12 @@ void CVedApp::abrirReciente(int indice)
 {
     if (indice < 0 || indice >= listaRecientes.size())
         return;
+    // A copy: saving at the save question reorders the list, and the entry
+    // then sits at another index, or has been dropped off the end.
+    const QString ruta = listaRecientes[indice];
     // An entry that can no longer be opened leaves the list.
-    if (abrir(listaRecientes[indice], true) == Apertura::fallido)
-        quitarReciente(indice);
+    if (abrir(ruta, true) == Apertura::fallido)
+        quitarReciente(ruta);
 }
 
 CVedApp::Apertura CVedApp::abrir(const QString& ruta, bool preguntar)
@@ -159,17 +236,33 @@ CVedApp::Apertura CVedApp::abrir(const QString& ruta, bool preguntar)
         return Apertura::cancelado;
     // The document checks the whole file before it touches the image, so a
     // failure leaves image, name and modified flag as they were.
-    if (!doc->alAbrirDocumento(rutaSistema(ruta))) {
-        QString motivo = QString::fromStdString(doc->ultimoError());
-        if (motivo.isEmpty())
-            motivo = QStringLiteral("No se puede abrir «%1».").arg(ruta);
-        dialogos.mensaje(ventanaPrincipal.get(), motivo);
+    std::string error; // also the document's ultimoError
+    if (!imagenes::abrir(*doc, rutaSistema(ruta), error)) {
+        dialogos.mensaje(ventanaPrincipal.get(), motivoApertura(ruta));
         return Apertura::fallido;
     }
-    doc->ponerRuta(rutaSistema(rutaAbsoluta(ruta)));
-    agregarReciente(rutaAbsoluta(ruta));
-    documentoCambiado();
+    recordarAbierto(ruta);
     return Apertura::abierto;
+}
+
+void CVedApp::recordarAbierto(const QString& ruta)
+{
+    switch (imagenes::formatoDe(rutaSistema(ruta))) {
+    case imagenes::Formato::ved:
+        doc->ponerRuta(rutaSistema(rutaAbsoluta(ruta)));
+        agregarReciente(rutaAbsoluta(ruta));
+        break;
+    case imagenes::Formato::ejemplo: break;
+    default: agregarReciente(rutaAbsoluta(ruta)); break;
+    }
+    documentoCambiado();
+    ventanaPrincipal->comandosImagen().imagenAbierta(ruta);
+}
+
+QString CVedApp::motivoApertura(const QString& ruta) const
+{
+    const QString motivo = QString::fromStdString(doc->ultimoError());
+    return motivo.isEmpty() ? QStringLiteral("No se puede abrir «%1».").arg(ruta) : motivo;
 }
 
 bool CVedApp::archivoGuardar()
@@ -181,8 +274,11 @@ bool CVedApp::archivoGuardar()
 
 bool CVedApp::archivoGuardarComo()
 {
-    QString propuesto = doc->ruta().empty() ? nombreDocumento() + QLatin1String(extensionArchivos)
-                                            : QFile::decodeName(QByteArray::fromStdString(doc->ruta()));
+    QString propuesto = nombreDocumento() + QLatin1String(extensionArchivos);
+    if (!doc->ruta().empty())
+        propuesto = QFile::decodeName(QByteArray::fromStdString(doc->ruta()));
+    else if (const QString carpeta = carpetaInicial(); !carpeta.isEmpty())
+        propuesto = QDir(carpeta).filePath(propuesto);
     const QString ruta = marco::conExtension(dialogos.archivoGuardar(ventanaPrincipal.get(), propuesto), QLatin1String(extensionArchivos));
     if (ruta.isEmpty())
         return false;
@@ -201,6 +297,7 @@ bool CVedApp::guardarEn(const QString& ruta)
     doc->ponerRuta(rutaSistema(rutaAbsoluta(ruta)));
     agregarReciente(rutaAbsoluta(ruta));
     ventanaPrincipal->ponerTitulo(nombreDocumento());
+    ventanaPrincipal->comandosImagen().imagenGuardada();
     return true;
 }
 
@@ -243,8 +340,8 @@ void CVedApp::agregarReciente(const QString& ruta)
     escribirRecientes();
 }
 
-void CVedApp::quitarReciente(int indice)
+void CVedApp::quitarReciente(const QString& ruta)
 {
-    listaRecientes.removeAt(indice);
+    listaRecientes.removeAll(ruta);
     escribirRecientes();
 }

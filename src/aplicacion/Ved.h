@@ -9,9 +9,12 @@
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
+
+#include "documento/VedDoc.h"
 
 class CMainFrame;
-class CVedDoc;
+class FinSesion;
 class CVedView;
 class QSettings;
 
@@ -27,6 +30,12 @@ inline constexpr const char* aplicacionAjustes = "Ved";
 // The document template: file-dialog filter and extension.
 inline constexpr const char* filtroArchivos = "Archivos Ved (*.ved)";
 inline constexpr const char* extensionArchivos = ".ved";
+// The open dialog also offers the other images Ved reads, after its own files.
+inline constexpr const char* filtrosAbrir = "Archivos Ved (*.ved);;Imágenes PBM (*.pbm);;Imágenes PNG y BMP (*.png *.bmp)"
+                                            ";;Todas las imágenes (*.ved *.pbm *.png *.bmp)";
+
+// Whether the platform shows windows to someone (not offscreen or minimal).
+bool pantallaVisible();
 
 // What the real dialogs say of Ved: its captions, document type and About box.
 marco::DatosDialogos datosDialogosVed();
@@ -43,9 +52,9 @@ public:
 
     // Start-up: settings and recent files, document, frame and view, then a new
     // document or the file `archivo`, then the window is shown. On failure the
-    // reason is written in Spanish to `errores`, no window is shown, and the
-    // result is false.
-    bool iniciar(const QString& archivo, std::ostream& errores);
+    // reason is written in Spanish to `errores` (and, with `avisarConCaja`,
+    // shown in a message box), no window is shown, and the result is false.
+    bool iniciar(const QString& archivo, std::ostream& errores, bool avisarConCaja = false);
 
     CVedDoc& documento() const { return *doc; }
     CVedView& vista() const { return *vistaPrincipal; }
@@ -61,19 +70,36 @@ public:
     bool abrirArchivo(const QString& ruta);
     // Asks to save a modified image; false when the user cancels or the save fails.
     bool guardarSiModificado();
+    // Whether the window may close: asks to save, unless logging out has just
+    // asked about this very image.
+    bool puedeCerrar();
+    // The desktop session is ending: asks to save a modified image, and calls
+    // the logout off when the user cancels or the save fails.
+    void alCerrarSesion(FinSesion& sesion);
 
     QString nombreDocumento() const; // file name, or "Sin título"
+    // Where the file dialogs start: the folder of the image, or else of the
+    // last file opened; empty when neither is there any more.
+    QString carpetaInicial() const;
     const QStringList& recientes() const { return listaRecientes; }
+    // The per-user settings everything of the program keeps its choices in.
+    QSettings& ajustesUsuario() const { return ajustes; }
 
 private:
     enum class Apertura { abierto, cancelado, fallido };
     Apertura abrir(const QString& ruta, bool preguntar);
+    // Why `ruta` could not be opened, as a sentence.
+    QString motivoApertura(const QString& ruta) const;
     bool guardarEn(const QString& ruta);
     // What the framework does when a document is attached anew: the title, the
     // view's extent and a full repaint.
     void documentoCambiado();
+    // After `ruta` has been opened: a .ved file becomes the document's file and
+    // a recent one; another image opens untitled but is still a recent file;
+    // an example is neither.
+    void recordarAbierto(const QString& ruta);
     void agregarReciente(const QString& ruta);
-    void quitarReciente(int indice);
+    void quitarReciente(const QString& ruta);
     void leerRecientes();
     void escribirRecientes();
 
@@ -81,6 +107,8 @@ private:
     QSettings& ajustes;
     QTranslator traduccionQt;
     QStringList listaRecientes;
+    // The image whose changes the user let go when logging out, while it stays so.
+    std::optional<decltype(CVedDoc::imagen)> imagenDescartada;
     std::unique_ptr<CVedDoc> doc;
     std::unique_ptr<CMainFrame> ventanaPrincipal;
     std::unique_ptr<CVedView> vistaPrincipal;

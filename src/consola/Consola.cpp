@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 
+#include "documento/FuentesImagen.h"
 #include "documento/VedDoc.h"
 #include "recursos.h"
 
@@ -30,15 +31,30 @@ bool esOpcion(const std::string& a) { return a.size() > 1 && a[0] == '-'; }
 Analisis analizar(const std::vector<std::string>& argumentos)
 {
     Orden orden;
-    bool ayuda = false, representar = false, etiquetar = false, exportar = false;
+    bool ayuda = false, version = false, representar = false, etiquetar = false, exportar = false;
+    bool exportarPasos = false;
     bool conAdyacencia = false, conDisposicion = false;
     std::optional<std::string> archivo;
     std::vector<std::string> archivos; // labeling takes a batch of them; other modes one
     bool soloArchivos = false; // after "--" nothing is an option
+    // "--convertir" takes the two files that stand anywhere on the line.
+    bool convertir = false, convertirVisto = false, listarEjemplos = false;
+    std::optional<std::string> destino, ejemplo;
+    for (const std::string& a : argumentos) {
+        if (a == "--")
+            break;
+        convertir = convertir || a == "--convertir";
+    }
 
     for (std::size_t i = 0; i < argumentos.size(); ++i) {
         std::string a = argumentos[i];
         if (soloArchivos || !esOpcion(a)) {
+            if (archivo && convertir && !destino) {
+                destino = a;
+                continue;
+            }
+            if (archivo && convertir)
+                return fallo("sobra el argumento «" + a + "»; «--convertir» solo admite la entrada y la salida");
             if (!archivo)
                 archivo = a;
             archivos.push_back(a);
@@ -71,6 +87,10 @@ Analisis analizar(const std::vector<std::string>& argumentos)
             if (!sinValor())
                 return fallo("la opción «" + a + "» no lleva valor");
             ayuda = true;
+        } else if (a == "--version") {
+            if (!sinValor())
+                return fallo("la opción «--version» no lleva valor");
+            version = true;
         } else if (a == "--representaciones") {
             if (!sinValor())
                 return fallo("la opción «--representaciones» no lleva valor");
@@ -118,6 +138,14 @@ Analisis analizar(const std::vector<std::string>& argumentos)
                 return fallo("falta el archivo de salida tras «--exportar»");
             orden.salida = *v;
             exportar = true;
+        } else if (a == "--exportar-pasos") {
+            if (exportarPasos)
+                return fallo("la opción «--exportar-pasos» aparece dos veces");
+            const auto v = valor();
+            if (!v || v->empty())
+                return fallo("falta el PDF o la carpeta de salida tras «--exportar-pasos»");
+            orden.salida = *v;
+            exportarPasos = true;
         } else if (a == "--disposicion") {
             if (conDisposicion)
                 return fallo("la opción «--disposicion» aparece dos veces");
@@ -131,20 +159,64 @@ Analisis analizar(const std::vector<std::string>& argumentos)
             else
                 return fallo("disposición desconocida «" + *v + "»; use grande o pequena");
             conDisposicion = true;
+        } else if (a == "--estadisticas") {
+            if (!sinValor())
+                return fallo("la opción «--estadisticas» no lleva valor");
+            if (orden.estadisticas)
+                return fallo("la opción «--estadisticas» aparece dos veces");
+            orden.estadisticas = true;
+        } else if (a == "--convertir" || a == "--ejemplos") {
+            if (!sinValor())
+                return fallo("la opción «" + a + "» no lleva valor");
+            bool& vista = a == "--convertir" ? convertirVisto : listarEjemplos;
+            if (vista)
+                return fallo("la opción «" + a + "» aparece dos veces");
+            vista = true;
+        } else if (a == "--ejemplo") {
+            if (ejemplo)
+                return fallo("la opción «--ejemplo» aparece dos veces");
+            const auto v = valor();
+            if (!v || v->empty())
+                return fallo("falta el nombre del ejemplo tras «--ejemplo»; «ved --ejemplos» dice cuáles hay");
+            ejemplo = std::string(imagenes::prefijoEjemplo) + *v;
         } else {
             return fallo("opción desconocida «" + argumentos[i] + "»");
         }
     }
 
-    const bool soloEtiquetar = etiquetar && !exportar && !ayuda && !representar;
+    // Only labeling takes a batch of images.
+    const bool soloEtiquetar =
+        etiquetar && !exportar && !exportarPasos && !ayuda && !version && !representar && !listarEjemplos;
     if (archivos.size() > 1 && !soloEtiquetar)
         return fallo("sobra el argumento «" + archivos[1] + "»; solo se admite un archivo de imagen");
 
-    const int modos = ayuda + representar + exportar + (etiquetar && !exportar);
+    const int modos = ayuda + version + representar + exportar + exportarPasos
+                      + (etiquetar && !exportar && !exportarPasos) + convertir + listarEjemplos;
     if (modos > 1) {
         if (ayuda)
             return fallo("«--help» no admite otros argumentos");
-        return fallo("elija un solo modo: «--representaciones», «--etiquetar» o «--exportar»");
+        if (version)
+            return fallo("«--version» no admite otros argumentos");
+        if (listarEjemplos)
+            return fallo("«--ejemplos» no admite otros argumentos");
+        return fallo("elija un solo modo: «--representaciones», «--etiquetar», «--exportar», «--exportar-pasos» o "
+                     "«--convertir»");
+    }
+    if (listarEjemplos) {
+        if (archivo || ejemplo || conAdyacencia || conDisposicion || orden.equivalencias || orden.pasos
+            || orden.estadisticas)
+            return fallo("«--ejemplos» no admite otros argumentos");
+        orden.modo = Modo::ejemplos;
+        return {true, orden, {}};
+    }
+    if (ejemplo) {
+        // The example stands first, in place of the image file.
+        if (archivo && !(convertir && !destino))
+            return fallo("sobra el argumento «" + (destino ? *destino : *archivo)
+                         + "»; «--ejemplo» ya indica la imagen");
+        if (archivo)
+            destino = archivo;
+        archivo = ejemplo;
     }
     if (ayuda) {
         if (archivo || conAdyacencia || conDisposicion || orden.equivalencias || orden.pasos)
@@ -152,8 +224,18 @@ Analisis analizar(const std::vector<std::string>& argumentos)
         orden.modo = Modo::ayuda;
         return {true, orden, {}};
     }
+    if (version) {
+        if (archivo || conAdyacencia || conDisposicion || orden.equivalencias || orden.pasos)
+            return fallo("«--version» no admite otros argumentos");
+        orden.modo = Modo::version;
+        return {true, orden, {}};
+    }
 
-    if (exportar)
+    if (convertir)
+        orden.modo = Modo::convertir;
+    else if (exportarPasos)
+        orden.modo = Modo::exportarPasos;
+    else if (exportar)
         orden.modo = Modo::exportar;
     else if (etiquetar)
         orden.modo = Modo::etiquetar;
@@ -167,11 +249,27 @@ Analisis analizar(const std::vector<std::string>& argumentos)
     if (conAdyacencia && !etiquetar)
         return fallo("«--adyacencia» solo sirve junto con «--etiquetar»");
     if (orden.equivalencias && !modoEtiquetar)
-        return fallo("«--equivalencias» solo sirve con «--etiquetar» (sin «--exportar»)");
+        return fallo("«--equivalencias» solo sirve con «--etiquetar» (sin «--exportar» ni «--exportar-pasos»)");
     if (orden.pasos && !modoEtiquetar)
-        return fallo("«--pasos» solo sirve con «--etiquetar» (sin «--exportar»)");
-    if (conDisposicion && !exportar)
-        return fallo("«--disposicion» solo sirve junto con «--exportar»");
+        return fallo("«--pasos» solo sirve con «--etiquetar» (sin «--exportar» ni «--exportar-pasos»)");
+    if (conDisposicion && !exportar && !exportarPasos)
+        return fallo("«--disposicion» solo sirve junto con «--exportar» o «--exportar-pasos»");
+    if (orden.estadisticas && !modoEtiquetar)
+        return fallo("«--estadisticas» solo sirve con «--etiquetar» (sin «--exportar» ni «--exportar-pasos»)");
+    if (exportarPasos && !etiquetar)
+        return fallo("«--exportar-pasos» necesita «--etiquetar ALGORITMO»: los pasos son los de un etiquetado");
+    if (convertir) {
+        if (!archivo)
+            return fallo("faltan la entrada y la salida tras «--convertir»");
+        if (!destino)
+            return fallo("falta el archivo de salida de «--convertir»");
+        if (archivo->empty() || destino->empty())
+            return fallo("el nombre de un archivo de «--convertir» está vacío");
+        if (!imagenes::formatoPorExtension(*destino))
+            return fallo("no se sabe convertir a «" + *destino
+                         + "»; la salida debe acabar en .ved, .pbm, .png o .bmp");
+        orden.salida = *destino;
+    }
 
     if (archivo)
         orden.archivo = *archivo;
@@ -188,16 +286,25 @@ std::string textoAyuda()
 {
     return "Uso:\n"
            "  ved [ARCHIVO.ved]\n"
+           "  ved --ejemplo NOMBRE\n"
            "  ved --representaciones ARCHIVO.ved\n"
-           "  ved --etiquetar ALGORITMO [--adyacencia 4|8] [--equivalencias] [--pasos] ARCHIVO.ved...\n"
+           "  ved --etiquetar ALGORITMO [--adyacencia 4|8] [--equivalencias] [--pasos]\n"
+           "      [--estadisticas] ARCHIVO.ved...\n"
            "  ved --exportar SALIDA.png [--disposicion grande|pequena]\n"
            "      [--etiquetar ALGORITMO [--adyacencia 4|8]] ARCHIVO.ved\n"
+           "  ved --exportar-pasos SALIDA --etiquetar ALGORITMO [--adyacencia 4|8]\n"
+           "      [--disposicion grande|pequena] ARCHIVO.ved\n"
+           "  ved --convertir ENTRADA SALIDA\n"
+           "  ved --ejemplos\n"
            "  ved --help\n"
+           "  ved --version\n"
            "\n"
            "Ved es una herramienta para aprender el etiquetado de componentes conexas\n"
            "en imágenes binarias de 32 × 32 celdas.\n"
            "\n"
            "Sin opciones abre la ventana con una imagen nueva, o con ARCHIVO.ved si se indica.\n"
+           "En lugar de ARCHIVO.ved vale también una imagen PBM (.pbm), PNG (.png) o BMP\n"
+           "(.bmp) de 32 × 32 píxeles, o uno de los ejemplos como «ejemplo:NOMBRE».\n"
            "\n"
            "Modos:\n"
            "  --representaciones     Escribe las cuatro representaciones de la imagen:\n"
@@ -213,13 +320,33 @@ std::string textoAyuda()
            "                         errores, etiqueta los demás y termina con estado 1.\n"
            "  --exportar SALIDA.png  Guarda en SALIDA.png la imagen de la ventana, sin\n"
            "                         abrirla; con «--etiquetar», la del resultado final.\n"
+           "  --exportar-pasos SALIDA\n"
+           "                         Guarda cada pulsación de «Paso siguiente» del\n"
+           "                         etiquetado: la imagen de la ventana en ese momento\n"
+           "                         y, debajo, «Paso N de M» y lo que hace el paso.\n"
+           "                         Si SALIDA termina en .pdf, un PDF con una página por\n"
+           "                         pulsación; si no, una carpeta con paso-001.png, …\n"
+           "                         y pasos.txt (las líneas de «--pasos»).\n"
+           "                         Con «-» en lugar de SALIDA.png, el PNG va a la\n"
+           "                         salida estándar.\n"
+           "  --convertir ENTRADA SALIDA\n"
+           "                         Convierte la imagen ENTRADA en SALIDA según la\n"
+           "                         extensión de esta: .ved, .pbm, .png o .bmp (un píxel\n"
+           "                         por celda, negro para el objeto).\n"
+           "  --ejemplos             Enumera los ejemplos que trae Ved, con lo que enseña\n"
+           "                         cada uno.\n"
+           "  --ejemplo NOMBRE       Abre la ventana con el ejemplo NOMBRE.\n"
            "  -h, --help             Muestra esta ayuda.\n"
+           "  --version              Muestra la versión del programa.\n"
            "\n"
            "Opciones:\n"
            "  ALGORITMO              secuencias, arboles, mats o cuaternario.\n"
            "  --adyacencia 4|8       Tipo de adyacencia del etiquetado (4 por omisión).\n"
            "  --equivalencias        Escribe también la tabla de equivalencias.\n"
            "  --pasos                Describe antes cada pulsación de «Paso siguiente».\n"
+           "  --estadisticas         Escribe después, por cada componente, su área, sus\n"
+           "                         filas y columnas extremas y su centro, y al final\n"
+           "                         el número de componentes.\n"
            "  --disposicion grande|pequena\n"
            "                         Disposición de la ventana exportada: la de una\n"
            "                         pantalla de al menos 1024 × 768 (grande, por omisión)\n"
@@ -232,11 +359,16 @@ std::string textoAyuda()
            "llamada es incorrecta.\n";
 }
 
+std::string textoVersion()
+{
+    return "ved " VED_VERSION "\n";
+}
+
 bool abrirImagen(CVedDoc& doc, const std::string& archivo, std::ostream& errores)
 {
-    if (doc.alAbrirDocumento(archivo))
+    std::string motivo;
+    if (imagenes::abrir(doc, archivo, motivo))
         return true;
-    std::string motivo = doc.ultimoError();
     if (motivo.empty())
         motivo = "no se puede abrir «" + archivo + "».";
     // The document's reasons start a sentence; after "ved: " they read on.
@@ -244,6 +376,17 @@ bool abrirImagen(CVedDoc& doc, const std::string& archivo, std::ostream& errores
         motivo[0] = static_cast<char>(motivo[0] - 'A' + 'a');
     errores << "ved: " << motivo << '\n';
     return false;
+}
+
+int escribirResultado(std::ostream& salida, std::string_view resultado, std::ostream& errores)
+{
+    salida.write(resultado.data(), static_cast<std::streamsize>(resultado.size()));
+    salida.flush();
+    if (!salida) {
+        errores << "ved: no se ha podido escribir el resultado.\n";
+        return salidaArchivo;
+    }
+    return salidaBien;
 }
 
 int comandoDeAlgoritmo(int algoritmo)

@@ -4,13 +4,14 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CVedDoc;
 
 namespace consola {
 
-enum class Modo { ventana, ayuda, representaciones, etiquetar, exportar };
+enum class Modo { ventana, ayuda, version, representaciones, etiquetar, exportar, exportarPasos, convertir, ejemplos };
 
 struct Orden {
     Modo modo = Modo::ventana;
@@ -20,8 +21,9 @@ struct Orden {
     bool adyacencia4 = true;
     bool equivalencias = false;   // --equivalencias
     bool pasos = false;           // --pasos
-    std::string salida;           // --exportar SALIDA.png
+    std::string salida;           // --exportar SALIDA.png; --exportar-pasos SALIDA; --convertir ENTRADA SALIDA
     bool disposicionGrande = true; // --disposicion grande|pequena
+    bool estadisticas = false;    // --estadisticas
 };
 
 struct Analisis {
@@ -36,12 +38,18 @@ inline constexpr int salidaLlamada = 2; // a wrong call
 
 Analisis analizar(const std::vector<std::string>& argumentos);
 std::string textoAyuda();
+std::string textoVersion(); // "ved 1.0"
 
 // Opens the image of a command-line mode; on failure writes "ved: <reason>" to
 // `errores` and returns false, leaving the document as it was.
 bool abrirImagen(CVedDoc& doc, const std::string& archivo, std::ostream& errores);
 // The representation command that starts labeling algorithm 1..4; 0 for none.
 int comandoDeAlgoritmo(int algoritmo);
+
+// Writes a mode's whole result to `salida` and makes sure it got there: a full
+// disk or a closed output is told on `errores` ("no se ha podido escribir el
+// resultado") with status salidaArchivo. Returns the exit status.
+int escribirResultado(std::ostream& salida, std::string_view resultado, std::ostream& errores);
 
 // Each returns the exit status; on failure nothing is written to `salida`.
 int representaciones(const Orden& orden, std::ostream& salida, std::ostream& errores);

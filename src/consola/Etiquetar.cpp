@@ -6,6 +6,7 @@
 #include <string>
 
 #include "consola/Consola.h"
+#include "consola/Imagenes.h"
 #include "consola/VentanaAutomatica.h"
 #include "documento/EtiquetasCeldas.h"
 #include "documento/VedDoc.h"
@@ -79,6 +80,8 @@ bool etiquetarArchivo(const Orden& orden, int representacion, const std::string&
         }
         s += '\n';
     }
+    if (orden.estadisticas)
+        s += textoEstadisticas(etiquetas);
     return true;
 }
 
@@ -96,8 +99,7 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
         std::string s;
         if (!etiquetarArchivo(orden, representacion, orden.archivo, s, errores))
             return salidaArchivo;
-        salida << s;
-        return salidaBien;
+        return escribirResultado(salida, s, errores);
     }
 
     // A batch: each file under its name, in the order given; one that cannot be
@@ -110,9 +112,9 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
             continue;
         }
         s += '\n';
-        salida << s;
+        if (escribirResultado(salida, s, errores) != salidaBien)
+            return salidaArchivo; // the output is gone: nothing more can be told
     }
-    salida.flush();
     return estado;
 }
 

@@ -33,13 +33,7 @@ int representaciones(const Orden& orden, std::ostream& salida, std::ostream& err
         s += " " + textoBloqueMAT(doc.mats[i]);
     s += '\n';
 
-    salida << s;
-    salida.flush();
-    if (!salida) {
-        errores << "ved: no se ha podido escribir el resultado.\n";
-        return salidaArchivo;
-    }
-    return salidaBien;
+    return escribirResultado(salida, s, errores);
 }
 
 } // namespace consola

@@ -51,6 +51,11 @@ public:
     int modo = modoEdicion;                  // a ModoEtiquetado value
     unsigned char adyacencia4 = 1;           // 1 = 4-adjacency, 0 = 8-adjacency
 
+    // Other sources of an image (documento/FuentesImagen.h) open their files
+    // the same way and tell their failures the same way.
+    using marco::Documento::pasoAbrirBase;
+    using marco::Documento::ponerError;
+
     bool alNuevoDocumento() override;
     bool alAbrirDocumento(const std::string& ruta) override;
     bool alGuardarDocumento(const std::string& ruta) override;

@@ -5,33 +5,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include "marco/Vista.h"
 
 namespace marco {
-
-std::string textoErrorSistema(int numeroError)
-{
-    switch (numeroError) {
-    case ENOENT: return "el archivo no existe";
-    case EACCES:
-    case EPERM: return "no tiene permiso para acceder a él";
-    case EISDIR: return "es una carpeta, no un archivo";
-    case ENOTDIR: return "una parte de la ruta no es una carpeta";
-    case ENOSPC: return "no queda espacio en el disco";
-    case EROFS: return "el disco es de solo lectura";
-    case ENAMETOOLONG: return "el nombre es demasiado largo";
-    case EMFILE:
-    case ENFILE: return "hay demasiados archivos abiertos";
-    case EFBIG: return "el archivo sería demasiado grande";
-    case EDQUOT: return "se ha agotado la cuota de disco";
-    case EIO: return "error de lectura o escritura en el disco";
-    case ELOOP: return "la ruta tiene demasiados enlaces simbólicos";
-    case ENXIO: return "no es un archivo normal";
-    default: return std::string("error del sistema ") + std::to_string(numeroError);
-    }
-}
 
 Documento::~Documento()
 {
@@ -71,8 +50,11 @@ bool Documento::alNuevoDocumento()
 
 bool Documento::alAbrirDocumento(const std::string& ruta)
 {
-    if (!pasoAbrirBase(ruta))
+    const int fd = pasoAbrirBase(ruta);
+    if (fd < 0)
         return false;
+    ::close(fd);
+    ponerModificado(false);
     ruta_ = ruta;
     return true;
 }
@@ -84,22 +66,44 @@ bool Documento::alGuardarDocumento(const std::string& ruta)
     return true;
 }
 
-bool Documento::pasoAbrirBase(const std::string& ruta)
+int Documento::pasoAbrirBase(const std::string& ruta)
 {
-    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        ponerError("No se puede abrir «" + ruta + "»: " + textoErrorSistema(errno) + ".");
-        return false;
-    }
+    falloApertura_ = {};
+    auto fallo = [this](int numeroError, TipoArchivo tipo) {
+        falloApertura_ = {numeroError, tipo};
+        return -1;
+    };
+    // A look by name first, so that nothing but a regular file is ever opened:
+    // opening a device can have effects of its own.
     struct stat info {};
-    const bool esCarpeta = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
-    ::close(fd);
-    if (esCarpeta) {
-        ponerError("No se puede abrir «" + ruta + "»: " + textoErrorSistema(EISDIR) + ".");
-        return false;
+    if (::stat(ruta.c_str(), &info) != 0) {
+        const int error = errno;
+        struct stat enlace {};
+        if (error == ENOENT && ::lstat(ruta.c_str(), &enlace) == 0 && S_ISLNK(enlace.st_mode))
+            return fallo(0, TipoArchivo::enlaceRoto);
+        return fallo(error, TipoArchivo::normal);
     }
-    ponerModificado(false);
-    return true;
+    if (!S_ISREG(info.st_mode))
+        return fallo(0, tipoArchivo(info.st_mode, 0));
+
+    // Without waiting, in case the name now leads to a pipe; the descriptor is
+    // what is checked and read from then on, and it never waits either (a
+    // regular file has its bytes at once).
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return fallo(errno, TipoArchivo::normal);
+    struct statfs sistema {};
+    if (::fstat(fd, &info) != 0 || ::fstatfs(fd, &sistema) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return fallo(error, TipoArchivo::normal);
+    }
+    const TipoArchivo tipo = tipoArchivo(info.st_mode, static_cast<long>(sistema.f_type));
+    if (tipo != TipoArchivo::normal) {
+        ::close(fd);
+        return fallo(0, tipo);
+    }
+    return fd;
 }
 
 Vista::~Vista()

@@ -6,13 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "marco/FalloArchivo.h"
+
 namespace marco {
 
 class Vista;
-
-// Spanish wording of a system error number, for messages about files
-// ("el archivo no existe"), to follow "No se puede abrir «…»: ".
-std::string textoErrorSistema(int numeroError);
 
 class Documento {
 public:
@@ -44,10 +42,18 @@ public:
     // Why the last open or save failed, in Spanish, for the message the user sees.
     const std::string& ultimoError() const { return ultimoError_; }
 
+    // Why the framework's own open step last refused a file.
+    const FalloArchivo& falloApertura() const { return falloApertura_; }
+
 protected:
-    // The framework's own open step: the file must be readable (not a folder);
-    // then the modified flag is cleared. On failure the reason is kept in ultimoError.
-    bool pasoAbrirBase(const std::string& ruta);
+    // The framework's own open step. The file is opened once, here, and what is
+    // checked is that very descriptor, so a name swapped meanwhile cannot slip
+    // through: only a regular file is accepted, never a folder, pipe, socket or
+    // device, which could keep the program waiting or give bytes without end.
+    // Returns the descriptor, open for reading, for the caller to read and close;
+    // -1 on failure, with the reason in falloApertura. The caller clears the
+    // modified flag once it has taken the contents.
+    int pasoAbrirBase(const std::string& ruta);
     void ponerError(std::string texto) { ultimoError_ = std::move(texto); }
 
 private:
@@ -55,6 +61,7 @@ private:
     std::vector<Vista*> vistas_;
     std::string ruta_;
     std::string ultimoError_;
+    FalloArchivo falloApertura_;
 };
 
 } // namespace marco

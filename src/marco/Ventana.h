@@ -23,6 +23,10 @@ public:
     virtual void invalidar() = 0;
     // Takes the next message (blocking), translates and dispatches it.
     virtual void procesarSiguienteMensaje() = 0;
+    // A repaint that invalidar() asked for is done now, into the window's own
+    // picture, without a turn of the message loop; it shows at the next turn.
+    // A window that keeps no picture of its own has nothing to do.
+    virtual void redibujarAhora() {}
     // Modal message box with an OK button.
     virtual void mensaje(const std::string& texto) = 0;
     // Primary screen size in pixels.

@@ -38,10 +38,14 @@ const unsigned char* CVedView::banderaDe(int id) const
     }
 }
 
-bool CVedView::atiende(int id) const { return banderaDe(id) != nullptr; }
+bool CVedView::atiende(int id) const { return banderaDe(id) != nullptr || id == ids::interrumpir; }
 
 bool CVedView::habilitado(int id) const
 {
+    if (id == ids::interrumpir) {
+        // A run in progress, or a representation chosen and its run not started.
+        return ejecutando ? !abandonada : doc.modo > 0 && habPaso != 0;
+    }
     const unsigned char* b = banderaDe(id);
     return b && *b != 0;
 }
@@ -58,6 +62,7 @@ void CVedView::ejecutar(int id)
     case ids::adyacencia: comandoAdyacencia(); break;
     case ids::pasoSiguiente: comandoPasoSiguiente(); break;
     case ids::terminar: comandoTerminar(); break;
+    case ids::interrumpir: comandoInterrumpir(); break;
     default: break; // file and exit commands belong to the frame and the document
     }
 }
@@ -145,20 +150,77 @@ void CVedView::comandoTerminar()
     }
 }
 
+void CVedView::comandoInterrumpir()
+{
+    if (ejecutando) {
+        // Closing the window goes on taking precedence.
+        if (corte != Corte::cierre)
+            cortar(Corte::interrupcion);
+    } else if (doc.modo > 0 && habPaso) {
+        // The run was not started: only the choice of algorithm comes back.
+        ponerRepresentaciones(*this, 1);
+        habAdyacencia = habEditar = 1;
+        habEtiquetar = habPaso = habTerminar = 0;
+        ponerArchivo(*this, 1);
+        doc.modo = modoEtiquetado;
+        doc.redibujarVistas();
+    }
+}
+
+void CVedView::irAlPaso(int paso)
+{
+    if (!ejecutando || paso < 1 || corte == Corte::cierre || corte == Corte::interrupcion)
+        return;
+    pasoReinicio = paso;
+    cortar(Corte::reinicio);
+}
+
+void CVedView::cortar(Corte motivo)
+{
+    corte = motivo;
+    abandonada = true;
+    // Redraws the algorithms skip under "Terminar" are skipped as well.
+    terminar = 1;
+    resultadoFinal = 0;
+}
+
 void CVedView::ejecutarAlgoritmo()
 {
-    abandonada = false;
-    pasoPendiente = EventoPaso{};
-    hayPasoMostrado = false;
-    pasosMostrados = 0;
+    corte = Corte::ninguno;
+    pasoDestino = 0;
+    for (;;) {
+        abandonada = false;
+        pasoPendiente = EventoPaso{};
+        hayPasoMostrado = false;
+        pasosMostrados = 0;
+        // Live drawing starts on the picture as it was before the run: a
+        // repaint still pending (the choice of the representation) is done
+        // first, or it would wipe the run's first steps at the first wait.
+        ejecutando = 0;
+        ventanaVista.redibujarAhora();
+        ejecutando = 1;
 
-    switch (doc.modo) {
-    case modoSecuencias: etiquetarSecuencias(); break;
-    case modoArbolesBinarios: etiquetarArbolesBinarios(); break;
-    case modoMATs: etiquetarMATs(); break;
-    case modoCuaternario: etiquetarArbolesCuaternarios(); break;
-    default: break;
+        switch (doc.modo) {
+        case modoSecuencias: etiquetarSecuencias(); break;
+        case modoArbolesBinarios: etiquetarArbolesBinarios(); break;
+        case modoMATs: etiquetarMATs(); break;
+        case modoCuaternario: etiquetarArbolesCuaternarios(); break;
+        default: break;
+        }
+        if (corte != Corte::reinicio)
+            break;
+        // The abandoned run has unwound: start over from the picture before it
+        // and run through the steps before the one asked for.
+        corte = Corte::ninguno;
+        pasoDestino = pasoReinicio;
+        terminar = 0;
+        resultadoFinal = 0;
+        siguientePaso = doc.modo == modoSecuencias ? 1 : 0;
+        doc.redibujarVistas();
     }
+    pasoDestino = 0;
+    const bool interrumpido = corte == Corte::interrupcion;
+    corte = Corte::ninguno;
 
     ejecutando = 0;
     ponerRepresentaciones(*this, 1);
@@ -167,6 +229,11 @@ void CVedView::ejecutarAlgoritmo()
     habTerminar = 0;
     habPaso = 0;
     ponerArchivo(*this, 1);
+    if (interrumpido) {
+        // Back to the choice of algorithm, as "Etiquetado de componentes conexas" leaves it.
+        doc.modo = modoEtiquetado;
+        doc.redibujarVistas();
+    }
 
     pasoPendiente.hechos.clear();
     if (!abandonada && observador) {
@@ -190,20 +257,38 @@ void CVedView::mostrarPaso()
         observador->pasoMostrado(pasoMostrado);
 }
 
+void CVedView::saltarPaso()
+{
+    pasoMostrado = std::move(pasoPendiente);
+    pasoPendiente = EventoPaso{};
+    pasoMostrado.numero = ++pasosMostrados;
+    pasoMostrado.modo = doc.modo;
+    hayPasoMostrado = true;
+}
+
 void CVedView::esperarPaso()
 {
     if (abandonada) {
-        // The window is closing: no wait may hold the run any more.
+        // The window is closing, or the run is cut short: no wait may hold it any more.
         siguientePaso = 0;
         resultadoFinal = 0;
         pasoPendiente.hechos.clear();
         return;
     }
+    if (ejecutando && !resultadoFinal && !terminar && !siguientePaso && pasosMostrados + 1 < pasoDestino) {
+        // A step before the one a restart stops at: everything happens as at
+        // a wait that waits, except the turn of the message loop.
+        ventanaVista.redibujarAhora();
+        saltarPaso();
+        return;
+    }
     if (ejecutando && !resultadoFinal) {
         bool esperado = false;
         while (!terminar && !siguientePaso && !abandonada) {
-            // Only a wait that really waits shows what the screen holds now.
+            // Only a wait that really waits shows what the screen holds now,
+            // and what the screen holds is the same however soon the press comes.
             if (!esperado) {
+                ventanaVista.redibujarAhora();
                 mostrarPaso();
                 esperado = true;
             }
@@ -217,6 +302,7 @@ void CVedView::esperarPaso()
         bool esperado = false;
         while (resultadoFinal && !abandonada) {
             if (!esperado) {
+                ventanaVista.redibujarAhora();
                 anotarResumenFinal();
                 mostrarPaso();
                 esperado = true;
@@ -229,10 +315,8 @@ void CVedView::esperarPaso()
 
 void CVedView::abandonar()
 {
-    abandonada = true;
-    // Redraws the algorithms skip under "Terminar" are skipped as well.
-    terminar = 1;
-    resultadoFinal = 0;
+    // Also when a restart or an interruption is pending: the window goes first.
+    cortar(Corte::cierre);
 }
 
 void CVedView::anotar(const HechoPaso& hecho)

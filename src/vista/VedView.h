@@ -86,11 +86,24 @@ public:
     void comandoAdyacencia();
     void comandoPasoSiguiente();
     void comandoTerminar();
+    // "Interrumpir etiquetado": a run ends without waiting for its end, and the
+    // choice of algorithm comes back with no labels shown; before the run has
+    // started it only goes back to that choice.
+    void comandoInterrumpir();
     void esperarPaso();
     // The window is going away while a run waits: every pending and later wait
     // returns at once and the algorithm runs out without pausing.
     void abandonar();
+    // The run was cut short: by the window going away or by "Interrumpir etiquetado".
     bool abandonado() const { return abandonada; }
+    // A run waits with a step on screen: it may be taken back to another step.
+    bool puedeIrAlPaso() const { return ejecutando && hayPasoMostrado && !abandonada; }
+    // The run waiting now starts over and stops at its step `paso` (1 = the
+    // first pause of a run in step mode); the steps before it are run through
+    // without a turn of the message loop, so the picture, the table and the
+    // step told are those a forward run shows there. A step past the end
+    // stops at the final hold.
+    void irAlPaso(int paso);
 
     // ---- Equivalence table ---------------------------------------------------------
     // Resolves `equivalencias` into smallest labels: the final label of every
@@ -221,9 +234,15 @@ public:
     bool enEjecucion() const { return ejecutando != 0; }
 
 private:
+    // Why the waits of a run return at once.
+    enum class Corte : unsigned char { ninguno, cierre, interrupcion, reinicio };
+
     CVedDoc& doc;
     marco::Ventana& ventanaVista;
     bool abandonada = false;
+    Corte corte = Corte::ninguno;
+    int pasoReinicio = 0; // the step a pending restart stops at
+    int pasoDestino = 0;  // waits before this step of the run pass without waiting
     ObservadorPasos* observador = nullptr;
     EventoPaso pasoPendiente; // facts since the last pause
     EventoPaso pasoMostrado;
@@ -232,6 +251,8 @@ private:
 
     void ejecutarAlgoritmo(); // the algorithm of `modo`, then the reset after the run
     void mostrarPaso();       // the pending facts become the step on screen and are told
+    void saltarPaso();        // the same for a step a restart runs through: nobody is told
+    void cortar(Corte motivo); // every wait of the run returns at once
     void anotarResumenFinal(); // what the final hold shows: the distinct final labels
     unsigned char* banderaDe(int id);
     const unsigned char* banderaDe(int id) const;

@@ -40,6 +40,7 @@ TEST(Analizar, LlamadasValidas)
         {.args = {"imagen.ved"}, .modo = Modo::ventana, .archivo = "imagen.ved"},
         {.args = {"--help"}, .modo = Modo::ayuda},
         {.args = {"-h"}, .modo = Modo::ayuda},
+        {.args = {"--version"}, .modo = Modo::version},
         {.args = {"--representaciones", "a.ved"}, .modo = Modo::representaciones, .archivo = "a.ved"},
         {.args = {"a.ved", "--representaciones"}, .modo = Modo::representaciones, .archivo = "a.ved"},
         {.args = {"--etiquetar", "secuencias", "a.ved"}, .modo = Modo::etiquetar, .archivo = "a.ved", .algoritmo = 1},
@@ -58,6 +59,12 @@ TEST(Analizar, LlamadasValidas)
                   "a.ved"},
          .modo = Modo::exportar, .archivo = "a.ved", .algoritmo = 3, .adyacencia4 = false, .salida = "s.png",
          .grande = true},
+        {.args = {"--exportar-pasos", "clase.pdf", "--etiquetar", "secuencias", "a.ved"},
+         .modo = Modo::exportarPasos, .archivo = "a.ved", .algoritmo = 1, .salida = "clase.pdf"},
+        {.args = {"a.ved", "--disposicion=pequena", "--etiquetar", "cuaternario", "--exportar-pasos=pasos",
+                  "--adyacencia", "8"},
+         .modo = Modo::exportarPasos, .archivo = "a.ved", .algoritmo = 4, .adyacencia4 = false, .salida = "pasos",
+         .grande = false},
     };
     for (const Valida& c : casos) {
         SCOPED_TRACE(unir(c.args));
@@ -116,6 +123,16 @@ TEST(Analizar, LlamadasIncorrectasExplicanQueFalla)
         {{"--exportar"}, "falta el archivo de salida"},
         {{"--exportar", "--etiquetar", "mats", "a.ved"}, "falta el archivo de salida"},
         {{"--pasos=si", "a.ved"}, "no lleva valor"},
+        {{"--exportar-pasos", "p.pdf", "a.ved"}, "«--exportar-pasos» necesita «--etiquetar ALGORITMO»"},
+        {{"--exportar-pasos", "--etiquetar", "mats", "a.ved"}, "falta el PDF o la carpeta de salida"},
+        {{"--exportar-pasos", "p.pdf", "--exportar", "s.png", "--etiquetar", "mats", "a.ved"}, "elija un solo modo"},
+        {{"--exportar-pasos", "p.pdf", "--etiquetar", "mats", "--pasos", "a.ved"}, "«--pasos» solo sirve"},
+        {{"--exportar-pasos", "p.pdf", "--exportar-pasos", "q.pdf", "--etiquetar", "mats", "a.ved"},
+         "aparece dos veces"},
+        {{"--exportar-pasos", "p.pdf", "--etiquetar", "mats"}, "falta el archivo de imagen"},
+        {{"--version", "a.ved"}, "«--version» no admite otros argumentos"},
+        {{"--version", "--representaciones", "a.ved"}, "«--version» no admite otros argumentos"},
+        {{"--version=2"}, "«--version» no lleva valor"},
     };
     for (const auto& [args, texto] : casos) {
         SCOPED_TRACE(unir(args));
@@ -131,8 +148,74 @@ TEST(Ayuda, DescribeCadaOpcion)
 {
     const std::string ayuda = consola::textoAyuda();
     for (const char* o : {"--representaciones", "--etiquetar", "--adyacencia", "--equivalencias", "--pasos",
-                          "--exportar", "--disposicion", "--help", "secuencias", "arboles", "mats", "cuaternario",
-                          "grande", "pequena"})
+                          "--exportar", "--exportar-pasos", "--disposicion", "--help", "secuencias", "arboles", "mats",
+                          "cuaternario", "grande", "pequena", "--version"})
+        EXPECT_NE(ayuda.find(o), std::string::npos) << o;
+}
+
+TEST(Version, EsLaDelPrograma)
+{
+    EXPECT_EQ(consola::textoVersion(), "ved 1.0\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Analizar, ConvertirEjemplosYEstadisticas)
+{
+    struct Caso {
+        Args args;
+        Modo modo;
+        std::string archivo;
+        std::string salida{};
+        bool estadisticas = false;
+    };
+    const std::vector<Caso> validas = {
+        {{"--convertir", "a.ved", "b.png"}, Modo::convertir, "a.ved", "b.png"},
+        {{"a.pbm", "--convertir", "b.ved"}, Modo::convertir, "a.pbm", "b.ved"},
+        {{"--convertir", "ejemplo:u", "u.pbm"}, Modo::convertir, "ejemplo:u", "u.pbm"},
+        {{"--convertir", "--ejemplo", "u", "u.PBM"}, Modo::convertir, "ejemplo:u", "u.PBM"},
+        {{"--convertir", "--", "-a.ved", "-b.bmp"}, Modo::convertir, "-a.ved", "-b.bmp"},
+        {{"--ejemplos"}, Modo::ejemplos, ""},
+        {{"--ejemplo", "tablero"}, Modo::ventana, "ejemplo:tablero"},
+        {{"--ejemplo=espiral", "--etiquetar", "mats"}, Modo::etiquetar, "ejemplo:espiral"},
+        {{"--etiquetar", "arboles", "--estadisticas", "a.ved"}, Modo::etiquetar, "a.ved", "", true},
+    };
+    for (const Caso& c : validas) {
+        SCOPED_TRACE(unir(c.args));
+        const consola::Analisis a = consola::analizar(c.args);
+        ASSERT_TRUE(a.valida) << a.error;
+        EXPECT_EQ(a.orden.modo, c.modo);
+        EXPECT_EQ(a.orden.archivo, c.archivo);
+        EXPECT_EQ(a.orden.salida, c.salida);
+        EXPECT_EQ(a.orden.estadisticas, c.estadisticas);
+    }
+
+    const std::vector<std::pair<Args, std::string>> incorrectas = {
+        {{"--convertir"}, "faltan la entrada y la salida"},
+        {{"--convertir", "a.ved"}, "falta el archivo de salida"},
+        {{"--convertir", "a.ved", "b.png", "c.png"}, "sobra el argumento «c.png»"},
+        {{"--convertir", "a.ved", "b.jpg"}, "no se sabe convertir a «b.jpg»"},
+        {{"--convertir", "a.ved", "b"}, "no se sabe convertir a «b»"},
+        {{"--convertir=x", "a.ved", "b.png"}, "no lleva valor"},
+        {{"--convertir", "--etiquetar", "mats", "a.ved", "b.png"}, "elija un solo modo"},
+        {{"--convertir", "--convertir", "a.ved", "b.png"}, "aparece dos veces"},
+        {{"--ejemplos", "a.ved"}, "«--ejemplos» no admite otros argumentos"},
+        {{"--ejemplos", "--representaciones", "a.ved"}, "«--ejemplos» no admite otros argumentos"},
+        {{"--ejemplo"}, "falta el nombre del ejemplo"},
+        {{"--ejemplo", "u", "a.ved"}, "«--ejemplo» ya indica la imagen"},
+        {{"--estadisticas", "a.ved"}, "«--estadisticas» solo sirve con «--etiquetar»"},
+        {{"--exportar", "s.png", "--etiquetar", "mats", "--estadisticas", "a.ved"}, "«--estadisticas» solo sirve"},
+    };
+    for (const auto& [args, texto] : incorrectas) {
+        SCOPED_TRACE(unir(args));
+        const consola::Analisis a = consola::analizar(args);
+        EXPECT_FALSE(a.valida);
+        EXPECT_NE(a.error.find(texto), std::string::npos) << a.error;
+    }
+    const std::string ayuda = consola::textoAyuda();
+    for (const char* o : {"--convertir", "--ejemplos", "--ejemplo NOMBRE", "ejemplo:NOMBRE", "--estadisticas", ".pbm"})
         EXPECT_NE(ayuda.find(o), std::string::npos) << o;
 }
 

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+
+#include <unistd.h>
 
 #include "consola/Consola.h"
 
@@ -53,8 +57,13 @@ TEST(Representaciones, SalidaExactaDeUnaImagenPequena)
 
 TEST(Representaciones, ImagenVaciaDaMatsSinBloques)
 {
+    const std::filesystem::path vacia =
+        std::filesystem::temp_directory_path() / ("ved-vacia-" + std::to_string(::getpid()) + ".ved");
+    std::ofstream(vacia, std::ios::binary) << std::string(1024, '\0');
     std::string salida, errores;
-    ASSERT_EQ(ejecutar("/dev/zero", salida, errores), consola::salidaBien) << errores;
+    const int estado = ejecutar(vacia.string(), salida, errores);
+    std::filesystem::remove(vacia);
+    ASSERT_EQ(estado, consola::salidaBien) << errores;
     EXPECT_NE(salida.find("\ncuaternario: 0\nmats:\n"), std::string::npos);
     EXPECT_EQ(salida.substr(salida.size() - 6), "mats:\n");
 }

@@ -108,12 +108,14 @@ std::vector<std::string> imagenTramosDesplazados()
     return filas;
 }
 
-std::string textoImagen(const CVedDoc& doc)
+std::string textoImagen(const CVedDoc& doc) { return textoCeldas(doc.imagen); }
+
+std::string textoCeldas(const Celdas& celdas)
 {
     std::string s;
     for (int f = 0; f < CVedDoc::tam; ++f) {
         for (int c = 0; c < CVedDoc::tam; ++c)
-            s += doc.imagen[f][c] ? '#' : '.';
+            s += celdas[f][c] ? '#' : '.';
         s += '\n';
     }
     return s;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "documento/Celdas.h"
 #include "documento/VedDoc.h"
 
 namespace dobles {
@@ -29,6 +30,7 @@ std::vector<std::string> imagenEscalera();
 std::vector<std::string> imagenTramosDesplazados();
 
 std::string textoImagen(const CVedDoc& doc); // 32 lines of '#' and '.'
+std::string textoCeldas(const Celdas& c);    // the same for bare cells
 std::string textoRejilla(const Rejilla& r);  // labels, right-aligned in 4 columns
 std::string ladoALado(const std::string& izquierda, const std::string& derecha);
 

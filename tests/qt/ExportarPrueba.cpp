@@ -8,12 +8,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "Lienzo.h"
 #include "dobles/Imagenes.h"
@@ -278,6 +283,83 @@ TEST_F(Exportar, FallosEnEspanolSinArchivoDeSalida)
     }
     // Nothing but the image file itself is left in the folder.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"figura.ved"});
+}
+
+namespace fs = std::filesystem;
+
+const bool comoRoot = ::geteuid() == 0;
+
+TEST_F(Exportar, NuncaSobreAlgoQueNoSeaUnArchivoNiSobreSuPropiaEntrada)
+{
+    const fs::path carpeta = dir.path().toStdString();
+    fs::create_hard_link(ved, carpeta / "otro-nombre.ved");
+    fs::create_symlink("figura.ved", carpeta / "enlace.ved");
+    // A null device of its own, so that nothing outside the test is at stake.
+    const bool conDispositivo = ::mknod((carpeta / "nulo").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    EXPECT_TRUE(conDispositivo || !comoRoot);
+    std::ifstream f(ved, std::ios::binary);
+    const std::string imagen{std::istreambuf_iterator<char>(f), {}};
+
+    struct Caso {
+        std::string salida, motivo;
+    };
+    std::vector<Caso> casos = {
+        {ved, "es el mismo archivo que la imagen de entrada"},
+        {(carpeta / "otro-nombre.ved").string(), "es el mismo archivo que la imagen de entrada"},
+        {(carpeta / "enlace.ved").string(), "es el mismo archivo que la imagen de entrada"},
+    };
+    if (conDispositivo)
+        casos.push_back({(carpeta / "nulo").string(), "no es un archivo normal, sino un dispositivo"});
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.salida);
+        std::string errores;
+        EXPECT_EQ(exportar(orden(caso.salida), errores), consola::salidaArchivo);
+        EXPECT_EQ(errores, "ved: no se puede escribir «" + caso.salida + "»: " + caso.motivo + ".\n");
+    }
+    std::ifstream g(ved, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(g), {}), imagen);
+    if (conDispositivo) {
+        EXPECT_TRUE(fs::is_character_file(carpeta / "nulo"));
+    }
+    EXPECT_TRUE(fs::is_symlink(carpeta / "enlace.ved"));
+    QStringList quedan = {"enlace.ved", "figura.ved", "otro-nombre.ved"};
+    if (conDispositivo)
+        quedan.insert(2, "nulo");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot), quedan);
+}
+
+TEST_F(Exportar, ElNombreDeSalidaSeUsaTalCualAunqueNoSeaUtf8)
+{
+    const std::string salida = dir.path().toStdString() + "/inv\xe9.png";
+    std::string errores;
+    ASSERT_EQ(exportar(orden(salida), errores), consola::salidaBien) << errores;
+    struct stat info {};
+    EXPECT_EQ(::stat(salida.c_str(), &info), 0);
+    EXPECT_GT(info.st_size, 0);
+    EXPECT_NE(::stat((dir.path().toStdString() + "/inv\xef\xbf\xbd.png").c_str(), &info), 0);
+}
+
+TEST_F(Exportar, UnPngReemplazadoConservaSusPermisos)
+{
+    const std::string png = ruta("permisos.png");
+    for (const auto modo : {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read}) {
+        SCOPED_TRACE(static_cast<int>(modo));
+        std::ofstream(png) << "viejo";
+        fs::permissions(png, modo);
+        const bool soloLectura = (modo & fs::perms::owner_write) == fs::perms::none;
+        std::string errores;
+        const int estado = exportar(orden(png), errores);
+        EXPECT_EQ(static_cast<int>(fs::status(png).permissions()), static_cast<int>(modo));
+        if (soloLectura && !comoRoot) { // root may write it, and does, as a save would
+            EXPECT_EQ(estado, consola::salidaArchivo);
+            EXPECT_NE(errores.find("solo lectura"), std::string::npos) << errores;
+        } else {
+            EXPECT_EQ(estado, consola::salidaBien) << errores;
+            EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(1000, 625));
+        }
+        fs::permissions(png, fs::perms::owner_all);
+    }
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "dobles/VentanaGuionada.h"
 #include "dobles/Imprimir.h"
 #include "marco/Superficie.h"
-#include "marco/qt/SuperficieQt.h"
+#include "marco/qt/SuperficiePropia.h"
 
 namespace lienzo {
 

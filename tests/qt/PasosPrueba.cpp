@@ -14,6 +14,7 @@
 
 #include "ProgramaGuion.h"
 #include "aplicacion/Exportar.h"
+#include "aplicacion/ExportarPasos.h"
 #include "dobles/Imagenes.h"
 
 using namespace programa;
@@ -88,6 +89,73 @@ TEST_F(Programa, LaExportacionEsLoQueLaVentanaMuestraAlFinal)
     }
 }
 
+// The handout asked for in the middle of a stepped run holds, press by press,
+// the picture the window showed and the sentence of the status bar; the run on
+// screen goes on as it was, and a handout that cannot be written says why.
+TEST_F(Programa, ExportarEjecucionDesdeLaVentanaSinTocarLaEjecucion)
+{
+    dobles::prepararImagen(doc(), escalera);
+    pulsar("accionEtiquetar");
+    pulsar("accionAdyacencia");
+    // MAT blocks show a green outline drawn live, which no repaint would give.
+    pulsar("accionMATs");
+    imagenVentana(); // the user sees the choice before pressing
+    const auto contar = [](int, const std::string&, const QImage&) { return true; };
+    const int pulsaciones = pasos::recorrer(doc(), {modoMATs, false, {}, {}}, false, contar);
+    ASSERT_GT(pulsaciones, 3);
+
+    const QString salida = carpeta.filePath(QStringLiteral("pasos"));
+    dialogos.salidasPasos = {salida, carpeta.filePath(QStringLiteral("falta/pasos.pdf"))};
+    std::vector<QImage> vistas;
+    QStringList textos;
+    auto capturar = [&] {
+        vistas.push_back(imagenVentana().convertToFormat(QImage::Format_RGB32));
+        textos << marco().panelMensaje().textoMostrado();
+    };
+    std::vector<std::function<void()>> pausas;
+    for (int i = 0; i + 1 < pulsaciones; ++i)
+        pausas.push_back([&, i] {
+            capturar();
+            if (i == 1) {
+                pulsar("accionExportarEjecucion");
+                pulsar("accionExportarEjecucion");
+                EXPECT_TRUE(imagenVentana().convertToFormat(QImage::Format_RGB32) == vistas.back());
+                EXPECT_EQ(marco().panelMensaje().textoMostrado(), textos.back());
+                EXPECT_EQ(vista().pasoEnPantalla()->numero, 2);
+            }
+            pulsar("accionPasoSiguiente");
+        });
+    guion([&] { pulsar("accionPasoSiguiente"); }, pausas);
+    capturar(); // the end of the run
+
+    ASSERT_EQ(dialogos.propuestasPasos.size(), 2);
+    EXPECT_TRUE(dialogos.propuestasPasos[0].endsWith(QStringLiteral("Sin título-mats-8.pdf")))
+        << dialogos.propuestasPasos[0].toStdString();
+    ASSERT_EQ(dialogos.mensajes.size(), 1);
+    const std::string mensaje = dialogos.mensajes[0].toStdString();
+    EXPECT_TRUE(dialogos.mensajes[0].startsWith(QStringLiteral("No se puede escribir «"))) << mensaje;
+    EXPECT_TRUE(dialogos.mensajes[0].endsWith(QStringLiteral("la carpeta no existe."))) << mensaje;
+
+    const QDir escrita(salida);
+    ASSERT_EQ(escrita.entryList({QStringLiteral("paso-*.png")}, QDir::Files).size(), pulsaciones);
+    QFile texto(escrita.filePath(QStringLiteral("pasos.txt")));
+    ASSERT_TRUE(texto.open(QIODevice::ReadOnly));
+    const QStringList lineas = QString::fromUtf8(texto.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lineas.size(), pulsaciones);
+    for (int n = 1; n <= pulsaciones; ++n) {
+        SCOPED_TRACE("paso " + std::to_string(n));
+        const QImage png = QImage(escrita.filePath(QString::fromStdString(pasos::nombreImagen(n, pulsaciones))), "PNG")
+                               .convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(png == vistas[n - 1]) << diferencias(png, vistas[n - 1]);
+        if (n < pulsaciones) { // after the run the pane is back to "Preparado"
+            // How to leave the final hold is told on the status bar only.
+            QString enLaBarra = textos[n - 1];
+            enLaBarra.remove(QStringLiteral(" Pulse «Paso siguiente» para volver a la imagen sin etiquetas."));
+            EXPECT_EQ(lineas[n - 1], QStringLiteral("Paso %1: %2").arg(n).arg(enLaBarra));
+        }
+    }
+}
+
 // 256 single cells: the final summary does not fit the pane. The count of
 // components stays in sight and the list of labels gives way to "…", also when
 // the window changes width; the whole sentence is still the pane's own text.
@@ -105,7 +173,11 @@ TEST_F(Programa, ElResumenFinalConservaLaCuentaEnLaBarra)
         SCOPED_TRACE(cuando);
         const std::string visto = panel->text().toStdString();
         EXPECT_EQ(visto.rfind(cabeza, 0), 0u) << visto;
-        EXPECT_EQ(visto.substr(visto.size() - std::string("…").size()), "…") << visto;
+        // The hint on how to go on may follow the list where there is room for it.
+        const std::string pista = " Pulse «Paso siguiente» para volver a la imagen sin etiquetas.";
+        const bool conPista = visto.size() > pista.size() && visto.substr(visto.size() - pista.size()) == pista;
+        const std::string lista = conPista ? visto.substr(0, visto.size() - pista.size()) : visto;
+        EXPECT_EQ(lista.substr(lista.size() - std::string("…").size()), "…") << visto;
         EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width());
     };
 
@@ -114,7 +186,9 @@ TEST_F(Programa, ElResumenFinalConservaLaCuentaEnLaBarra)
     guion([&] { pulsar("accionTerminar"); }, {[&] {
               const std::string completo = marco().panelMensaje().textoMostrado().toStdString();
               EXPECT_EQ(completo.rfind(cabeza + "1, 2, 3, ", 0), 0u) << completo;
-              EXPECT_EQ(completo.substr(completo.size() - 10), "255 y 256.") << completo;
+              // The hint on how to go on follows the summary, and gives way first when it does not fit.
+              const std::string cola = "255 y 256. Pulse «Paso siguiente» para volver a la imagen sin etiquetas.";
+              EXPECT_EQ(completo.substr(completo.size() - cola.size()), cola) << completo;
               comprobar("al mostrarse");
               EXPECT_EQ(panel->text().toStdString().rfind(cabeza + "1, 2, ", 0), 0u) << panel->text().toStdString();
               const QSize antes = marco().size();

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,14 +13,17 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <functional>
+#include <map>
 
 #include "aplicacion/Ved.h"
-#include "marco/qt/Dialogos.h"
+#include "marco/qt/DialogosQt.h"
 
 namespace {
 
@@ -80,12 +84,13 @@ std::function<void(QWidget*)> boton(const QString& texto, QString* visto = nullp
 }
 
 // Types `nombre` in the file dialog and accepts it (or cancels when empty).
-std::function<void(QWidget*)> archivo(const QString& nombre)
+std::function<void(QWidget*)> archivo(const QString& nombre,
+                                      const QStringList& filtros = {QStringLiteral("Archivos Ved (*.ved)")})
 {
-    return [nombre](QWidget* w) {
+    return [nombre, filtros](QWidget* w) {
         auto* d = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->nameFilters(), QStringList{QStringLiteral("Archivos Ved (*.ved)")});
+        EXPECT_EQ(d->nameFilters(), filtros);
         if (nombre.isEmpty()) {
             d->reject();
             return;
@@ -149,8 +154,92 @@ TEST(ProgramaDialogos, GuardarComoAnadeLaExtensionYPreguntaAntesDeReemplazar)
             d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(ruta);
             QMetaObject::invokeMethod(d, "accept"); // a protected slot
         }});
-        EXPECT_EQ(dialogos.archivoAbrir(nullptr), ruta);
+        EXPECT_EQ(dialogos.archivoAbrir(nullptr, {}), ruta);
     }
+}
+
+TEST(ProgramaDialogos, ExportarAnadeLaExtensionDelTipoElegidoYPreguntaAntesDeReemplazar)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    marco::DialogosQt dialogos(datosDialogosVed());
+    const QString filtros = QStringLiteral("Dibujo PNG (*.png);;Documento PDF (*.pdf)");
+    const auto exportar = [&](const QString& nombre) { return archivo(nombre, filtros.split(QStringLiteral(";;"))); };
+    const QString propuesto = carpeta.filePath(QStringLiteral("dibujo.png"));
+    const QString ruta = carpeta.filePath(QStringLiteral("clase.png"));
+    {
+        Respondedor r({exportar(QStringLiteral("clase"))});
+        EXPECT_EQ(dialogos.archivoExportar(nullptr, QStringLiteral("Exportar imagen"), filtros, propuesto), ruta);
+    }
+    {
+        // A name of another of the types keeps its own extension.
+        Respondedor r({exportar(QStringLiteral("clase.pdf"))});
+        EXPECT_EQ(dialogos.archivoExportar(nullptr, QStringLiteral("Exportar imagen"), filtros, propuesto),
+                  carpeta.filePath(QStringLiteral("clase.pdf")));
+    }
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    {
+        QString pregunta;
+        Respondedor r({exportar(QStringLiteral("clase")), boton(QStringLiteral("&No"), &pregunta), exportar({})});
+        EXPECT_TRUE(dialogos.archivoExportar(nullptr, QStringLiteral("Exportar imagen"), filtros, propuesto).isEmpty());
+        EXPECT_EQ(pregunta, QStringLiteral("«%1» ya existe.\n¿Desea reemplazarlo?").arg(QDir::toNativeSeparators(ruta)));
+    }
+}
+
+// The program's locale is Spanish; the list of files follows it, whatever the
+// environment's locale is.
+TEST(ProgramaDialogos, AbrirEmpiezaEnLaCarpetaDadaYSuListaEstaEnEspanol)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("sub")));
+    const QString ruta = carpeta.filePath(QStringLiteral("x.ved"));
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1024, '\0'));
+        ASSERT_TRUE(f.flush());
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2024, 12, 24), QTime(10, 30)), QFileDevice::FileModificationTime));
+    }
+    const QLocale anterior;
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    marco::DialogosQt dialogos(datosDialogosVed());
+
+    QString directorio;
+    std::map<QString, QStringList> filas;
+    QStringList titulos;
+    Respondedor r({[&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        directorio = d->directory().absolutePath();
+        auto* lista = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(lista, nullptr);
+        const QAbstractItemModel* modelo = lista->model();
+        // The list is filled from another thread.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return modelo->rowCount(lista->rootIndex()) == 2; }, 5000));
+        for (int f = 0; f < modelo->rowCount(lista->rootIndex()); ++f) {
+            QStringList columnas;
+            for (int c = 1; c < 4; ++c)
+                columnas << modelo->index(f, c, lista->rootIndex()).data().toString();
+            filas[modelo->index(f, 0, lista->rootIndex()).data().toString()] = columnas;
+        }
+        for (int c = 0; c < 4; ++c)
+            titulos << modelo->headerData(c, Qt::Horizontal).toString();
+        d->reject();
+    }});
+    EXPECT_TRUE(dialogos.archivoAbrir(nullptr, carpeta.path()).isEmpty());
+    QLocale::setDefault(anterior);
+
+    EXPECT_EQ(directorio, QDir(carpeta.path()).absolutePath());
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Nombre"), QStringLiteral("Tamaño"), QStringLiteral("Tipo"),
+                                    QStringLiteral("Última modificación")}));
+    ASSERT_EQ(filas.count(QStringLiteral("sub")), 1u);
+    EXPECT_EQ(filas[QStringLiteral("sub")].value(1), QStringLiteral("Carpeta"));
+    ASSERT_EQ(filas.count(QStringLiteral("x.ved")), 1u);
+    EXPECT_EQ(filas[QStringLiteral("x.ved")].value(0), QStringLiteral("1,00 KiB"));
+    EXPECT_EQ(filas[QStringLiteral("x.ved")].value(2), QStringLiteral("24/12/24 10:30"));
 }
 
 TEST(ProgramaDialogos, AcercaDe)

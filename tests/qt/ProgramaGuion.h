@@ -43,22 +43,31 @@ public:
     QStringList mensajes;
     QStringList preguntas;  // document names of the save questions
     QStringList propuestas; // names the save dialog proposed
+    QStringList carpetasAbrir; // folders the open dialog started in
     int dialogosAbrir = 0;
     int vecesAcercaDe = 0;
     int impresiones = 0;
     int resolucion = 0; // of the printer the print dialog was given
     bool apaisada = false; // the page orientation it proposed
     QString pdf; // where the print dialog sends the page; empty: the user cancels
+    std::deque<QString> salidasPasos; // answers of "Exportar ejecución…"
+    QStringList propuestasPasos;
 
-    QString archivoAbrir(QWidget*) override
+    QString archivoAbrir(QWidget*, const QString& carpeta) override
     {
         ++dialogosAbrir;
+        carpetasAbrir << carpeta;
         return tomar(abrir, "diálogo de abrir");
     }
     QString archivoGuardar(QWidget*, const QString& propuesto) override
     {
         propuestas << propuesto;
         return tomar(guardar, "diálogo de guardar");
+    }
+    QString archivoExportar(QWidget*, const QString&, const QString&, const QString& propuesto) override
+    {
+        propuestas << propuesto;
+        return tomar(guardar, "diálogo de exportar");
     }
     marco::Respuesta preguntarGuardar(QWidget*, const QString& nombre) override
     {
@@ -70,6 +79,11 @@ public:
         const marco::Respuesta r = respuestas.front();
         respuestas.pop_front();
         return r;
+    }
+    QString salidaPasos(QWidget*, const QString& propuesto) override
+    {
+        propuestasPasos << propuesto;
+        return tomar(salidasPasos, "diálogo de exportar la ejecución");
     }
     void mensaje(QWidget*, const QString& texto) override { mensajes << texto; }
     void acercaDe(QWidget*) override { ++vecesAcercaDe; }
@@ -170,13 +184,29 @@ protected:
     }
 
     // Exactly the actions named here are enabled (names without "accion").
+    // The commands on the whole image follow "Nuevo"; undo and redo also need
+    // a history, so only their being off with it is checked here; export and
+    // the components panel are always there. The run's step commands follow
+    // the step on screen and are checked where they matter.
     void comprobarHabilitadas(const std::set<std::string>& habilitadas, const std::string& cuando) const
     {
+        const bool conArchivo = habilitadas.count("Nuevo") > 0;
+        const std::set<std::string> segunElPaso = {"accionPasoAnterior", "accionReiniciar", "accionIrAlPaso"};
         for (QAction* a : marco().findChildren<QAction*>()) {
             const std::string nombre = a->objectName().toStdString();
-            if (nombre.rfind("accion", 0) != 0)
+            if (nombre.rfind("accion", 0) != 0 || segunElPaso.count(nombre))
                 continue;
-            const bool esperado = habilitadas.count(nombre.substr(6)) > 0;
+            const std::string orden = nombre.substr(6);
+            bool esperado = habilitadas.count(orden) > 0;
+            if (orden == "Deshacer" || orden == "Rehacer") {
+                if (conArchivo)
+                    continue;
+            } else if (orden == "BorrarImagen" || orden == "InvertirImagen" || orden == "ImagenAleatoria"
+                       || orden.rfind("Ejemplo", 0) == 0) {
+                esperado = conArchivo;
+            } else if (orden == "ExportarImagen" || orden == "Componentes") {
+                esperado = true;
+            }
             EXPECT_EQ(a->isEnabled(), esperado) << cuando << ": " << nombre;
         }
         // What the toolbar shows is what the actions say.
@@ -230,7 +260,8 @@ protected:
 };
 
 // Enabled actions in each state of the labeling cycle (file commands apart).
-inline const std::set<std::string> siempre = {"BarraEstado", "AcercaDe"};
+inline const std::set<std::string> siempre = {"BarraEstado", "AcercaDe", "Imprimir", "VelocidadLenta",
+                                              "VelocidadNormal", "VelocidadRapida", "ModoPregunta"};
 inline std::set<std::string> con(std::set<std::string> a, const std::set<std::string>& b)
 {
     a.insert(b.begin(), b.end());
@@ -242,6 +273,9 @@ inline const std::set<std::string> representaciones = {"Secuencias", "ArbolesBin
 inline const std::set<std::string> enEdicion = con(con(siempre, archivo), {"Etiquetar"});
 inline const std::set<std::string> etiquetadoElegido =
     con(con(con(siempre, archivo), representaciones), {"Editar", "Adyacencia"});
-inline const std::set<std::string> enEjecucion = con(siempre, {"PasoSiguiente", "Terminar"});
+// With a representation chosen its run can be exported, also while it runs.
+inline const std::set<std::string> enEjecucion =
+    con(siempre, {"PasoSiguiente", "Terminar", "Reproducir", "Interrumpir", "ExportarEjecucion"});
+inline const std::set<std::string> ejecucionTerminada = con(etiquetadoElegido, {"ExportarEjecucion"});
 
 } // namespace programa

@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
@@ -20,6 +22,7 @@
 #include "ProgramaGuion.h"
 #include "dobles/Imagenes.h"
 #include "aplicacion/Botones.h"
+#include "aplicacion/FinSesion.h"
 #include "recursos.h"
 
 using namespace programa;
@@ -123,6 +126,15 @@ TEST_F(Programa, BarraDeHerramientasFijaConSusTreceBotones)
     };
     const QList<QAction*> botones = barra->actions();
     ASSERT_EQ(botones.size(), 13);
+    // Hovering a blank spacer shows nothing (tried before any tooltip is up).
+    for (int i = 0; i < 13; ++i) {
+        if (esperados[i].id != ids::espaciador)
+            continue;
+        QWidget* boton = barra->widgetForAction(botones[i]);
+        QHelpEvent ayuda(QEvent::ToolTip, boton->rect().center(), boton->mapToGlobal(boton->rect().center()));
+        QCoreApplication::sendEvent(boton, &ayuda);
+        EXPECT_TRUE(QToolTip::text().isEmpty()) << esperados[i].nombre << ": " << QToolTip::text().toStdString();
+    }
     for (int i = 0; i < 13; ++i) {
         SCOPED_TRACE(esperados[i].nombre);
         EXPECT_EQ(botones[i]->objectName().toStdString(), esperados[i].nombre);
@@ -138,12 +150,14 @@ TEST_F(Programa, BarraDeHerramientasFijaConSusTreceBotones)
                 tinta = tinta || qAlpha(cara.pixel(x, y)) != 0;
         EXPECT_EQ(tinta, esperados[i].id != ids::espaciador);
 
-        // None of the image commands has a tooltip part: hovering shows none.
+        // Hovering a command shows its name and its key.
+        if (esperados[i].id == ids::espaciador)
+            continue;
         QWidget* boton = barra->widgetForAction(botones[i]);
-        QToolTip::hideText();
         QHelpEvent ayuda(QEvent::ToolTip, boton->rect().center(), boton->mapToGlobal(boton->rect().center()));
         QCoreApplication::sendEvent(boton, &ayuda);
-        EXPECT_TRUE(QToolTip::text().isEmpty()) << QToolTip::text().toStdString();
+        EXPECT_EQ(QToolTip::text().toStdString().rfind(std::string(esperados[i].indicacion) + " (", 0), 0u)
+            << QToolTip::text().toStdString();
     }
 }
 
@@ -151,15 +165,21 @@ TEST_F(Programa, MenuConLosTextosEscritosYSusIndicaciones)
 {
     struct Entrada {
         const char* menu;
-        const char* accion; // nullptr: a separator
+        const char* accion; // nullptr: a separator; "": a submenu
         const char* texto;
         const char* indicacion;
     };
     const Entrada esperadas[] = {
         {"menuArchivo", "accionNuevo", "&Nuevo\tCtrl+N", "Crea un nuevo documento"},
         {"menuArchivo", "accionAbrir", "&Abrir...\tCtrl+A", "Abre un documento ya existente"},
+        {"menuArchivo", "", "Ejemplos", nullptr},
         {"menuArchivo", "accionGuardar", "&Guardar\tCtrl+G", "Guarda el documento activo"},
         {"menuArchivo", "accionGuardarComo", "Guardar c&omo...", "Guarda el documento activo con un nuevo nombre"},
+        {"menuArchivo", "accionExportarImagen", "Exportar imagen…", nullptr},
+        {"menuArchivo", "accionExportarEjecucion", "Exportar ejecución…",
+         "Guarda cada paso de la ejecución elegida, con su explicación, en un PDF o en una carpeta de imágenes"},
+        {"menuArchivo", nullptr, "", ""},
+        {"menuArchivo", "accionImprimir", "&Imprimir…\tCtrl+P", "Imprime la imagen tal como la muestra la ventana"},
         {"menuArchivo", nullptr, "", ""},
         {"menuArchivo", "accionReciente1", "Archivo reciente", "Abre este documento"},
         {"menuArchivo", "accionReciente2", nullptr, "Abre este documento"},
@@ -167,14 +187,24 @@ TEST_F(Programa, MenuConLosTextosEscritosYSusIndicaciones)
         {"menuArchivo", "accionReciente4", nullptr, "Abre este documento"},
         {"menuArchivo", nullptr, "", ""},
         {"menuArchivo", "accionSalir", "&Salir", nullptr},
+        {"menuEdicion", "accionDeshacer", "Deshacer\tCtrl+Z", nullptr},
+        {"menuEdicion", "accionRehacer", "Rehacer\tCtrl+Y", nullptr},
+        {"menuEdicion", nullptr, "", ""},
+        {"menuEdicion", "accionBorrarImagen", "Borrar imagen", nullptr},
+        {"menuEdicion", "accionInvertirImagen", "Invertir imagen", nullptr},
+        {"menuEdicion", "accionImagenAleatoria", "Imagen aleatoria…", nullptr},
         {"menuVer", "accionBarraEstado", "Barra de &estado", "Muestra u oculta la barra de estado"},
+        {"menuVer", "accionComponentes", "Componentes", nullptr},
         {"menuAyuda", "accionAcercaDe", "&Acerca de Ved...", nullptr},
     };
+    // "Edición" comes before "Ver", and the run's own menu between "Ver" and "Ayuda".
     const QList<QAction*> menus = marco().menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("&Archivo"));
-    EXPECT_EQ(menus[1]->text(), QStringLiteral("&Ver"));
-    EXPECT_EQ(menus[2]->text(), QStringLiteral("Ay&uda"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("Edición"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("&Ver"));
+    EXPECT_EQ(menus[3]->text(), QStringLiteral("E&tiquetado"));
+    EXPECT_EQ(menus[4]->text(), QStringLiteral("Ay&uda"));
 
     std::map<std::string, int> posicion;
     for (const Entrada& e : esperadas) {
@@ -219,6 +249,32 @@ TEST_F(Programa, BarraDeEstadoSeOcultaYBloqueoDeDesplazamiento)
 
     pulsar("accionAcercaDe");
     EXPECT_EQ(dialogos.vecesAcercaDe, 1);
+}
+
+// A box opened while the pointer rests on a button takes the pointer away from
+// it: the button is not left drawn as under the pointer, nor its prompt shown.
+TEST_F(Programa, UnaCajaModalQuitaElPunteroDeLosBotones)
+{
+    pulsar("accionEtiquetar");
+    const auto* barra = marco().findChild<QToolBar*>(QStringLiteral("barraHerramientas"));
+    QWidget* boton = barra->widgetForAction(accion("accionMATs"));
+    const QImage reposo = boton->grab().toImage();
+    // The pointer came onto the button and the window system will not tell
+    // the blocked window when it leaves.
+    boton->setAttribute(Qt::WA_UnderMouse, true);
+    const QPointF dentro = boton->rect().center();
+    QEnterEvent entrar(dentro, boton->mapTo(&marco(), dentro), boton->mapToGlobal(dentro));
+    QCoreApplication::sendEvent(boton, &entrar);
+    ASSERT_EQ(textoPanel(marco()), QStringLiteral("Etiquetado de componentes conexas a partir de MATs"));
+
+    QMessageBox caja(QMessageBox::Warning, QStringLiteral("Ved"), QStringLiteral("¿Desea guardar los cambios?"),
+                     QMessageBox::Cancel, &marco());
+    caja.open();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&caja));
+    EXPECT_FALSE(boton->underMouse());
+    EXPECT_EQ(boton->grab().toImage(), reposo);
+    EXPECT_EQ(textoPanel(marco()), QStringLiteral("Preparado"));
+    caja.reject();
 }
 
 // ---- Editing with the mouse ---------------------------------------------------------
@@ -328,7 +384,7 @@ TEST_F(Programa, EtiquetarPasoAPasoYTerminar)
           });
 
     EXPECT_EQ(vista().ejecutando, 0);
-    comprobarHabilitadas(etiquetadoElegido, "ejecución terminada");
+    comprobarHabilitadas(ejecucionTerminada, "ejecución terminada");
     EXPECT_EQ(textoPanel(marco()), QStringLiteral("Preparado"));
     EXPECT_EQ(colorCelda(1, 1), negro) << "the labels go with the run";
 
@@ -355,7 +411,7 @@ TEST_F(Programa, TerminarEnCadaRepresentacion)
                   EXPECT_EQ(colorCelda(3, 3), blanco);
                   pulsar("accionTerminar");
               }});
-        comprobarHabilitadas(etiquetadoElegido, "ejecución terminada");
+        comprobarHabilitadas(ejecucionTerminada, "ejecución terminada");
         EXPECT_EQ(textoPanel(marco()), QStringLiteral("Preparado"));
     }
 }
@@ -405,7 +461,7 @@ TEST_F(Programa, DuranteLaEjecucionNoSeAbreNada)
     EXPECT_EQ(doc().ruta(), ruta);
     EXPECT_EQ(dobles::textoImagen(doc()).substr(33, 3), ".##");
     EXPECT_TRUE(dialogos.mensajes.isEmpty()) << dialogos.mensajes.join(QLatin1Char('\n')).toStdString();
-    comprobarHabilitadas(con(etiquetadoElegido, {"Reciente1", "Reciente2", "Reciente3"}), "tras la ejecución");
+    comprobarHabilitadas(con(ejecucionTerminada, {"Reciente1", "Reciente2", "Reciente3"}), "tras la ejecución");
 }
 
 // ---- Closing -----------------------------------------------------------------------------
@@ -440,7 +496,7 @@ TEST_F(Programa, CancelarElCierrePedidoDuranteLaEjecucion)
     QCoreApplication::processEvents();
     EXPECT_TRUE(marco().isVisible());
     EXPECT_FALSE(marco().cierrePendiente());
-    comprobarHabilitadas(etiquetadoElegido, "cierre cancelado");
+    comprobarHabilitadas(ejecucionTerminada, "cierre cancelado");
 
     // A later run is a normal one again.
     pulsar("accionSecuencias");
@@ -464,6 +520,82 @@ TEST_F(Programa, SalirPreguntaPorLaImagenModificada)
     pulsar("accionSalir");
     EXPECT_FALSE(marco().isVisible());
     EXPECT_EQ(leer(carpeta.filePath(QStringLiteral("salida.ved"))).size(), 1024);
+}
+
+namespace {
+
+// The session manager of a logout, as the test plays it.
+struct SesionGuionada : FinSesion {
+    bool permitePreguntar = true;
+    int preguntasTerminadas = 0;
+    bool cancelada = false;
+    bool puedePreguntar() override { return permitePreguntar; }
+    void terminarPreguntas() override { ++preguntasTerminadas; }
+    void cancelar() override { cancelada = true; }
+};
+
+} // namespace
+
+TEST_F(Programa, CerrarLaSesionPideGuardarYPuedeAnularla)
+{
+    const struct {
+        const char* caso;
+        bool modificada;
+        bool permitePreguntar;
+        std::vector<marco::Respuesta> respuestas;
+        bool cancelada;
+        bool guarda;
+    } casos[] = {
+        {"sin cambios", false, true, {}, false, false},
+        {"cancelar", true, true, {marco::Respuesta::cancelar}, true, false},
+        {"no guardar", true, true, {marco::Respuesta::no}, false, false},
+        {"guardar", true, true, {marco::Respuesta::si}, false, true},
+        {"sin permiso para preguntar", true, false, {}, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        arrancar();
+        if (c.modificada)
+            QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(3, 3));
+        dialogos.preguntas.clear();
+        dialogos.respuestas.assign(c.respuestas.begin(), c.respuestas.end());
+        const QString ruta = carpeta.filePath(QStringLiteral("sesion.ved"));
+        QFile::remove(ruta);
+        if (c.guarda)
+            dialogos.guardar = {ruta};
+
+        SesionGuionada sesion;
+        sesion.permitePreguntar = c.permitePreguntar;
+        app->alCerrarSesion(sesion);
+        EXPECT_EQ(dialogos.preguntas.size(), c.respuestas.size());
+        EXPECT_EQ(sesion.cancelada, c.cancelada);
+        EXPECT_EQ(sesion.preguntasTerminadas, c.permitePreguntar ? 1 : 0);
+        EXPECT_EQ(leer(ruta).size(), c.guarda ? 1024 : 0);
+        EXPECT_TRUE(marco().isVisible());
+        EXPECT_EQ(doc().imagen[3][3], c.modificada ? 1 : 0);
+    }
+}
+
+// The session manager closes the window after its question: "No" is not asked
+// twice, unless the image has changed since.
+TEST_F(Programa, TrasNoGuardarAlCerrarLaSesionLaVentanaCierraSinPreguntarOtraVez)
+{
+    QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(3, 3));
+    dialogos.respuestas = {marco::Respuesta::no};
+    SesionGuionada sesion;
+    app->alCerrarSesion(sesion);
+    ASSERT_FALSE(sesion.cancelada);
+
+    // Another program called the logout off and the drawing goes on.
+    QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(4, 4));
+    dialogos.respuestas = {marco::Respuesta::cancelar};
+    EXPECT_FALSE(marco().close());
+    EXPECT_EQ(dialogos.preguntas.size(), 2);
+
+    dialogos.respuestas = {marco::Respuesta::no};
+    app->alCerrarSesion(sesion);
+    EXPECT_TRUE(marco().close());
+    EXPECT_EQ(dialogos.preguntas.size(), 3);
 }
 
 // ---- Files ---------------------------------------------------------------------------------
@@ -614,6 +746,96 @@ TEST_F(Programa, RecientesDesdeLosAjustesYElQueFallaSeQuita)
     EXPECT_FALSE(ajustes->contains(QStringLiteral("Recent File List/File2")));
 }
 
+// Saving at the question moves the entries of the list under the one chosen.
+TEST_F(Programa, RecienteTrasGuardarEnLaPreguntaAbreElElegido)
+{
+    const QString a = carpeta.filePath(QStringLiteral("a.ved"));
+    const QString b = carpeta.filePath(QStringLiteral("b.ved"));
+    const QString c = carpeta.filePath(QStringLiteral("c.ved"));
+    QByteArray bytes(1024, '\0');
+    escribir(a, bytes);
+    bytes[2 * 32 + 2] = 1;
+    escribir(b, bytes);
+    ajustes->setValue(QStringLiteral("Recent File List/File1"), a);
+    ajustes->setValue(QStringLiteral("Recent File List/File2"), b);
+    ajustes->sync();
+    arrancar();
+
+    QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(7, 7));
+    dialogos.respuestas = {marco::Respuesta::si};
+    dialogos.guardar = {c};
+    pulsar("accionReciente2");
+
+    const QByteArray guardada = leer(c);
+    ASSERT_EQ(guardada.size(), 1024);
+    EXPECT_EQ(guardada[7 * 32 + 7], '\1');
+    EXPECT_TRUE(dialogos.mensajes.isEmpty()) << dialogos.mensajes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("b.ved - Ved"));
+    EXPECT_EQ(doc().imagen[2][2], 1);
+    EXPECT_EQ(doc().imagen[7][7], 0);
+    EXPECT_EQ(app->recientes(), (QStringList{b, c, a}));
+
+    // An entry that fails leaves by its name, even when the question's save moved it.
+    const QString d = carpeta.filePath(QStringLiteral("d.ved"));
+    QFile::remove(a);
+    pulsar("accionNuevo");
+    QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(8, 8));
+    dialogos.respuestas = {marco::Respuesta::si};
+    dialogos.guardar = {d};
+    pulsar("accionReciente3");
+    EXPECT_EQ(leer(d).size(), 1024);
+    ASSERT_EQ(dialogos.mensajes.size(), 1);
+    EXPECT_TRUE(dialogos.mensajes[0].contains(QStringLiteral("a.ved"))) << dialogos.mensajes[0].toStdString();
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("d.ved - Ved"));
+    EXPECT_EQ(app->recientes(), (QStringList{d, b, c}));
+}
+
+TEST_F(Programa, AbrirEmpiezaEnLaCarpetaDeLaImagenODelUltimoArchivo)
+{
+    // Dialogs in Spanish whatever the environment's locale.
+    EXPECT_EQ(QLocale().language(), QLocale::Spanish);
+    EXPECT_EQ(QLocale().territory(), QLocale::Spain);
+
+    ASSERT_TRUE(QDir(carpeta.path()).mkpath(QStringLiteral("uno/dos")));
+    const QString uno = QDir(carpeta.filePath(QStringLiteral("uno"))).absolutePath();
+    const QString dos = QDir(carpeta.filePath(QStringLiteral("uno/dos"))).absolutePath();
+    escribir(uno + QStringLiteral("/a.ved"), QByteArray(1024, '\0'));
+    escribir(dos + QStringLiteral("/b.ved"), QByteArray(1024, '\0'));
+
+    // No file yet: where the program was started.
+    dialogos.abrir = {QString()};
+    pulsar("accionAbrir");
+
+    // The last file opened, from the settings.
+    ajustes->setValue(QStringLiteral("Recent File List/File1"), uno + QStringLiteral("/a.ved"));
+    ajustes->sync();
+    arrancar();
+    dialogos.abrir = {dos + QStringLiteral("/b.ved")};
+    pulsar("accionAbrir");
+
+    // Then the folder of the image on screen, before the last file opened.
+    dialogos.abrir = {QString()};
+    pulsar("accionAbrir");
+    pulsar("accionReciente2");
+    ASSERT_EQ(marco().windowTitle(), QStringLiteral("a.ved - Ved"));
+    pulsar("accionNuevo");
+    dialogos.abrir = {QString()};
+    pulsar("accionAbrir");
+    EXPECT_EQ(dialogos.carpetasAbrir, (QStringList{QString(), uno, dos, uno}));
+
+    // An untitled image is proposed in that folder too.
+    QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(1, 1));
+    dialogos.guardar = {QString()};
+    pulsar("accionGuardarComo");
+    EXPECT_EQ(dialogos.propuestas, QStringList{uno + QStringLiteral("/Sin título.ved")});
+
+    // A folder that has gone is not proposed.
+    ASSERT_TRUE(QDir(uno).removeRecursively());
+    dialogos.abrir = {QString()};
+    pulsar("accionAbrir");
+    EXPECT_EQ(dialogos.carpetasAbrir.last(), QString());
+}
+
 TEST_F(Programa, SoltarUnArchivoLoAbre)
 {
     const QString ruta = carpeta.filePath(QStringLiteral("soltada.ved"));
@@ -664,6 +886,28 @@ TEST_F(Programa, ArranqueConUnArchivoQueNoSePuedeAbrir)
     EXPECT_NE(errores.str().find("falta.ved"), std::string::npos) << errores.str();
     EXPECT_FALSE(otra.marcoPrincipal().isVisible());
     EXPECT_TRUE(dialogos.mensajes.isEmpty());
+}
+
+// From a desktop launcher nobody reads the terminal: the reason comes in a box too.
+TEST_F(Programa, ArranqueConUnArchivoMaloLoAvisaEnUnaCaja)
+{
+    const QString malo = carpeta.filePath(QStringLiteral("malo.ved"));
+    escribir(malo, QByteArray(1024, '\7'));
+    for (const QString& ruta : {carpeta.filePath(QStringLiteral("falta.ved")), malo}) {
+        SCOPED_TRACE(ruta.toStdString());
+        const QString nombre = QFileInfo(ruta).fileName();
+        dialogos.mensajes.clear();
+        CVedApp otra(dialogos, *ajustes);
+        std::ostringstream errores;
+        EXPECT_FALSE(otra.iniciar(ruta, errores, true));
+        EXPECT_NE(errores.str().find("ved: "), std::string::npos) << errores.str();
+        EXPECT_NE(errores.str().find(nombre.toStdString()), std::string::npos) << errores.str();
+        ASSERT_EQ(dialogos.mensajes.size(), 1);
+        EXPECT_TRUE(dialogos.mensajes[0].contains(QStringLiteral("«%1»").arg(ruta)))
+            << dialogos.mensajes[0].toStdString();
+        EXPECT_TRUE(dialogos.mensajes[0].at(0).isUpper()) << dialogos.mensajes[0].toStdString();
+        EXPECT_FALSE(otra.marcoPrincipal().isVisible());
+    }
 }
 
 TEST_F(Programa, ArranqueConUnArchivo)

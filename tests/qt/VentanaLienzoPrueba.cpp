@@ -3,6 +3,7 @@
 // the services a view asks of its window.
 
 #include <QScreen>
+#include <QtMath>
 
 #include <tuple>
 #include <vector>
@@ -17,7 +18,7 @@ using Evento = std::tuple<char, marco::Boton, int, int>; // 'p'ress, 'm'ove, 's'
 // A view that fills one square in every repaint and records the mouse.
 class VistaContadora : public marco::Vista {
 public:
-    marco::Tamano extension() override { return {120, 80}; }
+    marco::Tamano extension() override { return extensionActual; }
     void dibujar(marco::Superficie& s) override
     {
         ++repintados;
@@ -27,6 +28,7 @@ public:
     void ratonMovido(int x, int y) override { eventos.emplace_back('m', marco::Boton::izquierdo, x, y); }
     void ratonSoltado(marco::Boton b, int x, int y) override { eventos.emplace_back('s', b, x, y); }
 
+    marco::Tamano extensionActual{120, 80};
     int repintados = 0;
     std::vector<Evento> eventos;
 };
@@ -106,6 +108,37 @@ TEST_F(VentanaLienzo, UnaSuperficieVivaSobreviveAUnRepintado)
     viva.reset();
     EXPECT_EQ(en(55, 55), azul);
     EXPECT_EQ(en(75, 15), azul);
+}
+
+TEST_F(VentanaLienzo, ElLienzoSigueLaExtensionDeLaVista)
+{
+    const qreal razon = lienzo().devicePixelRatioF();
+    auto pixeles = [&](int ancho, int alto) { return QSize(qCeil(ancho * razon), qCeil(alto * razon)); };
+
+    // The screen grows (its geometry changes): the view's extent is asked
+    // again and the canvas and its picture take it, drawn afresh.
+    vista.extensionActual = {300, 200};
+    emit QGuiApplication::primaryScreen()->geometryChanged(QGuiApplication::primaryScreen()->geometry());
+    EXPECT_EQ(lienzo().size(), QSize(300, 200));
+    EXPECT_EQ(lienzo().imagen().size(), pixeles(300, 200));
+    lienzo().repaint();
+    EXPECT_EQ(vista.repintados, 2);
+    EXPECT_EQ(en(15, 15), negro);
+
+    // Any repaint request notices a change too; a surface still painting keeps
+    // its picture until it goes, and the canvas then gets a stale one of the new size.
+    std::unique_ptr<marco::Superficie> viva = ventana.superficieVentana();
+    vista.extensionActual = {90, 60};
+    ventana.invalidar();
+    EXPECT_EQ(lienzo().size(), QSize(90, 60));
+    EXPECT_EQ(lienzo().imagen().size(), pixeles(300, 200));
+    viva->rellenarRect({200, 150, 210, 160}, marco::colores::azul);
+    viva.reset();
+    EXPECT_EQ(lienzo().imagen().size(), pixeles(90, 60));
+    EXPECT_TRUE(lienzo().obsoleto());
+    lienzo().repaint();
+    EXPECT_EQ(vista.repintados, 3);
+    EXPECT_EQ(en(15, 15), negro);
 }
 
 TEST_F(VentanaLienzo, ElRatonLlegaEnCoordenadasDelDibujo)

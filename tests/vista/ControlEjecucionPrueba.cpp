@@ -1,8 +1,10 @@
 // Run control: the enable-flag cycle, the step wait, "Terminar" and the final
-// hold, and abandoning a run when the window goes away.
+// hold, abandoning a run when the window goes away, going back to a step and
+// interrupting a run.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -345,6 +347,84 @@ TEST(ControlEjecucion, UnEventoPorEsperaConSusHechos)
         EXPECT_EQ(visto, c.eventos);
         EXPECT_EQ(static_cast<int>(b.ventana.eventos.size()), b.ventana.mensajesProcesados + 1);
     }
+}
+
+// "Ir al paso" starts the run over and stops at the step asked for, told as the
+// forward run told it; "Interrumpir etiquetado" ends the run without waiting
+// and goes back to the choice of algorithm; closing the window goes first.
+TEST(ControlEjecucion, IrAlPasoEInterrumpir)
+{
+    struct Caso {
+        const char* nombre;
+        bool terminar;   // the run starts with "Terminar"
+        int pasosAntes;  // presses before the order
+        std::function<void(CVedView&)> orden;
+        std::vector<int> numeros; // of the steps told, the end of the run included
+        int modo;        // after the run
+        bool abandonado;
+    };
+    const auto ir = [](int paso) { return [paso](CVedView& v) { v.irAlPaso(paso); }; };
+    const auto interrumpir = [](CVedView& v) { v.ejecutar(ids::interrumpir); };
+    // Four runs: four pauses, the final hold, the end.
+    const Caso casos[] = {
+        {"del paso 4 al 2", false, 3, ir(2), {1, 2, 3, 4, 2, 3, 4, 5, 6}, modoSecuencias, false},
+        {"de la espera final al 1", false, 4, ir(1), {1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 6}, modoSecuencias, false},
+        {"tras Terminar, al 4", true, 0, ir(4), {1, 4, 5, 6}, modoSecuencias, false},
+        {"más allá del final", false, 0, ir(99), {1, 5, 6}, modoSecuencias, false},
+        {"interrumpir en un paso", false, 1, interrumpir, {1, 2}, modoEtiquetado, true},
+        {"interrumpir en la espera final", true, 0, interrumpir, {1}, modoEtiquetado, true},
+        {"cerrar con un reinicio pendiente", false, 1,
+         [](CVedView& v) {
+             v.irAlPaso(1);
+             v.abandonar();
+         },
+         {1, 2}, modoSecuencias, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Banco b;
+        b.elegir({"#.#", "", "#.#"}, ids::secuencias);
+        std::vector<std::string> adelante; // the sentence of each step of a forward run
+        {
+            Banco f;
+            f.elegir({"#.#", "", "#.#"}, ids::secuencias);
+            f.ventana.pulsar(Accion::paso, 10);
+            f.vista.ejecutar(ids::pasoSiguiente);
+            adelante = f.ventana.pasos;
+        }
+        b.ventana.pulsar(Accion::paso, c.pasosAntes);
+        b.ventana.alPulsar([&] { c.orden(b.vista); });
+        b.ventana.pulsar(Accion::paso, 10);
+        b.vista.ejecutar(c.terminar ? ids::terminar : ids::pasoSiguiente);
+
+        std::vector<int> numeros;
+        for (std::size_t i = 0; i < b.ventana.eventos.size(); ++i) {
+            const int n = b.ventana.eventos[i].numero;
+            numeros.push_back(n);
+            // After "Terminar" the final hold is numbered as it comes; forward it is step 5.
+            const bool finalTrasTerminar = c.terminar && i == 0;
+            EXPECT_EQ(b.ventana.pasos[i], adelante[static_cast<std::size_t>(finalTrasTerminar ? 4 : n - 1)])
+                << "paso " << n;
+        }
+        EXPECT_EQ(numeros, c.numeros);
+        EXPECT_EQ(b.doc.modo, c.modo);
+        EXPECT_EQ(b.vista.abandonado(), c.abandonado);
+        EXPECT_EQ(b.vista.ejecutando, 0);
+        EXPECT_EQ(habilitados(b.vista), "R Ed Ad A");
+        EXPECT_FALSE(b.vista.habilitado(ids::interrumpir));
+        EXPECT_FALSE(b.ventana.guionAgotado);
+    }
+}
+
+TEST(ControlEjecucion, InterrumpirAntesDeEmpezarVuelveALaEleccion)
+{
+    Banco b;
+    b.elegir({"#"}, ids::mats);
+    EXPECT_TRUE(b.vista.habilitado(ids::interrumpir));
+    b.vista.ejecutar(ids::interrumpir);
+    EXPECT_EQ(b.doc.modo, modoEtiquetado);
+    EXPECT_EQ(habilitados(b.vista), "R Ed Ad A");
+    EXPECT_EQ(b.ventana.mensajesProcesados, 0);
 }
 
 } // namespace

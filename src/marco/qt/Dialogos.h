@@ -2,10 +2,7 @@
 // Every modal question the program asks goes through here, so that tests can
 // answer it beforehand and nothing modal ever blocks them.
 
-#include <QIcon>
 #include <QString>
-
-#include <utility>
 
 class QPrinter;
 class QWidget;
@@ -18,10 +15,16 @@ class Dialogos {
 public:
     virtual ~Dialogos() = default;
 
-    // Path of the file to open; empty when the user cancels.
-    virtual QString archivoAbrir(QWidget* padre) = 0;
+    // Path of the file to open, browsing from `carpeta` (empty: the working
+    // folder); empty when the user cancels.
+    virtual QString archivoAbrir(QWidget* padre, const QString& carpeta) = 0;
     // Path to save to, starting from `propuesto`; empty when the user cancels.
     virtual QString archivoGuardar(QWidget* padre, const QString& propuesto) = 0;
+    // Path to write an export to, chosen among `filtros` ("Tipo (*.x);;…"),
+    // starting from `propuesto`; a name with no extension of these types gets
+    // the chosen type's. Asks before replacing a file; empty when the user cancels.
+    virtual QString archivoExportar(QWidget* padre, const QString& titulo, const QString& filtros,
+                                    const QString& propuesto) = 0;
     // "Save the changes to `nombreDocumento`?" with Sí / No / Cancelar.
     virtual Respuesta preguntarGuardar(QWidget* padre, const QString& nombreDocumento) = 0;
     // A message with an OK button.
@@ -29,34 +32,10 @@ public:
     virtual void acercaDe(QWidget* padre) = 0;
     // The print dialog; true when the user asks to print on `impresora`.
     virtual bool imprimir(QWidget* padre, QPrinter& impresora) = 0;
-};
-
-// What the real dialogs say of the program and its document type.
-struct DatosDialogos {
-    QString titulo;         // caption of questions and messages
-    QString filtro;         // file-dialog filter, as "Archivos X (*.x)"
-    QString extension;      // the document extension, with its dot
-    QString tituloAcercaDe; // the About box: caption, rich text and icon
-    QString textoAcercaDe;
-    QIcon iconoAcercaDe;
-};
-
-// The real dialogs, in Spanish.
-class DialogosQt : public Dialogos {
-public:
-    explicit DialogosQt(DatosDialogos datos) : datos(std::move(datos)) {}
-
-    QString archivoAbrir(QWidget* padre) override;
-    QString archivoGuardar(QWidget* padre, const QString& propuesto) override;
-    Respuesta preguntarGuardar(QWidget* padre, const QString& nombreDocumento) override;
-    void mensaje(QWidget* padre, const QString& texto) override;
-    void acercaDe(QWidget* padre) override;
-    bool imprimir(QWidget* padre, QPrinter& impresora) override;
-
-    const DatosDialogos& datosDocumento() const { return datos; }
-
-private:
-    DatosDialogos datos;
+    // Where a handout of steps goes, starting from `propuesto`: a file whose
+    // name ends in ".pdf", or a folder for one picture per step. Asks before
+    // replacing an earlier handout; empty when the user cancels.
+    virtual QString salidaPasos(QWidget* padre, const QString& propuesto) = 0;
 };
 
 // `ruta` with `extension` (".x") added when it has no extension of that kind.

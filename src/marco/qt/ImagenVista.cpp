@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "marco/qt/SuperficiePropia.h"
 #include "marco/qt/SuperficieQt.h"
 
 namespace marco {

@@ -96,6 +96,17 @@ QColor aQColor(Color c)
 
 SuperficieQt::SuperficieQt(QPainter& pintor) : pintor(pintor)
 {
+    preparar();
+}
+
+SuperficieQt::SuperficieQt(QPaintDevice* dispositivo, std::function<void()> alTerminar)
+    : pintorPropio(std::make_unique<QPainter>(dispositivo)), alTerminar(std::move(alTerminar)), pintor(*pintorPropio)
+{
+    preparar();
+}
+
+void SuperficieQt::preparar()
+{
     pintor.save();
     pintor.setRenderHint(QPainter::Antialiasing, false);
     pintor.setRenderHint(QPainter::TextAntialiasing, true);
@@ -106,6 +117,11 @@ SuperficieQt::SuperficieQt(QPainter& pintor) : pintor(pintor)
 SuperficieQt::~SuperficieQt()
 {
     pintor.restore();
+    if (!pintorPropio)
+        return;
+    pintorPropio->end();
+    if (alTerminar)
+        alTerminar();
 }
 
 void SuperficieQt::seleccionarPluma(Color color, int ancho)
@@ -400,21 +416,5 @@ void SuperficieQt::restaurarFuente()
         fuentes.pop_back();
     pintor.setFont(fuentes.back().fuente);
 }
-
-namespace detalle {
-
-PintorPropio::PintorPropio(QPaintDevice* dispositivo, std::function<void()> alTerminar)
-    : pintorPropio(dispositivo), alTerminar(std::move(alTerminar))
-{
-}
-
-PintorPropio::~PintorPropio()
-{
-    pintorPropio.end();
-    if (alTerminar)
-        alTerminar();
-}
-
-} // namespace detalle
 
 } // namespace marco

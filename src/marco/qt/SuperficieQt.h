@@ -15,6 +15,7 @@
 #include <QPainter>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "marco/Superficie.h"
@@ -50,6 +51,11 @@ public:
     // The label font: sans-serif, normal weight, antialiased, `alturaPixeles` high.
     static QFont fuenteEtiqueta(int alturaPixeles);
 
+protected:
+    // A painter of the surface's own on `dispositivo`, ended when the surface
+    // goes away; `alTerminar` (if given) then runs, for instance to show the new pixels.
+    SuperficieQt(QPaintDevice* dispositivo, std::function<void()> alTerminar);
+
 private:
     struct Pluma {
         Color color;
@@ -60,6 +66,7 @@ private:
     void lineaGruesa(int x0, int y0, int x1, int y1, const Pluma& p);
     // Fills the box of the text's character cells with the text background, then writes it.
     void escribir(int x, int y, const QString& s);
+    void preparar();
     // Writes s with its top-left corner at (x, y) from the rendered-text cache, only
     // within `recorte` if given; false (nothing drawn) where the cache cannot serve.
     bool escribirGuardado(int x, int y, const std::string& s, const QRect* recorte, bool centrado);
@@ -69,35 +76,14 @@ private:
         int altura; // pixel height of a label font; 0 for the painter's own font
     };
 
+    std::unique_ptr<QPainter> pintorPropio;
+    std::function<void()> alTerminar;
     QPainter& pintor;
     std::vector<Pluma> plumas{{colores::negro, 1}};
     std::vector<Fuente> fuentes;
     Color tinta = colores::negro;
     Color fondo = colores::blanco;
     int actualX = 0, actualY = 0;
-};
-
-// A surface with a painter of its own on `dispositivo`, ended when the surface
-// goes away; `alTerminar` (if given) then runs, for instance to show the new pixels.
-class SuperficiePropia;
-
-namespace detalle {
-struct PintorPropio {
-    PintorPropio(QPaintDevice* dispositivo, std::function<void()> alTerminar);
-    ~PintorPropio();
-    PintorPropio(const PintorPropio&) = delete;
-    PintorPropio& operator=(const PintorPropio&) = delete;
-    QPainter pintorPropio;
-    std::function<void()> alTerminar;
-};
-} // namespace detalle
-
-class SuperficiePropia : private detalle::PintorPropio, public SuperficieQt {
-public:
-    explicit SuperficiePropia(QPaintDevice* dispositivo, std::function<void()> alTerminar = {})
-        : detalle::PintorPropio(dispositivo, std::move(alTerminar)), SuperficieQt(pintorPropio)
-    {
-    }
 };
 
 } // namespace marco

@@ -1,0 +1,302 @@
+#include "aplicacion/ComandosImagen.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <string>
+
+#include "aplicacion/FormatosImagen.h"
+#include "aplicacion/MainFrm.h"
+#include "aplicacion/PanelComponentes.h"
+#include "aplicacion/Ved.h"
+#include "documento/FuentesImagen.h"
+#include "marco/qt/Dialogos.h"
+#include "marco/qt/ImagenVista.h"
+#include "marco/qt/VentanaQt.h"
+#include "recursos.h"
+#include "vista/VedView.h"
+
+namespace {
+
+QString desdeUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+int numeroEjemplos() { return std::min<int>(static_cast<int>(imagenes::ejemplos().size()), ids::maximoEjemplos); }
+
+bool esEjemplo(int id) { return id >= ids::ejemplo1 && id < ids::ejemplo1 + numeroEjemplos(); }
+
+std::optional<ParametrosAleatoria> dialogoAleatoria(QWidget* padre, const ParametrosAleatoria& inicial)
+{
+    QDialog d(padre);
+    d.setObjectName(QStringLiteral("dialogoAleatoria"));
+    d.setWindowTitle(QStringLiteral("Imagen aleatoria"));
+    auto* densidad = new QSpinBox;
+    densidad->setObjectName(QStringLiteral("densidad"));
+    densidad->setRange(5, 95);
+    densidad->setSuffix(QStringLiteral(" %"));
+    densidad->setValue(inicial.densidad);
+    auto* semilla = new QSpinBox;
+    semilla->setObjectName(QStringLiteral("semilla"));
+    semilla->setRange(0, 999999999);
+    semilla->setValue(static_cast<int>(inicial.semilla));
+    auto* botones = new QDialogButtonBox;
+    botones->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    botones->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+    QObject::connect(botones, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    auto* campos = new QFormLayout;
+    campos->addRow(QStringLiteral("&Densidad de objeto:"), densidad);
+    campos->addRow(QStringLiteral("&Semilla:"), semilla);
+    auto* columna = new QVBoxLayout(&d);
+    columna->addLayout(campos);
+    columna->addWidget(botones);
+    if (d.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return ParametrosAleatoria{densidad->value(), static_cast<std::uint32_t>(semilla->value())};
+}
+
+const QString filtrosExportar = QStringLiteral(
+    "Imagen PBM (*.pbm);;Dibujo PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)");
+
+} // namespace
+
+ComandosImagen::ComandosImagen(CVedApp& app, CMainFrame& marco, marco::Dialogos& dialogos)
+    : QObject(&marco), pedirAleatoria(dialogoAleatoria), pedirRutaExportar([&dialogos](QWidget* padre, const QString& propuesto) {
+          return dialogos.archivoExportar(padre, QStringLiteral("Exportar imagen"), filtrosExportar, propuesto);
+      }),
+      app(app),
+      marcoPrincipal(marco), dialogos(dialogos), panel(new PanelComponentes(marco, *marco.ventana().lienzo()))
+{
+}
+
+ComandosImagen::~ComandosImagen() = default;
+
+void ComandosImagen::agregarEjemplos(QMenu* archivo, const Fabrica& fabrica)
+{
+    QMenu* menu = archivo->addMenu(QStringLiteral("Ejemplos"));
+    menu->setObjectName(QStringLiteral("menuEjemplos"));
+    const auto& lista = imagenes::ejemplos();
+    for (int i = 0; i < numeroEjemplos(); ++i) {
+        const imagenes::Ejemplo& e = lista[static_cast<std::size_t>(i)];
+        QString nombre = desdeUtf8(e.nombre);
+        nombre[0] = nombre[0].toUpper();
+        const QByteArray objeto = (QStringLiteral("accionEjemplo") + nombre).toLatin1();
+        menu->addAction(fabrica(ids::ejemplo1 + i, desdeUtf8(e.titulo), objeto.constData(), desdeUtf8(e.nota), {}));
+    }
+    menu->setEnabled(numeroEjemplos() > 0);
+}
+
+void ComandosImagen::agregarExportar(QMenu* archivo, const Fabrica& fabrica)
+{
+    archivo->addAction(fabrica(ids::exportarImagen, QStringLiteral("Exportar imagen…"), "accionExportarImagen",
+                               QStringLiteral("Guarda la imagen como PBM, o el dibujo de la ventana como PNG, SVG o PDF"),
+                               QStringLiteral("Exportar imagen")));
+}
+
+void ComandosImagen::crearMenuEdicion(QMenuBar* barra, const Fabrica& fabrica)
+{
+    QMenu* edicion = barra->addMenu(QStringLiteral("Edición"));
+    edicion->setObjectName(QStringLiteral("menuEdicion"));
+    edicion->addAction(fabrica(ids::deshacer, QStringLiteral("Deshacer\tCtrl+Z"), "accionDeshacer",
+                               QStringLiteral("Deshace el último cambio de la imagen"), QStringLiteral("Deshacer")));
+    edicion->addAction(fabrica(ids::rehacer, QStringLiteral("Rehacer\tCtrl+Y"), "accionRehacer",
+                               QStringLiteral("Vuelve a hacer el último cambio deshecho"), QStringLiteral("Rehacer")));
+    edicion->addSeparator();
+    edicion->addAction(fabrica(ids::borrarImagen, QStringLiteral("Borrar imagen"), "accionBorrarImagen",
+                               QStringLiteral("Deja todas las celdas de fondo"), QStringLiteral("Borrar imagen")));
+    edicion->addAction(fabrica(ids::invertirImagen, QStringLiteral("Invertir imagen"), "accionInvertirImagen",
+                               QStringLiteral("Cambia cada celda de objeto por fondo y cada celda de fondo por objeto"),
+                               QStringLiteral("Invertir imagen")));
+    edicion->addAction(fabrica(ids::imagenAleatoria, QStringLiteral("Imagen aleatoria…"), "accionImagenAleatoria",
+                               QStringLiteral("Llena la imagen al azar con la densidad y la semilla que elija"),
+                               QStringLiteral("Imagen aleatoria")));
+}
+
+void ComandosImagen::agregarComponentes(QMenu* ver, const Fabrica& fabrica)
+{
+    QAction* a = fabrica(ids::verComponentes, QStringLiteral("Componentes"), "accionComponentes",
+                         QStringLiteral("Muestra u oculta el panel de las componentes del resultado final"),
+                         QStringLiteral("Alternar panel de componentes"));
+    a->setCheckable(true);
+    a->setChecked(false);
+    connect(panel, &QDockWidget::visibilityChanged, a, [this, a] { a->setChecked(!panel->isHidden()); });
+    ver->addAction(a);
+}
+
+bool ComandosImagen::atiende(int id) const
+{
+    switch (id) {
+    case ids::deshacer:
+    case ids::rehacer:
+    case ids::borrarImagen:
+    case ids::invertirImagen:
+    case ids::imagenAleatoria:
+    case ids::exportarImagen:
+    case ids::verComponentes: return true;
+    default: return esEjemplo(id);
+    }
+}
+
+bool ComandosImagen::edicionPosible() const
+{
+    // Like opening a file, and never in the middle of a stroke.
+    return vista && vista->habilitado(ids::nuevo) && !vista->pintando && !vista->borrando;
+}
+
+bool ComandosImagen::habilitado(int id) const
+{
+    switch (id) {
+    case ids::deshacer: return edicionPosible() && pasos.puedeDeshacer();
+    case ids::rehacer: return edicionPosible() && pasos.puedeRehacer();
+    case ids::borrarImagen:
+    case ids::invertirImagen:
+    case ids::imagenAleatoria: return edicionPosible();
+    case ids::exportarImagen: return vista != nullptr;
+    case ids::verComponentes: return true;
+    default: return esEjemplo(id) && vista && vista->habilitado(ids::abrir);
+    }
+}
+
+void ComandosImagen::ejecutar(int id)
+{
+    if (!vista)
+        return;
+    CVedDoc& doc = vista->GetDocument();
+    switch (id) {
+    case ids::deshacer:
+        if (pasos.puedeDeshacer())
+            volverA(pasos.deshacer());
+        break;
+    case ids::rehacer:
+        if (pasos.puedeRehacer())
+            volverA(pasos.rehacer());
+        break;
+    case ids::borrarImagen: aplicar(Celdas{}); break;
+    case ids::invertirImagen: aplicar(celdasInvertidas(doc.imagen)); break;
+    case ids::imagenAleatoria: imagenAleatoria(); break;
+    case ids::exportarImagen: exportar(); break;
+    case ids::verComponentes: mostrarPanel(panel->isHidden()); break;
+    default:
+        if (esEjemplo(id)) {
+            const imagenes::Ejemplo& e = imagenes::ejemplos()[static_cast<std::size_t>(id - ids::ejemplo1)];
+            app.abrirArchivo(QString::fromUtf8(imagenes::prefijoEjemplo.data(),
+                                               static_cast<qsizetype>(imagenes::prefijoEjemplo.size())) +
+                             desdeUtf8(e.nombre));
+        }
+        break;
+    }
+}
+
+void ComandosImagen::mostrarPanel(bool mostrar)
+{
+    const int antes = marcoPrincipal.centralWidget()->width();
+    panel->setVisible(mostrar);
+    if (!mostrar || marcoPrincipal.isMaximized() || marcoPrincipal.isFullScreen())
+        return;
+    // The panel comes beside the picture rather than over part of it.
+    int ancho = marcoPrincipal.width() + panel->sizeHint().width();
+    if (const QScreen* pantalla = marcoPrincipal.screen())
+        ancho = std::min(ancho, pantalla->availableGeometry().width() - 16);
+    if (ancho > marcoPrincipal.width() && antes > 0)
+        marcoPrincipal.resize(ancho, marcoPrincipal.height());
+}
+
+void ComandosImagen::aplicar(const Celdas& celdas)
+{
+    CVedDoc& doc = vista->GetDocument();
+    ponerCeldas(doc, celdas);
+    if (pasos.anotar(celdas))
+        doc.ponerModificado(!pasos.enEstadoGuardado());
+}
+
+void ComandosImagen::volverA(const Celdas& celdas)
+{
+    CVedDoc& doc = vista->GetDocument();
+    ponerCeldas(doc, celdas);
+    doc.ponerModificado(!pasos.enEstadoGuardado());
+}
+
+void ComandosImagen::imagenAleatoria()
+{
+    // A fresh seed each time; the density the user chose last.
+    ParametrosAleatoria propuesta{densidadAnterior, QRandomGenerator::global()->bounded(1u, 100000u)};
+    const std::optional<ParametrosAleatoria> p = pedirAleatoria(&marcoPrincipal, propuesta);
+    if (!p || !vista || !edicionPosible())
+        return;
+    const int densidad = std::clamp(p->densidad, 5, 95);
+    densidadAnterior = densidad;
+    aplicar(celdasAleatorias(p->semilla, densidad));
+    marcoPrincipal.mostrarPaso(QStringLiteral("Imagen aleatoria: densidad %1 %, semilla %2.").arg(densidad).arg(p->semilla));
+}
+
+void ComandosImagen::exportar()
+{
+    const QString base = app.nombreDocumento();
+    const QString propuesto = QFileInfo(base).completeBaseName() + QStringLiteral(".png");
+    const QString ruta = pedirRutaExportar(&marcoPrincipal, propuesto);
+    if (ruta.isEmpty() || !vista)
+        return;
+    QString motivo;
+    bool bien = false;
+    if (QFileInfo(ruta).suffix().compare(QLatin1String("pbm"), Qt::CaseInsensitive) == 0) {
+        std::string texto;
+        bien = imagenes::escribir(vista->GetDocument(), QFile::encodeName(ruta).toStdString(), texto);
+        motivo = desdeUtf8(texto);
+    } else {
+        // The picture the window shows, drawn afresh if a repaint is pending.
+        marco::Lienzo& lienzo = *marcoPrincipal.ventana().lienzo();
+        if (lienzo.obsoleto())
+            lienzo.repaint();
+        const QImage dibujo = lienzo.obsoleto() ? marco::imagenDeVista(*vista) : lienzo.imagen();
+        bien = aplicacion::exportarDibujo(dibujo, *vista, ruta, motivo);
+    }
+    if (!bien) {
+        dialogos.mensaje(&marcoPrincipal, motivo);
+        return;
+    }
+    marcoPrincipal.mostrarPaso(QStringLiteral("Exportado «%1».").arg(QFileInfo(ruta).fileName()));
+}
+
+void ComandosImagen::imagenReemplazada()
+{
+    if (vista)
+        pasos.reiniciar(vista->GetDocument().imagen);
+    panel->seguir(vista);
+}
+
+void ComandosImagen::imagenAbierta(const QString& nombre)
+{
+    const std::string n = QFile::encodeName(nombre).toStdString();
+    switch (imagenes::formatoDe(n)) {
+    case imagenes::Formato::ved: break;
+    case imagenes::Formato::ejemplo:
+        if (const imagenes::Ejemplo* e = imagenes::buscarEjemplo(std::string_view(n).substr(imagenes::prefijoEjemplo.size())))
+            marcoPrincipal.mostrarPaso(desdeUtf8(e->nota));
+        break;
+    default:
+        marcoPrincipal.mostrarPaso(
+            QStringLiteral("Imagen importada de «%1»; al guardarla se pedirá un nombre para el archivo .ved.")
+                .arg(QFileInfo(nombre).fileName()));
+        break;
+    }
+}
+
+void ComandosImagen::imagenGuardada() { pasos.marcarGuardado(); }
+
+void ComandosImagen::trasRaton()
+{
+    if (!vista || vista->pintando || vista->borrando)
+        return;
+    pasos.anotar(vista->GetDocument().imagen);
+}
+
+void ComandosImagen::actualizar() { panel->seguir(vista); }

@@ -1,0 +1,20 @@
+#pragma once
+// The run the user is about to step through, done beforehand on a copy of the
+// image with nobody watching. The labeling is deterministic, so it knows every
+// step the real run will show: how many there are, and what each one does.
+
+#include <vector>
+
+#include "vista/EventoPaso.h"
+
+class CVedDoc;
+
+namespace consola {
+
+// Every step a run of `doc`'s mode and adjacency shows when stepped with
+// "Paso siguiente", in order: element k - 1 is step k, the final hold is the
+// last but one and the end of the run the last. Empty when no representation
+// is chosen. `doc` is not touched.
+std::vector<EventoPaso> ensayarEjecucion(const CVedDoc& doc);
+
+} // namespace consola

@@ -1,0 +1,17 @@
+// `--estadisticas`: the measures of every component after the labels.
+
+#include "consola/Imagenes.h"
+#include "documento/Estadisticas.h"
+
+namespace consola {
+
+std::string textoEstadisticas(const EtiquetasCeldas& etiquetas)
+{
+    const std::vector<Componente> componentes = estadisticas(etiquetas);
+    std::string s;
+    for (const Componente& c : componentes)
+        s += lineaComponente(c) + '\n';
+    return s + "componentes: " + std::to_string(componentes.size()) + '\n';
+}
+
+} // namespace consola

@@ -1,0 +1,186 @@
+#include "marco/qt/Lienzo.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QtMath>
+
+#include <algorithm>
+#include <optional>
+
+#include "marco/qt/SuperficieQt.h"
+
+namespace marco {
+
+// Holds the canvas's shared painter for as long as a surface lives; a base
+// class of the live surface so that it outlives the SuperficieQt built on it.
+class ReservaPintor {
+public:
+    explicit ReservaPintor(Lienzo& lienzo) : lienzo(lienzo), pintorReservado(lienzo.tomarPintor()) {}
+    ~ReservaPintor() { lienzo.soltarPintor(); }
+    ReservaPintor(const ReservaPintor&) = delete;
+    ReservaPintor& operator=(const ReservaPintor&) = delete;
+
+protected:
+    Lienzo& lienzo;
+    QPainter& pintorReservado;
+};
+
+namespace {
+
+class SuperficieViva : private ReservaPintor, public SuperficieQt {
+public:
+    explicit SuperficieViva(Lienzo& lienzo) : ReservaPintor(lienzo), SuperficieQt(pintorReservado) {}
+};
+
+std::optional<Boton> botonDe(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return Boton::izquierdo;
+    case Qt::RightButton: return Boton::derecho;
+    default: return std::nullopt;
+    }
+}
+
+// The picture unit whose square holds the pointer: on a 2× screen the pointer
+// may sit on the second device pixel of a unit, half a unit on; rounding would
+// give the next unit, a grid line or the next cell.
+QPoint unidadBajo(const QPointF& p)
+{
+    return {qFloor(p.x()), qFloor(p.y())};
+}
+
+QSize tamanoDe(Tamano t)
+{
+    return {std::max(t.ancho, 1), std::max(t.alto, 1)};
+}
+
+} // namespace
+
+Lienzo::Lienzo(QWidget* padre) : QWidget(padre)
+{
+    setObjectName(QStringLiteral("lienzo"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    ajustarExtension({1, 1});
+}
+
+Lienzo::~Lienzo() = default;
+
+void Lienzo::ajustarExtension(Tamano t)
+{
+    setFixedSize(tamanoDe(t));
+    ajustarDibujo();
+    dibujoObsoleto = true;
+    update();
+}
+
+void Lienzo::invalidar()
+{
+    if (vista && tamanoDe(vista->extension()) != size()) {
+        ajustarExtension(vista->extension());
+        return;
+    }
+    dibujoObsoleto = true;
+    update();
+}
+
+void Lienzo::ajustarDibujo()
+{
+    // A surface still painting keeps the picture it was given.
+    if (usosPintor > 0)
+        return;
+    const qreal razon = devicePixelRatioF();
+    const QSize pixeles(qCeil(width() * razon), qCeil(height() * razon));
+    if (dibujo.size() == pixeles && dibujo.devicePixelRatio() == razon)
+        return;
+    dibujo = QImage(pixeles, QImage::Format_RGB32);
+    dibujo.setDevicePixelRatio(razon);
+    dibujo.fill(Qt::white);
+    dibujoObsoleto = true;
+}
+
+QPainter& Lienzo::tomarPintor()
+{
+    // On a picture with a pixel ratio the painter is scaled by it, so the view
+    // keeps drawing in picture units.
+    if (usosPintor++ == 0)
+        pintor = std::make_unique<QPainter>(&dibujo);
+    return *pintor;
+}
+
+void Lienzo::soltarPintor()
+{
+    if (--usosPintor == 0) {
+        pintor->end();
+        pintor.reset();
+        ajustarDibujo();
+    }
+    update();
+}
+
+std::unique_ptr<Superficie> Lienzo::superficie()
+{
+    return std::make_unique<SuperficieViva>(*this);
+}
+
+void Lienzo::paintEvent(QPaintEvent* e)
+{
+    redibujarSiObsoleto();
+    const QRect r = e->rect();
+    const qreal razon = dibujo.devicePixelRatio();
+    QPainter ventana(this);
+    ventana.drawImage(QRectF(r), dibujo, QRectF(r.x() * razon, r.y() * razon, r.width() * razon, r.height() * razon));
+}
+
+void Lienzo::redibujarSiObsoleto()
+{
+    ajustarDibujo(); // the window may have moved to a screen of another pixel ratio
+    if (dibujoObsoleto && vista) {
+        dibujoObsoleto = false;
+        QPainter& p = tomarPintor();
+        p.fillRect(QRectF(QPointF(), dibujo.deviceIndependentSize()), Qt::white);
+        {
+            SuperficieQt s(p);
+            vista->dibujar(s);
+        }
+        if (--usosPintor == 0) {
+            pintor->end();
+            pintor.reset();
+        }
+    }
+}
+
+void Lienzo::mousePressEvent(QMouseEvent* e)
+{
+    tratarBoton(e, &Vista::ratonPulsado);
+}
+
+void Lienzo::mouseMoveEvent(QMouseEvent* e)
+{
+    e->accept();
+    if (!vista)
+        return;
+    const QPoint p = unidadBajo(e->position());
+    vista->ratonMovido(p.x(), p.y());
+    if (alTratarRaton)
+        alTratarRaton();
+}
+
+void Lienzo::mouseReleaseEvent(QMouseEvent* e)
+{
+    tratarBoton(e, &Vista::ratonSoltado);
+}
+
+void Lienzo::tratarBoton(QMouseEvent* e, void (Vista::*aviso)(Boton, int, int))
+{
+    e->accept();
+    const std::optional<Boton> b = botonDe(e->button());
+    if (!b || !vista)
+        return;
+    const QPoint p = unidadBajo(e->position());
+    (vista->*aviso)(*b, p.x(), p.y());
+    if (alTratarRaton)
+        alTratarRaton();
+}
+
+} // namespace marco

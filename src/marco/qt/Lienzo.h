@@ -1,0 +1,71 @@
+#pragma once
+// The view's canvas: a fixed-size widget of the view's extent that keeps a
+// QImage as the window's picture. Live drawing paints into it, and a repaint
+// of the view redraws it only when the picture is stale. The picture has the
+// screen's device pixels (twice the extent on a 2× screen), so lines and text
+// are drawn sharp at that resolution; every position the view sees, mouse
+// included, stays in picture units.
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "marco/Superficie.h"
+#include "marco/Vista.h"
+
+class QPainter;
+
+namespace marco {
+
+class Lienzo : public QWidget {
+    Q_OBJECT
+public:
+    explicit Lienzo(QWidget* padre = nullptr);
+    ~Lienzo() override;
+
+    void asignarVista(Vista* v) { vista = v; }
+    // The canvas takes the view's extent; the picture becomes stale.
+    void ajustarExtension(Tamano t);
+    // The picture is redrawn from the view at the next paint; a view whose
+    // extent has changed (the screen grew, say) gets a canvas of its new size first.
+    void invalidar();
+    bool obsoleto() const { return dibujoObsoleto; }
+    // A stale picture is redrawn from the view now; it shows at the next paint.
+    void redibujarSiObsoleto();
+    // The window's picture as it stands (not repainted first), in device pixels.
+    const QImage& imagen() const { return dibujo; }
+
+    // A surface that paints into the picture at once and then shows it.
+    std::unique_ptr<Superficie> superficie();
+
+    // Called after every mouse event the view has handled.
+    std::function<void()> alTratarRaton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    friend class ReservaPintor;
+    // A press or release of a button the view knows, told to it in picture coordinates.
+    void tratarBoton(QMouseEvent* e, void (Vista::*aviso)(Boton, int, int));
+    // One painter on the picture is shared by every surface alive at a time
+    // (a live surface may be held across a step wait while a repaint comes).
+    QPainter& tomarPintor();
+    void soltarPintor();
+    // A new blank picture when the canvas size or the screen's pixel ratio no
+    // longer match it; not while a surface still paints on the old one.
+    void ajustarDibujo();
+
+    Vista* vista = nullptr;
+    QImage dibujo;
+    bool dibujoObsoleto = true;
+    std::unique_ptr<QPainter> pintor;
+    int usosPintor = 0;
+};
+
+} // namespace marco

@@ -1,0 +1,400 @@
+// The run as it is taught, in the real window driven by keys: every key of a
+// run in every labeling, stepping back against stepping forward, playing,
+// questions, interrupting, printing during a run, and where the run is told.
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSettings>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "ProgramaGuion.h"
+#include "aplicacion/ComandosImagen.h"
+#include "aplicacion/ControlEnsenanza.h"
+#include "consola/EnsayoEjecucion.h"
+#include "dobles/Imagenes.h"
+#include "marco/qt/ImagenVista.h"
+#include "recursos.h"
+
+using namespace programa;
+
+namespace {
+
+// Runs that meet from below, a diagonal touch and a block: every labeling pauses
+// at least eight times and records an equivalence.
+const std::vector<std::string> formas = {"#.#..#.##", "###.#..##", ".......#.", "#.#......"};
+
+struct Algoritmo {
+    const char* nombre;
+    Qt::Key tecla; // with Ctrl
+    const char* titulo;
+};
+const Algoritmo algoritmos[] = {
+    {"secuencias", Qt::Key_1, "secuencias"},
+    {"árboles binarios", Qt::Key_2, "árboles binarios"},
+    {"MATs", Qt::Key_3, "MATs"},
+    {"árboles cuaternarios", Qt::Key_4, "árboles cuaternarios"},
+};
+
+class Ensenanza : public Programa {
+protected:
+    ControlEnsenanza& ensenanza() const { return marco().ensenanza(); }
+    void tecla(Qt::Key k) const { QTest::keyClick(&lienzo(), k); }
+    void ctrl(Qt::Key k) const { QTest::keyClick(&marco(), k, Qt::ControlModifier); }
+    QString panel() const { return marco().findChild<QLabel*>(QStringLiteral("panelEjecucion"))->text(); }
+    QString mensaje() const { return marco().panelMensaje().textoMostrado(); }
+    std::string donde() const { return "paso " + std::to_string(ensenanza().pasoActual()); }
+    // The run waiting now shows step `paso` of `total`, and the pane says so.
+    void enPaso(int paso, int total) const
+    {
+        EXPECT_EQ(ensenanza().pasoActual(), paso);
+        EXPECT_EQ(ensenanza().totalPasos(), total);
+        EXPECT_TRUE(panel().endsWith(QStringLiteral("Paso %1 de %2").arg(paso).arg(total))) << panel().toStdString();
+    }
+};
+
+// Every key of a run, in a run of every labeling; outside the wait the
+// image commands' keys choose the run, and Esc leaves it with no labels.
+TEST_F(Ensenanza, CadaTeclaEnCadaAlgoritmo)
+{
+    dobles::prepararImagen(doc(), formas);
+    ensenanza().pedirPaso = [](QWidget*, int, int) { return std::optional<int>(3); };
+    for (const Algoritmo& a : algoritmos) {
+        SCOPED_TRACE(a.nombre);
+        ctrl(Qt::Key_L);
+        ctrl(a.tecla);
+        const int total = static_cast<int>(consola::ensayarEjecucion(doc()).size()) - 1;
+        ASSERT_GE(total, 8);
+        struct Paso {
+            Qt::Key tecla;
+            int paso; // where it leads; 0: the last step
+        };
+        const Paso pasos[] = {
+            {Qt::Key_Space, 2},  {Qt::Key_Return, 3}, {Qt::Key_PageDown, 4}, {Qt::Key_Right, 5}, {Qt::Key_Left, 4},
+            {Qt::Key_PageUp, 3}, {Qt::Key_Home, 1},   {Qt::Key_I, 3},        {Qt::Key_End, 0},   {Qt::Key_Escape, -1},
+        };
+        std::vector<std::function<void()>> guionado;
+        int esperado = 1; // the start key shows the first step
+        for (const Paso& p : pasos) {
+            guionado.push_back([&, p, esperado] {
+                enPaso(esperado, total);
+                tecla(p.tecla);
+            });
+            esperado = p.paso == 0 ? total : p.paso;
+        }
+        guion([&] { tecla(Qt::Key_Right); }, guionado);
+
+        // Esc at the final hold: back to the choice of algorithm, no labels shown.
+        EXPECT_EQ(doc().modo, modoEtiquetado);
+        comprobarHabilitadas(etiquetadoElegido, "interrumpido");
+        EXPECT_EQ(colorCelda(0, 0), QColor(0, 0, 0));
+        EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título - Ved"));
+    }
+    ctrl(Qt::Key_E);
+    EXPECT_EQ(doc().modo, modoEdicion);
+    comprobarHabilitadas(enEdicion, "editando");
+}
+
+// For every labeling and both adjacencies: each step reached going back (a
+// replay from the start) shows the picture, the step told and the pane of the
+// same step reached going forward.
+TEST_F(Ensenanza, AtrasEsComoAdelante)
+{
+    dobles::prepararImagen(doc(), formas);
+    ctrl(Qt::Key_L);
+    for (const bool ocho : {false, true}) {
+        if ((doc().adyacencia4 == 0) != ocho)
+            ctrl(Qt::Key_J);
+        for (const Algoritmo& a : algoritmos) {
+            SCOPED_TRACE(std::string(a.nombre) + (ocho ? ", 8" : ", 4"));
+            ctrl(a.tecla);
+            const int total = static_cast<int>(consola::ensayarEjecucion(doc()).size()) - 1;
+            struct Visto {
+                QImage imagen;
+                QString mensaje;
+                QString panel;
+            };
+            std::vector<Visto> adelante(static_cast<std::size_t>(total) + 1);
+            const auto mirar = [&] { return Visto{imagenVentana(), mensaje(), panel()}; };
+            std::vector<std::function<void()>> guionado;
+            for (int k = 1; k <= total; ++k)
+                guionado.push_back([&, k] {
+                    ASSERT_EQ(ensenanza().pasoActual(), k);
+                    adelante[static_cast<std::size_t>(k)] = mirar();
+                    tecla(k < total ? Qt::Key_Right : Qt::Key_Left);
+                });
+            for (int k = total - 1; k >= 1; --k)
+                guionado.push_back([&, k] {
+                    ASSERT_EQ(ensenanza().pasoActual(), k);
+                    const Visto v = mirar();
+                    const Visto& f = adelante[static_cast<std::size_t>(k)];
+                    EXPECT_TRUE(v.imagen == f.imagen) << "paso " << k;
+                    EXPECT_EQ(v.mensaje.toStdString(), f.mensaje.toStdString()) << "paso " << k;
+                    EXPECT_EQ(v.panel, f.panel) << "paso " << k;
+                    tecla(k > 1 ? Qt::Key_Left : Qt::Key_End);
+                });
+            guionado.push_back([&] {
+                enPaso(total, total);
+                tecla(Qt::Key_Right);
+            });
+            guion([&] { tecla(Qt::Key_Right); }, guionado);
+            comprobarHabilitadas(ejecucionTerminada, "terminada");
+        }
+    }
+}
+
+// Playing steps by itself at the chosen speed, can be paused and resumed, and
+// stops at the final hold; the speed is remembered.
+TEST_F(Ensenanza, ReproducirHastaLaEsperaFinal)
+{
+    dobles::prepararImagen(doc(), formas);
+    pulsar("accionEtiquetar");
+    pulsar("accionSecuencias");
+    pulsar("accionVelocidadRapida");
+    const int total = static_cast<int>(consola::ensayarEjecucion(doc()).size()) - 1;
+
+    std::vector<int> vistos; // steps seen while playing
+    int pausadoEn = 0;
+    bool finalVisto = false;
+    QElapsedTimer reloj;
+    reloj.start();
+    QTimer sondeo;
+    sondeo.setInterval(5);
+    QObject::connect(&sondeo, &QTimer::timeout, [&] {
+        if (marco().ventana().esperasEnCurso() == 0)
+            return;
+        const int paso = ensenanza().pasoActual();
+        if (vistos.empty() || vistos.back() != paso)
+            vistos.push_back(paso);
+        if (reloj.elapsed() > 20000) {
+            ADD_FAILURE() << "la reproducción no llega al final";
+            vista().abandonar();
+        } else if (paso == 3 && pausadoEn == 0) {
+            tecla(Qt::Key_P); // pause
+            EXPECT_FALSE(ensenanza().reproduciendo());
+            pausadoEn = reloj.elapsed();
+        } else if (pausadoEn > 0 && !ensenanza().reproduciendo() && paso == 3 && reloj.elapsed() - pausadoEn > 300) {
+            pulsar("accionReproducir"); // on again, from the menu
+        } else if (paso == total && vista().resultadoFinal && !finalVisto) {
+            finalVisto = true;
+            // It stopped by itself: the final hold waits for the user.
+            EXPECT_FALSE(ensenanza().reproduciendo());
+            EXPECT_TRUE(
+                mensaje().endsWith(QStringLiteral("Pulse «Paso siguiente» para volver a la imagen sin etiquetas.")))
+                << mensaje().toStdString();
+            QTimer::singleShot(300, [&] {
+                EXPECT_EQ(ensenanza().pasoActual(), total);
+                pulsar("accionPasoSiguiente");
+            });
+        }
+    });
+    sondeo.start();
+    tecla(Qt::Key_P); // the run starts at the next turn of the loop
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finalVisto && !vista().enEjecucion(); }, 25000));
+    sondeo.stop();
+
+    std::vector<int> todos;
+    for (int k = 1; k <= total; ++k)
+        todos.push_back(k);
+    EXPECT_EQ(vistos, todos);
+    EXPECT_TRUE(finalVisto);
+    EXPECT_GT(pausadoEn, 0);
+    comprobarHabilitadas(ejecucionTerminada, "terminada");
+    EXPECT_EQ(ajustes->value(QStringLiteral("Etiquetado/Velocidad")).toString(), QStringLiteral("rapida"));
+    arrancar();
+    EXPECT_EQ(ensenanza().velocidad(), ControlEnsenanza::Velocidad::rapida);
+    EXPECT_TRUE(accion("accionVelocidadRapida")->isChecked());
+}
+
+// Before each label the student is asked; a right answer, a wrong one with its
+// reason, a skipped one, and the tally at the end. The mode is remembered.
+TEST_F(Ensenanza, PreguntaAcertadaFalladaYSaltada)
+{
+    dobles::prepararImagen(doc(), {".#", "", "...#", "", ".....#"});
+    pulsar("accionModoPregunta");
+    ctrl(Qt::Key_L);
+    ctrl(Qt::Key_1);
+
+    // The start key asks before the first step, which waits for the answer.
+    tecla(Qt::Key_Right);
+    EXPECT_FALSE(vista().enEjecucion());
+    EXPECT_TRUE(ensenanza().preguntando());
+    EXPECT_TRUE(mensaje().startsWith(QStringLiteral("¿Qué etiqueta recibe el tramo de la fila 0, columna 1?")))
+        << mensaje().toStdString();
+    tecla(Qt::Key_Return); // nothing typed: asked again
+    EXPECT_TRUE(ensenanza().preguntando());
+    tecla(Qt::Key_1);
+    EXPECT_TRUE(mensaje().endsWith(QStringLiteral("Respuesta: 1"))) << mensaje().toStdString();
+
+    guion([&] { tecla(Qt::Key_Return); },
+          {
+              [&] {
+                  enPaso(1, 4);
+                  EXPECT_EQ(mensaje(),
+                            QStringLiteral("Correcto. Fila 0, columna 1: el tramo recibe la etiqueta nueva 1."));
+                  tecla(Qt::Key_Right);
+                  EXPECT_TRUE(
+                      mensaje().startsWith(QStringLiteral("¿Qué etiqueta recibe el tramo de la fila 2, columna 3?")));
+                  tecla(Qt::Key_7);
+                  tecla(Qt::Key_Backspace);
+                  tecla(Qt::Key_9);
+                  tecla(Qt::Key_Enter);
+              },
+              [&] {
+                  enPaso(2, 4);
+                  EXPECT_EQ(mensaje(),
+                            QStringLiteral("No: recibe la 2, porque no toca ningún tramo de la fila de arriba y "
+                                           "la siguiente etiqueta nueva es la 2. Fila 2, columna 3: el tramo "
+                                           "recibe la etiqueta nueva 2."));
+                  tecla(Qt::Key_Right);
+                  EXPECT_TRUE(ensenanza().preguntando());
+                  tecla(Qt::Key_Escape); // skipped: the step runs, not counted
+              },
+              [&] {
+                  enPaso(3, 4);
+                  EXPECT_EQ(mensaje(), QStringLiteral("Fila 4, columna 5: el tramo recibe la etiqueta nueva 3."));
+                  tecla(Qt::Key_Right); // the final hold gives no label: nothing asked
+              },
+              [&] {
+                  enPaso(4, 4);
+                  EXPECT_TRUE(mensaje().endsWith(
+                      QStringLiteral("1 de 2 aciertos. Pulse «Paso siguiente» para volver a la imagen sin etiquetas.")))
+                      << mensaje().toStdString();
+                  tecla(Qt::Key_Right);
+              },
+          });
+    EXPECT_EQ(ajustes->value(QStringLiteral("Etiquetado/ModoPregunta")).toBool(), true);
+    arrancar();
+    EXPECT_TRUE(accion("accionModoPregunta")->isChecked());
+}
+
+// "Interrumpir etiquetado" from a step, from the final hold and before the run
+// starts: the flags of the choice of algorithm, no labels, and a word on it.
+TEST_F(Ensenanza, InterrumpirDesdeUnPasoYDesdeLaEsperaFinal)
+{
+    dobles::prepararImagen(doc(), formas);
+    pulsar("accionEtiquetar");
+    const char* cuando[] = {"en un paso", "en la espera final"};
+    for (int caso = 0; caso < 2; ++caso) {
+        SCOPED_TRACE(cuando[caso]);
+        pulsar("accionArbolesBinarios");
+        if (caso == 0) {
+            guion([&] { tecla(Qt::Key_Right); }, {[&] { tecla(Qt::Key_Right); }, [&] { pulsar("accionInterrumpir"); }});
+        } else {
+            guion([&] { tecla(Qt::Key_End); }, {[&] {
+                      EXPECT_EQ(vista().resultadoFinal, 1);
+                      tecla(Qt::Key_Escape);
+                  }});
+        }
+        EXPECT_EQ(doc().modo, modoEtiquetado);
+        comprobarHabilitadas(etiquetadoElegido, "interrumpido");
+        EXPECT_EQ(colorCelda(0, 0), QColor(0, 0, 0));
+        EXPECT_TRUE(mensaje().startsWith(QStringLiteral("Etiquetado interrumpido"))) << mensaje().toStdString();
+    }
+    pulsar("accionMATs");
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(doc().modo, modoEtiquetado);
+    comprobarHabilitadas(etiquetadoElegido, "elección deshecha");
+}
+
+// A close that comes while a restart is pending still closes, once the run has unwound.
+TEST_F(Ensenanza, CerrarConUnReinicioPendiente)
+{
+    dobles::prepararImagen(doc(), formas);
+    pulsar("accionEtiquetar");
+    pulsar("accionArbolesCuaternarios");
+    guion([&] { tecla(Qt::Key_Right); }, {[&] { tecla(Qt::Key_Right); },
+                                          [&] {
+                                              pulsar("accionPasoAnterior");
+                                              EXPECT_FALSE(marco().close());
+                                          }});
+    EXPECT_EQ(vista().ejecutando, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !marco().isVisible(); }, 5000));
+}
+
+// Printing and exporting during a run give the picture the window shows, here
+// the block drawn green while it waits for its label; Ctrl+P stays dead in the wait.
+TEST_F(Ensenanza, ImprimirYExportarDuranteLaEjecucion)
+{
+    dobles::prepararImagen(doc(), formas);
+    pulsar("accionEtiquetar");
+    pulsar("accionMATs");
+    dialogos.pdf = carpeta.filePath(QStringLiteral("paso.pdf"));
+    guion([&] { tecla(Qt::Key_Right); }, {[&] {
+              QTest::keyClick(&marco(), Qt::Key_P, Qt::ControlModifier);
+              EXPECT_EQ(dialogos.impresiones, 0);
+              EXPECT_TRUE(accion("accionImprimir")->isEnabled());
+              pulsar("accionImprimir");
+              EXPECT_EQ(dialogos.impresiones, 1);
+              QFile f(dialogos.pdf);
+              ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+              EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+
+              const QImage ventana = imagenVentana().convertToFormat(QImage::Format_RGB32);
+              QImage pagina(ventana.size(), QImage::Format_RGB32);
+              pagina.fill(Qt::white);
+              {
+                  QPainter p(&pagina);
+                  ensenanza().dibujarVentanaEnPagina(p);
+              }
+              EXPECT_TRUE(pagina == ventana);
+              EXPECT_FALSE(pagina == marco::imagenDeVista(vista()).convertToFormat(QImage::Format_RGB32))
+                  << "a repaint does not show the green block";
+
+              const QString png = carpeta.filePath(QStringLiteral("paso.png"));
+              marco().comandosImagen().pedirRutaExportar = [&](QWidget*, const QString&) { return png; };
+              ASSERT_TRUE(accion("accionExportarImagen")->isEnabled());
+              pulsar("accionExportarImagen");
+              EXPECT_TRUE(QImage(png).convertToFormat(QImage::Format_RGB32) == ventana);
+              tecla(Qt::Key_Escape);
+          }});
+}
+
+// Where the user is: the pane, the title, the "4/8" button, the menu of the
+// run and the hints where a student gets stuck.
+TEST_F(Ensenanza, DondeEstaElUsuario)
+{
+    dobles::prepararImagen(doc(), formas);
+    EXPECT_EQ(panel(), QStringLiteral("Fila 0"));
+    QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, selector(8));
+    EXPECT_EQ(panel(), QStringLiteral("Fila 8"));
+
+    ctrl(Qt::Key_L);
+    EXPECT_EQ(panel(), QStringLiteral("4-adyacencia"));
+    EXPECT_FALSE(accion("accionAdyacencia")->isChecked());
+    ctrl(Qt::Key_J);
+    EXPECT_TRUE(accion("accionAdyacencia")->isChecked());
+    // A press on the grid outside editing tells how to draw.
+    QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(4, 4));
+    EXPECT_EQ(mensaje(), QStringLiteral("Para dibujar, pulse «Editar imagen»."));
+    EXPECT_EQ(doc().imagen[4][4], 0);
+
+    ctrl(Qt::Key_3);
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título - Ved — MATs, 8-adyacencia"));
+    EXPECT_EQ(panel(), QStringLiteral("MATs · 8-adyacencia"));
+
+    // The menu of the run: the toolbar's own commands, then the new ones.
+    const auto* menu = marco().findChild<QMenu*>(QStringLiteral("menuEtiquetado"));
+    ASSERT_NE(menu, nullptr);
+    QStringList nombres;
+    for (QAction* a : menu->actions())
+        nombres << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->menu()->objectName() : a->objectName());
+    EXPECT_EQ(
+        nombres.join(QLatin1Char(' ')).toStdString(),
+        "accionEditar accionEtiquetar - accionSecuencias accionArbolesBinarios accionMATs "
+        "accionArbolesCuaternarios - accionAdyacencia - accionPasoSiguiente accionPasoAnterior accionReiniciar "
+        "accionIrAlPaso accionTerminar - accionReproducir menuVelocidad - accionInterrumpir - accionModoPregunta");
+    EXPECT_EQ(accion("accionMATs")->text(),
+              QStringLiteral("Etiquetado de componentes conexas a partir de MATs\tCtrl+3"));
+    for (QAction* a : menu->actions())
+        EXPECT_TRUE(a->isSeparator() || a->menu() || a->text().contains(QLatin1Char('\t')))
+            << a->objectName().toStdString() << " shows its key";
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+// `ved --exportar-pasos`: one page or picture per press of "Paso siguiente",
+// the explanations of `--pasos`, and outputs that cannot be used refused with
+// nothing written.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "aplicacion/ExportarPasos.h"
+#include "consola/Consola.h"
+#include "dobles/Imagenes.h"
+#include "documento/VedDoc.h"
+
+namespace {
+
+// A U that forces an equivalence, a diagonal that only 8-adjacency joins, and a block.
+// clang-format off
+const std::vector<std::string> figura = {
+    "#.#...##",
+    "#.#...##",
+    "###.....",
+    "....#...",
+    ".....#..",
+};
+// clang-format on
+
+// Pages of a PDF as another program reads them; without poppler's pdfinfo, the page objects.
+int paginasPDF(const QString& ruta)
+{
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (!pdfinfo.isEmpty()) {
+        QProcess p;
+        p.start(pdfinfo, {ruta});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            return -1;
+        for (const QString& linea : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+            if (linea.startsWith(QLatin1String("Pages:")))
+                return linea.mid(6).trimmed().toInt();
+        return -1;
+    }
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray datos = f.readAll();
+    return static_cast<int>(datos.count("/Type /Page") - datos.count("/Type /Pages"));
+}
+
+class ExportarPasos : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::string ved;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ved = ruta("figura.ved");
+        CVedDoc doc;
+        dobles::prepararImagen(doc, figura);
+        std::ofstream f(ved, std::ios::binary);
+        for (const auto& fila : doc.imagen)
+            for (const signed char c : fila)
+                f.put(static_cast<char>(c));
+    }
+
+    std::string ruta(const std::string& nombre) const
+    {
+        return dir.filePath(QString::fromStdString(nombre)).toStdString();
+    }
+
+    consola::Orden orden(const std::string& salida, int algoritmo, bool adyacencia4 = true) const
+    {
+        consola::Orden o;
+        o.modo = consola::Modo::exportarPasos;
+        o.archivo = ved;
+        o.salida = salida;
+        o.algoritmo = algoritmo;
+        o.adyacencia4 = adyacencia4;
+        return o;
+    }
+
+    static int exportar(const consola::Orden& o, std::string& errores)
+    {
+        std::ostringstream err;
+        char nombre[] = "ved";
+        char* argv[] = {nombre, nullptr};
+        const int r = exportarPasos(o, 1, argv, err);
+        errores = err.str();
+        return r;
+    }
+
+    // The "Paso N:" lines of `ved --etiquetar --pasos` for the same run.
+    std::string lineasPasos(int algoritmo, bool adyacencia4) const
+    {
+        consola::Orden o = orden({}, algoritmo, adyacencia4);
+        o.modo = consola::Modo::etiquetar;
+        o.pasos = true;
+        std::ostringstream salida, errores;
+        EXPECT_EQ(consola::etiquetar(o, salida, errores), consola::salidaBien) << errores.str();
+        std::istringstream lineas(salida.str());
+        std::string linea, pasos;
+        while (std::getline(lineas, linea))
+            if (linea.rfind("Paso ", 0) == 0)
+                pasos += linea + '\n';
+        return pasos;
+    }
+
+    QStringList imagenesDePaso(const std::string& carpeta) const
+    {
+        return QDir(QString::fromStdString(carpeta)).entryList({QStringLiteral("paso-*.png")}, QDir::Files, QDir::Name);
+    }
+
+    QStringList contenido() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+};
+
+TEST_F(ExportarPasos, UnaPaginaYUnaImagenPorPulsacionEnCadaEtiquetado)
+{
+    for (int algoritmo = 1; algoritmo <= 4; ++algoritmo) {
+        for (const bool adyacencia4 : {true, false}) {
+            SCOPED_TRACE("algoritmo " + std::to_string(algoritmo) + (adyacencia4 ? ", 4" : ", 8"));
+            const std::string esperadas = lineasPasos(algoritmo, adyacencia4);
+            const int pulsaciones = static_cast<int>(std::count(esperadas.begin(), esperadas.end(), '\n'));
+            ASSERT_GT(pulsaciones, 2);
+
+            const std::string pdf = ruta("pasos.pdf");
+            std::string errores;
+            ASSERT_EQ(exportar(orden(pdf, algoritmo, adyacencia4), errores), consola::salidaBien) << errores;
+            EXPECT_EQ(errores, "");
+            EXPECT_EQ(paginasPDF(QString::fromStdString(pdf)), pulsaciones);
+
+            const std::string carpeta = ruta("pasos-" + std::to_string(algoritmo) + (adyacencia4 ? "-4" : "-8"));
+            ASSERT_EQ(exportar(orden(carpeta, algoritmo, adyacencia4), errores), consola::salidaBien) << errores;
+            const QStringList imagenes = imagenesDePaso(carpeta);
+            ASSERT_EQ(imagenes.size(), pulsaciones);
+            EXPECT_EQ(imagenes.front(), QStringLiteral("paso-001.png"));
+            EXPECT_EQ(imagenes.back(), QStringLiteral("paso-%1.png").arg(pulsaciones, 3, 10, QLatin1Char('0')));
+            const QImage primera(QString::fromStdString(carpeta) + QStringLiteral("/paso-001.png"));
+            EXPECT_EQ(primera.size(), QSize(1000, 625));
+
+            std::ifstream texto(carpeta + "/pasos.txt", std::ios::binary);
+            const std::string escrito((std::istreambuf_iterator<char>(texto)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(escrito, esperadas);
+        }
+    }
+}
+
+TEST_F(ExportarPasos, UnEjemploEnLaDisposicionPequenaYLosNombresDeMasDeTresCifras)
+{
+    consola::Orden o = orden(ruta("pequena"), 1);
+    o.disposicionGrande = false;
+    o.archivo = "ejemplo:u"; // a bundled example stands for a file
+    std::string errores;
+    ASSERT_EQ(exportar(o, errores), consola::salidaBien) << errores;
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("pequena/paso-001.png"))).size(), QSize(775, 470));
+
+    EXPECT_EQ(pasos::nombreImagen(7, 999), "paso-007.png");
+    EXPECT_EQ(pasos::nombreImagen(7, 1320), "paso-0007.png");
+    EXPECT_EQ(pasos::nombreImagen(1320, 1320), "paso-1320.png");
+}
+
+// Pictures of an earlier, longer run in the same folder go; other files stay.
+TEST_F(ExportarPasos, UnaCarpetaYaUsadaQuedaConLosPasosDeEstaEjecucion)
+{
+    const std::string carpeta = ruta("clase");
+    std::string errores;
+    ASSERT_EQ(exportar(orden(carpeta, 3, false), errores), consola::salidaBien) << errores; // MATs: many presses
+    const qsizetype largas = imagenesDePaso(carpeta).size();
+    std::ofstream(carpeta + "/notas.txt") << "mías\n";
+
+    ASSERT_EQ(exportar(orden(carpeta, 4), errores), consola::salidaBien) << errores;
+    const std::string esperadas = lineasPasos(4, true);
+    const auto cortas = static_cast<qsizetype>(std::count(esperadas.begin(), esperadas.end(), '\n'));
+    ASSERT_LT(cortas, largas);
+    EXPECT_EQ(imagenesDePaso(carpeta).size(), cortas);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(carpeta + "/notas.txt")));
+    EXPECT_EQ(QDir(QString::fromStdString(carpeta))
+                  .entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot)
+                  .filter(QStringLiteral(".ved-pasos")),
+              QStringList{});
+}
+
+TEST_F(ExportarPasos, SalidasQueNoSePuedenUsarSeRechazanSinEscribirNada)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("carpeta.pdf"));
+    std::ofstream(ruta("texto")) << "no es una carpeta\n";
+    QDir(dir.path()).mkpath(QStringLiteral("hecha/paso-001.png"));
+    ASSERT_EQ(::mkfifo(ruta("tuberia.pdf").c_str(), 0600), 0);
+    // An image given as the picture of a step that the handout would replace.
+    QDir(dir.path()).mkdir(QStringLiteral("entrada"));
+    QImage dibujo(CVedDoc::tam, CVedDoc::tam, QImage::Format_RGB32);
+    dibujo.fill(Qt::white);
+    dibujo.setPixel(3, 3, qRgb(0, 0, 0));
+    ASSERT_TRUE(dibujo.save(dir.filePath(QStringLiteral("entrada/paso-001.png")), "PNG"));
+    const QStringList antes = contenido();
+
+    struct Caso {
+        const char* nombre;
+        std::string salida, mensaje;
+        std::string entrada{};
+    };
+    const std::vector<Caso> casos = {
+        {"pdf_que_es_una_carpeta", ruta("carpeta.pdf"), "es una carpeta"},
+        {"pdf_que_es_una_tuberia", ruta("tuberia.pdf"), "no es un archivo normal"},
+        {"pdf_en_una_carpeta_que_no_existe", ruta("falta/pasos.pdf"), "la carpeta no existe"},
+        {"carpeta_que_es_un_archivo", ruta("texto"), "no es una carpeta"},
+        {"carpeta_dentro_de_una_que_no_existe", ruta("falta/pasos"), "no existe"},
+        {"imagen_de_paso_que_es_una_carpeta", ruta("hecha"), "«paso-001.png» ya existe y no es un archivo normal"},
+        {"imagen_que_no_existe", ruta("nuevo.pdf"), "ved: no se puede abrir", ruta("no-existe.ved")},
+        {"imagen_de_entrada_entre_las_salidas", ruta("entrada"), "«paso-001.png» es la imagen de entrada",
+         ruta("entrada/paso-001.png")},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        consola::Orden o = orden(caso.salida, 2);
+        if (!caso.entrada.empty())
+            o.archivo = caso.entrada;
+        std::string errores;
+        EXPECT_EQ(exportar(o, errores), consola::salidaArchivo);
+        EXPECT_NE(errores.find(caso.mensaje), std::string::npos) << errores;
+        EXPECT_EQ(errores.rfind("ved: ", 0), 0u) << errores;
+        EXPECT_EQ(contenido(), antes);
+        for (const char* carpeta : {"hecha", "entrada"})
+            EXPECT_EQ(QDir(dir.filePath(QString::fromLatin1(carpeta)))
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{QStringLiteral("paso-001.png")});
+        EXPECT_TRUE(QImage(dir.filePath(QStringLiteral("entrada/paso-001.png"))).convertToFormat(QImage::Format_RGB32)
+                    == dibujo);
+    }
+
+    // A handout cancelled halfway leaves nothing behind either.
+    CVedDoc doc;
+    dobles::prepararImagen(doc, figura);
+    for (const char* salida : {"cancelado.pdf", "cancelada"}) {
+        SCOPED_TRACE(salida);
+        const pasos::Resultado r = pasos::exportar(doc, {modoSecuencias, true, {}, {}}, ruta(salida),
+                                                   [](int hechos, int) { return hechos < 2; });
+        EXPECT_FALSE(r.bien);
+        EXPECT_TRUE(r.cancelado);
+        EXPECT_EQ(contenido(), antes);
+    }
+}
+
+} // namespace
