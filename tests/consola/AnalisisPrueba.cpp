@@ -84,7 +84,8 @@ TEST(Analizar, LlamadasValidas)
 // Labeling takes a batch: every file, in the order given, options anywhere.
 TEST(Analizar, VariosArchivosParaEtiquetar)
 {
-    const consola::Analisis a = consola::analizar({"--etiquetar", "arboles", "b.ved", "--pasos", "a.ved", "--", "-c.ved"});
+    const consola::Analisis a =
+        consola::analizar({"--etiquetar", "arboles", "b.ved", "--pasos", "a.ved", "--", "-c.ved"});
     ASSERT_TRUE(a.valida) << a.error;
     EXPECT_EQ(a.orden.modo, Modo::etiquetar);
     EXPECT_EQ(a.orden.archivo, "b.ved");
