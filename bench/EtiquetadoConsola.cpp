@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -18,23 +19,30 @@ namespace {
 const int representaciones[] = {ids::secuencias, ids::arbolesBinarios, ids::mats, ids::arbolesCuaternarios};
 const char* const nombresModo[] = {"secuencias", "arboles", "mats", "cuaternario"};
 
+// Each iteration labels a document just opened with a view of its own, as the
+// console does for every file; opening and rebuilding are not timed.
 void BM_EtiquetadoSinDibujo(benchmark::State& estado)
 {
     const int cual = static_cast<int>(estado.range(0));
     const int m = static_cast<int>(estado.range(1));
     std::ostringstream errores;
-    CVedDoc doc;
-    consola::VentanaAutomatica ventana(&errores);
-    CVedView vista(doc, ventana);
-    ventana.asignarVista(&vista);
-    banco::prepararImagen(doc, cual);
-    doc.adyacencia4 = estado.range(2) == 4 ? 1 : 0;
     for (auto _ : estado) {
-        vista.ejecutar(ids::etiquetar);
-        vista.ejecutar(representaciones[m]);
-        vista.ejecutar(ids::pasoSiguiente); // returns once the final hold is answered
-        benchmark::DoNotOptimize(vista.equivalencias.numElementos());
-        vista.ejecutar(ids::editar);
+        estado.PauseTiming();
+        {
+            auto doc = std::make_unique<CVedDoc>();
+            banco::prepararImagen(*doc, cual);
+            doc->adyacencia4 = estado.range(2) == 4 ? 1 : 0;
+            auto ventana = std::make_unique<consola::VentanaAutomatica>(&errores);
+            auto vista = std::make_unique<CVedView>(*doc, *ventana);
+            ventana->asignarVista(vista.get());
+            estado.ResumeTiming();
+            vista->ejecutar(ids::etiquetar);
+            vista->ejecutar(representaciones[m]);
+            vista->ejecutar(ids::pasoSiguiente); // returns once the final hold is answered
+            benchmark::DoNotOptimize(vista->equivalencias.numElementos());
+            estado.PauseTiming();
+        }
+        estado.ResumeTiming();
     }
     estado.SetLabel(std::string(nombresModo[m]) + "/" + banco::nombreImagen(cual));
 }

@@ -30,8 +30,10 @@ namespace {
 
 // The picture of an export: the window's QImage, into which live drawing goes
 // and which "redraw all views" repaints at the next turn of a wait, as the
-// window would. Every wait is passed with "Paso siguiente", as a patient user
-// would; the final hold is caught as the window holds it then.
+// window would. Only the final hold is written, and a run passed with
+// "Terminar" holds the same final picture as one stepped through to the end
+// (the view's tests compare the two pixel by pixel), so every wait is passed
+// with "Terminar": the steps in between are neither waited for nor repainted.
 class LienzoExportacion {
 public:
     LienzoExportacion(consola::VentanaAutomatica& ventana, CVedView& vista) : vista(vista)
@@ -40,6 +42,7 @@ public:
         lienzo = QImage(t.ancho, t.alto, QImage::Format_RGB32);
         lienzo.fill(Qt::white);
         ventana.asignarVista(&vista);
+        ventana.pulsarEnCadaEspera(ids::terminar);
         ventana.superficiesDe([this] { return std::make_unique<marco::SuperficiePropia>(&lienzo); });
         ventana.alInvalidar = [this] { repintePendiente = true; };
         ventana.alEsperar = [this] {
@@ -153,7 +156,7 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
         vista.ejecutar(ids::etiquetar);
         vista.ejecutar(comando);
         lienzo.repintarSiHaceFalta(); // the user sees the choice before pressing
-        vista.ejecutar(ids::pasoSiguiente);
+        vista.ejecutar(ids::terminar);
         if (!lienzo.finalCapturado) {
             errores << "ved: el etiquetado ha terminado sin mostrar su resultado final.\n";
             return consola::salidaArchivo;

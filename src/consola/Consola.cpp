@@ -35,6 +35,7 @@ Analisis analizar(const std::vector<std::string>& argumentos)
     bool exportarPasos = false;
     bool conAdyacencia = false, conDisposicion = false;
     std::optional<std::string> archivo;
+    std::vector<std::string> archivos; // labeling takes a batch of them; other modes one
     bool soloArchivos = false; // after "--" nothing is an option
     // "--convertir" takes the two files that stand anywhere on the line.
     bool convertir = false, convertirVisto = false, listarEjemplos = false;
@@ -52,11 +53,11 @@ Analisis analizar(const std::vector<std::string>& argumentos)
                 destino = a;
                 continue;
             }
-            if (archivo)
-                return fallo("sobra el argumento «" + a + "»; "
-                             + (convertir ? "«--convertir» solo admite la entrada y la salida"
-                                          : "solo se admite un archivo de imagen"));
-            archivo = a;
+            if (archivo && convertir)
+                return fallo("sobra el argumento «" + a + "»; «--convertir» solo admite la entrada y la salida");
+            if (!archivo)
+                archivo = a;
+            archivos.push_back(a);
             continue;
         }
         if (a == "--") {
@@ -183,6 +184,12 @@ Analisis analizar(const std::vector<std::string>& argumentos)
         }
     }
 
+    // Only labeling takes a batch of images.
+    const bool soloEtiquetar =
+        etiquetar && !exportar && !exportarPasos && !ayuda && !version && !representar && !listarEjemplos;
+    if (archivos.size() > 1 && !soloEtiquetar)
+        return fallo("sobra el argumento «" + archivos[1] + "»; solo se admite un archivo de imagen");
+
     const int modos = ayuda + version + representar + exportar + exportarPasos
                       + (etiquetar && !exportar && !exportarPasos) + convertir + listarEjemplos;
     if (modos > 1) {
@@ -268,8 +275,10 @@ Analisis analizar(const std::vector<std::string>& argumentos)
         orden.archivo = *archivo;
     else if (orden.modo != Modo::ventana)
         return fallo("falta el archivo de imagen (.ved)");
-    if (archivo && archivo->empty())
-        return fallo("el nombre del archivo de imagen está vacío");
+    for (const std::string& a : archivos)
+        if (a.empty())
+            return fallo("el nombre del archivo de imagen está vacío");
+    orden.archivos = archivos;
     return {true, orden, {}};
 }
 
@@ -280,7 +289,7 @@ std::string textoAyuda()
            "  ved --ejemplo NOMBRE\n"
            "  ved --representaciones ARCHIVO.ved\n"
            "  ved --etiquetar ALGORITMO [--adyacencia 4|8] [--equivalencias] [--pasos]\n"
-           "      [--estadisticas] ARCHIVO.ved\n"
+           "      [--estadisticas] ARCHIVO.ved...\n"
            "  ved --exportar SALIDA.png [--disposicion grande|pequena]\n"
            "      [--etiquetar ALGORITMO [--adyacencia 4|8]] ARCHIVO.ved\n"
            "  ved --exportar-pasos SALIDA --etiquetar ALGORITMO [--adyacencia 4|8]\n"
@@ -304,7 +313,11 @@ std::string textoAyuda()
            "  --etiquetar ALGORITMO  Etiqueta las componentes conexas con el algoritmo\n"
            "                         indicado, como si se pulsara «Paso siguiente» cada\n"
            "                         vez, y escribe las etiquetas finales: 32 líneas de\n"
-           "                         32 etiquetas (0 para el fondo).\n"
+           "                         32 etiquetas (0 para el fondo). Con varios archivos\n"
+           "                         escribe, para cada uno y en su orden, la línea\n"
+           "                         «archivo: NOMBRE», su salida y una línea vacía; si\n"
+           "                         alguno no se puede usar, lo dice en la salida de\n"
+           "                         errores, etiqueta los demás y termina con estado 1.\n"
            "  --exportar SALIDA.png  Guarda en SALIDA.png la imagen de la ventana, sin\n"
            "                         abrirla; con «--etiquetar», la del resultado final.\n"
            "  --exportar-pasos SALIDA\n"

@@ -1,5 +1,6 @@
 // `ved --etiquetar`: runs a labeling on the real view, pressing "Paso siguiente"
 // whenever it waits, and prints the steps, the equivalence table and the labels.
+// Given several files it labels each in turn, under a line naming it.
 
 #include <ostream>
 #include <string>
@@ -23,26 +24,25 @@ class PasosEscritos : public ObservadorPasos {
 public:
     void pasoMostrado(const EventoPaso& evento) override
     {
-        texto += "Paso " + std::to_string(evento.numero) + ": " + descripcion::describir(evento) + '\n';
+        texto += "Paso ";
+        texto += std::to_string(evento.numero);
+        texto += ": ";
+        texto += descripcion::describir(evento);
+        texto += '\n';
     }
     void ejecucionTerminada() override {}
 
     std::string texto;
 };
 
-} // namespace
-
-int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
+// One file's usual output, appended to `s`; false (and nothing appended) when
+// the file cannot be used, which is told on `errores`.
+bool etiquetarArchivo(const Orden& orden, int representacion, const std::string& archivo, std::string& s,
+                      std::ostream& errores)
 {
-    const int representacion = comandoDeAlgoritmo(orden.algoritmo);
-    if (representacion == 0) {
-        errores << "ved: falta el algoritmo; use secuencias, arboles, mats o cuaternario\n";
-        return salidaLlamada;
-    }
-
     CVedDoc doc;
-    if (!abrirImagen(doc, orden.archivo, errores))
-        return salidaArchivo;
+    if (!abrirImagen(doc, archivo, errores))
+        return false;
 
     VentanaAutomatica ventana(&errores);
     CVedView vista(doc, ventana);
@@ -57,14 +57,18 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
     vista.ejecutar(representacion);
     vista.ejecutar(ids::pasoSiguiente); // the press that starts the run
 
-    std::string s = pasos.texto;
+    s += pasos.texto;
     if (orden.equivalencias) {
         s += "Equivalencias:";
         // A run by MAT blocks keeps no table.
         if (orden.algoritmo != modoMATs)
-            for (int e = 0; e < vista.equivalencias.numElementos(); ++e)
-                s += " (" + std::to_string(vista.equivalencias[e].primero) + ", "
-                     + std::to_string(vista.equivalencias[e].segundo) + ")";
+            for (int e = 0; e < vista.equivalencias.numElementos(); ++e) {
+                s += " (";
+                s += std::to_string(vista.equivalencias[e].primero);
+                s += ", ";
+                s += std::to_string(vista.equivalencias[e].segundo);
+                s += ')';
+            }
         s += '\n';
     }
     const EtiquetasCeldas etiquetas = etiquetasPorCelda(doc, orden.algoritmo);
@@ -78,7 +82,40 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
     }
     if (orden.estadisticas)
         s += textoEstadisticas(etiquetas);
-    return escribirResultado(salida, s, errores);
+    return true;
+}
+
+} // namespace
+
+int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
+{
+    const int representacion = comandoDeAlgoritmo(orden.algoritmo);
+    if (representacion == 0) {
+        errores << "ved: falta el algoritmo; use secuencias, arboles, mats o cuaternario\n";
+        return salidaLlamada;
+    }
+
+    if (orden.archivos.size() <= 1) {
+        std::string s;
+        if (!etiquetarArchivo(orden, representacion, orden.archivo, s, errores))
+            return salidaArchivo;
+        return escribirResultado(salida, s, errores);
+    }
+
+    // A batch: each file under its name, in the order given; one that cannot be
+    // used is told on `errores` and skipped, and the others are still labelled.
+    int estado = salidaBien;
+    for (const std::string& archivo : orden.archivos) {
+        std::string s = "archivo: " + archivo + '\n';
+        if (!etiquetarArchivo(orden, representacion, archivo, s, errores)) {
+            estado = salidaArchivo;
+            continue;
+        }
+        s += '\n';
+        if (escribirResultado(salida, s, errores) != salidaBien)
+            return salidaArchivo; // the output is gone: nothing more can be told
+    }
+    return estado;
 }
 
 } // namespace consola

@@ -60,6 +60,7 @@ public:
     }
     marco::Tamano tamanoPantalla() const override { return pantalla; }
     void trazaDepuracion(const std::string&) override {}
+    bool muestraDibujo() const override { return static_cast<bool>(fabricaSuperficies); }
 
     std::function<void()> alInvalidar; // "redraw all views"
     std::function<void()> alEsperar;   // every turn of a wait, before the press

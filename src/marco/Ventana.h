@@ -32,6 +32,9 @@ public:
     // Primary screen size in pixels.
     virtual Tamano tamanoPantalla() const = 0;
     virtual void trazaDepuracion(const std::string& texto) = 0;
+    // False for a window whose picture nobody sees (the command line's): what
+    // would only be drawn on it live may be left out.
+    virtual bool muestraDibujo() const { return true; }
 };
 
 } // namespace marco

@@ -22,6 +22,7 @@ public:
         }
     }
     marco::Superficie* operator->() const { return sup; }
+    marco::Superficie* get() const { return sup; }
 
 private:
     std::unique_ptr<marco::Superficie> propia;
@@ -55,6 +56,8 @@ int CVedView::alturaFuenteEtiqueta(int etiqueta, bool grande)
 
 void CVedView::dibujarEtiqueta(int fila, int columna, int etiqueta, marco::Superficie* s)
 {
+    if (!s && !dibujoVisible())
+        return;
     const int altura = alturaFuenteEtiqueta(etiqueta, disposicionGrande());
     const marco::Rect r = rectCelda(fila, columna);
     SuperficieDeDibujo sup(s, ventanaVista);
@@ -79,39 +82,80 @@ void CVedView::dibujarEtiquetasCuaternario(int fila, int columna, int lado, Arbo
                             [&](int f, int c, int etiqueta) { dibujarEtiqueta(f, c, etiqueta, s); });
 }
 
+namespace {
+
+// The outline of a block on the grid lines, on a window surface of its own.
+void contornoBloque(CVedView& v, const BloqueMAT& b, marco::Color color)
+{
+    const int lado = 2 * b.radio + 1;
+    const int xL = v.margenX + (b.columna - b.radio) * v.tamCelda;
+    const int xR = xL + lado * v.tamCelda;
+    const int yT = v.margenY + (b.fila - b.radio) * v.tamCelda;
+    const int yB = yT + lado * v.tamCelda;
+    std::unique_ptr<marco::Superficie> w = v.ventana()->superficieVentana();
+    w->seleccionarPluma(color, 1);
+    w->moverA(xL, yT);
+    w->lineaA(xR, yT);
+    w->lineaA(xR, yB);
+    w->lineaA(xL, yB);
+    w->lineaA(xL, yT);
+    w->restaurarPluma();
+}
+
+} // namespace
+
 void CVedView::dibujarEtiquetaMAT(int indice, int etiqueta, marco::Superficie* s)
 {
     const BloqueMAT b = doc.mats[indice];
-    const int lado = 2 * b.radio + 1;
-    const int xL = margenX + (b.columna - b.radio) * tamCelda;
-    const int xR = xL + lado * tamCelda;
-    const int yT = margenY + (b.fila - b.radio) * tamCelda;
-    const int yB = yT + lado * tamCelda;
-
-    auto contorno = [&](marco::Color color) {
-        std::unique_ptr<marco::Superficie> w = ventanaVista.superficieVentana();
-        w->seleccionarPluma(color, 1);
-        w->moverA(xL, yT);
-        w->lineaA(xR, yT);
-        w->lineaA(xR, yB);
-        w->lineaA(xL, yB);
-        w->lineaA(xL, yT);
-        w->restaurarPluma();
-    };
-
-    if (!s) {
-        contorno(marco::colores::verdeMAT);
-        esperarPaso();
+    if (s) {
+        paraCadaCeldaDeBloque(b, [&](int f, int c) { dibujarEtiqueta(f, c, etiqueta, s); });
+        return;
     }
-    for (int r = b.fila - b.radio; r <= b.fila + b.radio; ++r)
-        for (int c = b.columna - b.radio; c <= b.columna + b.radio; ++c)
-            dibujarEtiqueta(r, c, etiqueta, s);
-    if (!s) {
-        anotar({.tipo = TipoHecho::bloqueRelleno, .bloque = indice, .etiqueta = etiqueta});
-        esperarPaso();
-        // Red is the grid's colour: the outline goes back to plain grid lines.
-        contorno(marco::colores::rojo);
+
+    // Live, with its two pauses. What is drawn under "Terminar" waits for the
+    // final hold (dibujarMATsPendientes); a window nobody sees gets nothing.
+    const bool visible = dibujoVisible();
+    const bool verde = visible && !terminar;
+    if (verde)
+        contornoBloque(*this, b, marco::colores::verdeMAT);
+    esperarPaso();
+    if (visible && !terminar) {
+        SuperficieDeDibujo sup(nullptr, ventanaVista);
+        paraCadaCeldaDeBloque(b, [&](int f, int c) { dibujarEtiqueta(f, c, etiqueta, sup.get()); });
+    } else if (visible) {
+        paraCadaCeldaDeBloque(b, [&](int f, int c) {
+            if (enLaRejilla(f, c))
+                celdasMATPendientes[f][c] = etiqueta;
+            else
+                dibujarEtiqueta(f, c, etiqueta, nullptr);
+        });
     }
+    anotar({.tipo = TipoHecho::bloqueRelleno, .bloque = indice, .etiqueta = etiqueta});
+    esperarPaso();
+    // Red is the grid's colour: the outline goes back to plain grid lines.
+    if (verde)
+        contornoBloque(*this, b, marco::colores::rojo);
+    else if (visible && indice < static_cast<int>(contornosMATPendientes.size()))
+        contornosMATPendientes[static_cast<std::size_t>(indice)] = 1;
+}
+
+void CVedView::dibujarMATsPendientes()
+{
+    std::unique_ptr<marco::Superficie> s;
+    for (int f = 0; f < CVedDoc::tam; ++f)
+        for (int c = 0; c < CVedDoc::tam; ++c)
+            if (celdasMATPendientes[f][c] != 0) {
+                if (!s)
+                    s = ventanaVista.superficieVentana();
+                dibujarEtiqueta(f, c, celdasMATPendientes[f][c], s.get());
+                celdasMATPendientes[f][c] = 0;
+            }
+    s.reset();
+    for (std::size_t k = 0; k < contornosMATPendientes.size(); ++k)
+        if (contornosMATPendientes[k]) {
+            contornoBloque(*this, doc.mats[static_cast<int>(k)], marco::colores::rojo);
+            contornosMATPendientes[k] = 0;
+        }
 }
 
 void CVedView::dibujarLeyendaAdyacencia(marco::Superficie& s)
@@ -126,6 +170,10 @@ void CVedView::dibujarLeyendaAdyacencia(marco::Superficie& s)
 // it; as many runs are drawn as the row has labels so far.
 void CVedView::dibujarEtiquetasSecuencias(marco::Superficie* s)
 {
+    if (!s && !dibujoVisible())
+        return;
+    SuperficieDeDibujo sup(s, ventanaVista); // live: one window surface for every cell
+    s = sup.get();
     for (int f = 0; f < CVedDoc::tam; ++f) {
         const VectDin<int>& etiquetas = doc.etiqSecuencias[f];
         const Secuencia& secuencia = doc.secuencias[f];

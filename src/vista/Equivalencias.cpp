@@ -1,6 +1,10 @@
 // Equivalence table: resolution into smallest labels and the panel that shows
 // the recorded pairs beside the image.
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 #include "vista/VedView.h"
 
 namespace {
@@ -13,20 +17,58 @@ const char* const textoPuntos = "(. . .)";
 
 } // namespace
 
-void CVedView::resolverEquivalencias(const std::function<void(int, int)>& reemplazar)
+// The resolution replaces, from the last sorted entry to the first, label b by
+// label a throughout the representation and in the entries still to come. Both
+// act on every holder of b at once, so the labels that show the same value at
+// some moment keep showing the same value: one set per value, with the value
+// kept at the set's root. Replaying the replacements on these sets costs next
+// to nothing, and one walk of the representation then writes every piece's
+// final label, instead of one walk per entry.
+std::vector<int> CVedView::resolverEquivalencias(const std::function<void(int, int)>& reemplazar)
 {
     // The view's table stays as recorded: the panel keeps showing it.
-    TablaEquivalencias local(equivalencias);
-    local.ordenar();
-    for (int k = local.numElementos() - 1; k >= 0; --k) {
-        const Par entrada = local[k];
-        const int a = entrada.primero;
-        const int b = entrada.segundo;
-        reemplazar(a, b);
-        for (int m = k; m >= 0; --m)
-            if (local[m].segundo == b)
-                local[m].segundo = a;
+    std::vector<Par> local(equivalencias.datos, equivalencias.datos + equivalencias.numElementos());
+    // The same order as the table's own stable sort by `primero`.
+    std::stable_sort(local.begin(), local.end());
+
+    int mayor = 0;
+    for (const Par& p : local)
+        mayor = std::max({mayor, p.primero, p.segundo});
+    const int n = mayor + 1;
+    std::vector<int> padre(n), valor(n), conjuntoDe(n);
+    std::iota(padre.begin(), padre.end(), 0);
+    std::iota(valor.begin(), valor.end(), 0);      // the value a set's root shows
+    std::iota(conjuntoDe.begin(), conjuntoDe.end(), 0); // the root showing a value; -1: none
+    auto raiz = [&](int x) {
+        while (padre[x] != x) {
+            padre[x] = padre[padre[x]];
+            x = padre[x];
+        }
+        return x;
+    };
+
+    for (int k = static_cast<int>(local.size()) - 1; k >= 0; --k) {
+        const int a = local[static_cast<std::size_t>(k)].primero;
+        const int rb = raiz(local[static_cast<std::size_t>(k)].segundo);
+        const int b = valor[rb]; // entry k's second label as it now reads
+        if (reemplazar)
+            reemplazar(a, b);
+        if (a == b)
+            continue;
+        const int ra = conjuntoDe[a];
+        conjuntoDe[b] = -1;
+        if (ra < 0) {
+            valor[rb] = a;
+            conjuntoDe[a] = rb;
+        } else {
+            padre[rb] = ra;
+        }
     }
+
+    std::vector<int> finales(n);
+    for (int x = 0; x < n; ++x)
+        finales[x] = valor[raiz(x)];
+    return finales;
 }
 
 int CVedView::xPanel() const { return margenX + (CVedDoc::tam + 2) * tamCelda; }

@@ -12,6 +12,9 @@
 // combined afterwards, never with a short-circuit.
 
 #include <algorithm>
+#include <memory>
+
+#include "documento/EtiquetasCeldas.h"
 
 #include "vista/VedView.h"
 
@@ -54,6 +57,37 @@ HechoPaso con(HechoPaso h, TipoHecho tipo, int etiqueta)
     return h;
 }
 
+// The same-size neighbour on one side: the path up to its last step toward
+// this side ('d' for the left neighbour, 'i' for the right one), then the
+// mirror image of the rest. Written over `destino`, which takes P's length.
+const VectDin<char>& caminoVecino(const VectDin<char>& P, char haciaElLado, VectDin<char>& destino)
+{
+    while (destino.numElementos() < P.numElementos())
+        destino.insertar('i');
+    int k = P.numElementos() - 1;
+    while (k >= 0 && P[k] != haciaElLado)
+        --k;
+    for (int i = 0; i < P.numElementos(); ++i)
+        destino[i] = i < k ? P[i] : (P[i] == 'i' ? 'd' : 'i');
+    return destino;
+}
+
+// Live drawing of row f at a step: every labelled leaf, as dibujarEtiquetasArbol
+// draws it, but on the document's tree in place and on one window surface.
+// Under "Terminar" no wait shows these cells and the final picture is a
+// repaint, so nothing is drawn.
+void dibujarFila(CVedView& v, const CVedDoc& doc, int f)
+{
+    if (v.terminar || !v.dibujoVisible())
+        return;
+    std::unique_ptr<marco::Superficie> s;
+    paraCadaCeldaEtiquetada(doc.etiqArboles[f], f, 0, CVedDoc::tam, [&](int fila, int c, int etiqueta) {
+        if (!s)
+            s = v.ventana()->superficieVentana();
+        v.dibujarEtiqueta(fila, c, etiqueta, s.get());
+    });
+}
+
 } // namespace
 
 void CVedView::etiquetarArbolesBinarios()
@@ -70,10 +104,9 @@ void CVedView::etiquetarArbolesBinarios()
         etiquetarNodo(doc.etiqArboles[f], contador, f, camino);
     }
 
-    resolverEquivalencias([this](int a, int b) {
-        for (int f = 0; f < CVedDoc::tam; ++f)
-            reemplazarEtiqueta(doc.etiqArboles[f], a, b);
-    });
+    const std::vector<int> finales = resolverEquivalencias();
+    for (int f = 0; f < CVedDoc::tam; ++f)
+        reemplazarEtiqueta(doc.etiqArboles[f], finales);
 
     doc.redibujarVistas();
     resultadoFinal = 1;
@@ -84,11 +117,17 @@ void CVedView::etiquetarArbolesBinarios()
 void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char>& P)
 {
     if (T.valorRaiz() == -1) {
-        P.insertar('i');
-        etiquetarNodo(T.hijoIzq(), contador, f, P);
-        P[P.numElementos() - 1] = 'd';
-        etiquetarNodo(T.hijoDer(), contador, f, P);
-        P.eliminar(P.numElementos() - 1);
+        // The children's camino: P and one more step, on the array kept for that depth.
+        const int d = P.numElementos();
+        VectDin<char>& Q = caminosFila[static_cast<std::size_t>(d + 1)];
+        while (Q.numElementos() <= d)
+            Q.insertar('i');
+        for (int i = 0; i < d; ++i)
+            Q[i] = P[i];
+        Q[d] = 'i';
+        etiquetarNodo(T.hijoIzq(), contador, f, Q);
+        Q[d] = 'd';
+        etiquetarNodo(T.hijoDer(), contador, f, Q);
         return;
     }
     if (T.valorRaiz() == 0)
@@ -98,7 +137,7 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
 
     if (T.valorRaiz() == 1 && f == 0) {
         T.valorRaiz() = contador;
-        dibujarEtiquetasArbol(f, 0, CVedDoc::tam, doc.etiqArboles[f], nullptr);
+        dibujarFila(*this, doc, f);
         anotar(con(hoja, TipoHecho::hojaEtiquetaNueva, contador));
         esperarPaso();
         contador = contador + 1;
@@ -108,16 +147,17 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         const int antes = T.valorRaiz();
         const int contadorAntes = contador;
         const int entradasAntes = equivalencias.numElementos();
+        VectDin<char>& vecino = caminosVecinos[P.numElementos()];
         bool cambiado = buscarArriba(T, doc.etiqArboles[f - 1], TipoBusqueda::vertical, P, contador, 0);
         if (doc.adyacencia4 == 0) {
             if (hayVecinoIzq(P)) {
                 const bool izquierda = buscarArriba(T, doc.etiqArboles[f - 1], TipoBusqueda::superiorIzquierda,
-                                                    caminoIzq(P), contador, 0);
+                                                    caminoVecino(P, 'd', vecino), contador, 0);
                 cambiado = cambiado || izquierda;
             }
             if (hayVecinoDer(P)) {
                 const bool derecha = buscarArriba(T, doc.etiqArboles[f - 1], TipoBusqueda::superiorDerecha,
-                                                  caminoDer(P), contador, 0);
+                                                  caminoVecino(P, 'i', vecino), contador, 0);
                 cambiado = cambiado || derecha;
             }
         }
@@ -126,7 +166,7 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
                        T.valorRaiz()));
         anotarEquivalencias(hoja, entradasAntes);
         if (cambiado) {
-            dibujarEtiquetasArbol(f, 0, CVedDoc::tam, doc.etiqArboles[f], nullptr);
+            dibujarFila(*this, doc, f);
             esperarPaso();
         }
     }
@@ -137,7 +177,8 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         HechoPaso piezaVecina;
         ArbolBinario& vecina = hojaEnColumna(doc.etiqArboles[f], f, hoja.ultimaColumna + 1, piezaVecina);
         const int vecinaAntes = vecina.valorRaiz();
-        const bool cambiado = buscarDerecha(T, doc.etiqArboles[f], caminoDer(P), contador, 0);
+        const bool cambiado =
+            buscarDerecha(T, doc.etiqArboles[f], caminoVecino(P, 'i', caminosVecinos[P.numElementos()]), contador, 0);
         if (antes == 1 && T.valorRaiz() != 1)
             anotar(con(hoja, TipoHecho::hojaEtiquetaNueva, T.valorRaiz()));
         if (vecinaAntes == 1 && vecina.valorRaiz() != 1)
@@ -146,7 +187,7 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         haciaElEste.vecindad = Vecindad::este;
         anotarEquivalencias(haciaElEste, entradasAntes);
         if (cambiado) {
-            dibujarEtiquetasArbol(f, 0, CVedDoc::tam, doc.etiqArboles[f], nullptr);
+            dibujarFila(*this, doc, f);
             esperarPaso();
         }
     }
@@ -255,34 +296,26 @@ bool CVedView::hayVecinoDer(const VectDin<char>& P) const
     return false;
 }
 
-// The same-size neighbour on one side: the path up to its last step toward
-// this side ('d' for the left neighbour, 'i' for the right one), then the
-// mirror image of the rest.
-static VectDin<char> caminoVecino(const VectDin<char>& P, char haciaElLado)
+VectDin<char> CVedView::caminoIzq(const VectDin<char>& P) const
 {
-    int k = P.numElementos() - 1;
-    while (k >= 0 && P[k] != haciaElLado)
-        --k;
     VectDin<char> resultado;
-    for (int i = 0; i < P.numElementos(); ++i) {
-        if (i < k)
-            resultado.insertar(P[i]);
-        else
-            resultado.insertar(P[i] == 'i' ? 'd' : 'i');
-    }
+    caminoVecino(P, 'd', resultado);
     return resultado;
 }
 
-VectDin<char> CVedView::caminoIzq(const VectDin<char>& P) const { return caminoVecino(P, 'd'); }
+VectDin<char> CVedView::caminoDer(const VectDin<char>& P) const
+{
+    VectDin<char> resultado;
+    caminoVecino(P, 'i', resultado);
+    return resultado;
+}
 
-VectDin<char> CVedView::caminoDer(const VectDin<char>& P) const { return caminoVecino(P, 'i'); }
-
-void CVedView::reemplazarEtiqueta(ArbolBinario& arbol, int a, int b)
+void CVedView::reemplazarEtiqueta(ArbolBinario& arbol, const std::vector<int>& finales)
 {
     if (arbol.valorRaiz() == -1) {
-        reemplazarEtiqueta(arbol.hijoIzq(), a, b);
-        reemplazarEtiqueta(arbol.hijoDer(), a, b);
-    } else if (arbol.valorRaiz() != 0 && arbol.valorRaiz() == b) {
-        arbol.valorRaiz() = a;
+        reemplazarEtiqueta(arbol.hijoIzq(), finales);
+        reemplazarEtiqueta(arbol.hijoDer(), finales);
+    } else if (arbol.valorRaiz() != 0) {
+        arbol.valorRaiz() = etiquetaFinal(finales, arbol.valorRaiz());
     }
 }

@@ -5,6 +5,8 @@
 // The window follows the run by repainting, which shows the labels held in
 // the leaves and the table.
 
+#include <array>
+
 #include "vista/VedView.h"
 
 void CVedView::etiquetarArbolesCuaternarios()
@@ -18,7 +20,7 @@ void CVedView::etiquetarArbolesCuaternarios()
     doc.etiqCuaternario = doc.cuaternario;
 
     etiquetarHojas(doc.etiqCuaternario, camino, proximaEtiqueta);
-    resolverEquivalencias([this](int a, int b) { reemplazarEtiqueta(doc.etiqCuaternario, a, b); });
+    reemplazarEtiqueta(doc.etiqCuaternario, resolverEquivalencias());
 
     // The final picture is held even after "Terminar".
     doc.redibujarVistas();
@@ -27,15 +29,28 @@ void CVedView::etiquetarArbolesCuaternarios()
     doc.redibujarVistas();
 }
 
-void CVedView::etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int& proximaEtiqueta)
+namespace {
+
+using Caminos = std::array<VectDin<char>, CVedView::nivelesArbol + 1>;
+
+// The walk of etiquetarHojas. The path of every node at depth d is written on
+// the one array kept for that depth, so each call sees exactly the path a copy
+// of its own would hold, without a copy, a growth or a shrink per node.
+void recorrerHojas(CVedView& v, ArbolCuaternario& arbol, const VectDin<char>& camino, Caminos& caminos,
+                   int& proximaEtiqueta)
 {
     if (arbol.esVacio())
         return;
     if (arbol.valorRaiz() == -1) {
+        const int d = camino.numElementos();
+        VectDin<char>& hijo = caminos[static_cast<std::size_t>(d + 1)];
+        while (hijo.numElementos() <= d)
+            hijo.insertar(0);
+        for (int i = 0; i < d; ++i)
+            hijo[i] = camino[i];
         for (int k = 0; k < 4; ++k) {
-            camino.insertar(static_cast<char>(k));
-            etiquetarHojas(arbol.hijo(k), camino, proximaEtiqueta);
-            camino.eliminar(camino.numElementos() - 1);
+            hijo[d] = static_cast<char>(k);
+            recorrerHojas(v, arbol.hijo(k), hijo, caminos, proximaEtiqueta);
         }
         return;
     }
@@ -43,31 +58,42 @@ void CVedView::etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int
         return;
     if (arbol.valorRaiz() == 1) {
         arbol.modificarRaiz(proximaEtiqueta);
-        // Where the leaf lies, read off its path for the step event.
-        HechoPaso nueva{.tipo = TipoHecho::hojaCuaternarioNueva, .lado = CVedDoc::tam, .etiqueta = proximaEtiqueta};
-        for (int i = 0; i < camino.numElementos(); ++i) {
-            nueva.lado /= 2;
-            if (camino[i] & 1)
-                nueva.columna += nueva.lado;
-            if (camino[i] & 2)
-                nueva.fila += nueva.lado;
+        if (v.anotandoPasos()) {
+            // Where the leaf lies, read off its path for the step event.
+            HechoPaso nueva{.tipo = TipoHecho::hojaCuaternarioNueva, .lado = CVedDoc::tam,
+                            .etiqueta = proximaEtiqueta};
+            for (int i = 0; i < camino.numElementos(); ++i) {
+                nueva.lado /= 2;
+                if (camino[i] & 1)
+                    nueva.columna += nueva.lado;
+                if (camino[i] & 2)
+                    nueva.fila += nueva.lado;
+            }
+            v.anotar(nueva);
         }
-        anotar(nueva);
-        pasoEtiquetado();
+        v.pasoEtiquetado();
         proximaEtiqueta = proximaEtiqueta + 1;
     }
-    buscarVecinos(camino, arbol.valorRaiz());
+    v.buscarVecinos(camino, arbol.valorRaiz());
 }
 
-void CVedView::reemplazarEtiqueta(ArbolCuaternario& arbol, int a, int b)
+} // namespace
+
+void CVedView::etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int& proximaEtiqueta)
+{
+    Caminos caminos;
+    recorrerHojas(*this, arbol, camino, caminos, proximaEtiqueta);
+}
+
+void CVedView::reemplazarEtiqueta(ArbolCuaternario& arbol, const std::vector<int>& finales)
 {
     if (arbol.esVacio())
         return;
     if (arbol.valorRaiz() == -1) {
         for (int k = 0; k < 4; ++k)
-            reemplazarEtiqueta(arbol.hijo(k), a, b);
-    } else if (arbol.valorRaiz() != 0 && arbol.valorRaiz() == b) {
-        arbol.modificarRaiz(a);
+            reemplazarEtiqueta(arbol.hijo(k), finales);
+    } else if (arbol.valorRaiz() != 0) {
+        arbol.modificarRaiz(etiquetaFinal(finales, arbol.valorRaiz()));
     }
 }
 

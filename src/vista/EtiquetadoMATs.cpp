@@ -2,6 +2,9 @@
 // blocks carry different labels the larger label is replaced at once by the
 // smaller one on every block; no equivalence table is kept.
 
+#include <algorithm>
+#include <vector>
+
 #include "vista/VedView.h"
 
 namespace {
@@ -30,38 +33,118 @@ bool CVedView::bloquesAdyacentes(int i, int j) const
 
 void CVedView::etiquetarMATs()
 {
-    vaciar(doc.etiqMATs);
     const int n = doc.mats.numElementos();
+    if (doc.etiqMATs.numElementos() == n && doc.etiqMATs.capacidad == (n + 3) / 4 * 4) {
+        // Emptied and refilled it would end just so: n zeros in the same storage size.
+        for (int k = 0; k < n; ++k)
+            doc.etiqMATs.modificar(k, 0);
+    } else {
+        vaciar(doc.etiqMATs);
+        for (int k = 0; k < n; ++k)
+            doc.etiqMATs.insertar(0);
+    }
+    for (auto& fila : celdasMATPendientes)
+        fila.fill(0);
+    contornosMATPendientes.assign(n, 0);
+
+    // The blocks cannot change during the run (editing is off), nor can their
+    // labels but through this loop; plain copies make the scans cheap.
+    std::vector<BloqueMAT> bloques(n);
     for (int k = 0; k < n; ++k)
-        doc.etiqMATs.insertar(0);
+        bloques[k] = doc.mats[k];
+    std::vector<int> etiqueta(n, 0);
+    auto poner = [&](int k, int L) {
+        etiqueta[k] = L;
+        doc.etiqMATs.modificar(k, L);
+    };
+
+    // The blocks of each label, as a list threaded through the blocks, so that
+    // a merge visits just the blocks it relabels (in index order, as a scan of
+    // every block would meet them).
+    std::vector<int> primeroDe(n + 2, -1), siguiente(n, -1);
+    auto anadir = [&](int k, int L) {
+        siguiente[k] = primeroDe[L];
+        primeroDe[L] = k;
+    };
+    std::vector<int> fusionados;
+
+    // Candidates for contact with block i, in index order. The document lists
+    // blocks in raster order of their centres: a block whose centre lies more
+    // than i's radius plus the largest radius plus one away, in rows or in
+    // columns, cannot touch i, and the blocks of one row come left to right.
+    bool enOrden = true;
+    int radioMayor = 0;
+    for (int k = 0; k < n; ++k) {
+        const BloqueMAT& bk = bloques[k];
+        radioMayor = std::max(radioMayor, bk.radio);
+        if (k > 0) {
+            const BloqueMAT& antes = bloques[k - 1];
+            if (bk.fila < antes.fila || (bk.fila == antes.fila && bk.columna < antes.columna))
+                enOrden = false;
+        }
+    }
+    std::vector<int> inicioFila(CVedDoc::tam + 2, n); // first block of each row of centres
+    if (enOrden)
+        for (int k = n - 1; k >= 0; --k) {
+            const int f = std::clamp(bloques[k].fila, 0, CVedDoc::tam);
+            inicioFila[f] = k;
+        }
+    if (enOrden)
+        for (int f = CVedDoc::tam; f >= 0; --f)
+            inicioFila[f] =
+                std::min(inicioFila[f], inicioFila[f + 1]);
+    auto paraCadaCandidato = [&](int i, auto&& visitar) {
+        if (!enOrden) {
+            for (int j = i + 1; j < n; ++j)
+                visitar(j);
+            return;
+        }
+        const BloqueMAT& bi = bloques[i];
+        const int alcance = bi.radio + radioMayor + 1;
+        const int ultimaFila = std::min(bi.fila + alcance, CVedDoc::tam);
+        for (int f = std::max(bi.fila, 0); f <= ultimaFila; ++f) {
+            int j = std::max(inicioFila[f], i + 1);
+            const int fin = inicioFila[f + 1];
+            while (j < fin && bloques[j].columna < bi.columna - alcance)
+                ++j;
+            for (; j < fin && bloques[j].columna <= bi.columna + alcance; ++j)
+                visitar(j);
+        }
+    };
 
     int contador = 1;
     for (int i = 0; i < n; ++i) {
-        if (doc.etiqMATs[i] == 0) {
-            doc.etiqMATs.modificar(i, contador);
+        if (etiqueta[i] == 0) {
+            poner(i, contador);
+            anadir(i, contador);
             anotar(hechoBloque(TipoHecho::bloqueEtiquetaNueva, i, doc.mats[i], contador));
             dibujarEtiquetaMAT(i, contador, nullptr);
             ++contador;
         }
-        for (int j = i + 1; j < n; ++j) {
+        paraCadaCandidato(i, [&](int j) {
             if (!bloquesAdyacentes(i, j))
-                continue;
-            if (doc.etiqMATs[j] == 0) {
-                const int L = doc.etiqMATs[i];
-                doc.etiqMATs.modificar(j, L);
-                HechoPaso toma = hechoBloque(TipoHecho::bloqueEtiquetaDeVecino, j, doc.mats[j], L);
+                return;
+            const int a = etiqueta[i];
+            const int b = etiqueta[j];
+            if (b == 0) {
+                poner(j, a);
+                anadir(j, a);
+                HechoPaso toma = hechoBloque(TipoHecho::bloqueEtiquetaDeVecino, j, doc.mats[j], a);
                 toma.contacto = Par(i, j);
                 anotar(toma);
-                dibujarEtiquetaMAT(j, L, nullptr);
-            } else if (doc.etiqMATs[j] != doc.etiqMATs[i]) {
-                const int a = doc.etiqMATs[i];
-                const int b = doc.etiqMATs[j];
+                dibujarEtiquetaMAT(j, a, nullptr);
+            } else if (b != a) {
                 const int menor = a < b ? a : b;
                 const int mayor = a < b ? b : a;
-                for (int k = 0; k < n; ++k) {
-                    if (doc.etiqMATs[k] != mayor)
-                        continue;
-                    doc.etiqMATs.modificar(k, menor);
+                fusionados.clear();
+                for (int k = primeroDe[mayor]; k >= 0;
+                     k = siguiente[k])
+                    fusionados.push_back(k);
+                std::sort(fusionados.begin(), fusionados.end());
+                primeroDe[mayor] = -1;
+                for (const int k : fusionados) {
+                    poner(k, menor);
+                    anadir(k, menor);
                     HechoPaso fusion = hechoBloque(TipoHecho::bloqueFusion, k, doc.mats[k], menor);
                     fusion.otraEtiqueta = mayor;
                     fusion.contacto = Par(i, j);
@@ -69,9 +152,10 @@ void CVedView::etiquetarMATs()
                     dibujarEtiquetaMAT(k, menor, nullptr);
                 }
             }
-        }
+        });
     }
 
+    dibujarMATsPendientes();
     resultadoFinal = 1;
     esperarPaso();
     doc.redibujarVistas();

@@ -2,6 +2,9 @@
 // top and runs from the left; each run inherits the first label it touches in
 // the row above, and every other label it touches there is an equivalence.
 
+#include <memory>
+#include <vector>
+
 #include "vista/VedView.h"
 
 void CVedView::etiquetarSecuencias()
@@ -49,9 +52,13 @@ void CVedView::etiquetarSecuencias()
 
                 const bool hallada = c0 >= 0;
                 const int L = hallada ? arriba[c0] : nuevaEtiqueta++;
-                for (int c = p; c < p + len; ++c) {
+                for (int c = p; c < p + len; ++c)
                     actual[c] = L;
-                    dibujarEtiqueta(f, c, L, nullptr);
+                if (dibujoVisible()) {
+                    // One window surface for the run's cells.
+                    const std::unique_ptr<marco::Superficie> s = ventanaVista.superficieVentana();
+                    for (int c = p; c < p + len; ++c)
+                        dibujarEtiqueta(f, c, L, s.get());
                 }
                 doc.etiqSecuencias[f].insertar(L);
 
@@ -81,14 +88,13 @@ void CVedView::etiquetarSecuencias()
         }
     }
 
-    resolverEquivalencias([this](int a, int b) {
-        for (int f = 0; f < CVedDoc::tam; ++f) {
-            VectDin<int>& etiquetas = doc.etiqSecuencias[f];
-            for (int j = 0; j < etiquetas.numElementos(); ++j)
-                if (etiquetas[j] == b)
-                    etiquetas.modificar(j, a);
-        }
-    });
+    const std::vector<int> finales = resolverEquivalencias();
+    for (int f = 0; f < CVedDoc::tam; ++f) {
+        VectDin<int>& etiquetas = doc.etiqSecuencias[f];
+        for (int j = 0; j < etiquetas.numElementos(); ++j)
+            if (etiquetas[j] != 0)
+                etiquetas.modificar(j, etiquetaFinal(finales, etiquetas[j]));
+    }
 
     esperarPaso();
 

@@ -2,7 +2,15 @@
 // coordinates: it climbs the leaf's path to the level where the wanted
 // direction stays inside the parent square (the turning level), steps into the
 // mirrored quadrant there and descends again with mirrored child indices,
-// stopping early on a larger leaf. Coordinates appear only in the step events.
+// stopping early on a larger leaf. Coordinates appear only in the step events:
+// every step down keeps the square of the node reached (`bajar`), so a visited
+// leaf's place is known without searching for it again from the root.
+//
+// The climb passes the path elements c[L-1], c[L-2], ..., c[nivel] (its
+// subida), and the descent takes them back from the last one passed: at depth
+// k it takes c[k], and L - k of them are left. So the searches read them off
+// the path itself, and the far searches read the mirrored part of the path as
+// mirrored, instead of each keeping copies of both.
 
 #include "vista/VedView.h"
 
@@ -17,28 +25,16 @@ bool esNorte(int k) { return k == 0 || k == 1; }
 
 bool esInterior(const ArbolCuaternario& a) { return !a.esVacio() && a.valorRaiz() == -1; }
 
-char ultimo(const VectDin<char>& v) { return v[v.numElementos() - 1]; }
-
-char sacarUltimo(VectDin<char>& v)
-{
-    const char x = ultimo(v);
-    v.eliminar(v.numElementos() - 1);
-    return x;
-}
-
-// Climb from the leaf towards the root until an element of the stop set:
-// fills `subida` with c[L-1] ... c[nivel]; false when the leaf lies on the
-// image border on that side.
+// Climb from the leaf towards the root until an element of the stop set;
+// false when the leaf lies on the image border on that side.
 template <typename Parada>
-bool subir(const VectDin<char>& camino, Parada parada, VectDin<char>& subida, int& nivel)
+bool subir(const VectDin<char>& camino, Parada parada, int& nivel)
 {
-    for (int i = camino.numElementos() - 1; i >= 0; --i) {
-        subida.insertar(camino[i]);
+    for (int i = camino.numElementos() - 1; i >= 0; --i)
         if (parada(camino[i])) {
             nivel = i;
             return true;
         }
-    }
     return false;
 }
 
@@ -51,26 +47,6 @@ bool algunoAntes(const VectDin<char>& camino, int nivel, Pred pred)
     return false;
 }
 
-// Square covered by `objetivo` inside the tree `a` whose top-left cell is
-// (fila, columna); only for the step events.
-bool ubicar(const ArbolCuaternario& a, const ArbolCuaternario* objetivo, int fila, int columna, int lado,
-            int& rf, int& rc, int& rl)
-{
-    if (&a == objetivo) {
-        rf = fila;
-        rc = columna;
-        rl = lado;
-        return true;
-    }
-    if (!esInterior(a))
-        return false;
-    const int m = lado / 2;
-    return ubicar(a.hijo(0), objetivo, fila, columna, m, rf, rc, rl)
-           || ubicar(a.hijo(1), objetivo, fila, columna + m, m, rf, rc, rl)
-           || ubicar(a.hijo(2), objetivo, fila + m, columna, m, rf, rc, rl)
-           || ubicar(a.hijo(3), objetivo, fila + m, columna + m, m, rf, rc, rl);
-}
-
 // Which neighbour a visit reaches, named by the children it walks.
 Vecindad direccionVisita(int hijoA, int hijoB)
 {
@@ -81,7 +57,23 @@ Vecindad direccionVisita(int hijoA, int hijoB)
     return hijoA == 0 ? Vecindad::sureste : Vecindad::suroeste;
 }
 
+// Elements of the subida still to take at depth k.
+int quedan(const VectDin<char>& camino, int k) { return camino.numElementos() - k; }
+
 } // namespace
+
+// ---- Steps down ------------------------------------------------------------------------
+
+ArbolCuaternario& CVedView::bajar(ArbolCuaternario& a, int k)
+{
+    Cuadro& q = cuadroBusqueda;
+    q.lado /= 2;
+    if (k & 1)
+        q.columna += q.lado;
+    if (k & 2)
+        q.fila += q.lado;
+    return a.hijo(k);
+}
 
 // ---- Visits ---------------------------------------------------------------------------
 
@@ -91,28 +83,34 @@ void CVedView::visitarHoja(ArbolCuaternario& n, int e, int hijoA, int hijoB)
 {
     const int valor = n.valorRaiz();
     if (valor == -1) {
-        visitarHoja(n.hijo(hijoA), e, hijoA, hijoB);
+        const Cuadro padre = cuadroBusqueda;
+        visitarHoja(bajar(n, hijoA), e, hijoA, hijoB);
+        cuadroBusqueda = padre;
         if (hijoB >= 0)
-            visitarHoja(n.hijo(hijoB), e, hijoA, hijoB);
+            visitarHoja(bajar(n, hijoB), e, hijoA, hijoB);
+        cuadroBusqueda = padre;
         return;
     }
     if (valor == 0 || valor == e)
         return;
 
-    HechoPaso vecina{.vecindad = direccionVisita(hijoA, hijoB), .etiqueta = e};
-    // Finding the leaf's square walks the tree: only for a step that will be told.
-    if (anotandoPasos())
-        ubicar(doc.etiqCuaternario, &n, 0, 0, CVedDoc::tam, vecina.fila, vecina.columna, vecina.lado);
+    const HechoPaso vecina{.fila = cuadroBusqueda.fila,
+                           .columna = cuadroBusqueda.columna,
+                           .lado = cuadroBusqueda.lado,
+                           .vecindad = direccionVisita(hijoA, hijoB),
+                           .etiqueta = e};
     if (valor == 1) {
         n.modificarRaiz(e);
-        vecina.tipo = TipoHecho::vecinaTomaEtiqueta;
-        anotar(vecina);
+        HechoPaso toma = vecina;
+        toma.tipo = TipoHecho::vecinaTomaEtiqueta;
+        anotar(toma);
     } else {
         equivalencias.insertar(Par(e < valor ? e : valor, e < valor ? valor : e));
-        vecina.tipo = TipoHecho::vecinaLlevaEtiqueta;
-        vecina.otraEtiqueta = valor;
-        anotar(vecina);
-        anotarEquivalencias(vecina, equivalencias.numElementos() - 1);
+        HechoPaso lleva = vecina;
+        lleva.tipo = TipoHecho::vecinaLlevaEtiqueta;
+        lleva.otraEtiqueta = valor;
+        anotar(lleva);
+        anotarEquivalencias(lleva, equivalencias.numElementos() - 1);
     }
     pasoEtiquetado();
 }
@@ -131,85 +129,72 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
         return; // the whole image is one leaf
     ArbolCuaternario& raiz = doc.etiqCuaternario;
     const int propio = camino[L - 1];
+    // Every search walks down from the root.
+    const Cuadro imagen{0, 0, CVedDoc::tam};
+    int nivel = 0;
 
-    {
-        VectDin<char> subida;
-        int nivel = 0;
-        if (subir(camino, esOeste, subida, nivel))
-            vecinoEste(raiz, camino, subida, 0, nivel, etiqueta);
-    }
-    {
-        VectDin<char> subida;
-        int nivel = 0;
-        if (subir(camino, esNorte, subida, nivel))
-            vecinoSur(raiz, camino, subida, 0, nivel, etiqueta);
-    }
+    cuadroBusqueda = imagen;
+    if (subir(camino, esOeste, nivel))
+        vecinoEste(raiz, camino, 0, nivel, etiqueta);
+    cuadroBusqueda = imagen;
+    if (subir(camino, esNorte, nivel))
+        vecinoSur(raiz, camino, 0, nivel, etiqueta);
     if (doc.adyacencia4 != 0)
         return;
 
-    // South-east corner.
-    {
-        VectDin<char> subida;
-        int nivel = 0;
-        switch (propio) {
-        case 0:
-            esquinaSEHermano(raiz, camino, subida, 0, L - 1, etiqueta);
-            break;
-        case 1:
-            if (subir(camino, esOeste, subida, nivel))
-                esquinaSEporEste(raiz, camino, subida, 0, nivel, etiqueta);
-            break;
-        case 2:
-            if (subir(camino, esNorte, subida, nivel))
-                esquinaSEporSur(raiz, camino, subida, 0, nivel, etiqueta);
-            break;
-        default:
-            if (subir(camino, [](int k) { return k != 3; }, subida, nivel)) {
-                const int giro = camino[nivel];
-                if (giro == 0) {
-                    esquinaSEDiagonal(raiz, camino, subida, 0, nivel, etiqueta);
-                } else if (giro == 1 && algunoAntes(camino, nivel, esOeste)) {
-                    subida.insertar(camino[nivel - 1]);
-                    esquinaSELejanaEste(raiz, camino, subida, 0, nivel - 1, etiqueta, false);
-                } else if (giro == 2 && algunoAntes(camino, nivel, esNorte)) {
-                    subida.insertar(camino[nivel - 1]);
-                    esquinaSELejanaSur(raiz, camino, subida, 0, nivel - 1, etiqueta, false);
-                }
-            }
-            break;
+    // South-east corner. The far searches take one more element of the path
+    // into their subida, the one above the turning element.
+    cuadroBusqueda = imagen;
+    switch (propio) {
+    case 0:
+        esquinaSEHermano(raiz, camino, 0, L - 1, etiqueta);
+        break;
+    case 1:
+        if (subir(camino, esOeste, nivel))
+            esquinaSEporEste(raiz, camino, 0, nivel, etiqueta);
+        break;
+    case 2:
+        if (subir(camino, esNorte, nivel))
+            esquinaSEporSur(raiz, camino, 0, nivel, etiqueta);
+        break;
+    default:
+        if (subir(camino, [](int k) { return k != 3; }, nivel)) {
+            const int giro = camino[nivel];
+            if (giro == 0)
+                esquinaSEDiagonal(raiz, camino, 0, nivel, etiqueta);
+            else if (giro == 1 && algunoAntes(camino, nivel, esOeste))
+                esquinaSELejanaEste(raiz, camino, 0, nivel - 1, etiqueta, false);
+            else if (giro == 2 && algunoAntes(camino, nivel, esNorte))
+                esquinaSELejanaSur(raiz, camino, 0, nivel - 1, etiqueta, false);
         }
+        break;
     }
+
     // South-west corner.
-    {
-        VectDin<char> subida;
-        int nivel = 0;
-        switch (propio) {
-        case 1:
-            esquinaSOHermano(raiz, camino, subida, 0, L - 1, etiqueta);
-            break;
-        case 0:
-            if (subir(camino, esEste, subida, nivel))
-                esquinaSOporOeste(raiz, camino, subida, 0, nivel, etiqueta);
-            break;
-        case 3:
-            if (subir(camino, esNorte, subida, nivel))
-                esquinaSOporSur(raiz, camino, subida, 0, nivel, etiqueta);
-            break;
-        default:
-            if (subir(camino, [](int k) { return k != 2; }, subida, nivel)) {
-                const int giro = camino[nivel];
-                if (giro == 1) {
-                    esquinaSODiagonal(raiz, camino, subida, 0, nivel, etiqueta);
-                } else if (giro == 0 && algunoAntes(camino, nivel, esEste)) {
-                    subida.insertar(camino[nivel - 1]);
-                    esquinaSOLejanaOeste(raiz, camino, subida, 0, nivel - 1, etiqueta, false);
-                } else if (giro == 3 && algunoAntes(camino, nivel, esNorte)) {
-                    subida.insertar(camino[nivel - 1]);
-                    esquinaSOLejanaSur(raiz, camino, subida, 0, nivel - 1, etiqueta, false);
-                }
-            }
-            break;
+    cuadroBusqueda = imagen;
+    switch (propio) {
+    case 1:
+        esquinaSOHermano(raiz, camino, 0, L - 1, etiqueta);
+        break;
+    case 0:
+        if (subir(camino, esEste, nivel))
+            esquinaSOporOeste(raiz, camino, 0, nivel, etiqueta);
+        break;
+    case 3:
+        if (subir(camino, esNorte, nivel))
+            esquinaSOporSur(raiz, camino, 0, nivel, etiqueta);
+        break;
+    default:
+        if (subir(camino, [](int k) { return k != 2; }, nivel)) {
+            const int giro = camino[nivel];
+            if (giro == 1)
+                esquinaSODiagonal(raiz, camino, 0, nivel, etiqueta);
+            else if (giro == 0 && algunoAntes(camino, nivel, esEste))
+                esquinaSOLejanaOeste(raiz, camino, 0, nivel - 1, etiqueta, false);
+            else if (giro == 3 && algunoAntes(camino, nivel, esNorte))
+                esquinaSOLejanaSur(raiz, camino, 0, nivel - 1, etiqueta, false);
         }
+        break;
     }
 }
 
@@ -217,47 +202,43 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
 // Down to the turning node along the path, then the mirrored path back down
 // until the block of the leaf's size, or a larger leaf, beyond the side.
 
-void CVedView::vecinoEste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::vecinoEste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    if (k < nivel) {
-        vecinoEste(a.hijo(camino[k]), camino, subida, k + 1, nivel, e);
-    } else if (subida.numElementos() > 0 && esInterior(a)) {
-        const int x = sacarUltimo(subida);
-        vecinoEste(a.hijo(espejoEsteOeste(x)), camino, subida, k + 1, nivel, e);
-    } else {
+    if (k < nivel)
+        vecinoEste(bajar(a, camino[k]), camino, k + 1, nivel, e);
+    else if (quedan(camino, k) > 0 && esInterior(a))
+        vecinoEste(bajar(a, espejoEsteOeste(camino[k])), camino, k + 1, nivel, e);
+    else
         visitarBordeOeste(a, e);
-    }
 }
 
-void CVedView::vecinoSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::vecinoSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    if (k < nivel) {
-        vecinoSur(a.hijo(camino[k]), camino, subida, k + 1, nivel, e);
-    } else if (subida.numElementos() > 0 && esInterior(a)) {
-        const int x = sacarUltimo(subida);
-        vecinoSur(a.hijo(espejoNorteSur(x)), camino, subida, k + 1, nivel, e);
-    } else {
+    if (k < nivel)
+        vecinoSur(bajar(a, camino[k]), camino, k + 1, nivel, e);
+    else if (quedan(camino, k) > 0 && esInterior(a))
+        vecinoSur(bajar(a, espejoNorteSur(camino[k])), camino, k + 1, nivel, e);
+    else
         visitarBordeNorte(a, e);
-    }
 }
 
 // ---- Sibling corner searches ----------------------------------------------------------
 // The corner is the centre of the parent: the diagonal sibling holds the cell beyond it.
 
-void CVedView::esquinaSEHermano(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::esquinaSEHermano(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
     if (k < nivel)
-        esquinaSEHermano(a.hijo(camino[k]), camino, subida, k + 1, nivel, e);
+        esquinaSEHermano(bajar(a, camino[k]), camino, k + 1, nivel, e);
     else
-        visitarEsquinaNO(a.hijo(3), e);
+        visitarEsquinaNO(bajar(a, 3), e);
 }
 
-void CVedView::esquinaSOHermano(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::esquinaSOHermano(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
     if (k < nivel)
-        esquinaSOHermano(a.hijo(camino[k]), camino, subida, k + 1, nivel, e);
+        esquinaSOHermano(bajar(a, camino[k]), camino, k + 1, nivel, e);
     else
-        visitarEsquinaNE(a.hijo(2), e);
+        visitarEsquinaNE(bajar(a, 2), e);
 }
 
 // ---- Parent-side corner searches ------------------------------------------------------
@@ -267,47 +248,45 @@ void CVedView::esquinaSOHermano(ArbolCuaternario& a, VectDin<char> camino, VectD
 namespace {
 
 template <typename Siguiente, typename Final>
-void ladoPadre(ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
-               int (*espejo)(int), Siguiente siguiente, Final final)
+void ladoPadre(CVedView& v, ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int (*espejo)(int),
+               Siguiente siguiente, Final final)
 {
-    if (k < nivel) {
-        siguiente(a.hijo(camino[k]), k + 1);
-    } else if (subida.numElementos() > 1 && esInterior(a)) {
-        const int x = sacarUltimo(subida);
-        siguiente(a.hijo(espejo(x)), k + 1);
-    } else if (subida.numElementos() == 1 && esInterior(a)) {
+    if (k < nivel)
+        siguiente(v.bajar(a, camino[k]), k + 1);
+    else if (quedan(camino, k) > 1 && esInterior(a))
+        siguiente(v.bajar(a, espejo(camino[k])), k + 1);
+    else if (quedan(camino, k) == 1 && esInterior(a))
         final(a);
-    }
 }
 
 } // namespace
 
-void CVedView::esquinaSEporEste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::esquinaSEporEste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    ladoPadre(a, camino, subida, k, nivel, espejoEsteOeste,
-              [&](ArbolCuaternario& h, int k2) { esquinaSEporEste(h, camino, subida, k2, nivel, e); },
-              [&](ArbolCuaternario& b) { visitarEsquinaNO(b.hijo(2), e); });
+    ladoPadre(*this, a, camino, k, nivel, espejoEsteOeste,
+              [&](ArbolCuaternario& h, int k2) { esquinaSEporEste(h, camino, k2, nivel, e); },
+              [&](ArbolCuaternario& b) { visitarEsquinaNO(bajar(b, 2), e); });
 }
 
-void CVedView::esquinaSOporOeste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::esquinaSOporOeste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    ladoPadre(a, camino, subida, k, nivel, espejoEsteOeste,
-              [&](ArbolCuaternario& h, int k2) { esquinaSOporOeste(h, camino, subida, k2, nivel, e); },
-              [&](ArbolCuaternario& b) { visitarEsquinaNE(b.hijo(3), e); });
+    ladoPadre(*this, a, camino, k, nivel, espejoEsteOeste,
+              [&](ArbolCuaternario& h, int k2) { esquinaSOporOeste(h, camino, k2, nivel, e); },
+              [&](ArbolCuaternario& b) { visitarEsquinaNE(bajar(b, 3), e); });
 }
 
-void CVedView::esquinaSEporSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::esquinaSEporSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    ladoPadre(a, camino, subida, k, nivel, espejoNorteSur,
-              [&](ArbolCuaternario& h, int k2) { esquinaSEporSur(h, camino, subida, k2, nivel, e); },
-              [&](ArbolCuaternario& b) { visitarEsquinaNO(b.hijo(1), e); });
+    ladoPadre(*this, a, camino, k, nivel, espejoNorteSur,
+              [&](ArbolCuaternario& h, int k2) { esquinaSEporSur(h, camino, k2, nivel, e); },
+              [&](ArbolCuaternario& b) { visitarEsquinaNO(bajar(b, 1), e); });
 }
 
-void CVedView::esquinaSOporSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::esquinaSOporSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    ladoPadre(a, camino, subida, k, nivel, espejoNorteSur,
-              [&](ArbolCuaternario& h, int k2) { esquinaSOporSur(h, camino, subida, k2, nivel, e); },
-              [&](ArbolCuaternario& b) { visitarEsquinaNE(b.hijo(0), e); });
+    ladoPadre(*this, a, camino, k, nivel, espejoNorteSur,
+              [&](ArbolCuaternario& h, int k2) { esquinaSOporSur(h, camino, k2, nivel, e); },
+              [&](ArbolCuaternario& b) { visitarEsquinaNE(bajar(b, 0), e); });
 }
 
 // ---- Diagonal corner searches ---------------------------------------------------------
@@ -318,42 +297,40 @@ void CVedView::esquinaSOporSur(ArbolCuaternario& a, VectDin<char> camino, VectDi
 namespace {
 
 template <typename Siguiente, typename Visita>
-void diagonal(ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
-              int primerPaso, int pasoSiguiente, Siguiente siguiente, Visita visita)
+void diagonal(CVedView& v, ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int primerPaso,
+              int pasoSiguiente, Siguiente siguiente, Visita visita)
 {
-    if (k < nivel) {
-        siguiente(a.hijo(camino[k]), k + 1);
-    } else if (subida.numElementos() > 1 && esInterior(a)) {
-        sacarUltimo(subida);
-        siguiente(a.hijo(k == nivel ? primerPaso : pasoSiguiente), k + 1);
-    } else if (esInterior(a)) {
-        visita(a.hijo(pasoSiguiente));
-    } else {
+    if (k < nivel)
+        siguiente(v.bajar(a, camino[k]), k + 1);
+    else if (quedan(camino, k) > 1 && esInterior(a))
+        siguiente(v.bajar(a, k == nivel ? primerPaso : pasoSiguiente), k + 1);
+    else if (esInterior(a))
+        visita(v.bajar(a, pasoSiguiente));
+    else
         visita(a);
-    }
 }
 
 } // namespace
 
-void CVedView::esquinaSEDiagonal(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::esquinaSEDiagonal(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    diagonal(a, camino, subida, k, nivel, 3, 0,
-             [&](ArbolCuaternario& h, int k2) { esquinaSEDiagonal(h, camino, subida, k2, nivel, e); },
+    diagonal(*this, a, camino, k, nivel, 3, 0,
+             [&](ArbolCuaternario& h, int k2) { esquinaSEDiagonal(h, camino, k2, nivel, e); },
              [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
 }
 
-void CVedView::esquinaSODiagonal(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e)
+void CVedView::esquinaSODiagonal(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    diagonal(a, camino, subida, k, nivel, 2, 1,
-             [&](ArbolCuaternario& h, int k2) { esquinaSODiagonal(h, camino, subida, k2, nivel, e); },
+    diagonal(*this, a, camino, k, nivel, 2, 1,
+             [&](ArbolCuaternario& h, int k2) { esquinaSODiagonal(h, camino, k2, nivel, e); },
              [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
 }
 
 // ---- Far corner searches --------------------------------------------------------------
 // The corner lies on a side of the turning node N; the turned descent finds the
 // node across that side without coordinates: it follows the path and, at the
-// deepest element on the near side of the search, crosses over and mirrors the
-// rest of the path.
+// deepest element on the near side of the search, crosses over and follows the
+// mirror image of the rest of the path above N.
 
 namespace {
 
@@ -365,33 +342,31 @@ struct Lejana {
 };
 
 template <typename Siguiente, typename Visita>
-void lejana(const Lejana& t, ArbolCuaternario& a, VectDin<char>& camino, VectDin<char>& subida, int k, int nivel,
+void lejana(CVedView& v, const Lejana& t, ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel,
             bool girado, Siguiente siguiente, Visita visita)
 {
     if (k < nivel) {
-        int hijo = camino[k];
+        // Past the turn, the elements above N are taken mirrored.
+        int hijo = girado ? t.espejo(camino[k]) : camino[k];
         bool giraAqui = !girado && t.enGiro(camino[k]);
         for (int j = k + 1; giraAqui && j <= nivel; ++j)
             if (t.enGiro(camino[j]))
                 giraAqui = false;
         if (giraAqui) {
-            for (int j = k + 1; j < nivel; ++j)
-                camino[j] = static_cast<char>(t.espejo(camino[j]));
             hijo = t.espejo(camino[k]);
             girado = true;
         }
         if (a.esVacio() || a.hijo(hijo).esVacio())
             return; // a leaf across the side: the side search has met it
-        siguiente(a.hijo(hijo), k + 1, girado);
+        siguiente(v.bajar(a, hijo), k + 1, girado);
         return;
     }
     const int tomados = k - nivel;
-    if (subida.numElementos() > 1 && esInterior(a)) {
-        const int x = sacarUltimo(subida);
-        const int hijo = tomados == 0 ? t.espejo(x) : tomados == 1 ? t.segundoPaso : t.pasoSiguiente;
-        siguiente(a.hijo(hijo), k + 1, girado);
-    } else if (subida.numElementos() == 1 && esInterior(a)) {
-        visita(a.hijo(t.pasoSiguiente));
+    if (quedan(camino, k) > 1 && esInterior(a)) {
+        const int hijo = tomados == 0 ? t.espejo(camino[k]) : tomados == 1 ? t.segundoPaso : t.pasoSiguiente;
+        siguiente(v.bajar(a, hijo), k + 1, girado);
+    } else if (quedan(camino, k) == 1 && esInterior(a)) {
+        visita(v.bajar(a, t.pasoSiguiente));
     } else if (tomados >= 2) {
         visita(a); // a leaf inside the corner's quadrant: it touches at the corner only
     }
@@ -408,34 +383,34 @@ const Lejana lejanaSOSur{norte, espejoNorteSur, 0, 1};
 
 } // namespace
 
-void CVedView::esquinaSELejanaEste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel,
-                                   int e, bool girado)
+void CVedView::esquinaSELejanaEste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e,
+                                   bool girado)
 {
-    lejana(lejanaSEEste, a, camino, subida, k, nivel, girado,
-           [&](ArbolCuaternario& h, int k2, bool g) { esquinaSELejanaEste(h, camino, subida, k2, nivel, e, g); },
+    lejana(*this, lejanaSEEste, a, camino, k, nivel, girado,
+           [&](ArbolCuaternario& h, int k2, bool g) { esquinaSELejanaEste(h, camino, k2, nivel, e, g); },
            [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
 }
 
-void CVedView::esquinaSELejanaSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel,
-                                  int e, bool girado)
+void CVedView::esquinaSELejanaSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e,
+                                  bool girado)
 {
-    lejana(lejanaSESur, a, camino, subida, k, nivel, girado,
-           [&](ArbolCuaternario& h, int k2, bool g) { esquinaSELejanaSur(h, camino, subida, k2, nivel, e, g); },
+    lejana(*this, lejanaSESur, a, camino, k, nivel, girado,
+           [&](ArbolCuaternario& h, int k2, bool g) { esquinaSELejanaSur(h, camino, k2, nivel, e, g); },
            [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
 }
 
-void CVedView::esquinaSOLejanaOeste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel,
-                                    int e, bool girado)
+void CVedView::esquinaSOLejanaOeste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e,
+                                    bool girado)
 {
-    lejana(lejanaSOOeste, a, camino, subida, k, nivel, girado,
-           [&](ArbolCuaternario& h, int k2, bool g) { esquinaSOLejanaOeste(h, camino, subida, k2, nivel, e, g); },
+    lejana(*this, lejanaSOOeste, a, camino, k, nivel, girado,
+           [&](ArbolCuaternario& h, int k2, bool g) { esquinaSOLejanaOeste(h, camino, k2, nivel, e, g); },
            [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
 }
 
-void CVedView::esquinaSOLejanaSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel,
-                                  int e, bool girado)
+void CVedView::esquinaSOLejanaSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e,
+                                  bool girado)
 {
-    lejana(lejanaSOSur, a, camino, subida, k, nivel, girado,
-           [&](ArbolCuaternario& h, int k2, bool g) { esquinaSOLejanaSur(h, camino, subida, k2, nivel, e, g); },
+    lejana(*this, lejanaSOSur, a, camino, k, nivel, girado,
+           [&](ArbolCuaternario& h, int k2, bool g) { esquinaSOLejanaSur(h, camino, k2, nivel, e, g); },
            [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
 }

@@ -4,8 +4,11 @@
 // Everything here is platform-free; it draws through marco::Superficie and
 // asks its marco::Ventana for live drawing, the step wait and the screen size.
 
+#include <array>
+#include <bit>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "documento/VedDoc.h"
 #include "marco/Superficie.h"
@@ -103,9 +106,16 @@ public:
     void irAlPaso(int paso);
 
     // ---- Equivalence table ---------------------------------------------------------
-    // Resolves `equivalencias` into smallest labels; `reemplazar(a, b)` replaces
-    // label b by label a throughout the representation of the run.
-    void resolverEquivalencias(const std::function<void(int, int)>& reemplazar);
+    // Resolves `equivalencias` into smallest labels: the final label of every
+    // provisional label up to the largest in the table (index = label), for one
+    // walk of the representation. `reemplazar(a, b)`, if given, is told each
+    // replacement of label b by label a, in the order the resolution makes them.
+    std::vector<int> resolverEquivalencias(const std::function<void(int, int)>& reemplazar = {});
+    // The final label of `etiqueta` in what resolverEquivalencias returned.
+    static int etiquetaFinal(const std::vector<int>& finales, int etiqueta)
+    {
+        return etiqueta >= 0 && etiqueta < static_cast<int>(finales.size()) ? finales[etiqueta] : etiqueta;
+    }
     // Live panel drawing while a run records entries: position of the next entry.
     int lineaPanel = 0;
     int lugarPanel = 0;
@@ -128,16 +138,28 @@ public:
     bool hayVecinoDer(const VectDin<char>& P) const;
     VectDin<char> caminoIzq(const VectDin<char>& P) const;
     VectDin<char> caminoDer(const VectDin<char>& P) const;
-    void reemplazarEtiqueta(ArbolBinario& arbol, int a, int b);
+    // The camino of the nodes at depth d, and the one of a leaf's neighbour,
+    // written in place rather than grown, shrunk or built anew at every node.
+    // Trees over `tam` cells are at most log2(tam) levels deep.
+    static constexpr int nivelesArbol = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
+    std::array<VectDin<char>, nivelesArbol + 1> caminosFila, caminosVecinos;
+    void reemplazarEtiqueta(ArbolBinario& arbol, const std::vector<int>& finales); // every leaf, one walk
 
     // ---- Labeling by MATs ----------------------------------------------------------
     void etiquetarMATs();
     bool bloquesAdyacentes(int i, int j) const;
+    // Live block drawing under "Terminar": no wait shows it and the final hold
+    // shows no repaint, only what was drawn last in each cell, so each cell is
+    // drawn once, with its last label, and each block's red outline once, just
+    // before the final hold. 0: no label pending in that cell.
+    std::array<std::array<int, CVedDoc::tam>, CVedDoc::tam> celdasMATPendientes{};
+    std::vector<unsigned char> contornosMATPendientes; // per block
+    void dibujarMATsPendientes();
 
     // ---- Labeling by quadtree ------------------------------------------------------
     void etiquetarArbolesCuaternarios();
     void etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int& proximaEtiqueta);
-    void reemplazarEtiqueta(ArbolCuaternario& arbol, int a, int b);
+    void reemplazarEtiqueta(ArbolCuaternario& arbol, const std::vector<int>& finales); // every leaf, one walk
     void pasoEtiquetado();
 
     // ---- Quadtree neighbour search -------------------------------------------------
@@ -147,22 +169,30 @@ public:
     void visitarBordeNorte(ArbolCuaternario& bloque, int e);
     void visitarEsquinaNO(ArbolCuaternario& bloque, int e);
     void visitarEsquinaNE(ArbolCuaternario& bloque, int e);
-    // Each search: the current subtree, its own copies of camino and subida, the
-    // index of the next path element to follow, nivel and the label e.
-    void vecinoEste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
-    void vecinoSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
-    void esquinaSEHermano(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
-    void esquinaSOHermano(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
-    void esquinaSEporEste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
-    void esquinaSOporOeste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
-    void esquinaSEporSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
-    void esquinaSOporSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
-    void esquinaSEDiagonal(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
-    void esquinaSODiagonal(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e);
-    void esquinaSELejanaEste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e, bool girado);
-    void esquinaSOLejanaOeste(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e, bool girado);
-    void esquinaSELejanaSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e, bool girado);
-    void esquinaSOLejanaSur(ArbolCuaternario& a, VectDin<char> camino, VectDin<char> subida, int k, int nivel, int e, bool girado);
+    // Each search: the current subtree, the leaf's camino, the index k of the
+    // next path element to follow, nivel and the label e. The elements of the
+    // climb (subida) are the path's own from nivel down: at depth k the next
+    // one is camino[k], and camino's length minus k are left.
+    void vecinoEste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void vecinoSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void esquinaSEHermano(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void esquinaSOHermano(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void esquinaSEporEste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void esquinaSOporOeste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void esquinaSEporSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void esquinaSOporSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void esquinaSEDiagonal(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void esquinaSODiagonal(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e);
+    void esquinaSELejanaEste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e, bool girado);
+    void esquinaSOLejanaOeste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e, bool girado);
+    void esquinaSELejanaSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e, bool girado);
+    void esquinaSOLejanaSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e, bool girado);
+    // The square of the node a search stands on, for the step events.
+    struct Cuadro {
+        int fila = 0, columna = 0, lado = 0;
+    };
+    Cuadro cuadroBusqueda;
+    ArbolCuaternario& bajar(ArbolCuaternario& a, int k); // child k; the square follows
 
     // ---- Grid drawing and mouse editing --------------------------------------------
     void dibujarCuadricula(marco::Superficie& s);
@@ -170,6 +200,8 @@ public:
     void elegirFila(int x, int y, int n);
 
     // ---- Label drawing ---------------------------------------------------------------
+    // Whether live drawing reaches anyone: not on a window whose picture nobody sees.
+    bool dibujoVisible() const { return ventanaVista.muestraDibujo(); }
     // A null surface draws at once on the window.
     void dibujarEtiqueta(int fila, int columna, int etiqueta, marco::Superficie* s);
     void dibujarEtiquetasArbol(int fila, int inicio, int longitud, ArbolBinario arbol, marco::Superficie* s);

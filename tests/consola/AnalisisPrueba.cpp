@@ -81,6 +81,17 @@ TEST(Analizar, LlamadasValidas)
     }
 }
 
+// Labeling takes a batch: every file, in the order given, options anywhere.
+TEST(Analizar, VariosArchivosParaEtiquetar)
+{
+    const consola::Analisis a =
+        consola::analizar({"--etiquetar", "arboles", "b.ved", "--pasos", "a.ved", "--", "-c.ved"});
+    ASSERT_TRUE(a.valida) << a.error;
+    EXPECT_EQ(a.orden.modo, Modo::etiquetar);
+    EXPECT_EQ(a.orden.archivo, "b.ved");
+    EXPECT_EQ(a.orden.archivos, (std::vector<std::string>{"b.ved", "a.ved", "-c.ved"}));
+}
+
 TEST(Analizar, LlamadasIncorrectasExplicanQueFalla)
 {
     const std::vector<std::pair<Args, std::string>> casos = {
@@ -94,6 +105,8 @@ TEST(Analizar, LlamadasIncorrectasExplicanQueFalla)
         {{"--representaciones"}, "falta el archivo de imagen"},
         {{"--representaciones", "a.ved", "b.ved"}, "sobra el argumento «b.ved»"},
         {{"a.ved", "b.ved"}, "sobra el argumento «b.ved»"},
+        {{"--exportar", "s.png", "--etiquetar", "mats", "a.ved", "b.ved"}, "sobra el argumento «b.ved»"},
+        {{"--etiquetar", "mats", "a.ved", ""}, "el nombre del archivo de imagen está vacío"},
         {{"--colores", "a.ved"}, "opción desconocida «--colores»"},
         {{"-x"}, "opción desconocida «-x»"},
         {{"--representaciones", "--etiquetar", "mats", "a.ved"}, "elija un solo modo"},

@@ -28,9 +28,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(carpeta); }
 
-    std::string guardar(const std::vector<std::string>& filas)
+    std::string guardar(const std::vector<std::string>& filas, const std::string& nombre = "imagen.ved")
     {
-        const fs::path ruta = carpeta / "imagen.ved";
+        const fs::path ruta = carpeta / nombre;
         std::ofstream f(ruta, std::ios::binary);
         for (int r = 0; r < 32; ++r)
             for (int c = 0; c < 32; ++c)
@@ -169,6 +169,40 @@ TEST_F(Etiquetar, ArchivoQueNoSePuedeLeer)
     EXPECT_EQ(r.salida, "");
     EXPECT_EQ(r.errores.rfind("ved: ", 0), 0u) << r.errores;
     EXPECT_NE(r.errores.find("no-existe.ved"), std::string::npos) << r.errores;
+}
+
+// A batch: each file under its name, in the order given, its usual output and
+// an empty line; a file that cannot be used is told by name on the error
+// output, the others are still labelled, and the status says it.
+TEST_F(Etiquetar, VariosArchivosEnOrdenYUnoMalo)
+{
+    const std::string uno = guardar({"#.#", "###"}, "uno.ved");
+    const std::string dos = guardar({"#.", ".#"}, "dos.ved");
+    const std::string malo = (carpeta / "falta.ved").string();
+    for (const char* algoritmo : {"secuencias", "arboles", "mats", "cuaternario"}) {
+        SCOPED_TRACE(algoritmo);
+        const std::vector<std::string> opciones = {"--etiquetar", algoritmo, "--adyacencia", "8", "--equivalencias",
+                                                   "--pasos"};
+        auto con = [&](std::vector<std::string> archivos) {
+            std::vector<std::string> a = opciones;
+            a.insert(a.end(), archivos.begin(), archivos.end());
+            return correr(a);
+        };
+        const Resultado solo1 = con({uno}), solo2 = con({dos});
+        const Resultado lote = con({dos, malo, uno, dos});
+        EXPECT_EQ(lote.estado, consola::salidaArchivo);
+        EXPECT_EQ(lote.salida, "archivo: " + dos + "\n" + solo2.salida + "\n" + "archivo: " + uno + "\n" + solo1.salida
+                                   + "\n" + "archivo: " + dos + "\n" + solo2.salida + "\n");
+        EXPECT_EQ(lote.errores.rfind("ved: ", 0), 0u) << lote.errores;
+        EXPECT_NE(lote.errores.find("falta.ved"), std::string::npos) << lote.errores;
+        EXPECT_EQ(lineas(lote.errores).size(), 1u) << lote.errores;
+
+        const Resultado bien = con({uno, dos});
+        EXPECT_EQ(bien.estado, consola::salidaBien);
+        EXPECT_EQ(bien.salida, "archivo: " + uno + "\n" + solo1.salida + "\n" + "archivo: " + dos + "\n" + solo2.salida
+                                   + "\n");
+        EXPECT_EQ(bien.errores, "");
+    }
 }
 
 } // namespace

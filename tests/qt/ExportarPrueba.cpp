@@ -10,6 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 
 #include "Lienzo.h"
 #include "dobles/Imagenes.h"
+#include "recursos.h"
 #include "dobles/Imprimir.h"
 #include "aplicacion/Exportar.h"
 #include "marco/qt/ImagenVista.h"
@@ -147,6 +150,74 @@ TEST_F(Exportar, ResultadoFinalDeCadaEtiquetado)
             }
         }
     }
+}
+
+// The export passes every wait with "Terminar" and writes the final hold.
+// That hold must be, pixel for pixel, the one of a run stepped through to the
+// end, whatever the run leaves undrawn under "Terminar" because no wait shows it.
+TEST(ExportarFinal, TerminarRetieneLaMismaImagenQuePasoAPaso)
+{
+    std::vector<std::pair<std::string, std::vector<std::string>>> imagenes;
+    for (const char* nombre : {"tablero", "rayas", "espiral", "peine", "lleno", "vacio"})
+        imagenes.push_back({nombre, dobles::imagenEstructurada(nombre)});
+    imagenes.push_back({"escalera", dobles::imagenEscalera()});
+    imagenes.push_back({"desplazadas", dobles::imagenTramosDesplazados()});
+    imagenes.push_back({"esquina inferior derecha", std::vector<std::string>(30, "")});
+    imagenes.back().second.push_back(std::string(30, '.') + "##");
+    imagenes.back().second.push_back(std::string(30, '.') + "##");
+    {
+        CVedDoc doc;
+        dobles::prepararAleatoria(doc, 3, 0.6);
+        std::vector<std::string> filas;
+        for (const auto& fila : doc.imagen) {
+            filas.emplace_back();
+            for (const signed char celda : fila)
+                filas.back() += celda ? '#' : '.';
+        }
+        imagenes.push_back({"aleatoria", filas});
+    }
+
+    // The picture the window holds at the final hold, every wait passed with `orden`.
+    auto finalCon = [](const std::vector<std::string>& filas, int representacion, bool adyacencia4,
+                       marco::Tamano pantalla, int orden) {
+        CVedDoc doc;
+        dobles::prepararImagen(doc, filas);
+        lienzo::VentanaLienzo ventana(pantalla);
+        CVedView vista(doc, ventana);
+        ventana.asignarVista(&vista);
+        ventana.preparar(vista.extension());
+        vista.ejecutar(ids::etiquetar);
+        if (!adyacencia4)
+            vista.ejecutar(ids::adyacencia);
+        vista.ejecutar(representacion);
+        ventana.repintarEnImagen();
+        QImage retenida;
+        std::function<void()> pulsar = [&] {
+            if (vista.resultadoFinal && retenida.isNull())
+                retenida = ventana.imagen.copy();
+            vista.ejecutar(orden);
+            ventana.alPulsar(pulsar);
+        };
+        ventana.alPulsar(pulsar);
+        vista.ejecutar(orden);
+        return retenida;
+    };
+
+    for (const marco::Tamano pantalla : {marco::Tamano{1280, 1024}, marco::Tamano{800, 600}})
+        for (const int representacion : {ids::secuencias, ids::arbolesBinarios, ids::mats, ids::arbolesCuaternarios})
+            for (const bool adyacencia4 : {true, false})
+                for (const auto& [nombre, filas] : imagenes) {
+                    // The small layout only scales the same drawing: a few images say enough.
+                    if (pantalla.ancho < 1024 && nombre != "tablero" && nombre != "esquina inferior derecha")
+                        continue;
+                    SCOPED_TRACE(nombre + ", orden " + std::to_string(representacion) + (adyacencia4 ? ", 4" : ", 8")
+                                 + ", ancho " + std::to_string(pantalla.ancho));
+                    const QImage terminada = finalCon(filas, representacion, adyacencia4, pantalla, ids::terminar);
+                    const QImage pasoAPaso =
+                        finalCon(filas, representacion, adyacencia4, pantalla, ids::pasoSiguiente);
+                    ASSERT_FALSE(terminada.isNull());
+                    EXPECT_TRUE(terminada == pasoAPaso);
+                }
 }
 
 // Bounding box of every pixel that is not white.

@@ -13,6 +13,7 @@
 #include "dobles/Banco.h"
 #include "dobles/CeldasDibujadas.h"
 #include "dobles/Imprimir.h"
+#include "documento/EtiquetasCeldas.h"
 
 namespace {
 
@@ -86,6 +87,128 @@ TEST(Equivalencias, CadaEtiquetaAcabaEnLaMenorDeSuClase)
         for (int p = 1; p <= n; ++p)
             ASSERT_EQ(piezas[p], raiz(p)) << "prueba " << prueba << ", pieza " << p;
     }
+}
+
+// The resolution as the procedure is written: sort a copy, then from the last
+// entry down replace b by a in the representation and in the entries up to k.
+void resolucionLiteral(const TablaEquivalencias& tabla, const std::function<void(int, int)>& reemplazar)
+{
+    TablaEquivalencias local(tabla);
+    local.ordenar();
+    for (int k = local.numElementos() - 1; k >= 0; --k) {
+        const int a = local[k].primero;
+        const int b = local[k].segundo;
+        reemplazar(a, b);
+        for (int m = k; m >= 0; --m)
+            if (local[m].segundo == b)
+                local[m].segundo = a;
+    }
+}
+
+// Random tables, repeats, chains and entries that end up pairing a label with
+// itself: the same replacements in the same order as the written procedure,
+// and each label's final value the one that procedure leaves on a piece.
+TEST(Equivalencias, LaResolucionRapidaRepiteLaEscrita)
+{
+    std::mt19937 gen(11);
+    for (int prueba = 0; prueba < 400; ++prueba) {
+        Banco b;
+        const int n = 2 + prueba % 40;
+        std::uniform_int_distribution<int> etiqueta(1, n);
+        for (int e = 0, entradas = prueba % 70; e < entradas; ++e) {
+            const int x = etiqueta(gen), y = etiqueta(gen);
+            if (x != y)
+                b.anotar({{std::min(x, y), std::max(x, y)}});
+        }
+        std::vector<std::pair<int, int>> escritos, rapidos;
+        std::vector<int> piezas(n + 1);
+        std::iota(piezas.begin(), piezas.end(), 0);
+        resolucionLiteral(b.vista.equivalencias, [&](int a, int bb) {
+            escritos.push_back({a, bb});
+            for (int& p : piezas)
+                if (p == bb)
+                    p = a;
+        });
+        const std::vector<int> finales =
+            b.vista.resolverEquivalencias([&](int a, int bb) { rapidos.push_back({a, bb}); });
+        ASSERT_EQ(rapidos, escritos) << "prueba " << prueba;
+        for (int p = 0; p <= n; ++p)
+            ASSERT_EQ(CVedView::etiquetaFinal(finales, p), piezas[p]) << "prueba " << prueba << ", etiqueta " << p;
+    }
+}
+
+// Whole runs on the property images, every wait answered with "Paso siguiente":
+// the provisional label of every cell, read from the steps that gave it, put
+// through the written procedure, must give the final labels the run left.
+TEST(Equivalencias, EtiquetasFinalesComoLasDelProcedimientoEscrito)
+{
+    std::vector<std::pair<std::string, std::vector<std::string>>> imagenes;
+    for (const char* nombre : {"tablero", "rayas", "espiral", "peine", "lleno", "vacio"})
+        imagenes.push_back({nombre, dobles::imagenEstructurada(nombre)});
+    imagenes.push_back({"escalera", dobles::imagenEscalera()});
+    imagenes.push_back({"desplazadas", dobles::imagenTramosDesplazados()});
+    for (const double densidad : {0.3, 0.5, 0.65, 0.8})
+        for (unsigned semilla = 1; semilla <= 3; ++semilla) {
+            CVedDoc doc;
+            dobles::prepararAleatoria(doc, semilla, densidad);
+            std::vector<std::string> filas(CVedDoc::tam, std::string(CVedDoc::tam, '.'));
+            for (int f = 0; f < CVedDoc::tam; ++f)
+                for (int c = 0; c < CVedDoc::tam; ++c)
+                    if (doc.imagen[f][c])
+                        filas[f][c] = '#';
+            imagenes.push_back({"aleatoria " + std::to_string(densidad) + "/" + std::to_string(semilla), filas});
+        }
+
+    struct Algoritmo {
+        int modo, orden;
+    };
+    for (const Algoritmo alg : {Algoritmo{modoSecuencias, ids::secuencias},
+                                Algoritmo{modoArbolesBinarios, ids::arbolesBinarios},
+                                Algoritmo{modoCuaternario, ids::arbolesCuaternarios}})
+        for (const bool adyacencia4 : {true, false})
+            for (const auto& [nombre, filas] : imagenes) {
+                SCOPED_TRACE(nombre + ", modo " + std::to_string(alg.modo) + (adyacencia4 ? ", 4" : ", 8"));
+                dobles::Banco b;
+                b.elegir(filas, alg.orden, adyacencia4);
+                b.ventana.pulsar(Accion::paso, 20000);
+                b.vista.ejecutar(ids::pasoSiguiente);
+                ASSERT_EQ(b.vista.ejecutando, 0);
+
+                EtiquetasCeldas provisional{};
+                auto poner = [&](int fila, int columna, int alto, int ancho, int etiqueta) {
+                    for (int f = fila; f < fila + alto; ++f)
+                        for (int c = columna; c < columna + ancho; ++c)
+                            provisional[f][c] = etiqueta;
+                };
+                for (const EventoPaso& e : b.ventana.eventos)
+                    for (const HechoPaso& h : e.hechos)
+                        switch (h.tipo) {
+                        case TipoHecho::tramoEtiquetaNueva:
+                        case TipoHecho::tramoEtiquetaDeArriba:
+                        case TipoHecho::hojaEtiquetaNueva:
+                        case TipoHecho::hojaEtiquetaDeArriba:
+                        case TipoHecho::hojaEtiquetaDeIzquierda:
+                            poner(h.fila, h.columna, 1, h.ultimaColumna - h.columna + 1, h.etiqueta);
+                            break;
+                        case TipoHecho::hojaCuaternarioNueva:
+                        case TipoHecho::vecinaTomaEtiqueta:
+                            poner(h.fila, h.columna, h.lado, h.lado, h.etiqueta);
+                            break;
+                        default:
+                            break;
+                        }
+                for (int f = 0; f < CVedDoc::tam; ++f)
+                    for (int c = 0; c < CVedDoc::tam; ++c)
+                        ASSERT_EQ(provisional[f][c] != 0, b.doc.imagen[f][c] == 1) << f << "," << c;
+
+                resolucionLiteral(b.vista.equivalencias, [&](int a, int bb) {
+                    for (auto& fila : provisional)
+                        for (int& e : fila)
+                            if (e == bb)
+                                e = a;
+                });
+                EXPECT_EQ(dobles::textoRejilla(etiquetasPorCelda(b.doc, alg.modo)), dobles::textoRejilla(provisional));
+            }
 }
 
 // Entry e: line e div 7, place e mod 7; sixteen lines, then "(. . .)" once.

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dobles/Banco.h"
@@ -140,3 +142,80 @@ TEST(EtiquetadoMATs, DosPausasPorEtiqueta)
 }
 
 } // namespace
+
+// Every label written, in order, as (block, label): the run against the
+// procedure read plainly (every later block tested, every block scanned at a
+// merge), on the property images and on a block list out of raster order.
+TEST(EtiquetadoMATs, MismasEtiquetasYMismoOrdenQueElProcedimientoLlano)
+{
+    auto llano = [](const CVedDoc& doc, const dobles::Banco& b) {
+        const int n = doc.mats.numElementos();
+        std::vector<int> e(n, 0);
+        std::vector<std::pair<int, int>> escritas;
+        int contador = 1;
+        for (int i = 0; i < n; ++i) {
+            if (e[i] == 0) {
+                e[i] = contador++;
+                escritas.push_back({i, e[i]});
+            }
+            for (int j = i + 1; j < n; ++j) {
+                if (!b.vista.bloquesAdyacentes(i, j))
+                    continue;
+                if (e[j] == 0) {
+                    e[j] = e[i];
+                    escritas.push_back({j, e[j]});
+                } else if (e[j] != e[i]) {
+                    const int menor = std::min(e[i], e[j]), mayor = std::max(e[i], e[j]);
+                    for (int k = 0; k < n; ++k)
+                        if (e[k] == mayor) {
+                            e[k] = menor;
+                            escritas.push_back({k, menor});
+                        }
+                }
+            }
+        }
+        return escritas;
+    };
+    auto ejecutada = [](dobles::Banco& b) {
+        b.ventana.pulsar(Accion::paso, 20000);
+        b.vista.ejecutar(ids::pasoSiguiente);
+        b.ventana.guion.clear();
+        std::vector<std::pair<int, int>> escritas;
+        for (const EventoPaso& ev : b.ventana.eventos)
+            for (const HechoPaso& h : ev.hechos)
+                if (h.tipo == TipoHecho::bloqueEtiquetaNueva || h.tipo == TipoHecho::bloqueEtiquetaDeVecino
+                    || h.tipo == TipoHecho::bloqueFusion)
+                    escritas.push_back({h.bloque, h.etiqueta});
+        return escritas;
+    };
+
+    std::vector<std::pair<std::string, std::vector<std::string>>> imagenes;
+    for (const char* nombre : {"tablero", "rayas", "espiral", "peine", "lleno"})
+        imagenes.push_back({nombre, dobles::imagenEstructurada(nombre)});
+    imagenes.push_back({"escalera", dobles::imagenEscalera()});
+    imagenes.push_back({"desplazadas", dobles::imagenTramosDesplazados()});
+    for (const bool adyacencia4 : {true, false}) {
+        for (const auto& [nombre, filas] : imagenes) {
+            SCOPED_TRACE(nombre + (adyacencia4 ? std::string(", 4") : std::string(", 8")));
+            Banco b(filas, adyacencia4);
+            const auto esperadas = llano(b.doc, b);
+            EXPECT_EQ(ejecutada(b), esperadas);
+        }
+        for (const double densidad : {0.3, 0.6, 0.85})
+            for (unsigned semilla = 1; semilla <= 4; ++semilla) {
+                SCOPED_TRACE("aleatoria " + std::to_string(densidad) + "/" + std::to_string(semilla));
+                Banco b({}, adyacencia4);
+                dobles::prepararAleatoria(b.doc, semilla, densidad);
+                const auto esperadas = llano(b.doc, b);
+                EXPECT_EQ(ejecutada(b), esperadas);
+            }
+        // Out of raster order: a block below comes first, and one row runs right to left.
+        SCOPED_TRACE("fuera de orden");
+        Banco b({}, adyacencia4);
+        for (const BloqueMAT bl : {BloqueMAT{20, 4, 1}, BloqueMAT{2, 9, 0}, BloqueMAT{2, 8, 0}, BloqueMAT{3, 7, 0},
+                                   BloqueMAT{19, 6, 0}, BloqueMAT{2, 30, 1}, BloqueMAT{18, 2, 0}})
+            b.doc.mats.insertar(bl);
+        const auto esperadas = llano(b.doc, b);
+        EXPECT_EQ(ejecutada(b), esperadas);
+    }
+}
