@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "aplicacion/ArranqueGrafico.h"
+#include "consola/EnsayoEjecucion.h"
 #include "consola/VentanaAutomatica.h"
 #include "documento/EscrituraSegura.h"
 #include "documento/TextosArchivo.h"
@@ -381,7 +382,7 @@ std::string titulo(const QString& nombreImagen, int modo, bool adyacencia4)
     return t + (t.empty() ? "" : " · ") + (adyacencia4 ? "4-adyacencia" : "8-adyacencia");
 }
 
-int recorrer(const CVedDoc& original, const Ejecucion& ejecucion, bool conImagenes, const AlPaso& alPaso)
+int recorrer(const CVedDoc& original, const Ejecucion& ejecucion, const AlPaso& alPaso)
 {
     const int comando = consola::comandoDeAlgoritmo(ejecucion.modo);
     if (comando == 0)
@@ -397,17 +398,14 @@ int recorrer(const CVedDoc& original, const Ejecucion& ejecucion, bool conImagen
 
     // The window's picture: live drawing goes into it and "redraw all views"
     // repaints it before the user next sees it, as the canvas does.
-    QImage lienzo;
+    const marco::Tamano t = vista.extension();
+    QImage lienzo(t.ancho, t.alto, QImage::Format_RGB32);
+    lienzo.fill(Qt::white);
     bool repintePendiente = true;
-    if (conImagenes) {
-        const marco::Tamano t = vista.extension();
-        lienzo = QImage(t.ancho, t.alto, QImage::Format_RGB32);
-        lienzo.fill(Qt::white);
-        ventana.superficiesDe([&lienzo] { return std::make_unique<marco::SuperficiePropia>(&lienzo); });
-        ventana.alInvalidar = [&repintePendiente] { repintePendiente = true; };
-    }
+    ventana.superficiesDe([&lienzo] { return std::make_unique<marco::SuperficiePropia>(&lienzo); });
+    ventana.alInvalidar = [&repintePendiente] { repintePendiente = true; };
     auto repintar = [&] {
-        if (!conImagenes || !repintePendiente)
+        if (!repintePendiente)
             return;
         repintePendiente = false;
         lienzo.fill(Qt::white);
@@ -470,13 +468,17 @@ Resultado exportar(const CVedDoc& original, const Ejecucion& ejecucion, const st
     if (!abiertos)
         return r;
 
-    // "Paso N de M" needs M before the first page: a run without pictures
-    // counts the presses and words them, then the run with pictures writes.
+    // "Paso N de M" needs M before the first page: the dry run counts the
+    // presses and words them, then the run with pictures writes.
     std::vector<std::string> textos;
-    recorrer(original, ejecucion, false, [&textos](int, const std::string& texto, const QImage&) {
-        textos.push_back(texto);
-        return true;
-    });
+    if (consola::comandoDeAlgoritmo(ejecucion.modo) != 0) {
+        CVedDoc elegido;
+        elegido.imagen = original.imagen;
+        elegido.modo = ejecucion.modo;
+        elegido.adyacencia4 = ejecucion.adyacencia4 ? 1 : 0;
+        for (const EventoPaso& evento : consola::ensayarEjecucion(elegido, ejecucion.pantalla))
+            textos.push_back(descripcion::describir(evento));
+    }
     const int total = static_cast<int>(textos.size());
     if (total == 0) {
         r.error = noSeEscribe(salida, "el etiquetado no ha mostrado ningún paso");
@@ -484,23 +486,22 @@ Resultado exportar(const CVedDoc& original, const Ejecucion& ejecucion, const st
     }
 
     std::string lineas;
-    const int hechos =
-        recorrer(original, ejecucion, true, [&](int numero, const std::string& texto, const QImage& img) {
-            if (numero > total || texto != textos[numero - 1]) {
-                r.error = noSeEscribe(salida, "el etiquetado no se ha repetido igual");
-                return false;
-            }
-            lineas += lineaPaso(numero, texto);
-            const bool escrito = pdf ? paginas.pagina(numero, total, texto, img, r.error)
-                                     : carpeta.imagen(nombreImagen(numero, total), img, r.error);
-            if (!escrito)
-                return false;
-            if (avance && !avance(numero, total)) {
-                r.cancelado = true;
-                return false;
-            }
-            return true;
-        });
+    const int hechos = recorrer(original, ejecucion, [&](int numero, const std::string& texto, const QImage& img) {
+        if (numero > total || texto != textos[numero - 1]) {
+            r.error = noSeEscribe(salida, "el etiquetado no se ha repetido igual");
+            return false;
+        }
+        lineas += lineaPaso(numero, texto);
+        const bool escrito = pdf ? paginas.pagina(numero, total, texto, img, r.error)
+                                 : carpeta.imagen(nombreImagen(numero, total), img, r.error);
+        if (!escrito)
+            return false;
+        if (avance && !avance(numero, total)) {
+            r.cancelado = true;
+            return false;
+        }
+        return true;
+    });
     if (hechos != total) {
         if (r.error.empty() && !r.cancelado)
             r.error = noSeEscribe(salida, "el etiquetado no se ha repetido igual");

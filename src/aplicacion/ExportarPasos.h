@@ -38,13 +38,13 @@ struct Ejecucion {
 std::string titulo(const QString& nombreImagen, int modo, bool adyacencia4);
 
 // One press: its number from 1, the step's sentence, and the picture the window
-// shows after it (null when no pictures are drawn). False stops the run.
+// shows after it. False stops the run.
 using AlPaso = std::function<bool(int numero, const std::string& texto, const QImage& imagen)>;
 
 // Runs `ejecucion` on a copy of the image of `original` as a user pressing
 // "Paso siguiente" at every wait would, and tells every press to `alPaso`.
 // Returns the number of presses, or -1 when `alPaso` stopped the run.
-int recorrer(const CVedDoc& original, const Ejecucion& ejecucion, bool conImagenes, const AlPaso& alPaso);
+int recorrer(const CVedDoc& original, const Ejecucion& ejecucion, const AlPaso& alPaso);
 
 // A line of pasos.txt, as `ved --etiquetar --pasos` writes it: "Paso N: …\n".
 std::string lineaPaso(int numero, const std::string& texto);

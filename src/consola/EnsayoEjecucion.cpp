@@ -20,7 +20,7 @@ public:
 
 } // namespace
 
-std::vector<EventoPaso> ensayarEjecucion(const CVedDoc& doc)
+std::vector<EventoPaso> ensayarEjecucion(const CVedDoc& doc, marco::Tamano pantalla)
 {
     if (doc.modo <= 0)
         return {};
@@ -32,7 +32,7 @@ std::vector<EventoPaso> ensayarEjecucion(const CVedDoc& doc)
     copia.modo = doc.modo;
     copia.adyacencia4 = doc.adyacencia4;
 
-    VentanaAutomatica ventana;
+    VentanaAutomatica ventana(nullptr, pantalla);
     CVedView vista(copia, ventana);
     ventana.asignarVista(&vista);
     Registro registro;

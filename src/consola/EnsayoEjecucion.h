@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "marco/Ventana.h"
 #include "vista/EventoPaso.h"
 
 class CVedDoc;
@@ -14,7 +15,7 @@ namespace consola {
 // Every step a run of `doc`'s mode and adjacency shows when stepped with
 // "Paso siguiente", in order: element k - 1 is step k, the final hold is the
 // last but one and the end of the run the last. Empty when no representation
-// is chosen. `doc` is not touched.
-std::vector<EventoPaso> ensayarEjecucion(const CVedDoc& doc);
+// is chosen. `doc` is not touched. The run's window lays the view out for `pantalla`.
+std::vector<EventoPaso> ensayarEjecucion(const CVedDoc& doc, marco::Tamano pantalla = {1280, 1024});
 
 } // namespace consola

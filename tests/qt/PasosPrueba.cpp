@@ -15,6 +15,7 @@
 #include "ProgramaGuion.h"
 #include "aplicacion/Exportar.h"
 #include "aplicacion/ExportarPasos.h"
+#include "consola/EnsayoEjecucion.h"
 #include "dobles/Imagenes.h"
 
 using namespace programa;
@@ -100,8 +101,7 @@ TEST_F(Programa, ExportarEjecucionDesdeLaVentanaSinTocarLaEjecucion)
     // MAT blocks show a green outline drawn live, which no repaint would give.
     pulsar("accionMATs");
     imagenVentana(); // the user sees the choice before pressing
-    const auto contar = [](int, const std::string&, const QImage&) { return true; };
-    const int pulsaciones = pasos::recorrer(doc(), {modoMATs, false, {}, {}}, false, contar);
+    const int pulsaciones = static_cast<int>(consola::ensayarEjecucion(doc()).size());
     ASSERT_GT(pulsaciones, 3);
 
     const QString salida = carpeta.filePath(QStringLiteral("pasos"));
