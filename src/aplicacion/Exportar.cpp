@@ -17,61 +17,16 @@
 #include <unistd.h>
 
 #include "aplicacion/ArranqueGrafico.h"
+#include "aplicacion/LienzoExportacion.h"
 #include "consola/VentanaAutomatica.h"
 #include "documento/EscrituraSegura.h"
 #include "documento/TextosArchivo.h"
 #include "documento/VedDoc.h"
 #include "marco/qt/ImagenVista.h"
-#include "marco/qt/SuperficiePropia.h"
 #include "recursos.h"
 #include "vista/VedView.h"
 
 namespace {
-
-// The picture of an export: the window's QImage, into which live drawing goes
-// and which "redraw all views" repaints at the next turn of a wait, as the
-// window would. Only the final hold is written, and a run passed with
-// "Terminar" holds the same final picture as one stepped through to the end
-// (the view's tests compare the two pixel by pixel), so every wait is passed
-// with "Terminar": the steps in between are neither waited for nor repainted.
-class LienzoExportacion {
-public:
-    LienzoExportacion(consola::VentanaAutomatica& ventana, CVedView& vista) : vista(vista)
-    {
-        const marco::Tamano t = vista.extension();
-        lienzo = QImage(t.ancho, t.alto, QImage::Format_RGB32);
-        lienzo.fill(Qt::white);
-        ventana.asignarVista(&vista);
-        ventana.pulsarEnCadaEspera(ids::terminar);
-        ventana.superficiesDe([this] { return std::make_unique<marco::SuperficiePropia>(&lienzo); });
-        ventana.alInvalidar = [this] { repintePendiente = true; };
-        ventana.alEsperar = [this] {
-            repintarSiHaceFalta();
-            if (this->vista.resultadoFinal && !finalCapturado) {
-                final = lienzo.copy();
-                finalCapturado = true;
-            }
-        };
-    }
-
-    void repintarSiHaceFalta()
-    {
-        if (!repintePendiente)
-            return;
-        repintePendiente = false;
-        lienzo.fill(Qt::white);
-        marco::SuperficiePropia s(&lienzo);
-        vista.dibujar(s);
-    }
-
-    QImage final;
-    bool finalCapturado = false;
-
-private:
-    CVedView& vista;
-    QImage lienzo;
-    bool repintePendiente = true; // nothing is on the picture yet
-};
 
 // The picture is made into PNG bytes in memory, where nothing can fail for
 // want of disk; writing them is ours, checked, with the same safe save as an
@@ -143,7 +98,17 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
     const marco::Tamano pantalla = orden.disposicionGrande ? marco::Tamano{1280, 1024} : marco::Tamano{800, 600};
     consola::VentanaAutomatica ventana(&errores, pantalla);
     CVedView vista(doc, ventana);
-    LienzoExportacion lienzo(ventana, vista);
+    // Only the final hold is written, and a run passed with "Terminar" holds
+    // the same final picture as one stepped through to the end (the view's
+    // tests compare the two pixel by pixel), so every wait is passed with
+    // "Terminar": the steps in between are neither waited for nor repainted.
+    LienzoExportacion lienzo(ventana, vista, ids::terminar);
+    std::optional<QImage> final;
+    ventana.alEsperar = [&] {
+        lienzo.repintarSiHaceFalta();
+        if (vista.resultadoFinal && !final)
+            final = lienzo.imagen().copy();
+    };
 
     QImage imagen;
     const int comando = consola::comandoDeAlgoritmo(orden.algoritmo);
@@ -157,11 +122,11 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
         vista.ejecutar(comando);
         lienzo.repintarSiHaceFalta(); // the user sees the choice before pressing
         vista.ejecutar(ids::terminar);
-        if (!lienzo.finalCapturado) {
+        if (!final) {
             errores << "ved: el etiquetado ha terminado sin mostrar su resultado final.\n";
             return consola::salidaArchivo;
         }
-        imagen = lienzo.final;
+        imagen = *final;
     }
 
     if (!guardarPNG(imagen, orden, salida, errores))

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "aplicacion/ArranqueGrafico.h"
+#include "aplicacion/LienzoExportacion.h"
 #include "consola/EnsayoEjecucion.h"
 #include "consola/VentanaAutomatica.h"
 #include "documento/EscrituraSegura.h"
@@ -35,7 +36,6 @@
 #include "documento/VedDoc.h"
 #include "marco/FalloArchivo.h"
 #include "marco/qt/Dialogos.h"
-#include "marco/qt/SuperficiePropia.h"
 #include "recursos.h"
 #include "vista/DescripcionPasos.h"
 #include "vista/ObservadorPasos.h"
@@ -394,24 +394,8 @@ int recorrer(const CVedDoc& original, const Ejecucion& ejecucion, const AlPaso& 
 
     consola::VentanaAutomatica ventana(nullptr, ejecucion.pantalla);
     CVedView vista(doc, ventana);
-    ventana.asignarVista(&vista);
-
-    // The window's picture: live drawing goes into it and "redraw all views"
-    // repaints it before the user next sees it, as the canvas does.
-    const marco::Tamano t = vista.extension();
-    QImage lienzo(t.ancho, t.alto, QImage::Format_RGB32);
-    lienzo.fill(Qt::white);
-    bool repintePendiente = true;
-    ventana.superficiesDe([&lienzo] { return std::make_unique<marco::SuperficiePropia>(&lienzo); });
-    ventana.alInvalidar = [&repintePendiente] { repintePendiente = true; };
-    auto repintar = [&] {
-        if (!repintePendiente)
-            return;
-        repintePendiente = false;
-        lienzo.fill(Qt::white);
-        marco::SuperficiePropia s(&lienzo);
-        vista.dibujar(s);
-    };
+    // Every step is a page, so every wait is passed with "Paso siguiente".
+    LienzoExportacion lienzo(ventana, vista, ids::pasoSiguiente);
 
     UltimoPaso paso;
     vista.asignarObservador(&paso);
@@ -420,8 +404,8 @@ int recorrer(const CVedDoc& original, const Ejecucion& ejecucion, const AlPaso& 
         if (!paso.pendiente || detenido)
             return;
         paso.pendiente = false;
-        repintar();
-        if (!alPaso(paso.numero, paso.texto, lienzo)) {
+        lienzo.repintarSiHaceFalta();
+        if (!alPaso(paso.numero, paso.texto, lienzo.imagen())) {
             detenido = true;
             vista.abandonar();
         }
@@ -433,7 +417,7 @@ int recorrer(const CVedDoc& original, const Ejecucion& ejecucion, const AlPaso& 
     if (!ejecucion.adyacencia4)
         vista.ejecutar(ids::adyacencia);
     vista.ejecutar(comando);
-    repintar();
+    lienzo.repintarSiHaceFalta();
     vista.ejecutar(ids::pasoSiguiente);
     entregar(); // what the press that ended the final hold shows
     return detenido ? -1 : paso.numero;

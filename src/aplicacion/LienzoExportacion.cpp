@@ -1,0 +1,28 @@
+#include "aplicacion/LienzoExportacion.h"
+
+#include <memory>
+
+#include "consola/VentanaAutomatica.h"
+#include "marco/qt/SuperficiePropia.h"
+#include "vista/VedView.h"
+
+LienzoExportacion::LienzoExportacion(consola::VentanaAutomatica& ventana, CVedView& vista, int pulsacion) : vista(vista)
+{
+    const marco::Tamano t = vista.extension();
+    lienzo = QImage(t.ancho, t.alto, QImage::Format_RGB32);
+    lienzo.fill(Qt::white);
+    ventana.asignarVista(&vista);
+    ventana.pulsarEnCadaEspera(pulsacion);
+    ventana.superficiesDe([this] { return std::make_unique<marco::SuperficiePropia>(&lienzo); });
+    ventana.alInvalidar = [this] { repintePendiente = true; };
+}
+
+void LienzoExportacion::repintarSiHaceFalta()
+{
+    if (!repintePendiente)
+        return;
+    repintePendiente = false;
+    lienzo.fill(Qt::white);
+    marco::SuperficiePropia s(&lienzo);
+    vista.dibujar(s);
+}

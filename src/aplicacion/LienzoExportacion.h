@@ -1,0 +1,30 @@
+#pragma once
+// The picture of a run that nobody watches, for the exports: the window's
+// QImage, into which live drawing goes and which "redraw all views" repaints
+// before the user would next see it, as the window would.
+
+#include <QImage>
+
+class CVedView;
+
+namespace consola {
+class VentanaAutomatica;
+} // namespace consola
+
+class LienzoExportacion {
+public:
+    // Draws `ventana`'s live drawing into the picture and presses `pulsacion`
+    // at every wait of `vista`; what else a wait does is `ventana.alEsperar`.
+    LienzoExportacion(consola::VentanaAutomatica& ventana, CVedView& vista, int pulsacion);
+    LienzoExportacion(const LienzoExportacion&) = delete;
+    LienzoExportacion& operator=(const LienzoExportacion&) = delete;
+
+    // The repaint that "redraw all views" asked for since the last one, if any.
+    void repintarSiHaceFalta();
+    const QImage& imagen() const { return lienzo; }
+
+private:
+    CVedView& vista;
+    QImage lienzo;
+    bool repintePendiente = true; // nothing is on the picture yet
+};
