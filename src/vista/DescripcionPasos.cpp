@@ -1,53 +1,19 @@
 #include "vista/DescripcionPasos.h"
 
 #include "documento/VedDoc.h"
+#include "vista/RedaccionPasos.h"
 
 namespace descripcion {
 
 namespace {
 
-// "columna 4" or "columnas 0 a 15".
-std::string columnas(int desde, int hasta)
-{
-    if (desde == hasta)
-        return "columna " + std::to_string(desde);
-    return "columnas " + std::to_string(desde) + " a " + std::to_string(hasta);
-}
-
-// "fila 2, columna 5".
-std::string celda(int fila, int columna)
-{
-    return "fila " + std::to_string(fila) + ", columna " + std::to_string(columna);
-}
+using redaccion::direccion;
+using redaccion::hoja;
 
 // "Fila 3, columnas 0 a 15", a run or the piece of the row a leaf stands for.
-std::string pieza(const HechoPaso& h)
-{
-    return "Fila " + std::to_string(h.fila) + ", " + columnas(h.columna, h.ultimaColumna);
-}
+std::string pieza(const HechoPaso& h) { return "Fila " + std::to_string(h.fila) + ", " + redaccion::columnas(h); }
 
-std::string bloque(const HechoPaso& h)
-{
-    return "Bloque " + std::to_string(h.bloque) + " (centro en " + celda(h.fila, h.columna) + ", radio "
-           + std::to_string(h.radio) + ")";
-}
-
-std::string hoja(const HechoPaso& h)
-{
-    return "(" + celda(h.fila, h.columna) + ", lado " + std::to_string(h.lado) + ")";
-}
-
-const char* direccion(Vecindad v)
-{
-    switch (v) {
-    case Vecindad::este: return "al este";
-    case Vecindad::sur: return "al sur";
-    case Vecindad::sureste: return "al sureste";
-    case Vecindad::suroeste: return "al suroeste";
-    case Vecindad::arriba: break;
-    }
-    return "arriba";
-}
+std::string bloque(const HechoPaso& h) { return "Bloque " + redaccion::bloqueConCentro(h); }
 
 std::string par(const Par& p) { return "(" + std::to_string(p.primero) + ", " + std::to_string(p.segundo) + ")"; }
 

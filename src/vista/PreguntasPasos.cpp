@@ -2,44 +2,20 @@
 
 #include <algorithm>
 
+#include "vista/RedaccionPasos.h"
+
 namespace preguntas {
 
 namespace {
 
 std::string numero(int n) { return std::to_string(n); }
 
-// "columna 4" or "columnas 0 a 15", as the step descriptions say it.
-std::string columnas(const HechoPaso& h)
-{
-    if (h.columna == h.ultimaColumna)
-        return "columna " + numero(h.columna);
-    return "columnas " + numero(h.columna) + " a " + numero(h.ultimaColumna);
-}
+using redaccion::direccion;
+using redaccion::hoja;
 
-std::string filaYColumnas(const HechoPaso& h) { return "la fila " + numero(h.fila) + ", " + columnas(h); }
+std::string filaYColumnas(const HechoPaso& h) { return "la fila " + numero(h.fila) + ", " + redaccion::columnas(h); }
 
-std::string cuadro(const HechoPaso& h)
-{
-    return "(fila " + numero(h.fila) + ", columna " + numero(h.columna) + ", lado " + numero(h.lado) + ")";
-}
-
-std::string bloque(const HechoPaso& h)
-{
-    return "el bloque " + numero(h.bloque) + " (centro en fila " + numero(h.fila) + ", columna " + numero(h.columna)
-           + ", radio " + numero(h.radio) + ")";
-}
-
-const char* direccion(Vecindad v)
-{
-    switch (v) {
-    case Vecindad::este: return "al este";
-    case Vecindad::sur: return "al sur";
-    case Vecindad::sureste: return "al sureste";
-    case Vecindad::suroeste: return "al suroeste";
-    case Vecindad::arriba: break;
-    }
-    return "arriba";
-}
+std::string bloque(const HechoPaso& h) { return "el bloque " + redaccion::bloqueConCentro(h); }
 
 std::string nuevaSiguiente(int e) { return "la siguiente etiqueta nueva es la " + numero(e); }
 
@@ -88,11 +64,11 @@ std::optional<Pregunta> deEtiqueta(const HechoPaso& h)
         p.motivo = "porque al juntarse las etiquetas " + e + " y " + numero(h.otraEtiqueta) + " queda la menor";
         return p;
     case TipoHecho::hojaCuaternarioNueva:
-        p.texto = "¿Qué etiqueta recibe la hoja " + cuadro(h) + "?";
+        p.texto = "¿Qué etiqueta recibe la hoja " + hoja(h) + "?";
         p.motivo = "porque ninguna hoja vecina le ha pasado todavía su etiqueta y " + nuevaSiguiente(h.etiqueta);
         return p;
     case TipoHecho::vecinaTomaEtiqueta:
-        p.texto = std::string("¿Qué etiqueta toma la vecina ") + direccion(h.vecindad) + " " + cuadro(h) + "?";
+        p.texto = std::string("¿Qué etiqueta toma la vecina ") + direccion(h.vecindad) + " " + hoja(h) + "?";
         p.solucion = "toma la " + e;
         p.motivo = std::string("porque es la vecina ") + direccion(h.vecindad) + " de una hoja que lleva la " + e;
         return p;
@@ -105,7 +81,7 @@ std::string lugar(const HechoPaso& h)
 {
     // In the quadtree only a neighbour that already carries a label meets another.
     if (h.lado > 0)
-        return std::string("La vecina ") + direccion(h.vecindad) + " " + cuadro(h);
+        return std::string("La vecina ") + direccion(h.vecindad) + " " + hoja(h);
     return "En " + filaYColumnas(h);
 }
 
