@@ -26,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "documento/ArchivosPrueba.h"
 #include "documento/Decodificar.h"
 #include "documento/EscrituraSegura.h"
 #include "dobles/Imagenes.h"
@@ -35,25 +36,9 @@ namespace {
 namespace fs = std::filesystem;
 using decodificar::texto;
 
-std::string leer(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
-
-void escribir(const fs::path& p, const std::string& bytes)
-{
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f << bytes;
-}
-
-std::string todoEnTexto(const CVedDoc& doc)
-{
-    std::string s = dobles::textoImagen(doc);
-    for (int f = 0; f < CVedDoc::tam; ++f)
-        s += texto(doc.secuencias[f]) + "|" + texto(doc.arboles[f]) + "\n";
-    return s + texto(doc.cuaternario) + "\n" + texto(doc.mats) + "\n";
-}
+using archivosprueba::escribir;
+using archivosprueba::imagenEnTexto;
+using archivosprueba::leer;
 
 const bool comoRoot = ::geteuid() == 0; // root ignores file permissions
 constexpr uid_t nadie = 65534;           // an ordinary user, for root to become
@@ -144,7 +129,7 @@ struct Archivos : testing::Test {
     }
     void esperarSinCambios(const std::string& antes)
     {
-        EXPECT_EQ(todoEnTexto(doc), antes);
+        EXPECT_EQ(imagenEnTexto(doc), antes);
         EXPECT_TRUE(doc.estaModificado());
         EXPECT_EQ(doc.ruta(), "/ruta/anterior.ved");
     }
@@ -188,7 +173,7 @@ TEST_F(Archivos, GuardarYAbrirDevuelveLaMismaImagenConTodoReconstruido)
     otro.etiqMATs.insertar(4);
     otro.ponerModificado();
     ASSERT_TRUE(otro.alAbrirDocumento(p.string())) << otro.ultimoError();
-    EXPECT_EQ(todoEnTexto(otro), todoEnTexto(doc));
+    EXPECT_EQ(imagenEnTexto(otro), imagenEnTexto(doc));
     EXPECT_FALSE(otro.estaModificado());
     EXPECT_EQ(otro.ruta(), p.string());
     EXPECT_EQ(otro.modo, modoSecuencias); // opening keeps the mode and the labels
@@ -216,7 +201,7 @@ TEST_P(AbrirMalo, SeRechazaSinTocarNadaYNombraElArchivo)
         GTEST_SKIP() << "root lee cualquier archivo";
     const fs::path p = caso.preparar(carpeta);
     documentoConImagenPrevia();
-    const std::string antes = todoEnTexto(doc);
+    const std::string antes = imagenEnTexto(doc);
 
     EXPECT_FALSE(doc.alAbrirDocumento(p.string()));
     EXPECT_NE(doc.ultimoError().find("«" + p.string() + "»"), std::string::npos) << doc.ultimoError();
@@ -346,14 +331,14 @@ TEST_F(Archivos, UnArchivoCortoLlenaSusCeldasYElRestoQuedaDeFondo)
     ASSERT_TRUE(doc.alAbrirDocumento(p.string())) << doc.ultimoError();
     CVedDoc esperado;
     dobles::prepararImagen(esperado, {std::string(32, '#'), "########"});
-    EXPECT_EQ(todoEnTexto(doc), todoEnTexto(esperado));
+    EXPECT_EQ(imagenEnTexto(doc), imagenEnTexto(esperado));
     EXPECT_FALSE(doc.estaModificado());
 
     escribir(p, ""); // an empty file is an image with nothing drawn
     ASSERT_TRUE(doc.alAbrirDocumento(p.string())) << doc.ultimoError();
     CVedDoc vacio;
     dobles::prepararImagen(vacio, {});
-    EXPECT_EQ(todoEnTexto(doc), todoEnTexto(vacio));
+    EXPECT_EQ(imagenEnTexto(doc), imagenEnTexto(vacio));
 }
 
 TEST_F(Archivos, LoQueSigueAlByte1024NoSeLee)

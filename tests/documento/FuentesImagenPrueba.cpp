@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "documento/ArchivosPrueba.h"
 #include "documento/Decodificar.h"
 #include "documento/FuentesImagen.h"
 #include "documento/Pbm.h"
@@ -20,27 +21,17 @@
 namespace {
 
 namespace fs = std::filesystem;
-using decodificar::texto;
 
-std::string leer(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
+using archivosprueba::escribir;
+using archivosprueba::leer;
 
-void escribir(const fs::path& p, const std::string& bytes)
-{
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f << bytes;
-}
-
+// Also which rows wait for their representations, the name and whether there are unsaved edits.
 std::string todoEnTexto(const CVedDoc& doc)
 {
-    std::string s = dobles::textoImagen(doc);
+    std::string filas;
     for (int f = 0; f < CVedDoc::tam; ++f)
-        s += texto(doc.secuencias[f]) + "|" + texto(doc.arboles[f]) + "|" + std::to_string(doc.filasModificadas[f])
-             + "\n";
-    return s + texto(doc.cuaternario) + "\n" + texto(doc.mats) + "\n" + doc.ruta() + "\n"
+        filas += std::to_string(doc.filasModificadas[f]) + " ";
+    return archivosprueba::imagenEnTexto(doc) + filas + "\n" + doc.ruta() + "\n"
            + (doc.estaModificado() ? "modificado" : "sin cambios") + "\n";
 }
 
