@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "CarpetaExportacion.h"
 #include "aplicacion/ExportarPasos.h"
 #include "consola/Consola.h"
 #include "dobles/Imagenes.h"
@@ -58,27 +59,9 @@ int paginasPDF(const QString& ruta)
     return static_cast<int>(datos.count("/Type /Page") - datos.count("/Type /Pages"));
 }
 
-class ExportarPasos : public ::testing::Test {
+class ExportarPasos : public CarpetaExportacion {
 protected:
-    QTemporaryDir dir;
-    std::string ved;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ved = ruta("figura.ved");
-        CVedDoc doc;
-        dobles::prepararImagen(doc, figura);
-        std::ofstream f(ved, std::ios::binary);
-        for (const auto& fila : doc.imagen)
-            for (const signed char c : fila)
-                f.put(static_cast<char>(c));
-    }
-
-    std::string ruta(const std::string& nombre) const
-    {
-        return dir.filePath(QString::fromStdString(nombre)).toStdString();
-    }
+    void SetUp() override { guardarFigura(figura); }
 
     consola::Orden orden(const std::string& salida, int algoritmo, bool adyacencia4 = true) const
     {
@@ -91,15 +74,7 @@ protected:
         return o;
     }
 
-    static int exportar(const consola::Orden& o, std::string& errores)
-    {
-        std::ostringstream err;
-        char nombre[] = "ved";
-        char* argv[] = {nombre, nullptr};
-        const int r = exportarPasos(o, 1, argv, err);
-        errores = err.str();
-        return r;
-    }
+    static int exportar(const consola::Orden& o, std::string& errores) { return llamar(exportarPasos, o, errores); }
 
     // The "Paso N:" lines of `ved --etiquetar --pasos` for the same run.
     std::string lineasPasos(int algoritmo, bool adyacencia4) const

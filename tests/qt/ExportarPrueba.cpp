@@ -20,6 +20,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "CarpetaExportacion.h"
 #include "Lienzo.h"
 #include "dobles/Imagenes.h"
 #include "recursos.h"
@@ -42,24 +43,9 @@ const std::vector<std::string> figura = {
 };
 // clang-format on
 
-class Exportar : public ::testing::Test {
+class Exportar : public CarpetaExportacion {
 protected:
-    QTemporaryDir dir;
-    std::string ved;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ved = ruta("figura.ved");
-        std::ofstream f(ved, std::ios::binary);
-        for (int r = 0; r < CVedDoc::tam; ++r)
-            for (int c = 0; c < CVedDoc::tam; ++c)
-                f.put(r < static_cast<int>(figura.size()) && c < static_cast<int>(figura[r].size()) && figura[r][c] == '#'
-                          ? 1
-                          : 0);
-    }
-
-    std::string ruta(const char* nombre) const { return dir.filePath(nombre).toStdString(); }
+    void SetUp() override { guardarFigura(figura); }
 
     consola::Orden orden(const std::string& salida, bool grande = true, int algoritmo = 0) const
     {
@@ -72,15 +58,7 @@ protected:
         return o;
     }
 
-    int exportar(const consola::Orden& o, std::string& errores)
-    {
-        std::ostringstream err;
-        char nombre[] = "ved";
-        char* argv[] = {nombre, nullptr};
-        const int r = exportarImagen(o, 1, argv, err);
-        errores = err.str();
-        return r;
-    }
+    int exportar(const consola::Orden& o, std::string& errores) { return llamar(exportarImagen, o, errores); }
 };
 
 TEST_F(Exportar, ImagenDeEdicionIgualALaVentanaEnAmbasDisposiciones)
