@@ -2,8 +2,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QString>
 
 #include <algorithm>
@@ -16,7 +14,7 @@
 
 #include <unistd.h>
 
-#include "aplicacion/ArranqueGrafico.h"
+#include "aplicacion/AplicacionDibujo.h"
 #include "aplicacion/LienzoExportacion.h"
 #include "consola/VentanaAutomatica.h"
 #include "documento/EscrituraSegura.h"
@@ -72,28 +70,10 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
     if (!consola::abrirImagen(doc, orden.archivo, errores))
         return consola::salidaArchivo;
 
-    // The picture needs fonts and painting, which need a GUI application; with
-    // no display at all Qt's offscreen platform gives both.
-    std::optional<QGuiApplication> propia;
-    QtMessageHandler anterior = nullptr;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        anterior = instalarMensajesQt("no se puede dibujar la imagen");
-        propia.emplace(argc, argv);
-        arranqueGraficoTerminado();
-    } else if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        errores << "ved: no se puede dibujar la imagen sin una aplicación gráfica.\n";
+    // Pictures need fonts and painting, which need a GUI application.
+    const AplicacionDibujo aplicacion(argc, argv, "no se puede dibujar la imagen", errores);
+    if (!aplicacion.lista())
         return consola::salidaLlamada;
-    }
-    struct Restaurar {
-        bool activo;
-        QtMessageHandler anterior;
-        ~Restaurar()
-        {
-            if (activo)
-                qInstallMessageHandler(anterior);
-        }
-    } restaurar{propia.has_value(), anterior};
 
     const marco::Tamano pantalla = orden.disposicionGrande ? marco::Tamano{1280, 1024} : marco::Tamano{800, 600};
     consola::VentanaAutomatica ventana(&errores, pantalla);

@@ -2,13 +2,11 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -23,11 +21,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <vector>
 
-#include "aplicacion/ArranqueGrafico.h"
+#include "aplicacion/AplicacionDibujo.h"
 #include "aplicacion/LienzoExportacion.h"
 #include "consola/EnsayoEjecucion.h"
 #include "consola/VentanaAutomatica.h"
@@ -569,28 +566,10 @@ int exportarPasos(const consola::Orden& orden, int argc, char** argv, std::ostre
     if (!consola::abrirImagen(doc, orden.archivo, errores))
         return consola::salidaArchivo;
 
-    // Pictures and pages need fonts and painting, which need a GUI application;
-    // with no display at all Qt's offscreen platform gives both.
-    std::optional<QGuiApplication> propia;
-    QtMessageHandler anterior = nullptr;
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        anterior = instalarMensajesQt("no se pueden dibujar los pasos");
-        propia.emplace(argc, argv);
-        arranqueGraficoTerminado();
-    } else if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        errores << "ved: no se pueden dibujar los pasos sin una aplicación gráfica.\n";
+    // Pictures need fonts and painting, which need a GUI application.
+    const AplicacionDibujo aplicacion(argc, argv, "no se pueden dibujar los pasos", errores);
+    if (!aplicacion.lista())
         return consola::salidaLlamada;
-    }
-    struct Restaurar {
-        bool activo;
-        QtMessageHandler anterior;
-        ~Restaurar()
-        {
-            if (activo)
-                qInstallMessageHandler(anterior);
-        }
-    } restaurar{propia.has_value(), anterior};
 
     const marco::Tamano pantalla = orden.disposicionGrande ? marco::Tamano{1280, 1024} : marco::Tamano{800, 600};
     const QString nombre = QFileInfo(QFile::decodeName(QByteArray::fromStdString(orden.archivo))).fileName();

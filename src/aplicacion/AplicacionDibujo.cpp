@@ -1,0 +1,25 @@
+#include "aplicacion/AplicacionDibujo.h"
+
+#include <QCoreApplication>
+
+#include "aplicacion/ArranqueGrafico.h"
+
+AplicacionDibujo::AplicacionDibujo(int argc, char** argv, const std::string& queNoSe, std::ostream& errores)
+    : argc(argc)
+{
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        anterior = instalarMensajesQt(queNoSe);
+        propia.emplace(this->argc, argv);
+        arranqueGraficoTerminado();
+    } else if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        errores << "ved: " << queNoSe << " sin una aplicación gráfica.\n";
+        bien = false;
+    }
+}
+
+AplicacionDibujo::~AplicacionDibujo()
+{
+    if (propia)
+        qInstallMessageHandler(anterior);
+}
