@@ -1,7 +1,7 @@
 #include "ConjuntoImagenes.h"
 
-#include "documento/VedDoc.h"
 #include "dobles/Imagenes.h"
+#include "documento/VedDoc.h"
 
 namespace banco {
 
@@ -27,10 +27,7 @@ const std::vector<ImagenBanco>& conjuntoImagenes()
     return conjunto;
 }
 
-int numImagenes()
-{
-    return static_cast<int>(conjuntoImagenes().size());
-}
+int numImagenes() { return static_cast<int>(conjuntoImagenes().size()); }
 
 void prepararImagen(CVedDoc& doc, int indice)
 {
@@ -41,9 +38,6 @@ void prepararImagen(CVedDoc& doc, int indice)
         dobles::prepararImagen(doc, im.filas);
 }
 
-const std::string& nombreImagen(int indice)
-{
-    return conjuntoImagenes()[static_cast<size_t>(indice)].nombre;
-}
+const std::string& nombreImagen(int indice) { return conjuntoImagenes()[static_cast<size_t>(indice)].nombre; }
 
 } // namespace banco

@@ -47,7 +47,8 @@ void BM_EtiquetadoSinDibujo(benchmark::State& estado)
     estado.SetLabel(std::string(nombresModo[m]) + "/" + banco::nombreImagen(cual));
 }
 BENCHMARK(BM_EtiquetadoSinDibujo)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, banco::numImagenes() - 1, 1), benchmark::CreateDenseRange(0, 3, 1),
+    ->ArgsProduct({benchmark::CreateDenseRange(0, banco::numImagenes() - 1, 1),
+                   benchmark::CreateDenseRange(0, 3, 1),
                    {4, 8}})
     ->Unit(benchmark::kMicrosecond);
 

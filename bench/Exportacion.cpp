@@ -53,7 +53,8 @@ void BM_Exportar(benchmark::State& estado)
     estado.SetLabel(std::string(nombresModo[orden.algoritmo]) + "/" + banco::nombreImagen(cual));
 }
 BENCHMARK(BM_Exportar)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, banco::numImagenes() - 1, 1), benchmark::CreateDenseRange(0, 4, 1),
+    ->ArgsProduct({benchmark::CreateDenseRange(0, banco::numImagenes() - 1, 1),
+                   benchmark::CreateDenseRange(0, 4, 1),
                    {8}})
     ->Unit(benchmark::kMillisecond);
 

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "aplicacion/ArranqueGrafico.h"
-#include "consola/Consola.h"
-#include "consola/Imagenes.h"
-#include "documento/EscrituraSegura.h"
-#include "marco/qt/DialogosQt.h"
 #include "aplicacion/Exportar.h"
 #include "aplicacion/ExportarPasos.h"
 #include "aplicacion/FormatosImagen.h"
 #include "aplicacion/Ved.h"
+#include "consola/Consola.h"
+#include "consola/Imagenes.h"
+#include "documento/EscrituraSegura.h"
+#include "marco/qt/DialogosQt.h"
 
 namespace {
 

@@ -10,6 +10,7 @@ namespace {
 using Cara = const char* [altoBoton];
 
 // '#' is a black pixel; every row is 16 pixels wide.
+// clang-format off
 constexpr Cara editar = {
     "................", "................", "................", "................",
     "..#####.....#...", "..#.........#...", "..#.........#...", "..####...####...",
@@ -69,10 +70,11 @@ constexpr Cara flechaBarra = {
     ".##########..##.", "......####...##.", "......###....##.", "......##.....##.",
     "................", "................", "................",
 };
+// clang-format on
 
 // Left to right, as the toolbar shows them.
 constexpr const Cara* caras[botonesBarra] = {
-    &editar, &etiquetar, &blanco, &letraS, &letraB, &letraM, &letraC,
+    &editar, &etiquetar,  &blanco, &letraS, &letraB, &letraM,      &letraC,
     &blanco, &adyacencia, &blanco, &blanco, &flecha, &flechaBarra,
 };
 
@@ -111,17 +113,14 @@ QIcon iconoBoton(int posicion)
     for (const int escala : {1, 2, 3})
         for (const bool habilitado : {true, false}) {
             const QImage cara = caraBoton(posicion, habilitado);
-            icono.addPixmap(QPixmap::fromImage(cara.scaled(cara.size() * escala, Qt::IgnoreAspectRatio,
-                                                           Qt::FastTransformation)),
+            icono.addPixmap(QPixmap::fromImage(
+                                cara.scaled(cara.size() * escala, Qt::IgnoreAspectRatio, Qt::FastTransformation)),
                             habilitado ? QIcon::Normal : QIcon::Disabled);
         }
     return icono;
 }
 
-QString idEscritorio()
-{
-    return QStringLiteral(VED_ID_ESCRITORIO);
-}
+QString idEscritorio() { return QStringLiteral(VED_ID_ESCRITORIO); }
 
 // A small labelled grid: red lines, the first component labelled (grey), the
 // second still black, as in the installed icon.

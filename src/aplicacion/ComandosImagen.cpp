@@ -64,17 +64,21 @@ std::optional<ParametrosAleatoria> dialogoAleatoria(QWidget* padre, const Parame
     return ParametrosAleatoria{densidad->value(), static_cast<std::uint32_t>(semilla->value())};
 }
 
-const QString filtrosExportar = QStringLiteral(
-    "Imagen PBM (*.pbm);;Dibujo PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)");
+const QString filtrosExportar =
+    QStringLiteral("Imagen PBM (*.pbm);;Dibujo PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)");
 
 } // namespace
 
 ComandosImagen::ComandosImagen(CVedApp& app, CMainFrame& marco, marco::Dialogos& dialogos)
-    : QObject(&marco), pedirAleatoria(dialogoAleatoria), pedirRutaExportar([&dialogos](QWidget* padre, const QString& propuesto) {
+    : QObject(&marco),
+      pedirAleatoria(dialogoAleatoria),
+      pedirRutaExportar([&dialogos](QWidget* padre, const QString& propuesto) {
           return dialogos.archivoExportar(padre, QStringLiteral("Exportar imagen"), filtrosExportar, propuesto);
       }),
       app(app),
-      marcoPrincipal(marco), dialogos(dialogos), panel(new PanelComponentes(marco, *marco.ventana().lienzo()))
+      marcoPrincipal(marco),
+      dialogos(dialogos),
+      panel(new PanelComponentes(marco, *marco.ventana().lienzo()))
 {
 }
 
@@ -97,9 +101,10 @@ void ComandosImagen::agregarEjemplos(QMenu* archivo, const Fabrica& fabrica)
 
 void ComandosImagen::agregarExportar(QMenu* archivo, const Fabrica& fabrica)
 {
-    archivo->addAction(fabrica(ids::exportarImagen, QStringLiteral("Exportar imagen…"), "accionExportarImagen",
-                               QStringLiteral("Guarda la imagen como PBM, o el dibujo de la ventana como PNG, SVG o PDF"),
-                               QStringLiteral("Exportar imagen")));
+    archivo->addAction(
+        fabrica(ids::exportarImagen, QStringLiteral("Exportar imagen…"), "accionExportarImagen",
+                QStringLiteral("Guarda la imagen como PBM, o el dibujo de la ventana como PNG, SVG o PDF"),
+                QStringLiteral("Exportar imagen")));
 }
 
 void ComandosImagen::crearMenuEdicion(QMenuBar* barra, const Fabrica& fabrica)
@@ -189,8 +194,8 @@ void ComandosImagen::ejecutar(int id)
         if (esEjemplo(id)) {
             const imagenes::Ejemplo& e = imagenes::ejemplos()[static_cast<std::size_t>(id - ids::ejemplo1)];
             app.abrirArchivo(QString::fromUtf8(imagenes::prefijoEjemplo.data(),
-                                               static_cast<qsizetype>(imagenes::prefijoEjemplo.size())) +
-                             desdeUtf8(e.nombre));
+                                               static_cast<qsizetype>(imagenes::prefijoEjemplo.size()))
+                             + desdeUtf8(e.nombre));
         }
         break;
     }
@@ -235,7 +240,8 @@ void ComandosImagen::imagenAleatoria()
     const int densidad = std::clamp(p->densidad, 5, 95);
     densidadAnterior = densidad;
     aplicar(celdasAleatorias(p->semilla, densidad));
-    marcoPrincipal.mostrarPaso(QStringLiteral("Imagen aleatoria: densidad %1 %, semilla %2.").arg(densidad).arg(p->semilla));
+    marcoPrincipal.mostrarPaso(
+        QStringLiteral("Imagen aleatoria: densidad %1 %, semilla %2.").arg(densidad).arg(p->semilla));
 }
 
 void ComandosImagen::exportar()
@@ -279,7 +285,8 @@ void ComandosImagen::imagenAbierta(const QString& nombre)
     switch (imagenes::formatoDe(n)) {
     case imagenes::Formato::ved: break;
     case imagenes::Formato::ejemplo:
-        if (const imagenes::Ejemplo* e = imagenes::buscarEjemplo(std::string_view(n).substr(imagenes::prefijoEjemplo.size())))
+        if (const imagenes::Ejemplo* e =
+                imagenes::buscarEjemplo(std::string_view(n).substr(imagenes::prefijoEjemplo.size())))
             marcoPrincipal.mostrarPaso(desdeUtf8(e->nota));
         break;
     default:

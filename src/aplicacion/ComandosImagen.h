@@ -28,8 +28,8 @@ class Dialogos;
 }
 
 struct ParametrosAleatoria {
-    int densidad = 50;          // per cent of object cells, 5..95
-    std::uint32_t semilla = 1;  // the same seed gives the same image
+    int densidad = 50;         // per cent of object cells, 5..95
+    std::uint32_t semilla = 1; // the same seed gives the same image
 };
 
 class ComandosImagen : public QObject {

@@ -23,8 +23,8 @@
 
 #include "documento/EscrituraSegura.h"
 #include "documento/FuentesImagen.h"
-#include "documento/TextosArchivo.h"
 #include "documento/Pbm.h"
+#include "documento/TextosArchivo.h"
 #include "marco/qt/SuperficieQt.h"
 #include "vista/VedView.h"
 
@@ -188,7 +188,8 @@ std::vector<imagenes::Ejemplo> leerEjemplos()
         }
         const QByteArray bytes = imagen.readAll();
         if (!leerPbm(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), e.celdas, motivo)) {
-            qWarning().noquote() << "ved: el ejemplo" << desdeUtf8(e.nombre) << "no se puede leer:" << desdeUtf8(motivo);
+            qWarning().noquote() << "ved: el ejemplo" << desdeUtf8(e.nombre)
+                                 << "no se puede leer:" << desdeUtf8(motivo);
             continue;
         }
         r.push_back(std::move(e));
@@ -208,8 +209,8 @@ bool guardarBytes(const QString& ruta, const QByteArray& datos, QString& motivo)
     const std::string nombre = QFile::encodeName(ruta).toStdString();
     archivos::FalloEscritura fallo;
     if (!archivos::escribirArchivo(nombre, datos.constData(), static_cast<std::size_t>(datos.size()), fallo)) {
-        motivo = QStringLiteral("No se puede escribir «%1»: %2.")
-                     .arg(ruta, desdeUtf8(archivos::motivoEscritura(fallo)));
+        motivo =
+            QStringLiteral("No se puede escribir «%1»: %2.").arg(ruta, desdeUtf8(archivos::motivoEscritura(fallo)));
         return false;
     }
     return true;

@@ -28,12 +28,12 @@
 #include "aplicacion/Botones.h"
 #include "aplicacion/ComandosImagen.h"
 #include "aplicacion/ControlEnsenanza.h"
-#include "marco/qt/Dialogos.h"
 #include "aplicacion/Exportar.h"
 #include "aplicacion/ExportarPasos.h"
+#include "aplicacion/Ved.h"
+#include "marco/qt/Dialogos.h"
 #include "marco/qt/ImagenVista.h"
 #include "marco/qt/Teclas.h"
-#include "aplicacion/Ved.h"
 #include "marco/qt/VentanaQt.h"
 #include "recursos.h"
 #include "vista/VedView.h"
@@ -49,6 +49,7 @@ struct BotonBarra {
     const char* indicacion; // status-bar prompt; none of these has a tooltip
 };
 
+// clang-format off
 constexpr BotonBarra botonesBarra[aplicacion::botonesBarra] = {
     {ids::editar, "accionEditar", "Editar imagen"},
     {ids::etiquetar, "accionEtiquetar", "Etiquetado de componentes conexas"},
@@ -65,6 +66,7 @@ constexpr BotonBarra botonesBarra[aplicacion::botonesBarra] = {
     {ids::pasoSiguiente, "accionPasoSiguiente", "Paso siguiente"},
     {ids::terminar, "accionTerminar", "Terminar"},
 };
+// clang-format on
 
 // Shortcut table 128, then the two keys the menu shows for open and save, then redo's.
 struct Atajo {
@@ -72,6 +74,7 @@ struct Atajo {
     int id;
 };
 
+// clang-format off
 const Atajo atajosTabla[] = {
     {Qt::CTRL | Qt::Key_N, ids::nuevo},
     {Qt::CTRL | Qt::Key_O, ids::abrir},
@@ -92,6 +95,7 @@ const Atajo atajosTabla[] = {
     {Qt::CTRL | Qt::Key_Y, ids::rehacer},
     {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ids::rehacer},
 };
+// clang-format on
 
 static_assert(ids::reciente4 - ids::reciente1 + 1 == CVedApp::maximoRecientes, "one command per recent file");
 
@@ -146,8 +150,8 @@ void PanelMensaje::resizeEvent(QResizeEvent* e)
 void PanelMensaje::recortar()
 {
     const int ancho = std::max(contentsRect().width(), 1);
-    const QString texto =
-        indicacion.isEmpty() && ajusteCompleto ? ajusteCompleto(fontMetrics(), ancho) : textoMostrado();
+    const QString texto = indicacion.isEmpty() && ajusteCompleto ? ajusteCompleto(fontMetrics(), ancho)
+                                                                 : textoMostrado();
     const QString visible = fontMetrics().elidedText(texto, Qt::ElideRight, ancho);
     if (visible != text())
         setText(visible);
@@ -256,9 +260,10 @@ void CMainFrame::crearMenu()
                                        nombreReciente.constData(), QStringLiteral("Abre este documento")));
     }
     archivo->addSeparator();
-    archivo->addAction(nuevaAccion(ids::salir, QStringLiteral("&Salir"), "accionSalir",
-                                   QStringLiteral("Sale de la aplicación; pide confirmación para guardar los documentos"),
-                                   QStringLiteral("Salir")));
+    archivo->addAction(
+        nuevaAccion(ids::salir, QStringLiteral("&Salir"), "accionSalir",
+                    QStringLiteral("Sale de la aplicación; pide confirmación para guardar los documentos"),
+                    QStringLiteral("Salir")));
 
     imagen->crearMenuEdicion(menuBar(), fabrica);
 
@@ -385,7 +390,7 @@ bool CMainFrame::comandoHabilitado(int id) const
     if (id == ids::espaciador)
         return false; // no handler: the blank buttons only space the toolbar
     if (esReciente(id) && id - ids::reciente1 >= recientesMostrados)
-        return false; // the empty list's placeholder, or an entry not shown
+        return false;                 // the empty list's placeholder, or an entry not shown
     if (id == ids::exportarEjecucion) // whenever a representation is chosen, during its run too
         return vista && vista->GetDocument().modo > 0 && !pasos::exportacionEnCurso();
     if (imagen->atiende(id))
@@ -473,10 +478,7 @@ void CMainFrame::ponerRecientes(const QStringList& rutas)
     actualizarAcciones();
 }
 
-void CMainFrame::mostrarPaso(const QString& texto)
-{
-    mensaje->ponerTexto(texto.isEmpty() ? textoPreparado : texto);
-}
+void CMainFrame::mostrarPaso(const QString& texto) { mensaje->ponerTexto(texto.isEmpty() ? textoPreparado : texto); }
 
 void CMainFrame::pasoMostrado(const EventoPaso& evento)
 {
@@ -496,8 +498,8 @@ void CMainFrame::ajustarTamanoInicial()
     const QSize lienzo = ventanaVista->lienzo()->size();
     const int borde = 2 * ventanaVista->frameWidth();
     int ancho = lienzo.width() + borde;
-    int alto = lienzo.height() + borde + menuBar()->sizeHint().height() + barra->sizeHint().height() +
-               statusBar()->sizeHint().height();
+    int alto = lienzo.height() + borde + menuBar()->sizeHint().height() + barra->sizeHint().height()
+               + statusBar()->sizeHint().height();
     if (const QScreen* pantalla = screen()) {
         // Leave room for the window manager's frame.
         const QRect disponible = pantalla->availableGeometry();
@@ -516,8 +518,7 @@ void CMainFrame::imprimir()
     impresora.setDocName(nombre);
     // The picture is wider than high; on a landscape page it fits at that size.
     const marco::Tamano extension = vista->extension();
-    impresora.setPageOrientation(extension.ancho > extension.alto ? QPageLayout::Landscape
-                                                                  : QPageLayout::Portrait);
+    impresora.setPageOrientation(extension.ancho > extension.alto ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!dialogos.imprimir(this, impresora))
         return;
     QPainter pintor;

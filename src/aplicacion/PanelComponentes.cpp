@@ -75,8 +75,10 @@ private:
 };
 
 PanelComponentes::PanelComponentes(QMainWindow& ventana, marco::Lienzo& lienzo)
-    : QDockWidget(QStringLiteral("Componentes"), &ventana), resumen(new QLabel(sinResultado)),
-      tablaComponentes(new QTableWidget(0, 5)), resaltado(new Resaltado(lienzo))
+    : QDockWidget(QStringLiteral("Componentes"), &ventana),
+      resumen(new QLabel(sinResultado)),
+      tablaComponentes(new QTableWidget(0, 5)),
+      resaltado(new Resaltado(lienzo))
 {
     setObjectName(QStringLiteral("panelComponentes"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -149,11 +151,10 @@ void PanelComponentes::llenar(const CVedView& vista)
         tablaComponentes->setItem(i, 1, celdaTabla(QString::number(k.area)));
         tablaComponentes->setItem(i, 2, celdaTabla(QStringLiteral("%1-%2").arg(k.filaMin).arg(k.filaMax)));
         tablaComponentes->setItem(i, 3, celdaTabla(QStringLiteral("%1-%2").arg(k.columnaMin).arg(k.columnaMax)));
-        tablaComponentes->setItem(
-            i, 4,
-            celdaTabla(QStringLiteral("(%1, %2)")
-                           .arg(QString::fromStdString(dosDecimales(k.sumaFilas, k.area)),
-                                QString::fromStdString(dosDecimales(k.sumaColumnas, k.area)))));
+        tablaComponentes->setItem(i, 4,
+                                  celdaTabla(QStringLiteral("(%1, %2)")
+                                                 .arg(QString::fromStdString(dosDecimales(k.sumaFilas, k.area)),
+                                                      QString::fromStdString(dosDecimales(k.sumaColumnas, k.area)))));
     }
     resumen->setText(QStringLiteral("Componentes: %1. Elija una para verla en la imagen.").arg(lista.size()));
     resaltado->poner(&vista, {});

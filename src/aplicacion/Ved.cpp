@@ -12,15 +12,15 @@
 
 #include <ostream>
 
+#include "aplicacion/Botones.h"
+#include "aplicacion/ComandosImagen.h"
+#include "aplicacion/FinSesion.h"
+#include "aplicacion/MainFrm.h"
 #include "consola/Consola.h"
 #include "documento/FuentesImagen.h"
 #include "documento/VedDoc.h"
 #include "marco/qt/DatosDialogos.h"
 #include "marco/qt/Dialogos.h"
-#include "aplicacion/Botones.h"
-#include "aplicacion/ComandosImagen.h"
-#include "aplicacion/FinSesion.h"
-#include "aplicacion/MainFrm.h"
 #include "marco/qt/VentanaQt.h"
 #include "vista/VedView.h"
 
@@ -64,13 +64,16 @@ bool pantallaVisible()
 
 marco::DatosDialogos datosDialogosVed()
 {
-    return {QStringLiteral("Ved"), QString::fromUtf8(filtroArchivos), QString::fromUtf8(extensionArchivos),
+    return {QStringLiteral("Ved"),
+            QString::fromUtf8(filtroArchivos),
+            QString::fromUtf8(extensionArchivos),
             QStringLiteral("Acerca de Ved"),
             QStringLiteral("<b>Ved versión 1.0</b><br><br>"
                            "Etiquetado de componentes conexas en imágenes binarias de 32 × 32 "
                            "celdas, a partir de secuencias, árboles binarios, MATs y árboles "
                            "cuaternarios."),
-            aplicacion::iconoAplicacion(), QString::fromUtf8(filtrosAbrir)};
+            aplicacion::iconoAplicacion(),
+            QString::fromUtf8(filtrosAbrir)};
 }
 
 CVedApp::CVedApp(marco::Dialogos& dialogos, QSettings& ajustes) : dialogos(dialogos), ajustes(ajustes) {}
@@ -213,10 +216,7 @@ void CVedApp::archivoAbrir()
         abrir(ruta, true);
 }
 
-bool CVedApp::abrirArchivo(const QString& ruta)
-{
-    return abrir(ruta, true) == Apertura::abierto;
-}
+bool CVedApp::abrirArchivo(const QString& ruta) { return abrir(ruta, true) == Apertura::abierto; }
 
 void CVedApp::abrirReciente(int indice)
 {
@@ -279,7 +279,8 @@ bool CVedApp::archivoGuardarComo()
         propuesto = QFile::decodeName(QByteArray::fromStdString(doc->ruta()));
     else if (const QString carpeta = carpetaInicial(); !carpeta.isEmpty())
         propuesto = QDir(carpeta).filePath(propuesto);
-    const QString ruta = marco::conExtension(dialogos.archivoGuardar(ventanaPrincipal.get(), propuesto), QLatin1String(extensionArchivos));
+    const QString ruta = marco::conExtension(dialogos.archivoGuardar(ventanaPrincipal.get(), propuesto),
+                                             QLatin1String(extensionArchivos));
     if (ruta.isEmpty())
         return false;
     return guardarEn(ruta);

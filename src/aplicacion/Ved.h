@@ -31,8 +31,9 @@ inline constexpr const char* aplicacionAjustes = "Ved";
 inline constexpr const char* filtroArchivos = "Archivos Ved (*.ved)";
 inline constexpr const char* extensionArchivos = ".ved";
 // The open dialog also offers the other images Ved reads, after its own files.
-inline constexpr const char* filtrosAbrir = "Archivos Ved (*.ved);;Imágenes PBM (*.pbm);;Imágenes PNG y BMP (*.png *.bmp)"
-                                            ";;Todas las imágenes (*.ved *.pbm *.png *.bmp)";
+inline constexpr const char* filtrosAbrir =
+    "Archivos Ved (*.ved);;Imágenes PBM (*.pbm);;Imágenes PNG y BMP (*.png *.bmp)"
+    ";;Todas las imágenes (*.ved *.pbm *.png *.bmp)";
 
 // Whether the platform shows windows to someone (not offscreen or minimal).
 bool pantallaVisible();

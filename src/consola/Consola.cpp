@@ -17,10 +17,14 @@ Analisis fallo(const std::string& texto) { return {false, {}, "ved: " + texto + 
 
 std::optional<int> algoritmoDe(const std::string& nombre)
 {
-    if (nombre == "secuencias") return 1;
-    if (nombre == "arboles") return 2;
-    if (nombre == "mats") return 3;
-    if (nombre == "cuaternario") return 4;
+    if (nombre == "secuencias")
+        return 1;
+    if (nombre == "arboles")
+        return 2;
+    if (nombre == "mats")
+        return 3;
+    if (nombre == "cuaternario")
+        return 4;
     return std::nullopt;
 }
 
@@ -36,7 +40,7 @@ Analisis analizar(const std::vector<std::string>& argumentos)
     bool conAdyacencia = false, conDisposicion = false;
     std::optional<std::string> archivo;
     std::vector<std::string> archivos; // labeling takes a batch of them; other modes one
-    bool soloArchivos = false; // after "--" nothing is an option
+    bool soloArchivos = false;         // after "--" nothing is an option
     // "--convertir" takes the two files that stand anywhere on the line.
     bool convertir = false, convertirVisto = false, listarEjemplos = false;
     std::optional<std::string> destino, ejemplo;
@@ -185,8 +189,8 @@ Analisis analizar(const std::vector<std::string>& argumentos)
     }
 
     // Only labeling takes a batch of images.
-    const bool soloEtiquetar =
-        etiquetar && !exportar && !exportarPasos && !ayuda && !version && !representar && !listarEjemplos;
+    const bool soloEtiquetar = etiquetar && !exportar && !exportarPasos && !ayuda && !version && !representar
+                               && !listarEjemplos;
     if (archivos.size() > 1 && !soloEtiquetar)
         return fallo("sobra el argumento «" + archivos[1] + "»; solo se admite un archivo de imagen");
 
@@ -266,8 +270,7 @@ Analisis analizar(const std::vector<std::string>& argumentos)
         if (archivo->empty() || destino->empty())
             return fallo("el nombre de un archivo de «--convertir» está vacío");
         if (!imagenes::formatoPorExtension(*destino))
-            return fallo("no se sabe convertir a «" + *destino
-                         + "»; la salida debe acabar en .ved, .pbm, .png o .bmp");
+            return fallo("no se sabe convertir a «" + *destino + "»; la salida debe acabar en .ved, .pbm, .png o .bmp");
         orden.salida = *destino;
     }
 
@@ -359,10 +362,7 @@ std::string textoAyuda()
            "llamada es incorrecta.\n";
 }
 
-std::string textoVersion()
-{
-    return "ved " VED_VERSION "\n";
-}
+std::string textoVersion() { return "ved " VED_VERSION "\n"; }
 
 bool abrirImagen(CVedDoc& doc, const std::string& archivo, std::ostream& errores)
 {

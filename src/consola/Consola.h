@@ -15,15 +15,15 @@ enum class Modo { ventana, ayuda, version, representaciones, etiquetar, exportar
 
 struct Orden {
     Modo modo = Modo::ventana;
-    std::string archivo;          // image to open; empty: a new document (window mode only)
+    std::string archivo;               // image to open; empty: a new document (window mode only)
     std::vector<std::string> archivos; // every image given, in order; several only with --etiquetar
-    int algoritmo = 0;            // 1 sequences, 2 binary trees, 3 MATs, 4 quadtree; 0: none
+    int algoritmo = 0;                 // 1 sequences, 2 binary trees, 3 MATs, 4 quadtree; 0: none
     bool adyacencia4 = true;
-    bool equivalencias = false;   // --equivalencias
-    bool pasos = false;           // --pasos
-    std::string salida;           // --exportar SALIDA.png; --exportar-pasos SALIDA; --convertir ENTRADA SALIDA
+    bool equivalencias = false;    // --equivalencias
+    bool pasos = false;            // --pasos
+    std::string salida;            // --exportar SALIDA.png; --exportar-pasos SALIDA; --convertir ENTRADA SALIDA
     bool disposicionGrande = true; // --disposicion grande|pequena
-    bool estadisticas = false;    // --estadisticas
+    bool estadisticas = false;     // --estadisticas
 };
 
 struct Analisis {

@@ -1,7 +1,7 @@
 // `--estadisticas`: the measures of every component after the labels.
 
-#include "consola/Imagenes.h"
 #include "documento/Estadisticas.h"
+#include "consola/Imagenes.h"
 
 namespace consola {
 

@@ -27,7 +27,8 @@ Celdas celdasAleatorias(std::uint32_t semilla, int densidad)
     // The engine's output is fixed by the standard; the distributions are not,
     // so the draw is a plain comparison of its 32-bit output.
     std::mt19937 generador(semilla);
-    const std::uint64_t umbral = (std::uint64_t{1} << 32) * static_cast<std::uint64_t>(std::clamp(densidad, 0, 100)) / 100;
+    const std::uint64_t umbral = (std::uint64_t{1} << 32) * static_cast<std::uint64_t>(std::clamp(densidad, 0, 100))
+                                 / 100;
     Celdas r{};
     for (auto& fila : r)
         for (signed char& celda : fila)

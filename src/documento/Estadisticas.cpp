@@ -47,7 +47,7 @@ std::string dosDecimales(long suma, int area)
 std::string lineaComponente(const Componente& c)
 {
     return "componente " + std::to_string(c.etiqueta) + ": area " + std::to_string(c.area) + ", filas "
-           + std::to_string(c.filaMin) + "-" + std::to_string(c.filaMax) + ", columnas "
-           + std::to_string(c.columnaMin) + "-" + std::to_string(c.columnaMax) + ", centro ("
-           + dosDecimales(c.sumaFilas, c.area) + ", " + dosDecimales(c.sumaColumnas, c.area) + ")";
+           + std::to_string(c.filaMin) + "-" + std::to_string(c.filaMax) + ", columnas " + std::to_string(c.columnaMin)
+           + "-" + std::to_string(c.columnaMax) + ", centro (" + dosDecimales(c.sumaFilas, c.area) + ", "
+           + dosDecimales(c.sumaColumnas, c.area) + ")";
 }

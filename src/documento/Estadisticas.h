@@ -9,9 +9,9 @@
 
 struct Componente {
     int etiqueta = 0;
-    int area = 0; // cells
+    int area = 0;                                                 // cells
     int filaMin = 0, filaMax = 0, columnaMin = 0, columnaMax = 0; // bounding box, inclusive
-    long sumaFilas = 0, sumaColumnas = 0; // the centroid is these over `area`
+    long sumaFilas = 0, sumaColumnas = 0;                         // the centroid is these over `area`
 };
 
 // Every label other than 0, by increasing label.

@@ -39,11 +39,8 @@ EtiquetasCeldas etiquetasPorCelda(const CVedDoc& doc, int modo)
                         r[f][c] = doc.etiqMATs[i];
         }
         break;
-    case modoCuaternario:
-        paraCadaCeldaEtiquetada(doc.etiqCuaternario, 0, 0, CVedDoc::tam, ponerEn(r));
-        break;
-    default:
-        break;
+    case modoCuaternario: paraCadaCeldaEtiquetada(doc.etiqCuaternario, 0, 0, CVedDoc::tam, ponerEn(r)); break;
+    default: break;
     }
     return r;
 }

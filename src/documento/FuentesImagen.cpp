@@ -132,10 +132,14 @@ void registrar(Ampliaciones ampliaciones) { registradas() = std::move(ampliacion
 std::optional<Formato> formatoPorExtension(const std::string& ruta)
 {
     const std::string e = extension(ruta);
-    if (e == ".ved") return Formato::ved;
-    if (e == ".pbm") return Formato::pbm;
-    if (e == ".png") return Formato::png;
-    if (e == ".bmp") return Formato::bmp;
+    if (e == ".ved")
+        return Formato::ved;
+    if (e == ".pbm")
+        return Formato::pbm;
+    if (e == ".png")
+        return Formato::png;
+    if (e == ".bmp")
+        return Formato::bmp;
     return std::nullopt;
 }
 

@@ -33,8 +33,8 @@ void CVedDoc::calcularMATs()
     for (int r = tam; r >= 1; --r)
         for (int c = tam; c >= 1; --c)
             if (w[r][c] != 0)
-                w[r][c] = static_cast<signed char>(minimo5(w[r + 1][c + 1] + 1, w[r + 1][c] + 1,
-                                                           w[r + 1][c - 1] + 1, w[r][c + 1] + 1, w[r][c]));
+                w[r][c] = static_cast<signed char>(
+                    minimo5(w[r + 1][c + 1] + 1, w[r + 1][c] + 1, w[r + 1][c - 1] + 1, w[r][c + 1] + 1, w[r][c]));
 
     // Local maxima of the distance map; ties count, so a plateau gives one block per cell.
     for (int r = 1; r <= tam; ++r)
@@ -56,9 +56,13 @@ void CVedDoc::calcularMATs()
 int CVedDoc::minimo5(int a, int b, int c, int d, int e)
 {
     int m = a;
-    if (b < m) m = b;
-    if (c < m) m = c;
-    if (d < m) m = d;
-    if (e < m) m = e;
+    if (b < m)
+        m = b;
+    if (c < m)
+        m = c;
+    if (d < m)
+        m = d;
+    if (e < m)
+        m = e;
     return m;
 }

@@ -46,7 +46,7 @@ public:
     ArbolCuaternario etiqCuaternario;             // labelled copy of `cuaternario`
     std::array<ArbolBinario, tam> arboles;
     ArbolCuaternario cuaternario;
-    VectDin<BloqueMAT> mats; // raster order of the centres
+    VectDin<BloqueMAT> mats;                 // raster order of the centres
     std::array<int, tam> filasModificadas{}; // 1 = row edited since its sequence and tree were built
     int modo = modoEdicion;                  // a ModoEtiquetado value
     unsigned char adyacencia4 = 1;           // 1 = 4-adjacency, 0 = 8-adjacency

@@ -29,7 +29,7 @@ public:
     int& valorRaiz();             // non-empty tree only
     const int& valorRaiz() const; // non-empty tree only
     void modificarRaiz(const int& v);
-    ArbolBinario& hijoIzq();      // non-empty tree only
+    ArbolBinario& hijoIzq(); // non-empty tree only
     ArbolBinario& hijoDer();
     const ArbolBinario& hijoIzq() const;
     const ArbolBinario& hijoDer() const;

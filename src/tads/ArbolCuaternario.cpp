@@ -46,9 +46,8 @@ ArbolCuaternario::ArbolCuaternario() = default;
 
 ArbolCuaternario::ArbolCuaternario(const int& v) : raiz(std::make_unique<NodoCuaternario>(v)) {}
 
-ArbolCuaternario::ArbolCuaternario(const ArbolCuaternario& no, const ArbolCuaternario& ne,
-                                   const ArbolCuaternario& so, const ArbolCuaternario& se,
-                                   const int& v)
+ArbolCuaternario::ArbolCuaternario(const ArbolCuaternario& no, const ArbolCuaternario& ne, const ArbolCuaternario& so,
+                                   const ArbolCuaternario& se, const int& v)
     : raiz(std::make_unique<NodoCuaternario>(v))
 {
     raiz->noroeste->copiar(no);
@@ -116,10 +115,7 @@ ArbolCuaternario& ArbolCuaternario::hijo(int k)
     }
 }
 
-const ArbolCuaternario& ArbolCuaternario::hijo(int k) const
-{
-    return const_cast<ArbolCuaternario*>(this)->hijo(k);
-}
+const ArbolCuaternario& ArbolCuaternario::hijo(int k) const { return const_cast<ArbolCuaternario*>(this)->hijo(k); }
 
 void ArbolCuaternario::copiar(const ArbolCuaternario& otro)
 {

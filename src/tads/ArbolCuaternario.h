@@ -13,8 +13,8 @@ class ArbolCuaternario {
 public:
     ArbolCuaternario();
     explicit ArbolCuaternario(const int& v);
-    ArbolCuaternario(const ArbolCuaternario& no, const ArbolCuaternario& ne,
-                     const ArbolCuaternario& so, const ArbolCuaternario& se, const int& v); // copies all four
+    ArbolCuaternario(const ArbolCuaternario& no, const ArbolCuaternario& ne, const ArbolCuaternario& so,
+                     const ArbolCuaternario& se, const int& v); // copies all four
     // Takes the four subtrees over, leaving them empty.
     ArbolCuaternario(ArbolCuaternario&& no, ArbolCuaternario&& ne, ArbolCuaternario&& so, ArbolCuaternario&& se,
                      const int& v);
@@ -32,7 +32,7 @@ public:
     int& valorRaiz();             // non-empty tree only
     const int& valorRaiz() const; // non-empty tree only
     void modificarRaiz(const int& v);
-    ArbolCuaternario& hijoNO();   // non-empty tree only
+    ArbolCuaternario& hijoNO(); // non-empty tree only
     ArbolCuaternario& hijoNE();
     ArbolCuaternario& hijoSO();
     ArbolCuaternario& hijoSE();

@@ -20,8 +20,11 @@ namespace tads {
 
 } // namespace tads
 
-#define VECTDIN_COMPROBAR(cond, texto, linea) \
-    do { if (!(cond)) ::tads::falloAsercion(texto, linea); } while (0)
+#define VECTDIN_COMPROBAR(cond, texto, linea)                                                                          \
+    do {                                                                                                               \
+        if (!(cond))                                                                                                   \
+            ::tads::falloAsercion(texto, linea);                                                                       \
+    } while (0)
 
 // Pair of labels; ordered by `primero` alone.
 class Par {

@@ -38,10 +38,7 @@ void paraCadaCeldaDeBloque(const BloqueMAT& b, F&& f)
             f(r, c);
 }
 
-bool enLaRejilla(int f, int c)
-{
-    return f >= 0 && f < CVedDoc::tam && c >= 0 && c < CVedDoc::tam;
-}
+bool enLaRejilla(int f, int c) { return f >= 0 && f < CVedDoc::tam && c >= 0 && c < CVedDoc::tam; }
 
 } // namespace
 
@@ -195,9 +192,7 @@ void CVedView::dibujarEtiquetasEjecucion(marco::Superficie& s)
     // The document's trees are walked in place; no copy is needed to read them.
     auto celda = [&](int f, int c, int etiqueta) { dibujarEtiqueta(f, c, etiqueta, &s); };
     switch (doc.modo) {
-    case modoSecuencias:
-        dibujarEtiquetasSecuencias(&s);
-        break;
+    case modoSecuencias: dibujarEtiquetasSecuencias(&s); break;
     case modoArbolesBinarios:
         for (int f = 0; f < CVedDoc::tam; ++f)
             paraCadaCeldaEtiquetada(doc.etiqArboles[f], f, 0, CVedDoc::tam, celda);
@@ -223,10 +218,7 @@ void CVedView::dibujarEtiquetasEjecucion(marco::Superficie& s)
                 });
         break;
     }
-    case modoCuaternario:
-        paraCadaCeldaEtiquetada(doc.etiqCuaternario, 0, 0, CVedDoc::tam, celda);
-        break;
-    default:
-        break;
+    case modoCuaternario: paraCadaCeldaEtiquetada(doc.etiqCuaternario, 0, 0, CVedDoc::tam, celda); break;
+    default: break;
     }
 }

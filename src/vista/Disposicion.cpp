@@ -30,10 +30,7 @@ marco::Rect CVedView::rectCelda(int fila, int columna) const
     return {x + 1, y + 1, x + tamCelda, y + tamCelda};
 }
 
-marco::Tamano CVedView::extension()
-{
-    return disposicionGrande() ? marco::Tamano{1000, 625} : marco::Tamano{775, 470};
-}
+marco::Tamano CVedView::extension() { return disposicionGrande() ? marco::Tamano{1000, 625} : marco::Tamano{775, 470}; }
 
 void CVedView::dibujar(marco::Superficie& s)
 {

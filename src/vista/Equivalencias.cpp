@@ -12,7 +12,7 @@ namespace {
 constexpr int entradasPorLinea = 7;
 constexpr int lineasPanel = 16;
 constexpr int entradasPanel = entradasPorLinea * lineasPanel; // 112
-constexpr int desplazamientoPuntos = 110;                      // "(. . .)" right of the heading
+constexpr int desplazamientoPuntos = 110;                     // "(. . .)" right of the heading
 const char* const textoPuntos = "(. . .)";
 
 } // namespace
@@ -37,7 +37,7 @@ std::vector<int> CVedView::resolverEquivalencias(const std::function<void(int, i
     const int n = mayor + 1;
     std::vector<int> padre(n), valor(n), conjuntoDe(n);
     std::iota(padre.begin(), padre.end(), 0);
-    std::iota(valor.begin(), valor.end(), 0);      // the value a set's root shows
+    std::iota(valor.begin(), valor.end(), 0);           // the value a set's root shows
     std::iota(conjuntoDe.begin(), conjuntoDe.end(), 0); // the root showing a value; -1: none
     auto raiz = [&](int x) {
         while (padre[x] != x) {

@@ -177,8 +177,8 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         HechoPaso piezaVecina;
         ArbolBinario& vecina = hojaEnColumna(doc.etiqArboles[f], f, hoja.ultimaColumna + 1, piezaVecina);
         const int vecinaAntes = vecina.valorRaiz();
-        const bool cambiado =
-            buscarDerecha(T, doc.etiqArboles[f], caminoVecino(P, 'i', caminosVecinos[P.numElementos()]), contador, 0);
+        const bool cambiado = buscarDerecha(T, doc.etiqArboles[f],
+                                            caminoVecino(P, 'i', caminosVecinos[P.numElementos()]), contador, 0);
         if (antes == 1 && T.valorRaiz() != 1)
             anotar(con(hoja, TipoHecho::hojaEtiquetaNueva, T.valorRaiz()));
         if (vecinaAntes == 1 && vecina.valorRaiz() != 1)
@@ -193,8 +193,8 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
     }
 }
 
-bool CVedView::buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo, const VectDin<char>& Q,
-                            int& contador, int d)
+bool CVedView::buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo, const VectDin<char>& Q, int& contador,
+                            int d)
 {
     if (d < Q.numElementos() && A.valorRaiz() == -1) {
         bool cambiado = false;
@@ -217,10 +217,8 @@ bool CVedView::buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo,
             const bool izquierda = buscarArriba(T, A.hijoIzq(), tipo, Q, contador, d + 1);
             return derecha || izquierda;
         }
-        case TipoBusqueda::superiorIzquierda:
-            return buscarArriba(T, A.hijoDer(), tipo, Q, contador, d + 1);
-        case TipoBusqueda::superiorDerecha:
-            return buscarArriba(T, A.hijoIzq(), tipo, Q, contador, d + 1);
+        case TipoBusqueda::superiorIzquierda: return buscarArriba(T, A.hijoDer(), tipo, Q, contador, d + 1);
+        case TipoBusqueda::superiorDerecha: return buscarArriba(T, A.hijoIzq(), tipo, Q, contador, d + 1);
         }
         return false;
     }

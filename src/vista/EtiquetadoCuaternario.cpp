@@ -60,8 +60,7 @@ void recorrerHojas(CVedView& v, ArbolCuaternario& arbol, const VectDin<char>& ca
         arbol.modificarRaiz(proximaEtiqueta);
         if (v.anotandoPasos()) {
             // Where the leaf lies, read off its path for the step event.
-            HechoPaso nueva{.tipo = TipoHecho::hojaCuaternarioNueva, .lado = CVedDoc::tam,
-                            .etiqueta = proximaEtiqueta};
+            HechoPaso nueva{.tipo = TipoHecho::hojaCuaternarioNueva, .lado = CVedDoc::tam, .etiqueta = proximaEtiqueta};
             for (int i = 0; i < camino.numElementos(); ++i) {
                 nueva.lado /= 2;
                 if (camino[i] & 1)

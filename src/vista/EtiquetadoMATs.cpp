@@ -91,8 +91,7 @@ void CVedView::etiquetarMATs()
         }
     if (enOrden)
         for (int f = CVedDoc::tam; f >= 0; --f)
-            inicioFila[f] =
-                std::min(inicioFila[f], inicioFila[f + 1]);
+            inicioFila[f] = std::min(inicioFila[f], inicioFila[f + 1]);
     auto paraCadaCandidato = [&](int i, auto&& visitar) {
         if (!enOrden) {
             for (int j = i + 1; j < n; ++j)
@@ -137,8 +136,7 @@ void CVedView::etiquetarMATs()
                 const int menor = a < b ? a : b;
                 const int mayor = a < b ? b : a;
                 fusionados.clear();
-                for (int k = primeroDe[mayor]; k >= 0;
-                     k = siguiente[k])
+                for (int k = primeroDe[mayor]; k >= 0; k = siguiente[k])
                     fusionados.push_back(k);
                 std::sort(fusionados.begin(), fusionados.end());
                 primeroDe[mayor] = -1;

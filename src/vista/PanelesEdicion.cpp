@@ -16,14 +16,14 @@ std::string entero(int v)
 
 // Panel positions of one layout.
 struct MedidasPaneles {
-    int anchoColumna;   // w: gap between the grid's last column and the text column
-    int sepArbol;       // from the top margin to the binary-tree heading
-    int bajadaRaiz;     // d: from the binary-tree heading to its root
+    int anchoColumna; // w: gap between the grid's last column and the text column
+    int sepArbol;     // from the top margin to the binary-tree heading
+    int bajadaRaiz;   // d: from the binary-tree heading to its root
     int pasoBinario;
     int separacionHojas; // g
-    int sepMATs;        // k: from the binary-tree heading to the MAT heading
-    int lineasMAT;      // L
-    int entradasLinea;  // P
+    int sepMATs;         // k: from the binary-tree heading to the MAT heading
+    int lineasMAT;       // L
+    int entradasLinea;   // P
 };
 
 constexpr MedidasPaneles grandes{70, 50, 20, 15, 7, 115, 10, 6};
@@ -122,8 +122,8 @@ void CVedView::dibujarArbolBinario(marco::Superficie& s, ArbolBinario arbol, int
     dibujarArbolBinario(s, arbol.hijoDer(), paso, x + q, y + paso, ancho / 2);
 }
 
-void CVedView::dibujarArbolCuaternario(marco::Superficie& s, ArbolCuaternario arbol, int paso, int x, int y,
-                                       int ancho, int nivel)
+void CVedView::dibujarArbolCuaternario(marco::Superficie& s, ArbolCuaternario arbol, int paso, int x, int y, int ancho,
+                                       int nivel)
 {
     if (arbol.esVacio())
         return;

@@ -21,6 +21,8 @@ int espejoEsteOeste(int k) { return k ^ 1; }
 int espejoNorteSur(int k) { return k ^ 2; }
 bool esOeste(int k) { return k == 0 || k == 2; }
 bool esEste(int k) { return k == 1 || k == 3; }
+bool noEsSureste(int k) { return k != 3; }
+bool noEsSuroeste(int k) { return k != 2; }
 bool esNorte(int k) { return k == 0 || k == 1; }
 
 bool esInterior(const ArbolCuaternario& a) { return !a.esVacio() && a.valorRaiz() == -1; }
@@ -146,9 +148,7 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
     // into their subida, the one above the turning element.
     cuadroBusqueda = imagen;
     switch (propio) {
-    case 0:
-        esquinaSEHermano(raiz, camino, 0, L - 1, etiqueta);
-        break;
+    case 0: esquinaSEHermano(raiz, camino, 0, L - 1, etiqueta); break;
     case 1:
         if (subir(camino, esOeste, nivel))
             esquinaSEporEste(raiz, camino, 0, nivel, etiqueta);
@@ -158,7 +158,7 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
             esquinaSEporSur(raiz, camino, 0, nivel, etiqueta);
         break;
     default:
-        if (subir(camino, [](int k) { return k != 3; }, nivel)) {
+        if (subir(camino, noEsSureste, nivel)) {
             const int giro = camino[nivel];
             if (giro == 0)
                 esquinaSEDiagonal(raiz, camino, 0, nivel, etiqueta);
@@ -173,9 +173,7 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
     // South-west corner.
     cuadroBusqueda = imagen;
     switch (propio) {
-    case 1:
-        esquinaSOHermano(raiz, camino, 0, L - 1, etiqueta);
-        break;
+    case 1: esquinaSOHermano(raiz, camino, 0, L - 1, etiqueta); break;
     case 0:
         if (subir(camino, esEste, nivel))
             esquinaSOporOeste(raiz, camino, 0, nivel, etiqueta);
@@ -185,7 +183,7 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
             esquinaSOporSur(raiz, camino, 0, nivel, etiqueta);
         break;
     default:
-        if (subir(camino, [](int k) { return k != 2; }, nivel)) {
+        if (subir(camino, noEsSuroeste, nivel)) {
             const int giro = camino[nivel];
             if (giro == 1)
                 esquinaSODiagonal(raiz, camino, 0, nivel, etiqueta);
@@ -263,30 +261,34 @@ void ladoPadre(CVedView& v, ArbolCuaternario& a, const VectDin<char>& camino, in
 
 void CVedView::esquinaSEporEste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    ladoPadre(*this, a, camino, k, nivel, espejoEsteOeste,
-              [&](ArbolCuaternario& h, int k2) { esquinaSEporEste(h, camino, k2, nivel, e); },
-              [&](ArbolCuaternario& b) { visitarEsquinaNO(bajar(b, 2), e); });
+    ladoPadre(
+        *this, a, camino, k, nivel, espejoEsteOeste,
+        [&](ArbolCuaternario& h, int k2) { esquinaSEporEste(h, camino, k2, nivel, e); },
+        [&](ArbolCuaternario& b) { visitarEsquinaNO(bajar(b, 2), e); });
 }
 
 void CVedView::esquinaSOporOeste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    ladoPadre(*this, a, camino, k, nivel, espejoEsteOeste,
-              [&](ArbolCuaternario& h, int k2) { esquinaSOporOeste(h, camino, k2, nivel, e); },
-              [&](ArbolCuaternario& b) { visitarEsquinaNE(bajar(b, 3), e); });
+    ladoPadre(
+        *this, a, camino, k, nivel, espejoEsteOeste,
+        [&](ArbolCuaternario& h, int k2) { esquinaSOporOeste(h, camino, k2, nivel, e); },
+        [&](ArbolCuaternario& b) { visitarEsquinaNE(bajar(b, 3), e); });
 }
 
 void CVedView::esquinaSEporSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    ladoPadre(*this, a, camino, k, nivel, espejoNorteSur,
-              [&](ArbolCuaternario& h, int k2) { esquinaSEporSur(h, camino, k2, nivel, e); },
-              [&](ArbolCuaternario& b) { visitarEsquinaNO(bajar(b, 1), e); });
+    ladoPadre(
+        *this, a, camino, k, nivel, espejoNorteSur,
+        [&](ArbolCuaternario& h, int k2) { esquinaSEporSur(h, camino, k2, nivel, e); },
+        [&](ArbolCuaternario& b) { visitarEsquinaNO(bajar(b, 1), e); });
 }
 
 void CVedView::esquinaSOporSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    ladoPadre(*this, a, camino, k, nivel, espejoNorteSur,
-              [&](ArbolCuaternario& h, int k2) { esquinaSOporSur(h, camino, k2, nivel, e); },
-              [&](ArbolCuaternario& b) { visitarEsquinaNE(bajar(b, 0), e); });
+    ladoPadre(
+        *this, a, camino, k, nivel, espejoNorteSur,
+        [&](ArbolCuaternario& h, int k2) { esquinaSOporSur(h, camino, k2, nivel, e); },
+        [&](ArbolCuaternario& b) { visitarEsquinaNE(bajar(b, 0), e); });
 }
 
 // ---- Diagonal corner searches ---------------------------------------------------------
@@ -314,16 +316,18 @@ void diagonal(CVedView& v, ArbolCuaternario& a, const VectDin<char>& camino, int
 
 void CVedView::esquinaSEDiagonal(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    diagonal(*this, a, camino, k, nivel, 3, 0,
-             [&](ArbolCuaternario& h, int k2) { esquinaSEDiagonal(h, camino, k2, nivel, e); },
-             [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
+    diagonal(
+        *this, a, camino, k, nivel, 3, 0,
+        [&](ArbolCuaternario& h, int k2) { esquinaSEDiagonal(h, camino, k2, nivel, e); },
+        [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
 }
 
 void CVedView::esquinaSODiagonal(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    diagonal(*this, a, camino, k, nivel, 2, 1,
-             [&](ArbolCuaternario& h, int k2) { esquinaSODiagonal(h, camino, k2, nivel, e); },
-             [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
+    diagonal(
+        *this, a, camino, k, nivel, 2, 1,
+        [&](ArbolCuaternario& h, int k2) { esquinaSODiagonal(h, camino, k2, nivel, e); },
+        [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
 }
 
 // ---- Far corner searches --------------------------------------------------------------
@@ -335,10 +339,10 @@ void CVedView::esquinaSODiagonal(ArbolCuaternario& a, const VectDin<char>& camin
 namespace {
 
 struct Lejana {
-    bool (*enGiro)(int);   // turn set: children on the near side of the search
-    int (*espejo)(int);    // mirror across the side
-    int segundoPaso;       // quadrant of N's neighbour that holds the corner
-    int pasoSiguiente;     // then towards the corner; also the final child
+    bool (*enGiro)(int); // turn set: children on the near side of the search
+    int (*espejo)(int);  // mirror across the side
+    int segundoPaso;     // quadrant of N's neighbour that holds the corner
+    int pasoSiguiente;   // then towards the corner; also the final child
 };
 
 template <typename Siguiente, typename Visita>
@@ -386,31 +390,35 @@ const Lejana lejanaSOSur{norte, espejoNorteSur, 0, 1};
 void CVedView::esquinaSELejanaEste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e,
                                    bool girado)
 {
-    lejana(*this, lejanaSEEste, a, camino, k, nivel, girado,
-           [&](ArbolCuaternario& h, int k2, bool g) { esquinaSELejanaEste(h, camino, k2, nivel, e, g); },
-           [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
+    lejana(
+        *this, lejanaSEEste, a, camino, k, nivel, girado,
+        [&](ArbolCuaternario& h, int k2, bool g) { esquinaSELejanaEste(h, camino, k2, nivel, e, g); },
+        [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
 }
 
 void CVedView::esquinaSELejanaSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e,
                                   bool girado)
 {
-    lejana(*this, lejanaSESur, a, camino, k, nivel, girado,
-           [&](ArbolCuaternario& h, int k2, bool g) { esquinaSELejanaSur(h, camino, k2, nivel, e, g); },
-           [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
+    lejana(
+        *this, lejanaSESur, a, camino, k, nivel, girado,
+        [&](ArbolCuaternario& h, int k2, bool g) { esquinaSELejanaSur(h, camino, k2, nivel, e, g); },
+        [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
 }
 
 void CVedView::esquinaSOLejanaOeste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e,
                                     bool girado)
 {
-    lejana(*this, lejanaSOOeste, a, camino, k, nivel, girado,
-           [&](ArbolCuaternario& h, int k2, bool g) { esquinaSOLejanaOeste(h, camino, k2, nivel, e, g); },
-           [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
+    lejana(
+        *this, lejanaSOOeste, a, camino, k, nivel, girado,
+        [&](ArbolCuaternario& h, int k2, bool g) { esquinaSOLejanaOeste(h, camino, k2, nivel, e, g); },
+        [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
 }
 
 void CVedView::esquinaSOLejanaSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e,
                                   bool girado)
 {
-    lejana(*this, lejanaSOSur, a, camino, k, nivel, girado,
-           [&](ArbolCuaternario& h, int k2, bool g) { esquinaSOLejanaSur(h, camino, k2, nivel, e, g); },
-           [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
+    lejana(
+        *this, lejanaSOSur, a, camino, k, nivel, girado,
+        [&](ArbolCuaternario& h, int k2, bool g) { esquinaSOLejanaSur(h, camino, k2, nivel, e, g); },
+        [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
 }

@@ -31,7 +31,7 @@ public:
     CVedDoc& GetDocument() const { return doc; }
 
     // ---- marco::Vista --------------------------------------------------------------
-    marco::Tamano extension() override; // scrollable extent of the layout in force
+    marco::Tamano extension() override;          // scrollable extent of the layout in force
     void dibujar(marco::Superficie& s) override; // the repaint
     void ratonPulsado(marco::Boton b, int x, int y) override;
     void ratonMovido(int x, int y) override;
@@ -73,7 +73,7 @@ public:
     unsigned char siguientePaso = 0;
     int filaElegida = 0;
 
-    bool disposicionGrande() const; // screen at least 1024 x 768
+    bool disposicionGrande() const;                     // screen at least 1024 x 768
     marco::Rect rectCelda(int fila, int columna) const; // interior of a grid cell
 
     // ---- Run control -----------------------------------------------------------------
@@ -119,9 +119,9 @@ public:
     // Live panel drawing while a run records entries: position of the next entry.
     int lineaPanel = 0;
     int lugarPanel = 0;
-    void iniciarPanel(marco::Superficie* s);                     // heading; position back to 0
+    void iniciarPanel(marco::Superficie* s);                                  // heading; position back to 0
     void dibujarEntradaPanel(int primera, int segunda, marco::Superficie* s); // next entry, or "(. . .)"
-    void dibujarPanelEquivalencias(marco::Superficie& s);          // repaint: the table as stored
+    void dibujarPanelEquivalencias(marco::Superficie& s);                     // repaint: the table as stored
     int xPanel() const;
     int yPanel() const;
 
@@ -131,8 +131,8 @@ public:
     // ---- Labeling by binary trees --------------------------------------------------
     void etiquetarArbolesBinarios();
     void etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char>& P);
-    bool buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo, const VectDin<char>& Q,
-                      int& contador, int d);
+    bool buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo, const VectDin<char>& Q, int& contador,
+                      int d);
     bool buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<char>& Q, int& contador, int d);
     bool hayVecinoIzq(const VectDin<char>& P) const;
     bool hayVecinoDer(const VectDin<char>& P) const;
@@ -216,7 +216,8 @@ public:
     void dibujarPaneles(marco::Superficie& s);
     void dibujarHoja(marco::Superficie& s, int valor, int x, int y);
     void dibujarArbolBinario(marco::Superficie& s, ArbolBinario arbol, int paso, int x, int y, int ancho);
-    void dibujarArbolCuaternario(marco::Superficie& s, ArbolCuaternario arbol, int paso, int x, int y, int ancho, int nivel);
+    void dibujarArbolCuaternario(marco::Superficie& s, ArbolCuaternario arbol, int paso, int x, int y, int ancho,
+                                 int nivel);
 
     // ---- Step events -----------------------------------------------------------------
     // Who is told of every step the run shows; none: nobody, and no fact is recorded.
@@ -249,9 +250,9 @@ private:
     bool hayPasoMostrado = false;
     int pasosMostrados = 0; // in the current run
 
-    void ejecutarAlgoritmo(); // the algorithm of `modo`, then the reset after the run
-    void mostrarPaso();       // the pending facts become the step on screen and are told
-    void saltarPaso();        // the same for a step a restart runs through: nobody is told
+    void ejecutarAlgoritmo();  // the algorithm of `modo`, then the reset after the run
+    void mostrarPaso();        // the pending facts become the step on screen and are told
+    void saltarPaso();         // the same for a step a restart runs through: nobody is told
     void cortar(Corte motivo); // every wait of the run returns at once
     void anotarResumenFinal(); // what the final hold shows: the distinct final labels
     unsigned char* banderaDe(int id);

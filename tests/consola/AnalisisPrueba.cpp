@@ -35,6 +35,7 @@ std::string unir(const Args& a)
 
 TEST(Analizar, LlamadasValidas)
 {
+    // clang-format off
     const std::vector<Valida> casos = {
         {.args = {}, .modo = Modo::ventana},
         {.args = {"imagen.ved"}, .modo = Modo::ventana, .archivo = "imagen.ved"},
@@ -66,6 +67,7 @@ TEST(Analizar, LlamadasValidas)
          .modo = Modo::exportarPasos, .archivo = "a.ved", .algoritmo = 4, .adyacencia4 = false, .salida = "pasos",
          .grande = false},
     };
+    // clang-format on
     for (const Valida& c : casos) {
         SCOPED_TRACE(unir(c.args));
         const consola::Analisis a = consola::analizar(c.args);
@@ -94,6 +96,7 @@ TEST(Analizar, VariosArchivosParaEtiquetar)
 
 TEST(Analizar, LlamadasIncorrectasExplicanQueFalla)
 {
+    // clang-format off
     const std::vector<std::pair<Args, std::string>> casos = {
         {{"--etiquetar", "x", "a.ved"},
          "ved: algoritmo desconocido «x»; use secuencias, arboles, mats o cuaternario. Pruebe «ved --help»."},
@@ -135,6 +138,7 @@ TEST(Analizar, LlamadasIncorrectasExplicanQueFalla)
         {{"--version", "--representaciones", "a.ved"}, "«--version» no admite otros argumentos"},
         {{"--version=2"}, "«--version» no lleva valor"},
     };
+    // clang-format on
     for (const auto& [args, texto] : casos) {
         SCOPED_TRACE(unir(args));
         const consola::Analisis a = consola::analizar(args);
@@ -154,10 +158,7 @@ TEST(Ayuda, DescribeCadaOpcion)
         EXPECT_NE(ayuda.find(o), std::string::npos) << o;
 }
 
-TEST(Version, EsLaDelPrograma)
-{
-    EXPECT_EQ(consola::textoVersion(), "ved 1.0\n");
-}
+TEST(Version, EsLaDelPrograma) { EXPECT_EQ(consola::textoVersion(), "ved 1.0\n"); }
 
 } // namespace
 
@@ -172,6 +173,7 @@ TEST(Analizar, ConvertirEjemplosYEstadisticas)
         std::string salida{};
         bool estadisticas = false;
     };
+    // clang-format off
     const std::vector<Caso> validas = {
         {{"--convertir", "a.ved", "b.png"}, Modo::convertir, "a.ved", "b.png"},
         {{"a.pbm", "--convertir", "b.ved"}, Modo::convertir, "a.pbm", "b.ved"},
@@ -183,6 +185,7 @@ TEST(Analizar, ConvertirEjemplosYEstadisticas)
         {{"--ejemplo=espiral", "--etiquetar", "mats"}, Modo::etiquetar, "ejemplo:espiral"},
         {{"--etiquetar", "arboles", "--estadisticas", "a.ved"}, Modo::etiquetar, "a.ved", "", true},
     };
+    // clang-format on
     for (const Caso& c : validas) {
         SCOPED_TRACE(unir(c.args));
         const consola::Analisis a = consola::analizar(c.args);
@@ -193,6 +196,7 @@ TEST(Analizar, ConvertirEjemplosYEstadisticas)
         EXPECT_EQ(a.orden.estadisticas, c.estadisticas);
     }
 
+    // clang-format off
     const std::vector<std::pair<Args, std::string>> incorrectas = {
         {{"--convertir"}, "faltan la entrada y la salida"},
         {{"--convertir", "a.ved"}, "falta el archivo de salida"},
@@ -209,6 +213,7 @@ TEST(Analizar, ConvertirEjemplosYEstadisticas)
         {{"--estadisticas", "a.ved"}, "«--estadisticas» solo sirve con «--etiquetar»"},
         {{"--exportar", "s.png", "--etiquetar", "mats", "--estadisticas", "a.ved"}, "«--estadisticas» solo sirve"},
     };
+    // clang-format on
     for (const auto& [args, texto] : incorrectas) {
         SCOPED_TRACE(unir(args));
         const consola::Analisis a = consola::analizar(args);

@@ -59,8 +59,8 @@ std::vector<std::string> esperadas(const dobles::Rejilla& componentes, const dob
 
 TEST(Estadisticas, CadaComponenteConSuAreaSuCajaYSuCentroComoLasDaUnRellenoIndependiente)
 {
-    const std::string archivo = (std::filesystem::temp_directory_path() /
-                                 ("ved-estadisticas-" + std::to_string(::getpid()) + ".ved")).string();
+    const std::string archivo =
+        (std::filesystem::temp_directory_path() / ("ved-estadisticas-" + std::to_string(::getpid()) + ".ved")).string();
     for (const unsigned semilla : {1u, 2u, 3u}) {
         for (const double densidad : {0.3, 0.55}) {
             CVedDoc doc;

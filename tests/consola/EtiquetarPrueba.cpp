@@ -119,12 +119,14 @@ TEST_F(Etiquetar, UnaLineaPorPulsacion)
         std::vector<std::string> imagen;
         int pasos;
     };
+    // clang-format off
     const Caso casos[] = {
         {"secuencias", {}, 2},                   // start (shows the empty result), end of the hold
         {"secuencias", {"#.#", "", "#"}, 3 + 2}, // one per run, the final labels, the end
         {"mats", {}, 2},
         {"mats", {"#.#"}, 2 * 2 + 2}, // two single-cell blocks, two waits each
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.algoritmo);
         const Resultado r = correr({"--etiquetar", c.algoritmo, "--pasos", guardar(c.imagen)});
@@ -181,8 +183,8 @@ TEST_F(Etiquetar, VariosArchivosEnOrdenYUnoMalo)
     const std::string malo = (carpeta / "falta.ved").string();
     for (const char* algoritmo : {"secuencias", "arboles", "mats", "cuaternario"}) {
         SCOPED_TRACE(algoritmo);
-        const std::vector<std::string> opciones = {"--etiquetar", algoritmo, "--adyacencia", "8", "--equivalencias",
-                                                   "--pasos"};
+        const std::vector<std::string> opciones = {"--etiquetar", algoritmo,         "--adyacencia",
+                                                   "8",           "--equivalencias", "--pasos"};
         auto con = [&](std::vector<std::string> archivos) {
             std::vector<std::string> a = opciones;
             a.insert(a.end(), archivos.begin(), archivos.end());
@@ -199,8 +201,8 @@ TEST_F(Etiquetar, VariosArchivosEnOrdenYUnoMalo)
 
         const Resultado bien = con({uno, dos});
         EXPECT_EQ(bien.estado, consola::salidaBien);
-        EXPECT_EQ(bien.salida, "archivo: " + uno + "\n" + solo1.salida + "\n" + "archivo: " + dos + "\n" + solo2.salida
-                                   + "\n");
+        EXPECT_EQ(bien.salida,
+                  "archivo: " + uno + "\n" + solo1.salida + "\n" + "archivo: " + dos + "\n" + solo2.salida + "\n");
         EXPECT_EQ(bien.errores, "");
     }
 }
@@ -208,8 +210,8 @@ TEST_F(Etiquetar, VariosArchivosEnOrdenYUnoMalo)
 } // namespace
 
 #include "consola/VentanaAutomatica.h"
-#include "documento/EtiquetasCeldas.h"
 #include "dobles/SuperficieGrabadora.h"
+#include "documento/EtiquetasCeldas.h"
 #include "recursos.h"
 #include "vista/VedView.h"
 
@@ -249,7 +251,8 @@ TEST(VentanaAutomatica, UnPasoPorEsperaMasElFinal)
                 EXPECT_EQ(cuenta.terminadas, 1);
                 EXPECT_GE(ventana.esperas, 1);
                 EXPECT_EQ(errores.str(), "");
-                EXPECT_TRUE(dobles::mismaParticion(etiquetasPorCelda(doc, modo), dobles::componentes(doc, adyacencia4)));
+                EXPECT_TRUE(
+                    dobles::mismaParticion(etiquetasPorCelda(doc, modo), dobles::componentes(doc, adyacencia4)));
             }
 }
 
@@ -276,7 +279,7 @@ TEST(VentanaAutomatica, PulsacionYSuperficiesACargoDeQuienLaUsa)
     vista.ejecutar(ids::terminar);
     EXPECT_EQ(ventana.esperas, 1);
     EXPECT_EQ(retenidoEnCadaEspera, std::vector<int>{1});
-    EXPECT_EQ(invalidaciones, 1); // after the final hold
+    EXPECT_EQ(invalidaciones, 1);                       // after the final hold
     EXPECT_EQ(enVivo.etiquetas().size(), 5u + 2u + 5u); // provisional cells, the entry, final cells
     EXPECT_EQ(vista.ejecutando, 0);
 }

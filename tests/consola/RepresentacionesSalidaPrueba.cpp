@@ -37,8 +37,7 @@ TEST(Representaciones, SalidaExactaDeUnaImagenPequena)
 {
     std::string esperado;
     for (int f = 0; f < 32; ++f)
-        esperado += "secuencia " + std::to_string(f) + ": "
-                    + (f < 3 ? "1 3 29" : f == 3 ? "0 31 1" : "0 32") + "\n";
+        esperado += "secuencia " + std::to_string(f) + ": " + (f < 3 ? "1 3 29" : f == 3 ? "0 31 1" : "0 32") + "\n";
     for (int f = 0; f < 32; ++f)
         esperado += "arbol " + std::to_string(f) + ": "
                     + (f < 3    ? "-1 -1 -1 -1 1 -1 1 0 0 0 0"
@@ -57,8 +56,8 @@ TEST(Representaciones, SalidaExactaDeUnaImagenPequena)
 
 TEST(Representaciones, ImagenVaciaDaMatsSinBloques)
 {
-    const std::filesystem::path vacia =
-        std::filesystem::temp_directory_path() / ("ved-vacia-" + std::to_string(::getpid()) + ".ved");
+    const std::filesystem::path vacia = std::filesystem::temp_directory_path()
+                                        / ("ved-vacia-" + std::to_string(::getpid()) + ".ved");
     std::ofstream(vacia, std::ios::binary) << std::string(1024, '\0');
     std::string salida, errores;
     const int estado = ejecutar(vacia.string(), salida, errores);

@@ -71,12 +71,19 @@ std::vector<std::string> imagenEstructurada(const std::string& nombre)
     } else if (nombre == "espiral") {
         int arriba = 0, abajo = CVedDoc::tam - 1, izq = 0, der = CVedDoc::tam - 1;
         while (arriba <= abajo && izq <= der) {
-            for (int c = izq; c <= der; ++c) pon(arriba, c);
-            for (int f = arriba; f <= abajo; ++f) pon(f, der);
-            for (int c = der; c >= izq; --c) pon(abajo, c);
-            for (int f = abajo; f >= arriba + 2; --f) pon(f, izq);
+            for (int c = izq; c <= der; ++c)
+                pon(arriba, c);
+            for (int f = arriba; f <= abajo; ++f)
+                pon(f, der);
+            for (int c = der; c >= izq; --c)
+                pon(abajo, c);
+            for (int f = abajo; f >= arriba + 2; --f)
+                pon(f, izq);
             pon(arriba + 2, izq + 1);
-            arriba += 2; abajo -= 2; izq += 2; der -= 2;
+            arriba += 2;
+            abajo -= 2;
+            izq += 2;
+            der -= 2;
         }
     } else if (nombre == "lleno") {
         for (auto& fila : filas)
@@ -139,10 +146,13 @@ std::string ladoALado(const std::string& izquierda, const std::string& derecha)
 {
     std::istringstream a(izquierda), b(derecha);
     std::vector<std::string> la, lb;
-    for (std::string l; std::getline(a, l);) la.push_back(l);
-    for (std::string l; std::getline(b, l);) lb.push_back(l);
+    for (std::string l; std::getline(a, l);)
+        la.push_back(l);
+    for (std::string l; std::getline(b, l);)
+        lb.push_back(l);
     std::size_t ancho = 0;
-    for (const auto& l : la) ancho = std::max(ancho, l.size());
+    for (const auto& l : la)
+        ancho = std::max(ancho, l.size());
     std::string s;
     for (std::size_t i = 0; i < std::max(la.size(), lb.size()); ++i) {
         std::string l = i < la.size() ? la[i] : "";

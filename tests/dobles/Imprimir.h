@@ -18,9 +18,12 @@ inline void PrintTo(const Color& c, std::ostream* os)
     const struct {
         Color color;
         const char* nombre;
-    } conocidos[] = {{colores::negro, "negro"}, {colores::blanco, "blanco"},
-                     {colores::rojo, "rojo"},   {colores::azul, "azul"},
-                     {colores::grisEtiqueta, "grisEtiqueta"}, {colores::verdeMAT, "verdeMAT"}};
+    } conocidos[] = {{colores::negro, "negro"},
+                     {colores::blanco, "blanco"},
+                     {colores::rojo, "rojo"},
+                     {colores::azul, "azul"},
+                     {colores::grisEtiqueta, "grisEtiqueta"},
+                     {colores::verdeMAT, "verdeMAT"}};
     for (const auto& k : conocidos)
         if (k.color == c)
             *os << " (" << k.nombre << ")";

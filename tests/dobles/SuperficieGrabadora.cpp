@@ -26,7 +26,8 @@ void SuperficieGrabadora::moverA(int x, int y)
 
 void SuperficieGrabadora::lineaA(int x, int y)
 {
-    llamadas.push_back({TipoLlamada::linea, x, y, actualX, actualY, plumas.back().color, plumas.back().ancho, {}, {}, {}});
+    llamadas.push_back(
+        {TipoLlamada::linea, x, y, actualX, actualY, plumas.back().color, plumas.back().ancho, {}, {}, {}});
     actualX = x;
     actualY = y;
 }

@@ -12,7 +12,20 @@
 
 namespace dobles {
 
-enum class TipoLlamada { pluma, restaurarPluma, moverA, linea, pixel, rellenar, colorTexto, fondoTexto, texto, textoCentrado, fuente, restaurarFuente };
+enum class TipoLlamada {
+    pluma,
+    restaurarPluma,
+    moverA,
+    linea,
+    pixel,
+    rellenar,
+    colorTexto,
+    fondoTexto,
+    texto,
+    textoCentrado,
+    fuente,
+    restaurarFuente
+};
 
 // Failures name the call, not its number.
 inline void PrintTo(TipoLlamada t, std::ostream* os)
@@ -25,13 +38,13 @@ inline void PrintTo(TipoLlamada t, std::ostream* os)
 
 struct Llamada {
     TipoLlamada tipo;
-    int x = 0, y = 0;          // point (moverA, pixel, texto) or end point (linea)
-    int x0 = 0, y0 = 0;        // start point of a line
-    marco::Color color{};      // pen, pixel, fill or text colour in force
-    int ancho = 0;             // pen width in force (linea, pluma) or font height (fuente, texto)
+    int x = 0, y = 0;     // point (moverA, pixel, texto) or end point (linea)
+    int x0 = 0, y0 = 0;   // start point of a line
+    marco::Color color{}; // pen, pixel, fill or text colour in force
+    int ancho = 0;        // pen width in force (linea, pluma) or font height (fuente, texto)
     marco::Rect rect{};
     std::string cadena;
-    marco::Color fondo{};      // text background in force (texto, textoCentrado)
+    marco::Color fondo{}; // text background in force (texto, textoCentrado)
 };
 
 // A label drawn in a cell: grey fill followed by centred text in the same rectangle.
@@ -64,7 +77,10 @@ public:
     void limpiar();
 
     // State in force, so the recording can tell what each call looked like.
-    struct Pluma { marco::Color color; int ancho; };
+    struct Pluma {
+        marco::Color color;
+        int ancho;
+    };
     std::vector<Pluma> plumas{{marco::colores::negro, 1}};
     std::vector<int> fuentes{0}; // 0 = the platform's default font
     marco::Color tinta = marco::colores::negro;
@@ -77,8 +93,16 @@ class SuperficieReenvio : public marco::Superficie {
 public:
     explicit SuperficieReenvio(SuperficieGrabadora& destino) : destino(destino) {}
     ~SuperficieReenvio() override;
-    void seleccionarPluma(marco::Color color, int ancho) override { ++plumas; destino.seleccionarPluma(color, ancho); }
-    void restaurarPluma() override { --plumas; destino.restaurarPluma(); }
+    void seleccionarPluma(marco::Color color, int ancho) override
+    {
+        ++plumas;
+        destino.seleccionarPluma(color, ancho);
+    }
+    void restaurarPluma() override
+    {
+        --plumas;
+        destino.restaurarPluma();
+    }
     void moverA(int x, int y) override { destino.moverA(x, y); }
     void lineaA(int x, int y) override { destino.lineaA(x, y); }
     void ponerPixel(int x, int y, marco::Color c) override { destino.ponerPixel(x, y, c); }
@@ -87,8 +111,16 @@ public:
     void colorFondoTexto(marco::Color c) override { destino.colorFondoTexto(c); }
     void texto(int x, int y, const std::string& s) override { destino.texto(x, y, s); }
     void textoCentrado(const marco::Rect& r, const std::string& s) override { destino.textoCentrado(r, s); }
-    void seleccionarFuente(int h) override { ++fuentes; destino.seleccionarFuente(h); }
-    void restaurarFuente() override { --fuentes; destino.restaurarFuente(); }
+    void seleccionarFuente(int h) override
+    {
+        ++fuentes;
+        destino.seleccionarFuente(h);
+    }
+    void restaurarFuente() override
+    {
+        --fuentes;
+        destino.restaurarFuente();
+    }
 
 private:
     SuperficieGrabadora& destino;

@@ -32,7 +32,11 @@ public:
     void alPulsar(std::function<void()> f); // any test code, as one message
 
     std::unique_ptr<marco::Superficie> superficieVentana() override;
-    void invalidar() override { ++invalidaciones; repintePendiente = true; }
+    void invalidar() override
+    {
+        ++invalidaciones;
+        repintePendiente = true;
+    }
     void procesarSiguienteMensaje() override;
     void mensaje(const std::string& texto) override { mensajes.push_back(texto); }
     marco::Tamano tamanoPantalla() const override { return pantalla; }
@@ -52,9 +56,9 @@ public:
     SuperficieGrabadora repintado; // the latest repaint
     int invalidaciones = 0;
     int repintados = 0;
-    int mensajesProcesados = 0;    // one per blocking turn of a step wait
+    int mensajesProcesados = 0; // one per blocking turn of a step wait
     bool repintePendiente = false;
-    bool guionAgotado = false;     // the run waited with nothing left to press
+    bool guionAgotado = false; // the run waited with nothing left to press
     std::vector<std::string> mensajes;
     std::vector<std::string> trazas;
     std::vector<std::string> pasos;

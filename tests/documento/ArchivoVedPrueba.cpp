@@ -26,10 +26,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "dobles/Imagenes.h"
 #include "documento/ArchivosPrueba.h"
 #include "documento/Decodificar.h"
 #include "documento/EscrituraSegura.h"
-#include "dobles/Imagenes.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ using archivosprueba::imagenEnTexto;
 using archivosprueba::leer;
 
 const bool comoRoot = ::geteuid() == 0; // root ignores file permissions
-constexpr uid_t nadie = 65534;           // an ordinary user, for root to become
+constexpr uid_t nadie = 65534;          // an ordinary user, for root to become
 
 void crearSocket(const fs::path& p)
 {
@@ -186,7 +186,7 @@ struct CasoMalo {
     const char* nombre;
     // Makes the file in the test folder (or names one outside it) and gives its path.
     fs::path (*preparar)(const fs::path& carpeta);
-    const char* motivo; // part of the message after the file name
+    const char* motivo;           // part of the message after the file name
     bool necesitaUsuario = false; // root would read it anyway
 };
 
@@ -218,77 +218,85 @@ std::string imagenCon(int posicion, char valor)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, AbrirMalo,
-    testing::Values(
-        CasoMalo{.nombre = "no_existe",
-                 .preparar = [](const fs::path& c) { return c / "falta.ved"; },
-                 .motivo = "el archivo no existe"},
-        CasoMalo{.nombre = "carpeta_inexistente",
-                 .preparar = [](const fs::path& c) { return c / "nada" / "falta.ved"; },
-                 .motivo = "el archivo no existe"},
-        CasoMalo{.nombre = "carpeta",
-                 .preparar = [](const fs::path& c) {
-                     fs::create_directory(c / "carpeta.ved");
-                     return c / "carpeta.ved";
-                 },
-                 .motivo = "es una carpeta"},
-        CasoMalo{.nombre = "sin_permiso",
-                 .preparar = [](const fs::path& c) {
-                     escribir(c / "cerrado.ved", std::string(1024, '\1'));
-                     fs::permissions(c / "cerrado.ved", fs::perms::none);
-                     return c / "cerrado.ved";
-                 },
-                 .motivo = "no tiene permiso",
-                 .necesitaUsuario = true},
-        CasoMalo{.nombre = "tuberia",
-                 .preparar = [](const fs::path& c) {
-                     EXPECT_EQ(::mkfifo((c / "tuberia.ved").c_str(), 0600), 0);
-                     return c / "tuberia.ved";
-                 },
-                 .motivo = "no es un archivo normal, sino una tubería"},
-        CasoMalo{.nombre = "socket",
-                 .preparar = [](const fs::path& c) {
-                     crearSocket(c / "socket.ved");
-                     return c / "socket.ved";
-                 },
-                 .motivo = "no es un archivo normal, sino un socket"},
-        // Devices: one gives bytes without end, one none at all; neither is an image.
-        CasoMalo{.nombre = "dispositivo_sin_fin",
-                 .preparar = [](const fs::path&) { return fs::path("/dev/zero"); },
-                 .motivo = "no es un archivo normal, sino un dispositivo"},
-        CasoMalo{.nombre = "enlace_a_un_dispositivo",
-                 .preparar = [](const fs::path& c) {
-                     fs::create_symlink("/dev/null", c / "nulo.ved");
-                     return c / "nulo.ved";
-                 },
-                 .motivo = "no es un archivo normal, sino un dispositivo"},
-        // Looks regular, but is the kernel's: reading some such files takes data from other programs.
-        CasoMalo{.nombre = "interfaz_del_nucleo",
-                 .preparar = [](const fs::path&) { return fs::path("/proc/self/status"); },
-                 .motivo = "no es un archivo normal, sino una interfaz del núcleo del sistema"},
-        CasoMalo{.nombre = "enlace_roto",
-                 .preparar = [](const fs::path& c) {
-                     fs::create_symlink(c / "nada.ved", c / "roto.ved");
-                     return c / "roto.ved";
-                 },
-                 .motivo = "es un enlace simbólico a un archivo que no existe"},
-        CasoMalo{.nombre = "byte_2",
-                 .preparar = [](const fs::path& c) {
-                     escribir(c / "dos.ved", imagenCon(700, 2));
-                     return c / "dos.ved";
-                 },
-                 .motivo = "no es una imagen de Ved (el byte 701 vale 2"},
-        CasoMalo{.nombre = "byte_255_en_archivo_corto",
-                 .preparar = [](const fs::path& c) {
-                     escribir(c / "corto.ved", std::string(10, '\1') + '\xff');
-                     return c / "corto.ved";
-                 },
-                 .motivo = "el byte 11 vale 255"},
-        CasoMalo{.nombre = "texto",
-                 .preparar = [](const fs::path& c) {
-                     escribir(c / "texto.ved", "#.#.##..\n");
-                     return c / "texto.ved";
-                 },
-                 .motivo = "el byte 1 vale 35"}),
+    testing::Values(CasoMalo{.nombre = "no_existe",
+                             .preparar = [](const fs::path& c) { return c / "falta.ved"; },
+                             .motivo = "el archivo no existe"},
+                    CasoMalo{.nombre = "carpeta_inexistente",
+                             .preparar = [](const fs::path& c) { return c / "nada" / "falta.ved"; },
+                             .motivo = "el archivo no existe"},
+                    CasoMalo{.nombre = "carpeta",
+                             .preparar =
+                                 [](const fs::path& c) {
+                                     fs::create_directory(c / "carpeta.ved");
+                                     return c / "carpeta.ved";
+                                 },
+                             .motivo = "es una carpeta"},
+                    CasoMalo{.nombre = "sin_permiso",
+                             .preparar =
+                                 [](const fs::path& c) {
+                                     escribir(c / "cerrado.ved", std::string(1024, '\1'));
+                                     fs::permissions(c / "cerrado.ved", fs::perms::none);
+                                     return c / "cerrado.ved";
+                                 },
+                             .motivo = "no tiene permiso",
+                             .necesitaUsuario = true},
+                    CasoMalo{.nombre = "tuberia",
+                             .preparar =
+                                 [](const fs::path& c) {
+                                     EXPECT_EQ(::mkfifo((c / "tuberia.ved").c_str(), 0600), 0);
+                                     return c / "tuberia.ved";
+                                 },
+                             .motivo = "no es un archivo normal, sino una tubería"},
+                    CasoMalo{.nombre = "socket",
+                             .preparar =
+                                 [](const fs::path& c) {
+                                     crearSocket(c / "socket.ved");
+                                     return c / "socket.ved";
+                                 },
+                             .motivo = "no es un archivo normal, sino un socket"},
+                    // Devices: one gives bytes without end, one none at all; neither is an image.
+                    CasoMalo{.nombre = "dispositivo_sin_fin",
+                             .preparar = [](const fs::path&) { return fs::path("/dev/zero"); },
+                             .motivo = "no es un archivo normal, sino un dispositivo"},
+                    CasoMalo{.nombre = "enlace_a_un_dispositivo",
+                             .preparar =
+                                 [](const fs::path& c) {
+                                     fs::create_symlink("/dev/null", c / "nulo.ved");
+                                     return c / "nulo.ved";
+                                 },
+                             .motivo = "no es un archivo normal, sino un dispositivo"},
+                    // Looks regular, but is the kernel's: reading some such files takes data from other programs.
+                    CasoMalo{.nombre = "interfaz_del_nucleo",
+                             .preparar = [](const fs::path&) { return fs::path("/proc/self/status"); },
+                             .motivo = "no es un archivo normal, sino una interfaz del núcleo del sistema"},
+                    CasoMalo{.nombre = "enlace_roto",
+                             .preparar =
+                                 [](const fs::path& c) {
+                                     fs::create_symlink(c / "nada.ved", c / "roto.ved");
+                                     return c / "roto.ved";
+                                 },
+                             .motivo = "es un enlace simbólico a un archivo que no existe"},
+                    CasoMalo{.nombre = "byte_2",
+                             .preparar =
+                                 [](const fs::path& c) {
+                                     escribir(c / "dos.ved", imagenCon(700, 2));
+                                     return c / "dos.ved";
+                                 },
+                             .motivo = "no es una imagen de Ved (el byte 701 vale 2"},
+                    CasoMalo{.nombre = "byte_255_en_archivo_corto",
+                             .preparar =
+                                 [](const fs::path& c) {
+                                     escribir(c / "corto.ved", std::string(10, '\1') + '\xff');
+                                     return c / "corto.ved";
+                                 },
+                             .motivo = "el byte 11 vale 255"},
+                    CasoMalo{.nombre = "texto",
+                             .preparar =
+                                 [](const fs::path& c) {
+                                     escribir(c / "texto.ved", "#.#.##..\n");
+                                     return c / "texto.ved";
+                                 },
+                             .motivo = "el byte 1 vale 35"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // The name is looked at once and the file read through what was opened: a
@@ -368,8 +376,7 @@ protected:
     void esperarFalloLimpio(const std::string& ruta, const std::string& motivo)
     {
         EXPECT_FALSE(doc.alGuardarDocumento(ruta));
-        EXPECT_NE(doc.ultimoError().find("No se puede guardar «" + ruta + "»"), std::string::npos)
-            << doc.ultimoError();
+        EXPECT_NE(doc.ultimoError().find("No se puede guardar «" + ruta + "»"), std::string::npos) << doc.ultimoError();
         EXPECT_NE(doc.ultimoError().find(motivo), std::string::npos) << doc.ultimoError();
         EXPECT_TRUE(doc.estaModificado());
         EXPECT_EQ(doc.ruta(), "/ruta/anterior.ved");
@@ -415,9 +422,8 @@ TEST_F(GuardarMalo, EnUnaCarpetaDeSoloLectura)
     };
 
     // A new file needs the folder.
-    EXPECT_EQ(guardar(carpeta / "nueva.ved"),
-              "No se puede guardar «" + (carpeta / "nueva.ved").string()
-                  + "»: no tiene permiso para escribir en esa carpeta.");
+    EXPECT_EQ(guardar(carpeta / "nueva.ved"), "No se puede guardar «" + (carpeta / "nueva.ved").string()
+                                                  + "»: no tiene permiso para escribir en esa carpeta.");
     // A read-only file stays as the user made it.
     fs::permissions(anterior, fs::perms::owner_read);
     EXPECT_NE(guardar(anterior).find("solo lectura"), std::string::npos);
@@ -449,6 +455,7 @@ TEST_F(GuardarMalo, NadaQueNoSeaUnArchivoNormalSeReemplaza)
         fs::file_type tipo;
     };
     const fs::path tuberia = carpeta / "tuberia";
+    // clang-format off
     const std::vector<Caso> casos = {
         {"tuberia", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, "sino una tubería",
          fs::file_type::fifo},
@@ -468,6 +475,7 @@ TEST_F(GuardarMalo, NadaQueNoSeaUnArchivoNormalSeReemplaza)
          },
          "sino una tubería", fs::file_type::symlink},
     };
+    // clang-format on
     ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0);
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);

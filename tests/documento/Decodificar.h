@@ -31,8 +31,8 @@ inline std::string texto(const VectDin<BloqueMAT>& m)
 {
     std::string r;
     for (int i = 0; i < m.numElementos(); ++i)
-        r += (i ? " " : "") + std::string("(") + std::to_string(m[i].fila) + "," + std::to_string(m[i].columna)
-             + ")r" + std::to_string(m[i].radio);
+        r += (i ? " " : "") + std::string("(") + std::to_string(m[i].fila) + "," + std::to_string(m[i].columna) + ")r"
+             + std::to_string(m[i].radio);
     return r;
 }
 
@@ -162,8 +162,8 @@ inline std::string matsEsperados(const Imagen& im)
                 for (int j = -1; j <= 1; ++j)
                     maximo = maximo && d[f][c] >= en(f + i, c + j);
             if (maximo)
-                r += (r.empty() ? "" : " ") + std::string("(") + std::to_string(f) + "," + std::to_string(c)
-                     + ")r" + std::to_string(d[f][c] - 1);
+                r += (r.empty() ? "" : " ") + std::string("(") + std::to_string(f) + "," + std::to_string(c) + ")r"
+                     + std::to_string(d[f][c] - 1);
         }
     return r;
 }

@@ -12,11 +12,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "dobles/Imagenes.h"
 #include "documento/ArchivosPrueba.h"
 #include "documento/Decodificar.h"
 #include "documento/FuentesImagen.h"
 #include "documento/Pbm.h"
-#include "dobles/Imagenes.h"
 
 namespace {
 
@@ -121,12 +121,14 @@ TEST_F(FuentesImagen, ElFormatoLoDaElPrefijoLaExtensionOLaFirma)
     escribir(ruta("b.dat"), "\x89PNG\r\n\x1a\n....");
     escribir(ruta("c.dat"), "BM....");
     escribir(ruta("d.dat"), std::string(1024, '\0'));
+    // clang-format off
     const std::pair<std::string, Formato> casos[] = {
         {"ejemplo:u", Formato::ejemplo}, {"x.ved", Formato::ved},    {"X.PBM", Formato::pbm},
         {"x.Png", Formato::png},         {"x.bmp", Formato::bmp},    {ruta("a.dat"), Formato::pbm},
         {ruta("b.dat"), Formato::png},   {ruta("c.dat"), Formato::bmp}, {ruta("d.dat"), Formato::ved},
         {"/no/existe", Formato::ved},    {"carpeta.png/x", Formato::ved},
     };
+    // clang-format on
     for (const auto& [nombre, formato] : casos)
         EXPECT_EQ(imagenes::formatoDe(nombre), formato) << nombre;
     EXPECT_FALSE(imagenes::formatoPorExtension("x.jpg"));

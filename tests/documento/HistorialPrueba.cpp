@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "documento/Historial.h"
 #include "dobles/Imagenes.h"
+#include "documento/Historial.h"
 
 namespace {
 
@@ -64,7 +64,8 @@ TEST(Historial, LosPasosMasViejosSeOlvidanYConEllosLoGuardado)
     }
     EXPECT_EQ(atras, static_cast<int>(Historial::maximoPasos));
     EXPECT_FALSE(h.enEstadoGuardado()) << "the saved empty image is no longer there";
-    EXPECT_EQ(dobles::textoCeldas(h.imagenActual()), dobles::textoCeldas(con(0, 9))) << "the oldest step kept is the tenth";
+    EXPECT_EQ(dobles::textoCeldas(h.imagenActual()), dobles::textoCeldas(con(0, 9)))
+        << "the oldest step kept is the tenth";
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "documento/Pbm.h"
 #include "dobles/Imagenes.h"
+#include "documento/Pbm.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <random>
 #include <stdexcept>
 
-#include "documento/Decodificar.h"
 #include "dobles/Imagenes.h"
+#include "documento/Decodificar.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "documento/Decodificar.h"
 #include "dobles/Imagenes.h"
+#include "documento/Decodificar.h"
 
 namespace {
 
@@ -14,8 +14,20 @@ using decodificar::texto;
 
 const std::string vacia(32, '.');
 const std::string llena(32, '#');
-std::string alterna() { std::string s; for (int i = 0; i < 32; ++i) s += i % 2 ? '#' : '.'; return s; }
-std::string unoDeCada(int veces, const std::string& trozo) { std::string s; while (veces--) s += trozo; return s; }
+std::string alterna()
+{
+    std::string s;
+    for (int i = 0; i < 32; ++i)
+        s += i % 2 ? '#' : '.';
+    return s;
+}
+std::string unoDeCada(int veces, const std::string& trozo)
+{
+    std::string s;
+    while (veces--)
+        s += trozo;
+    return s;
+}
 // The tree of a row that alternates 0 1 0 1 ...: complete down to single cells.
 std::string arbolAlterno(int lon)
 {
@@ -50,15 +62,15 @@ TEST_P(PorFila, SecuenciaYArbolDeLaFila)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, PorFila,
-    testing::Values(
-        CasoFila{"fondo", vacia, "0 32", "0"},
-        CasoFila{"objeto", llena, "1 32", "1"},
+    testing::Values(CasoFila{"fondo", vacia, "0 32", "0"}, CasoFila{"objeto", llena, "1 32", "1"},
+                    // clang-format off
         CasoFila{"tramo_corto", "..###", "0 2 3 27", "-1 -1 -1 -1 0 1 -1 -1 1 0 0 0 0"},
         CasoFila{"alterna", alterna(), "0" + unoDeCada(32, " 1"), arbolAlterno(32)},
         CasoFila{"empieza_con_objeto", "#", "1 1 31", "-1 -1 -1 -1 -1 1 0 0 0 0 0"},
         CasoFila{"ultima_celda", "...............................#", "0 31 1", "-1 0 -1 0 -1 0 -1 0 -1 0 1"},
         CasoFila{"dos_mitades", "################", "1 16 16", "-1 1 0"},
         CasoFila{"mitad_derecha_partida", "................########........", "0 16 8 8", "-1 0 -1 1 0"}),
+    // clang-format on
     [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoImagen {
@@ -104,22 +116,21 @@ std::vector<std::string> abajoDerecha()
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, PorImagen,
-    testing::Values(
-        CasoImagen{"vacia", {}, "0", ""},
-        CasoImagen{"llena", dobles::imagenEstructurada("lleno"), "1",
-                   "(15,15)r15 (15,16)r15 (16,15)r15 (16,16)r15"},
-        CasoImagen{"celda_en_el_origen", {"#"},
-                   "-1 -1 -1 -1 -1 1" + unoDeCada(15, " 0"), "(0,0)r0"},
-        CasoImagen{"mitad_izquierda", mitadIzquierda(), "-1 1 0 1 0", "*"},
-        CasoImagen{"cuadrado_2x2", {"", "", "", "...##", "...##"}, "", "(3,3)r0 (3,4)r0 (4,3)r0 (4,4)r0"},
-        CasoImagen{"cuadrado_3x3_en_la_esquina", {"###", "###", "###"}, "", "(1,1)r1"},
-        CasoImagen{"cuadrado_3x3_en_medio",
-                   {"", "", "", "", "", "", "", "", "", "",
-                    "....................###", "....................###", "....................###"},
-                   "", "(11,21)r1"},
-        CasoImagen{"cuadrado_3x3_abajo_a_la_derecha", abajoDerecha(), "", "(30,30)r1"},
-        CasoImagen{"espiral", dobles::imagenEstructurada("espiral"), "", "*"},
-        CasoImagen{"cruz", {".#.", "###", ".#."}, "", "(0,1)r0 (1,0)r0 (1,1)r0 (1,2)r0 (2,1)r0"}),
+    testing::Values(CasoImagen{"vacia", {}, "0", ""},
+                    CasoImagen{"llena", dobles::imagenEstructurada("lleno"), "1",
+                               "(15,15)r15 (15,16)r15 (16,15)r15 (16,16)r15"},
+                    CasoImagen{"celda_en_el_origen", {"#"}, "-1 -1 -1 -1 -1 1" + unoDeCada(15, " 0"), "(0,0)r0"},
+                    CasoImagen{"mitad_izquierda", mitadIzquierda(), "-1 1 0 1 0", "*"},
+                    CasoImagen{"cuadrado_2x2", {"", "", "", "...##", "...##"}, "", "(3,3)r0 (3,4)r0 (4,3)r0 (4,4)r0"},
+                    CasoImagen{"cuadrado_3x3_en_la_esquina", {"###", "###", "###"}, "", "(1,1)r1"},
+                    CasoImagen{"cuadrado_3x3_en_medio",
+                               {"", "", "", "", "", "", "", "", "", "", "....................###",
+                                "....................###", "....................###"},
+                               "",
+                               "(11,21)r1"},
+                    CasoImagen{"cuadrado_3x3_abajo_a_la_derecha", abajoDerecha(), "", "(30,30)r1"},
+                    CasoImagen{"espiral", dobles::imagenEstructurada("espiral"), "", "*"},
+                    CasoImagen{"cruz", {".#.", "###", ".#."}, "", "(0,1)r0 (1,0)r0 (1,1)r0 (1,2)r0 (2,1)r0"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Cuaternario, UnTableroDeCeldasDaUnArbolCompletoDe1024Hojas)

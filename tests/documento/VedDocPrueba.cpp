@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "documento/Decodificar.h"
 #include "dobles/Imagenes.h"
 #include "dobles/VentanaGuionada.h"
+#include "documento/Decodificar.h"
 #include "marco/Vista.h"
 
 namespace {

@@ -198,12 +198,23 @@ TEST(Arranque, ConvertirEjemplosYEstadisticasSinPantallaConSusEstados)
         {"de_png_a_ved", {QStringLiteral("--convertir"), png, ved}, 0, "", nullptr},
         {"estadisticas",
          {QStringLiteral("--etiquetar"), QStringLiteral("secuencias"), QStringLiteral("--estadisticas"), ved},
-         0, "\ncomponentes: 1\n", nullptr},
-        {"ejemplo_desconocido", {QStringLiteral("--representaciones"), QStringLiteral("ejemplo:nada")}, 1, "",
+         0,
+         "\ncomponentes: 1\n",
+         nullptr},
+        {"ejemplo_desconocido",
+         {QStringLiteral("--representaciones"), QStringLiteral("ejemplo:nada")},
+         1,
+         "",
          "ved: no hay ningún ejemplo llamado «nada»"},
-        {"entrada_que_falta", {QStringLiteral("--convertir"), carpeta.filePath(QStringLiteral("x.pbm")), ved}, 1,
-         "", "ved: no se puede abrir «"},
-        {"salida_desconocida", {QStringLiteral("--convertir"), ved, QStringLiteral("u.jpg")}, 2, "",
+        {"entrada_que_falta",
+         {QStringLiteral("--convertir"), carpeta.filePath(QStringLiteral("x.pbm")), ved},
+         1,
+         "",
+         "ved: no se puede abrir «"},
+        {"salida_desconocida",
+         {QStringLiteral("--convertir"), ved, QStringLiteral("u.jpg")},
+         2,
+         "",
          "no se sabe convertir"},
     };
     for (const auto& c : casos) {
@@ -256,12 +267,14 @@ TEST_F(ArranqueArchivos, LoQueNoEsUnArchivoNormalSeRechazaEnCadaModo)
     if (QFile::exists(QStringLiteral("/dev/console")))
         entradas << QStringLiteral("/dev/console");
     for (const QString& entrada : entradas) {
+        // clang-format off
         const QStringList modos[] = {
             {QStringLiteral("--representaciones"), entrada},
             {QStringLiteral("--etiquetar"), QStringLiteral("mats"), entrada},
             {QStringLiteral("--exportar"), png, entrada},
             {entrada}, // the window
         };
+        // clang-format on
         for (const QStringList& argumentos : modos) {
             SCOPED_TRACE(argumentos.join(' ').toStdString());
             const Resultado r = ejecutarVed(argumentos);
@@ -276,6 +289,7 @@ TEST_F(ArranqueArchivos, LoQueNoEsUnArchivoNormalSeRechazaEnCadaModo)
 
 TEST_F(ArranqueArchivos, UnResultadoQueNoSePuedeEscribirTerminaConEstado1)
 {
+    // clang-format off
     const QStringList modos[] = {
         {QStringLiteral("--help")},
         {QStringLiteral("--version")},
@@ -283,6 +297,7 @@ TEST_F(ArranqueArchivos, UnResultadoQueNoSePuedeEscribirTerminaConEstado1)
         {QStringLiteral("--etiquetar"), QStringLiteral("arboles"), QStringLiteral("--pasos"), imagen},
         {QStringLiteral("--exportar"), QStringLiteral("-"), imagen},
     };
+    // clang-format on
     const struct {
         const char* nombre;
         std::function<void(QProcess&)> preparar;

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "consola/Consola.h"
-#include "documento/FuentesImagen.h"
 #include "dobles/Imagenes.h"
+#include "documento/FuentesImagen.h"
 
 namespace {
 

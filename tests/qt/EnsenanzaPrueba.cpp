@@ -35,12 +35,14 @@ struct Algoritmo {
     Qt::Key tecla; // with Ctrl
     const char* titulo;
 };
+// clang-format off
 const Algoritmo algoritmos[] = {
     {"secuencias", Qt::Key_1, "secuencias"},
     {"árboles binarios", Qt::Key_2, "árboles binarios"},
     {"MATs", Qt::Key_3, "MATs"},
     {"árboles cuaternarios", Qt::Key_4, "árboles cuaternarios"},
 };
+// clang-format on
 
 class Ensenanza : public Programa {
 protected:
@@ -75,10 +77,12 @@ TEST_F(Ensenanza, CadaTeclaEnCadaAlgoritmo)
             Qt::Key tecla;
             int paso; // where it leads; 0: the last step
         };
+        // clang-format off
         const Paso pasos[] = {
             {Qt::Key_Space, 2},  {Qt::Key_Return, 3}, {Qt::Key_PageDown, 4}, {Qt::Key_Right, 5}, {Qt::Key_Left, 4},
             {Qt::Key_PageUp, 3}, {Qt::Key_Home, 1},   {Qt::Key_I, 3},        {Qt::Key_End, 0},   {Qt::Key_Escape, -1},
         };
+        // clang-format on
         std::vector<std::function<void()>> guionado;
         int esperado = 1; // the start key shows the first step
         for (const Paso& p : pasos) {

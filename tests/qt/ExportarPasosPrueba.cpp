@@ -188,6 +188,7 @@ TEST_F(ExportarPasos, SalidasQueNoSePuedenUsarSeRechazanSinEscribirNada)
         std::string salida, mensaje;
         std::string entrada{};
     };
+    // clang-format off
     const std::vector<Caso> casos = {
         {"pdf_que_es_una_carpeta", ruta("carpeta.pdf"), "es una carpeta"},
         {"pdf_que_es_una_tuberia", ruta("tuberia.pdf"), "no es un archivo normal"},
@@ -199,6 +200,7 @@ TEST_F(ExportarPasos, SalidasQueNoSePuedenUsarSeRechazanSinEscribirNada)
         {"imagen_de_entrada_entre_las_salidas", ruta("entrada"), "«paso-001.png» es la imagen de entrada",
          ruta("entrada/paso-001.png")},
     };
+    // clang-format on
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         consola::Orden o = orden(caso.salida, 2);

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <utility>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -22,11 +22,11 @@
 
 #include "CarpetaExportacion.h"
 #include "Lienzo.h"
-#include "dobles/Imagenes.h"
-#include "recursos.h"
-#include "dobles/Imprimir.h"
 #include "aplicacion/Exportar.h"
+#include "dobles/Imagenes.h"
+#include "dobles/Imprimir.h"
 #include "marco/qt/ImagenVista.h"
+#include "recursos.h"
 #include "vista/VedView.h"
 
 namespace colores = marco::colores;
@@ -83,7 +83,7 @@ TEST_F(Exportar, ImagenDeEdicionIgualALaVentanaEnAmbasDisposiciones)
         EXPECT_TRUE(leida.convertToFormat(QImage::Format_RGB32) == esperada);
 
         const int mX = grande ? 10 : 5, mY = grande ? 40 : 25, c = grande ? 12 : 9;
-        EXPECT_EQ(lienzo::en(leida, mX + 1, mY + 1), colores::negro);         // cell (0, 0)
+        EXPECT_EQ(lienzo::en(leida, mX + 1, mY + 1), colores::negro);                 // cell (0, 0)
         EXPECT_EQ(lienzo::en(leida, mX + 6 * c + 1, mY + 2 * c + 1), colores::negro); // cell (2, 6)
         EXPECT_EQ(lienzo::en(leida, mX + 2 * c + 1, mY + 2 * c + 1), colores::blanco);
         EXPECT_EQ(lienzo::en(leida, mX + 20 * c, mY + 20 * c + 3), colores::rojo);
@@ -108,8 +108,8 @@ TEST_F(Exportar, ResultadoFinalDeCadaEtiquetado)
             const int c = 18;
             for (int f = 0; f < 6; ++f)
                 for (int col = 0; col < 8; ++col) {
-                    const bool objeto = f < static_cast<int>(figura.size())
-                                        && col < static_cast<int>(figura[f].size()) && figura[f][col] == '#';
+                    const bool objeto = f < static_cast<int>(figura.size()) && col < static_cast<int>(figura[f].size())
+                                        && figura[f][col] == '#';
                     const int x = 10 + col * c, y = 40 + f * c;
                     EXPECT_EQ(lienzo::en(img, x + 1, y + 1), objeto ? colores::grisEtiqueta : colores::blanco)
                         << f << "," << col;
@@ -191,8 +191,7 @@ TEST(ExportarFinal, TerminarRetieneLaMismaImagenQuePasoAPaso)
                     SCOPED_TRACE(nombre + ", orden " + std::to_string(representacion) + (adyacencia4 ? ", 4" : ", 8")
                                  + ", ancho " + std::to_string(pantalla.ancho));
                     const QImage terminada = finalCon(filas, representacion, adyacencia4, pantalla, ids::terminar);
-                    const QImage pasoAPaso =
-                        finalCon(filas, representacion, adyacencia4, pantalla, ids::pasoSiguiente);
+                    const QImage pasoAPaso = finalCon(filas, representacion, adyacencia4, pantalla, ids::pasoSiguiente);
                     ASSERT_FALSE(terminada.isNull());
                     EXPECT_TRUE(terminada == pasoAPaso);
                 }
@@ -244,11 +243,13 @@ TEST_F(Exportar, FallosEnEspanolSinArchivoDeSalida)
         std::string entrada, salida, mensaje;
     };
     const std::string png = ruta("nunca.png");
+    // clang-format off
     const std::vector<Caso> casos = {
         {"imagen_que_no_existe", ruta("no-existe.ved"), png, "ved: no se puede abrir"},
         {"carpeta_de_salida_inexistente", ved, ruta("falta/salida.png"), "la carpeta no existe"},
         {"salida_que_es_una_carpeta", ved, dir.path().toStdString(), "es una carpeta"},
     };
+    // clang-format on
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         consola::Orden o = orden(caso.salida);
@@ -281,11 +282,13 @@ TEST_F(Exportar, NuncaSobreAlgoQueNoSeaUnArchivoNiSobreSuPropiaEntrada)
     struct Caso {
         std::string salida, motivo;
     };
+    // clang-format off
     std::vector<Caso> casos = {
         {ved, "es el mismo archivo que la imagen de entrada"},
         {(carpeta / "otro-nombre.ved").string(), "es el mismo archivo que la imagen de entrada"},
         {(carpeta / "enlace.ved").string(), "es el mismo archivo que la imagen de entrada"},
     };
+    // clang-format on
     if (conDispositivo)
         casos.push_back({(carpeta / "nulo").string(), "no es un archivo normal, sino un dispositivo"});
     for (const Caso& caso : casos) {

@@ -11,14 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "documento/FuentesImagen.h"
 #include "dobles/Imagenes.h"
+#include "documento/FuentesImagen.h"
 
 namespace {
 
 constexpr int tam = CVedDoc::tam;
 
-std::string ruta(const QTemporaryDir& d, const char* nombre) { return d.filePath(QString::fromLatin1(nombre)).toStdString(); }
+std::string ruta(const QTemporaryDir& d, const char* nombre)
+{
+    return d.filePath(QString::fromLatin1(nombre)).toStdString();
+}
 
 QByteArray leer(const std::string& r)
 {
@@ -111,12 +114,14 @@ TEST(FormatosImagen, UnPixelMasOscuroQueElGrisMedioEsObjeto)
         const char* nombre;
         QByteArray bytes;
     };
+    // clang-format off
     const Caso casos[] = {
         {"argb.png", codificar(color, "PNG")},
         {"rgb.bmp", codificar(color.convertToFormat(QImage::Format_RGB32), "BMP")},
         {"indexada.png", codificar(color.convertToFormat(QImage::Format_Indexed8), "PNG")},
         {"gris.png", codificar(color.convertToFormat(QImage::Format_Grayscale8), "PNG")},
     };
+    // clang-format on
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
         escribir(ruta(carpeta, k.nombre), k.bytes);
@@ -177,7 +182,8 @@ TEST(FormatosImagen, LoQueNoEsUnaImagenDe32Por32SeRechazaSinCambiarNada)
         QByteArray bytes;
         const char* motivo;
     } casos[] = {
-        {"pequena.png", codificar(pequena, "PNG"), "la imagen mide 31 × 32 píxeles y Ved solo abre imágenes de 32 × 32"},
+        {"pequena.png", codificar(pequena, "PNG"),
+         "la imagen mide 31 × 32 píxeles y Ved solo abre imágenes de 32 × 32"},
         {"grande.bmp", codificar(QImage(64, 48, QImage::Format_RGB32), "BMP"), "mide 64 × 48 píxeles"},
         {"enorme.png", cabeceraPng(100000, 100000), "mide 100000 × 100000 píxeles"},
         {"cortada.png", png.left(png.size() / 2), "dañada"},

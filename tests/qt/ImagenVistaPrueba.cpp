@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "Lienzo.h"
+#include "aplicacion/Exportar.h"
 #include "dobles/Imagenes.h"
 #include "dobles/Imprimir.h"
-#include "aplicacion/Exportar.h"
 #include "marco/qt/ImagenVista.h"
 #include "recursos.h"
 #include "vista/VedView.h"
@@ -35,10 +35,10 @@ struct Disposicion {
     int yLeyenda, xEquivalencias, yEquivalencias;
 };
 
-const Disposicion grande{"grande", {1280, 1024}, 10, 40, 12, 18, 20, 453, 90, 205, 444,
-                         674, 110, 15, 441, 455, 464, 10, 622, 20};
-const Disposicion pequena{"pequena", {800, 600}, 5, 25, 9, 13, 15, 335, 70, 145, 333,
-                          525, 85, 9, 379, 387, 353, 5, 447, 10};
+const Disposicion grande{"grande", {1280, 1024}, 10,  40, 12,  18,  20,  453, 90,  205,
+                         444,      674,          110, 15, 441, 455, 464, 10,  622, 20};
+const Disposicion pequena{"pequena", {800, 600}, 5,  25, 9,   13,  15,  335, 70,  145,
+                          333,       525,        85, 9,  379, 387, 353, 5,   447, 10};
 
 void PrintTo(const Disposicion& d, std::ostream* os)
 {
@@ -87,8 +87,8 @@ protected:
         for (const auto& [px, py] : interior(fila, columna))
             distintos += lienzo::en(img, px, py) != relleno;
         EXPECT_EQ(distintos, 0) << "celda (" << fila << ", " << columna << ") no es " << lienzo::texto(relleno);
-        for (const auto& [px, py] : {std::pair{x, y + m}, std::pair{x + c, y + m}, std::pair{x + m, y},
-                                     std::pair{x + m, y + c}})
+        for (const auto& [px, py] :
+             {std::pair{x, y + m}, std::pair{x + c, y + m}, std::pair{x + m, y}, std::pair{x + m, y + c}})
             EXPECT_EQ(lienzo::en(img, px, py), borde)
                 << "borde de (" << fila << ", " << columna << ") en " << px << "," << py;
     }
@@ -100,8 +100,8 @@ protected:
         EXPECT_EQ(lienzo::en(img, x + 1, y + 1), colores::grisEtiqueta) << fila << "," << columna;
         EXPECT_EQ(lienzo::en(img, x + c - 1, y + c - 1), colores::grisEtiqueta) << fila << "," << columna;
         EXPECT_GT(lienzo::oscuros(img, QRect(x + 1, y + 1, c - 1, c - 1)), 0) << fila << "," << columna;
-        for (const auto& [px, py] : {std::pair{x, y + m}, std::pair{x + c, y + m}, std::pair{x + m, y},
-                                     std::pair{x + m, y + c}})
+        for (const auto& [px, py] :
+             {std::pair{x, y + m}, std::pair{x + c, y + m}, std::pair{x + m, y}, std::pair{x + m, y + c}})
             EXPECT_EQ(lienzo::en(img, px, py), borde) << fila << "," << columna << " en " << px << "," << py;
     }
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "dobles/VentanaGuionada.h"
 #include "dobles/Imprimir.h"
+#include "dobles/VentanaGuionada.h"
 #include "marco/Superficie.h"
 #include "marco/qt/SuperficiePropia.h"
 

@@ -108,7 +108,9 @@ TEST(ProgramaDialogos, LaPreguntaDeGuardarYSusTresRespuestas)
     const struct {
         const char* boton;
         marco::Respuesta respuesta;
-    } casos[] = {{"&Sí", marco::Respuesta::si}, {"&No", marco::Respuesta::no}, {"Cancelar", marco::Respuesta::cancelar}};
+    } casos[] = {{"&Sí", marco::Respuesta::si},
+                 {"&No", marco::Respuesta::no},
+                 {"Cancelar", marco::Respuesta::cancelar}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.boton);
         QString texto;
@@ -141,7 +143,8 @@ TEST(ProgramaDialogos, GuardarComoAnadeLaExtensionYPreguntaAntesDeReemplazar)
         QString pregunta;
         Respondedor r({archivo(QStringLiteral("dibujo")), boton(QStringLiteral("&No"), &pregunta), archivo({})});
         EXPECT_TRUE(dialogos.archivoGuardar(nullptr, propuesto).isEmpty());
-        EXPECT_EQ(pregunta, QStringLiteral("«%1» ya existe.\n¿Desea reemplazarlo?").arg(QDir::toNativeSeparators(ruta)));
+        EXPECT_EQ(pregunta,
+                  QStringLiteral("«%1» ya existe.\n¿Desea reemplazarlo?").arg(QDir::toNativeSeparators(ruta)));
     }
     {
         Respondedor r({archivo(QStringLiteral("dibujo.ved")), boton(QStringLiteral("&Sí"))});
@@ -184,7 +187,8 @@ TEST(ProgramaDialogos, ExportarAnadeLaExtensionDelTipoElegidoYPreguntaAntesDeRee
         QString pregunta;
         Respondedor r({exportar(QStringLiteral("clase")), boton(QStringLiteral("&No"), &pregunta), exportar({})});
         EXPECT_TRUE(dialogos.archivoExportar(nullptr, QStringLiteral("Exportar imagen"), filtros, propuesto).isEmpty());
-        EXPECT_EQ(pregunta, QStringLiteral("«%1» ya existe.\n¿Desea reemplazarlo?").arg(QDir::toNativeSeparators(ruta)));
+        EXPECT_EQ(pregunta,
+                  QStringLiteral("«%1» ya existe.\n¿Desea reemplazarlo?").arg(QDir::toNativeSeparators(ruta)));
     }
 }
 

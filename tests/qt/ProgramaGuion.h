@@ -23,11 +23,11 @@
 #include <string>
 #include <vector>
 
+#include "aplicacion/MainFrm.h"
+#include "aplicacion/Ved.h"
 #include "dobles/Imprimir.h"
 #include "documento/VedDoc.h"
 #include "marco/qt/Dialogos.h"
-#include "aplicacion/MainFrm.h"
-#include "aplicacion/Ved.h"
 #include "marco/qt/VentanaQt.h"
 #include "vista/VedView.h"
 
@@ -41,15 +41,15 @@ public:
     std::deque<QString> guardar; // answers of the save dialog
     std::deque<marco::Respuesta> respuestas;
     QStringList mensajes;
-    QStringList preguntas;  // document names of the save questions
-    QStringList propuestas; // names the save dialog proposed
+    QStringList preguntas;     // document names of the save questions
+    QStringList propuestas;    // names the save dialog proposed
     QStringList carpetasAbrir; // folders the open dialog started in
     int dialogosAbrir = 0;
     int vecesAcercaDe = 0;
     int impresiones = 0;
-    int resolucion = 0; // of the printer the print dialog was given
-    bool apaisada = false; // the page orientation it proposed
-    QString pdf; // where the print dialog sends the page; empty: the user cancels
+    int resolucion = 0;               // of the printer the print dialog was given
+    bool apaisada = false;            // the page orientation it proposed
+    QString pdf;                      // where the print dialog sends the page; empty: the user cancels
     std::deque<QString> salidasPasos; // answers of "Exportar ejecución…"
     QStringList propuestasPasos;
 
@@ -212,8 +212,8 @@ protected:
         // What the toolbar shows is what the actions say.
         const auto* barra = marco().findChild<QToolBar*>(QStringLiteral("barraHerramientas"));
         for (QAction* a : barra->actions())
-            EXPECT_EQ(barra->widgetForAction(a)->isEnabled(), a->isEnabled()) << cuando << ": botón de "
-                                                                               << a->objectName().toStdString();
+            EXPECT_EQ(barra->widgetForAction(a)->isEnabled(), a->isEnabled())
+                << cuando << ": botón de " << a->objectName().toStdString();
     }
 
     // Triggers `arranque` (which starts a run) and plays `pasos` one at a time,
@@ -260,7 +260,7 @@ protected:
 };
 
 // Enabled actions in each state of the labeling cycle (file commands apart).
-inline const std::set<std::string> siempre = {"BarraEstado", "AcercaDe", "Imprimir", "VelocidadLenta",
+inline const std::set<std::string> siempre = {"BarraEstado",     "AcercaDe",        "Imprimir",    "VelocidadLenta",
                                               "VelocidadNormal", "VelocidadRapida", "ModoPregunta"};
 inline std::set<std::string> con(std::set<std::string> a, const std::set<std::string>& b)
 {
@@ -268,11 +268,10 @@ inline std::set<std::string> con(std::set<std::string> a, const std::set<std::st
     return a;
 }
 inline const std::set<std::string> archivo = {"Nuevo", "Abrir", "Guardar", "GuardarComo", "Salir"};
-inline const std::set<std::string> representaciones = {"Secuencias", "ArbolesBinarios", "MATs",
-                                                        "ArbolesCuaternarios"};
+inline const std::set<std::string> representaciones = {"Secuencias", "ArbolesBinarios", "MATs", "ArbolesCuaternarios"};
 inline const std::set<std::string> enEdicion = con(con(siempre, archivo), {"Etiquetar"});
-inline const std::set<std::string> etiquetadoElegido =
-    con(con(con(siempre, archivo), representaciones), {"Editar", "Adyacencia"});
+inline const std::set<std::string> etiquetadoElegido = con(con(con(siempre, archivo), representaciones),
+                                                           {"Editar", "Adyacencia"});
 // With a representation chosen its run can be exported, also while it runs.
 inline const std::set<std::string> enEjecucion =
     con(siempre, {"PasoSiguiente", "Terminar", "Reproducir", "Interrumpir", "ExportarEjecucion"});

@@ -10,8 +10,8 @@
 #include "ProgramaGuion.h"
 #include "aplicacion/ComandosImagen.h"
 #include "aplicacion/PanelComponentes.h"
-#include "documento/FuentesImagen.h"
 #include "dobles/Imagenes.h"
+#include "documento/FuentesImagen.h"
 
 using namespace programa;
 
@@ -173,8 +173,7 @@ TEST_F(ProgramaImagenes, UnEjemploSeAbreSinTituloConSuNotaYNoEntraEnLosRecientes
     // During a run no example opens, like any file.
     pulsar("accionEtiquetar");
     pulsar("accionSecuencias");
-    guion([&] { pulsar("accionTerminar"); },
-          {[&] {
+    guion([&] { pulsar("accionTerminar"); }, {[&] {
               EXPECT_FALSE(accion("accionEjemploTablero")->isEnabled());
               EXPECT_FALSE(accion("accionBorrarImagen")->isEnabled());
               pulsar("accionEjemploTablero");
@@ -211,7 +210,8 @@ TEST_F(ProgramaImagenes, OtrosFormatosSeAbrenSinTituloYLosMalosSeExplican)
     dialogos.abrir = {grande};
     pulsar("accionAbrir");
     ASSERT_EQ(dialogos.mensajes.size(), 1);
-    EXPECT_TRUE(dialogos.mensajes[0].contains(QStringLiteral("mide 40 × 30 píxeles"))) << dialogos.mensajes[0].toStdString();
+    EXPECT_TRUE(dialogos.mensajes[0].contains(QStringLiteral("mide 40 × 30 píxeles")))
+        << dialogos.mensajes[0].toStdString();
     EXPECT_EQ(dibujo(), dobles::textoImagen(espiral));
     EXPECT_EQ(app->recientes().value(0), png);
 }
@@ -249,7 +249,8 @@ TEST_F(ProgramaImagenes, ExportarLaImagenComoPbmYElDibujoComoPngSvgOPdf)
     destino = carpeta.filePath(QStringLiteral("no/existe.png"));
     pulsar("accionExportarImagen");
     ASSERT_EQ(dialogos.mensajes.size(), 1);
-    EXPECT_TRUE(dialogos.mensajes[0].contains(QStringLiteral("la carpeta no existe"))) << dialogos.mensajes[0].toStdString();
+    EXPECT_TRUE(dialogos.mensajes[0].contains(QStringLiteral("la carpeta no existe")))
+        << dialogos.mensajes[0].toStdString();
     destino.clear();
     pulsar("accionExportarImagen"); // cancelled: nothing at all
     EXPECT_EQ(dialogos.mensajes.size(), 1);

@@ -1,8 +1,8 @@
 // The program as a person uses it: the real main window under the offscreen
 // platform, driven through its actions, keys and mouse.
 
-#include <QDragEnterEvent>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -20,9 +20,9 @@
 #include <QUrl>
 
 #include "ProgramaGuion.h"
-#include "dobles/Imagenes.h"
 #include "aplicacion/Botones.h"
 #include "aplicacion/FinSesion.h"
+#include "dobles/Imagenes.h"
 #include "recursos.h"
 
 using namespace programa;
@@ -34,6 +34,7 @@ const QColor blanco(255, 255, 255);
 const QColor gris(200, 200, 200);
 
 // Two components: a run of two cells in row 1 and a single cell at (5, 5).
+// clang-format off
 const std::vector<std::string> dosComponentes = {
     "................................",
     ".##.............................",
@@ -42,6 +43,7 @@ const std::vector<std::string> dosComponentes = {
     "................................",
     ".....#..........................",
 };
+// clang-format on
 
 QString textoPanel(const CMainFrame& m) { return m.panelMensaje().textoMostrado(); }
 
@@ -107,6 +109,7 @@ TEST_F(Programa, BarraDeHerramientasFijaConSusTreceBotones)
         int id;
         const char* indicacion;
     };
+    // clang-format off
     const Boton esperados[] = {
         {"accionEditar", ids::editar, "Editar imagen"},
         {"accionEtiquetar", ids::etiquetar, "Etiquetado de componentes conexas"},
@@ -124,6 +127,7 @@ TEST_F(Programa, BarraDeHerramientasFijaConSusTreceBotones)
         {"accionPasoSiguiente", ids::pasoSiguiente, "Paso siguiente"},
         {"accionTerminar", ids::terminar, "Terminar"},
     };
+    // clang-format on
     const QList<QAction*> botones = barra->actions();
     ASSERT_EQ(botones.size(), 13);
     // Hovering a blank spacer shows nothing (tried before any tooltip is up).
@@ -169,6 +173,7 @@ TEST_F(Programa, MenuConLosTextosEscritosYSusIndicaciones)
         const char* texto;
         const char* indicacion;
     };
+    // clang-format off
     const Entrada esperadas[] = {
         {"menuArchivo", "accionNuevo", "&Nuevo\tCtrl+N", "Crea un nuevo documento"},
         {"menuArchivo", "accionAbrir", "&Abrir...\tCtrl+A", "Abre un documento ya existente"},
@@ -197,6 +202,7 @@ TEST_F(Programa, MenuConLosTextosEscritosYSusIndicaciones)
         {"menuVer", "accionComponentes", "Componentes", nullptr},
         {"menuAyuda", "accionAcercaDe", "&Acerca de Ved...", nullptr},
     };
+    // clang-format on
     // "Edición" comes before "Ver", and the run's own menu between "Ver" and "Ayuda".
     const QList<QAction*> menus = marco().menuBar()->actions();
     ASSERT_EQ(menus.size(), 5);
@@ -402,8 +408,7 @@ TEST_F(Programa, TerminarEnCadaRepresentacion)
         SCOPED_TRACE(modo);
         pulsar(modo);
         comprobarHabilitadas(enEjecucion, "representación elegida");
-        guion([&] { pulsar("accionTerminar"); },
-              {[&] {
+        guion([&] { pulsar("accionTerminar"); }, {[&] {
                   EXPECT_EQ(vista().resultadoFinal, 1);
                   comprobarHabilitadas(enEjecucion, "resultado final");
                   EXPECT_EQ(colorCelda(1, 2), gris);

@@ -109,7 +109,7 @@ TEST(SuperficieQt, PlumasYFuentesSeApilan)
         s.lineaA(10, 1); // red again, width 1
         s.restaurarPluma();
         s.moverA(0, 5);
-        s.lineaA(10, 5); // the initial black pen
+        s.lineaA(10, 5);    // the initial black pen
         s.restaurarPluma(); // nothing left to restore: the initial pen stays
         s.moverA(0, 9);
         s.lineaA(10, 9);
@@ -301,12 +301,14 @@ TEST(SuperficieQt, TextoDeEtiquetaGuardadoDaLosMismosPixeles)
         QTransform t;
         QImage::Format formato;
     };
+    // clang-format off
     const Plano planos[] = {
         {"imagen", QTransform(), QImage::Format_RGB32},
         {"desplazada", QTransform::fromTranslate(3, -2), QImage::Format_RGB32},
         {"premultiplicada", QTransform(), QImage::Format_ARGB32_Premultiplied},
         {"escalada", QTransform::fromScale(2, 2), QImage::Format_RGB32}, // drawn afresh, as on a printer
     };
+    // clang-format on
     // A base that is not uniform, so any pixel touched outside the box would show.
     QImage rayada(64, 80, QImage::Format_RGB32);
     for (int y = 0; y < rayada.height(); ++y)
@@ -319,8 +321,8 @@ TEST(SuperficieQt, TextoDeEtiquetaGuardadoDaLosMismosPixeles)
                 for (const marco::Rect& celda : celdas)
                     for (const bool centrado : {true, false})
                         for (const bool gris : {true, false}) {
-                            SCOPED_TRACE(std::string(plano.nombre) + " altura " + std::to_string(altura) + " «"
-                                         + texto + "» en " + std::to_string(celda.izquierda) + ","
+                            SCOPED_TRACE(std::string(plano.nombre) + " altura " + std::to_string(altura) + " «" + texto
+                                         + "» en " + std::to_string(celda.izquierda) + ","
                                          + std::to_string(celda.arriba) + (centrado ? " centrado" : "")
                                          + (gris ? " gris" : ""));
                             const QImage base = rayada.convertToFormat(plano.formato);

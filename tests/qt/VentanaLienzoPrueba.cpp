@@ -153,11 +153,13 @@ TEST_F(VentanaLienzo, ElRatonLlegaEnCoordenadasDelDibujo)
     QTest::mousePress(&lienzo(), Qt::MiddleButton, {}, QPoint(50, 50)); // not the view's
     QTest::mouseRelease(&lienzo(), Qt::MiddleButton, {}, QPoint(50, 50));
 
+    // clang-format off
     const std::vector<Evento> esperados = {
         {'p', marco::Boton::izquierdo, 7, 9},   {'m', marco::Boton::izquierdo, 30, 11},
         {'s', marco::Boton::izquierdo, 30, 11}, {'p', marco::Boton::derecho, 100, 70},
         {'s', marco::Boton::derecho, 101, 71},
     };
+    // clang-format on
     EXPECT_EQ(vista.eventos, esperados);
     EXPECT_EQ(tratados, 5);
 }

@@ -21,12 +21,14 @@ struct Algoritmo {
 
 void PrintTo(const Algoritmo& a, std::ostream* os) { *os << a.nombre; }
 
+// clang-format off
 const Algoritmo algoritmos[] = {
     {"Secuencias", modoSecuencias, ids::secuencias, 1},
     {"ArbolesBinarios", modoArbolesBinarios, ids::arbolesBinarios, 2},
     {"MATs", modoMATs, ids::mats, 0},
     {"Cuaternario", modoCuaternario, ids::arbolesCuaternarios, 2},
 };
+// clang-format on
 
 class Componentes : public ::testing::TestWithParam<Algoritmo> {
 protected:
@@ -84,8 +86,7 @@ TEST_P(Componentes, ImagenesAleatorias)
 {
     for (double densidad : {0.1, 0.3, 0.45, 0.55, 0.65, 0.8, 0.95})
         for (unsigned semilla = 1; semilla <= 15; ++semilla) {
-            const std::string nombre =
-                "densidad " + std::to_string(densidad) + ", semilla " + std::to_string(semilla);
+            const std::string nombre = "densidad " + std::to_string(densidad) + ", semilla " + std::to_string(semilla);
             // One failing image says enough; the rest would repeat it.
             if (!comprobar(nombre, [&](CVedDoc& doc) { dobles::prepararAleatoria(doc, semilla, densidad); }))
                 return;

@@ -23,6 +23,7 @@ std::string habilitados(const CVedView& v)
         const char* nombre;
         std::vector<int> ids;
     };
+    // clang-format off
     const std::vector<Grupo> grupos = {
         {"R", {ids::secuencias, ids::arbolesBinarios, ids::mats, ids::arbolesCuaternarios}},
         {"Ed", {ids::editar}},
@@ -31,6 +32,7 @@ std::string habilitados(const CVedView& v)
         {"PT", {ids::pasoSiguiente, ids::terminar}},
         {"A", {ids::salir, ids::nuevo, ids::abrir, ids::guardar, ids::guardarComo, 57616, 57617, 57618, 57619}},
     };
+    // clang-format on
     std::string s;
     for (const Grupo& g : grupos) {
         int n = 0;
@@ -79,6 +81,7 @@ TEST(ControlEjecucion, CicloDeHabilitacion)
     b.vista.ejecutar(ids::editar);
     mirar("editando otra vez");
 
+    // clang-format off
     const std::vector<std::string> esperado = {
         "construida: Et A modo 0",
         "etiquetado elegido: R Ed Ad A modo -1",
@@ -93,6 +96,7 @@ TEST(ControlEjecucion, CicloDeHabilitacion)
         "terminada tras Terminar: R Ed Ad A modo 3",
         "editando otra vez: Et A modo 0",
     };
+    // clang-format on
     EXPECT_EQ(visto, esperado);
     EXPECT_EQ(b.doc.adyacencia4, 0);
     EXPECT_FALSE(b.ventana.guionAgotado);
@@ -141,11 +145,12 @@ TEST(ControlEjecucion, EsperaDePaso)
     struct Caso {
         const char* nombre;
         unsigned char ejecutando = 0, terminar = 0, siguiente = 0, resultado = 0; // the flags before the wait
-        int turnosVacios = 0;    // messages that change nothing before the press
-        bool pulsarPaso = false; // then press "Paso siguiente"
-        int mensajes = 0;        // turns of the loop
+        int turnosVacios = 0;                                     // messages that change nothing before the press
+        bool pulsarPaso = false;                                  // then press "Paso siguiente"
+        int mensajes = 0;                                         // turns of the loop
         unsigned char siguienteDespues = 0, resultadoDespues = 0; // the flags after it
     };
+    // clang-format off
     const Caso casos[] = {
         {.nombre = "sin ejecucion", .mensajes = 0},
         {.nombre = "paso ya pedido", .ejecutando = 1, .siguiente = 1, .mensajes = 0},
@@ -154,6 +159,7 @@ TEST(ControlEjecucion, EsperaDePaso)
         {.nombre = "espera final pese a Terminar", .ejecutando = 1, .terminar = 1, .resultado = 1,
          .turnosVacios = 1, .pulsarPaso = true, .mensajes = 2, .siguienteDespues = 1},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Banco b;
@@ -228,12 +234,14 @@ TEST(ControlEjecucion, AbandonarDesdeUnPasoYDesdeLaEsperaFinal)
     };
     // Image with four object runs (mode 1: waits after the first at runs 2..4,
     // before the final labels, the hold) and four single-cell blocks (mode 3: two waits each).
+    // clang-format off
     const Caso casos[] = {
         {.nombre = "secuencias, en un paso", .modo = modoSecuencias, .pasosAntes = 1, .mensajes = 2},
         {.nombre = "secuencias, en la espera final", .modo = modoSecuencias, .pasosAntes = 4, .mensajes = 5},
         {.nombre = "MATs, entre verde y relleno", .modo = modoMATs, .pasosAntes = 0, .mensajes = 1},
         {.nombre = "MATs, en la espera final", .modo = modoMATs, .pasosAntes = 8, .mensajes = 9},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Banco b;
@@ -271,12 +279,14 @@ TEST(ControlEjecucion, DescribeCadaPausaYElFinal)
     b.ventana.alPulsar([&] { EXPECT_EQ(dobles::textoEnPantalla(b.vista), b.ventana.pasos.back()); });
     b.ventana.pulsar(Accion::paso, 2);
     b.vista.ejecutar(ids::pasoSiguiente);
+    // clang-format off
     const std::vector<std::string> esperado = {
         "Fila 0, columna 0: el tramo recibe la etiqueta nueva 1.",
         "Resolución de equivalencias: 1 componente; etiqueta final 1.",
         "Fin del etiquetado: la imagen vuelve a mostrarse sin etiquetas.",
         "",
     };
+    // clang-format on
     EXPECT_EQ(b.ventana.pasos, esperado);
     EXPECT_EQ(b.vista.pasoEnPantalla(), nullptr);
 }
@@ -313,6 +323,7 @@ TEST(ControlEjecucion, UnEventoPorEsperaConSusHechos)
         const char* eventos; // "|" between events, facts by code
         std::vector<int> finales;
     };
+    // clang-format off
     const Caso casos[] = {
         {"secuencias", ids::secuencias, false, "T+|T+|T^ E|R|F", {1}},
         {"arboles", ids::arbolesBinarios, false, "H+|H+|H+ E|H<|E R|F", {2}},
@@ -321,6 +332,7 @@ TEST(ControlEjecucion, UnEventoPorEsperaConSusHechos)
         {"secuencias con Terminar", ids::secuencias, true, "R|F", {1}},
         {"cuaternario con Terminar", ids::arbolesCuaternarios, true, "R|F", {2}},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Banco b;
@@ -356,16 +368,17 @@ TEST(ControlEjecucion, IrAlPasoEInterrumpir)
 {
     struct Caso {
         const char* nombre;
-        bool terminar;   // the run starts with "Terminar"
-        int pasosAntes;  // presses before the order
+        bool terminar;  // the run starts with "Terminar"
+        int pasosAntes; // presses before the order
         std::function<void(CVedView&)> orden;
         std::vector<int> numeros; // of the steps told, the end of the run included
-        int modo;        // after the run
+        int modo;                 // after the run
         bool abandonado;
     };
     const auto ir = [](int paso) { return [paso](CVedView& v) { v.irAlPaso(paso); }; };
     const auto interrumpir = [](CVedView& v) { v.ejecutar(ids::interrumpir); };
     // Four runs: four pauses, the final hold, the end.
+    // clang-format off
     const Caso casos[] = {
         {"del paso 4 al 2", false, 3, ir(2), {1, 2, 3, 4, 2, 3, 4, 5, 6}, modoSecuencias, false},
         {"de la espera final al 1", false, 4, ir(1), {1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 6}, modoSecuencias, false},
@@ -380,6 +393,7 @@ TEST(ControlEjecucion, IrAlPasoEInterrumpir)
          },
          {1, 2}, modoSecuencias, true},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Banco b;

@@ -72,6 +72,7 @@ TEST(Cuadricula, LineasRojasExactasEnAmbasDisposiciones)
         int fila;                     // selected row
         std::vector<Segmento> recuadro;
     };
+    // clang-format off
     const std::vector<Caso> casos = {
         {"grande, edicion", grande, modoEdicion, 10, 40, 12, 394, 424, 404, 20, 5,
          {{10, 100, 394, 100}, {10, 112, 394, 112}, {10, 100, 10, 112}, {394, 100, 394, 112}}},
@@ -80,6 +81,7 @@ TEST(Cuadricula, LineasRojasExactasEnAmbasDisposiciones)
         {"grande, etiquetado", grande, modoEtiquetado, 10, 40, 18, 586, 616, 0, 0, 5, {}},
         {"pequena, cuaternario", pequena, modoCuaternario, 5, 25, 13, 421, 441, 0, 0, 5, {}},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Banco b(c.pantalla);
@@ -164,6 +166,7 @@ TEST(Cuadricula, PintarCeldaSoloEnInterioresDeCelda)
         int x, y;
         int fila, columna; // -1: the point is not in a cell
     };
+    // clang-format off
     const Caso casos[] = {
         {"primer pixel interior", grande, 11, 41, 0, 0},
         {"ultimo pixel interior", grande, 21, 51, 0, 0},
@@ -183,6 +186,7 @@ TEST(Cuadricula, PintarCeldaSoloEnInterioresDeCelda)
         {"pequena, ultima celda", pequena, 292, 312, 31, 31},
         {"pequena, borde derecho", pequena, 293, 30, -1, -1},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Banco b(c.pantalla);
@@ -212,6 +216,7 @@ TEST(Cuadricula, ElegirFilaEnLaColumnaDelSelector)
         int x, y;
         int fila; // -1: not in the selector column
     };
+    // clang-format off
     const Caso casos[] = {
         {"borde izquierdo incluido", grande, 404, 41, 0},
         {"borde derecho incluido", grande, 424, 41, 0},
@@ -227,6 +232,7 @@ TEST(Cuadricula, ElegirFilaEnLaColumnaDelSelector)
         {"pequena, ultima fila", pequena, 318, 312, 31},
         {"pequena, fuera", pequena, 319, 26, -1},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Banco b(c.pantalla);

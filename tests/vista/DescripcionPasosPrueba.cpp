@@ -23,6 +23,7 @@ TEST(DescripcionPasos, UnaFrasePorTipoDeHecho)
         HechoPaso hecho;
         const char* frase;
     };
+    // clang-format off
     const Caso casos[] = {
         {"tramo nuevo",
          {.tipo = TipoHecho::tramoEtiquetaNueva, .fila = 3, .columna = 4, .ultimaColumna = 4, .etiqueta = 2},
@@ -85,6 +86,7 @@ TEST(DescripcionPasos, UnaFrasePorTipoDeHecho)
         {"equivalencia", {.tipo = TipoHecho::equivalencia, .equivalencia = Par(2, 3)}, "Equivalencia anotada: (2, 3)."},
         {"fin", {.tipo = TipoHecho::finEtiquetado}, "Fin del etiquetado: la imagen vuelve a mostrarse sin etiquetas."},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         EXPECT_EQ(descripcion::describir(evento({c.hecho})), c.frase);
@@ -129,6 +131,7 @@ TEST(DescripcionPasos, ResumenFinal)
         std::vector<int> finales;
         const char* frase;
     };
+    // clang-format off
     const Caso casos[] = {
         {modoSecuencias, {}, "Resolución de equivalencias: no hay componentes."},
         {modoArbolesBinarios, {2}, "Resolución de equivalencias: 1 componente; etiqueta final 2."},
@@ -139,6 +142,7 @@ TEST(DescripcionPasos, ResumenFinal)
         {modoMATs, {}, "Etiquetado terminado: no hay componentes."},
         {modoMATs, {1, 3}, "Etiquetado terminado: 2 componentes; etiquetas finales 1 y 3."},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.frase);
         EXPECT_EQ(descripcion::describir(evento({{.tipo = TipoHecho::resumenFinal}}, c.modo, c.finales)), c.frase);

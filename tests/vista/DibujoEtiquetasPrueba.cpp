@@ -19,7 +19,8 @@ struct Banco : dobles::Banco {
     explicit Banco(marco::Tamano pantalla = dobles::pantallaGrande) : dobles::Banco(pantalla) { celdaDeEtiquetado(); }
     std::string celdas(const dobles::SuperficieGrabadora& s) const
     {
-        return dobles::textoCeldas(dobles::celdasDibujadas(s.etiquetas(), vista.margenX, vista.margenY, vista.tamCelda));
+        return dobles::textoCeldas(
+            dobles::celdasDibujadas(s.etiquetas(), vista.margenX, vista.margenY, vista.tamCelda));
     }
 };
 
@@ -28,8 +29,8 @@ TEST(DibujoEtiquetas, AlturaDeLetraPorEtiquetaYDisposicion)
     struct Caso {
         int etiqueta, grande, pequena;
     };
-    const Caso casos[] = {{7, 14, 12}, {-3, 14, 12}, {9, 14, 12}, {10, 13, 10}, {42, 13, 10},
-                          {99, 13, 10}, {100, 12, 9},  {123, 12, 9}, {512, 12, 9}};
+    const Caso casos[] = {{7, 14, 12},  {-3, 14, 12}, {9, 14, 12},  {10, 13, 10}, {42, 13, 10},
+                          {99, 13, 10}, {100, 12, 9}, {123, 12, 9}, {512, 12, 9}};
     for (const Caso& c : casos) {
         EXPECT_EQ(CVedView::alturaFuenteEtiqueta(c.etiqueta, true), c.grande) << c.etiqueta;
         EXPECT_EQ(CVedView::alturaFuenteEtiqueta(c.etiqueta, false), c.pequena) << c.etiqueta;
@@ -45,6 +46,7 @@ TEST(DibujoEtiquetas, UnaEtiquetaEnElInteriorDeSuCelda)
         marco::Rect rect;
         int altura;
     };
+    // clang-format off
     const Caso casos[] = {
         {{1280, 1024}, 0, 0, 7, {11, 41, 28, 58}, 14},
         {{1280, 1024}, 31, 31, 42, {569, 599, 586, 616}, 13},
@@ -52,6 +54,7 @@ TEST(DibujoEtiquetas, UnaEtiquetaEnElInteriorDeSuCelda)
         {{1023, 768}, 2, 3, 123, {45, 52, 57, 64}, 9},
         {{1024, 767}, 0, 0, 5, {6, 26, 18, 38}, 12},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.etiqueta);
         Banco b(c.pantalla);
@@ -124,10 +127,12 @@ TEST(DibujoEtiquetas, BloqueMATEnVivo)
         int xL, yT, xR, yB;
         std::string celdas;
     };
+    // clang-format off
     const Caso casos[] = {
         {{5, 5, 1}, 82, 112, 136, 166, "4,4=7 4,5=7 4,6=7 5,4=7 5,5=7 5,6=7 6,4=7 6,5=7 6,6=7"},
         {{0, 31, 0}, 568, 40, 586, 58, "0,31=7"}, // radius 0: the cell's own border
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.celdas);
         BancoMAT b({c.bloque});
@@ -152,7 +157,8 @@ TEST(DibujoEtiquetas, BloqueMATEnVivo)
             EXPECT_EQ(lineas[k].color, k < 4 ? marco::colores::verdeMAT : marco::colores::rojo);
             EXPECT_EQ(lineas[k].ancho, 1);
             EXPECT_EQ(std::vector<int>({lineas[k].x0, lineas[k].y0, lineas[k].x, lineas[k].y}),
-                      std::vector<int>({puntos[k % 4][0], puntos[k % 4][1], puntos[k % 4 + 1][0], puntos[k % 4 + 1][1]}));
+                      std::vector<int>(
+                          {puntos[k % 4][0], puntos[k % 4][1], puntos[k % 4 + 1][0], puntos[k % 4 + 1][1]}));
         }
         EXPECT_EQ(b.ventana.enVivo.plumas.size(), 1u);
     }
@@ -202,12 +208,14 @@ TEST(DibujoEtiquetas, LeyendaDeAdyacencia)
         std::string texto;
         int x, y;
     };
+    // clang-format off
     const Caso casos[] = {
         {{1280, 1024}, -1, 1, "4-adyacencia", 10, 10},
         {{1280, 1024}, 3, 0, "8-adyacencia", 10, 10},
         {{800, 800}, 1, 1, "4-adyacencia", 5, 5},
         {{1280, 1024}, 0, 1, "", 0, 0},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         Banco b(c.pantalla);
         b.doc.modo = c.modo;

@@ -27,6 +27,7 @@ TEST(Disposicion, LaPantallaEligeLaDisposicionYSusMedidas)
         int margenX, margenY, anchoSelector, tamCelda, xSelector;
         marco::Tamano extension;
     };
+    // clang-format off
     const Caso casos[] = {
         {{1024, 768}, true, 10, 40, 20, 12, 404, {1000, 625}},
         {{1920, 1080}, true, 10, 40, 20, 12, 404, {1000, 625}},
@@ -34,6 +35,7 @@ TEST(Disposicion, LaPantallaEligeLaDisposicionYSusMedidas)
         {{1024, 767}, false, 5, 25, 15, 9, 303, {775, 470}},
         {{800, 800}, false, 5, 25, 15, 9, 303, {775, 470}},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.pantalla.ancho) + "x" + std::to_string(c.pantalla.alto));
         Banco b(c.pantalla);
@@ -59,11 +61,13 @@ TEST(Disposicion, CeldaPorModoYMargenesFijos)
         int modo;
         int tamCelda;
     };
+    // clang-format off
     const Caso casos[] = {
         {{1024, 768}, modoEdicion, 12},  {{1024, 768}, modoEtiquetado, 18}, {{1024, 768}, modoSecuencias, 18},
         {{1024, 768}, modoMATs, 18},     {{1024, 768}, modoCuaternario, 18}, {{1023, 768}, modoEdicion, 9},
         {{1023, 768}, modoEtiquetado, 13}, {{1023, 768}, modoArbolesBinarios, 13},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE("modo " + std::to_string(c.modo) + ", ancho " + std::to_string(c.pantalla.ancho));
         Banco b(c.pantalla);
@@ -184,7 +188,8 @@ TEST(Disposicion, EjecutandoEtiquetasYPanelDespuesDeLaCuadricula)
     const int ultimaNegra =
         ultima(s, [](const Llamada& l) { return l.tipo == TipoLlamada::rellenar && l.color == marco::colores::negro; });
     const int primeraEtiqueta = primera(s, [](const Llamada& l) { return l.tipo == TipoLlamada::textoCentrado; });
-    const int encabezado = primera(s, [](const Llamada& l) { return l.tipo == TipoLlamada::texto && l.cadena == "Equivalencias"; });
+    const int encabezado =
+        primera(s, [](const Llamada& l) { return l.tipo == TipoLlamada::texto && l.cadena == "Equivalencias"; });
     ASSERT_GE(primeraEtiqueta, 0);
     ASSERT_GE(encabezado, 0);
     EXPECT_LT(ultimaNegra, primeraEtiqueta);
@@ -197,7 +202,8 @@ TEST(Disposicion, EjecutandoEtiquetasYPanelDespuesDeLaCuadricula)
         b.doc.etiqMATs.insertar(0);
     s.limpiar();
     b.vista.dibujar(s);
-    EXPECT_EQ(primera(s, [](const Llamada& l) { return l.tipo == TipoLlamada::texto && l.cadena == "Equivalencias"; }), -1);
+    EXPECT_EQ(primera(s, [](const Llamada& l) { return l.tipo == TipoLlamada::texto && l.cadena == "Equivalencias"; }),
+              -1);
 }
 
 TEST(Disposicion, ElRepintadoDevuelveLaPlumaConLaQueEmpezo)

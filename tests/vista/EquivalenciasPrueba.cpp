@@ -129,8 +129,9 @@ TEST(Equivalencias, LaResolucionRapidaRepiteLaEscrita)
                 if (p == bb)
                     p = a;
         });
-        const std::vector<int> finales =
-            b.vista.resolverEquivalencias([&](int a, int bb) { rapidos.push_back({a, bb}); });
+        const std::vector<int> finales = b.vista.resolverEquivalencias([&](int a, int bb) {
+            rapidos.push_back({a, bb});
+        });
         ASSERT_EQ(rapidos, escritos) << "prueba " << prueba;
         for (int p = 0; p <= n; ++p)
             ASSERT_EQ(CVedView::etiquetaFinal(finales, p), piezas[p]) << "prueba " << prueba << ", etiqueta " << p;
@@ -162,9 +163,9 @@ TEST(Equivalencias, EtiquetasFinalesComoLasDelProcedimientoEscrito)
     struct Algoritmo {
         int modo, orden;
     };
-    for (const Algoritmo alg : {Algoritmo{modoSecuencias, ids::secuencias},
-                                Algoritmo{modoArbolesBinarios, ids::arbolesBinarios},
-                                Algoritmo{modoCuaternario, ids::arbolesCuaternarios}})
+    for (const Algoritmo alg :
+         {Algoritmo{modoSecuencias, ids::secuencias}, Algoritmo{modoArbolesBinarios, ids::arbolesBinarios},
+          Algoritmo{modoCuaternario, ids::arbolesCuaternarios}})
         for (const bool adyacencia4 : {true, false})
             for (const auto& [nombre, filas] : imagenes) {
                 SCOPED_TRACE(nombre + ", modo " + std::to_string(alg.modo) + (adyacencia4 ? ", 4" : ", 8"));
@@ -191,11 +192,8 @@ TEST(Equivalencias, EtiquetasFinalesComoLasDelProcedimientoEscrito)
                             poner(h.fila, h.columna, 1, h.ultimaColumna - h.columna + 1, h.etiqueta);
                             break;
                         case TipoHecho::hojaCuaternarioNueva:
-                        case TipoHecho::vecinaTomaEtiqueta:
-                            poner(h.fila, h.columna, h.lado, h.lado, h.etiqueta);
-                            break;
-                        default:
-                            break;
+                        case TipoHecho::vecinaTomaEtiqueta: poner(h.fila, h.columna, h.lado, h.lado, h.etiqueta); break;
+                        default: break;
                         }
                 for (int f = 0; f < CVedDoc::tam; ++f)
                     for (int c = 0; c < CVedDoc::tam; ++c)
@@ -326,12 +324,14 @@ TEST(Equivalencias, TituloDesdeElPrincipioDeLaEjecucion)
         int orden;
         bool titulo;
     };
+    // clang-format off
     const Caso casos[] = {
         {"secuencias", ids::secuencias, true},
         {"arboles", ids::arbolesBinarios, true},
         {"cuaternario", ids::arbolesCuaternarios, true},
         {"MATs", ids::mats, false},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         for (const marco::Tamano pantalla : {dobles::pantallaGrande, marco::Tamano{800, 600}}) {

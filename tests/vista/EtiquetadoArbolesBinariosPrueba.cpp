@@ -54,7 +54,7 @@ struct Caso {
     const char* nombre;
     Filas imagen;
     bool adyacencia4;
-    Tabla tabla;  // as recorded, in order
+    Tabla tabla; // as recorded, in order
     Filas finales;
 };
 
@@ -77,39 +77,49 @@ TEST_P(CasosArboles, EtiquetasYEquivalencias)
 
 const std::string llena(CVedDoc::tam, '#');
 
-INSTANTIATE_TEST_SUITE_P(
-    Arboles, CasosArboles,
-    ::testing::Values(
-        // Separate pieces of row 0 take 2, 3, ...
-        Caso{"cuentaDesdeDos", {"#.#"}, true, {}, {"2.3"}},
-        // A single leaf under a split row, its pieces met from right to left: the
-        // first is background and gives a new label (3, so the leaves of row 0
-        // labelled by their left neighbours took none); each labelled piece after
-        // it becomes an equivalence, the same pair as often as it is met.
-        Caso{"filaUniformeBajoFilaPartida", {"#######", llena}, true, {{2, 3}, {2, 3}, {2, 3}},
-             {"2222222", std::string(CVedDoc::tam, '2')}},
-        // The rightmost piece above decides (4), then 3 and 2 are met in that order.
-        Caso{"deDerechaAIzquierda", {fila({0, 2, 31}), llena}, true, {{3, 4}, {2, 4}},
-             {"2.2" + std::string(28, '.') + "2", std::string(CVedDoc::tam, '2')}},
-        Caso{"diagonalCon4NoSeBusca", {"#", ".#"}, true, {}, {"2", ".3"}},
-        Caso{"diagonalArribaIzquierda", {"#", ".#"}, false, {{2, 3}}, {"2", ".2"}},
-        Caso{"diagonalArribaDerecha", {".#", "#"}, false, {{2, 3}}, {".2", "2"}},
-        // Columns 0 and 31 have no neighbour beyond the border, above or in the row.
-        Caso{"sinVecinosTrasLosBordes", {fila({0, 31}), fila({0, 31})}, false, {},
-             {"2..............................3", "2..............................3"}}),
-    [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Arboles, CasosArboles,
+                         ::testing::Values(
+                             // Separate pieces of row 0 take 2, 3, ...
+                             Caso{"cuentaDesdeDos", {"#.#"}, true, {}, {"2.3"}},
+                             // A single leaf under a split row, its pieces met from right to left: the
+                             // first is background and gives a new label (3, so the leaves of row 0
+                             // labelled by their left neighbours took none); each labelled piece after
+                             // it becomes an equivalence, the same pair as often as it is met.
+                             Caso{"filaUniformeBajoFilaPartida",
+                                  {"#######", llena},
+                                  true,
+                                  {{2, 3}, {2, 3}, {2, 3}},
+                                  {"2222222", std::string(CVedDoc::tam, '2')}},
+                             // The rightmost piece above decides (4), then 3 and 2 are met in that order.
+                             Caso{"deDerechaAIzquierda",
+                                  {fila({0, 2, 31}), llena},
+                                  true,
+                                  {{3, 4}, {2, 4}},
+                                  {"2.2" + std::string(28, '.') + "2", std::string(CVedDoc::tam, '2')}},
+                             Caso{"diagonalCon4NoSeBusca", {"#", ".#"}, true, {}, {"2", ".3"}},
+                             Caso{"diagonalArribaIzquierda", {"#", ".#"}, false, {{2, 3}}, {"2", ".2"}},
+                             Caso{"diagonalArribaDerecha", {".#", "#"}, false, {{2, 3}}, {".2", "2"}},
+                             // Columns 0 and 31 have no neighbour beyond the border, above or in the row.
+                             Caso{"sinVecinosTrasLosBordes",
+                                  {fila({0, 31}), fila({0, 31})},
+                                  false,
+                                  {},
+                                  {"2..............................3", "2..............................3"}}),
+                         [](const ::testing::TestParamInfo<Caso>& info) { return std::string(info.param.nombre); });
 
 TEST(CaminosArboles, VecinosDelMismoTamano)
 {
     struct Fila {
         std::string camino, izquierdo, derecho; // "-": no neighbour on that side
     };
+    // clang-format off
     const std::vector<Fila> casos = {
         {"", "-", "-"},         {"i", "-", "d"},          {"d", "i", "-"},
         {"iii", "-", "iid"},    {"ddd", "ddi", "-"},      {"id", "ii", "di"},
         {"di", "id", "dd"},     {"idii", "iidd", "idid"}, {"iiddd", "iiddi", "idiii"},
         {"diddd", "diddi", "ddiii"},
     };
+    // clang-format on
     const dobles::Banco b;
     const CVedView& vista = b.vista;
     auto texto = [](const VectDin<char>& c) {

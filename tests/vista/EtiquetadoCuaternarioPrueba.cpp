@@ -81,6 +81,7 @@ std::string lienzo(const std::vector<std::string>& filas)
 }
 
 // Leaves of several sizes, equivalences and corner touches, in few steps.
+// clang-format off
 const std::vector<std::string> mezcla = {
     "##.#..##",
     ".#.##..#",
@@ -89,16 +90,20 @@ const std::vector<std::string> mezcla = {
     "....####",
     "#.#.#...",
 };
+// clang-format on
 
+// clang-format off
 const std::vector<std::string> ejemplo = {
     "#.#",
     "###",
 };
+// clang-format on
 
 TEST(EtiquetadoCuaternario, EjemploConCuatroVecinas)
 {
     Banco b;
     b.elegir(ejemplo, true);
+    // clang-format off
     const std::vector<std::string> esperados = {
         "Hoja (fila 0, columna 0, lado 1): recibe la etiqueta nueva 2.",
         "Vecina al sur (fila 1, columna 0, lado 1): toma la etiqueta 2.",
@@ -108,6 +113,7 @@ TEST(EtiquetadoCuaternario, EjemploConCuatroVecinas)
         "Vecina al sur (fila 1, columna 2, lado 1): lleva la etiqueta 2. Equivalencia anotada: (2, 3).",
         "Resolución de equivalencias: 1 componente; etiqueta final 2.",
     };
+    // clang-format on
     EXPECT_EQ(b.pasoAPaso(), esperados);
     EXPECT_EQ(b.sobrantes, 4 * CVedDoc::tam * CVedDoc::tam - 7) << "one press per pause, the final hold included";
     EXPECT_EQ(b.tabla(), (Entradas{{2, 3}}));
@@ -122,6 +128,7 @@ TEST(EtiquetadoCuaternario, EjemploConOchoVecinas)
 {
     Banco b;
     b.elegir(ejemplo, false);
+    // clang-format off
     const std::vector<std::string> esperados = {
         "Hoja (fila 0, columna 0, lado 1): recibe la etiqueta nueva 2.",
         "Vecina al sur (fila 1, columna 0, lado 1): toma la etiqueta 2.",
@@ -132,6 +139,7 @@ TEST(EtiquetadoCuaternario, EjemploConOchoVecinas)
         "Vecina al suroeste (fila 1, columna 1, lado 1): lleva la etiqueta 2. Equivalencia anotada: (2, 3).",
         "Resolución de equivalencias: 1 componente; etiqueta final 2.",
     };
+    // clang-format on
     EXPECT_EQ(b.pasoAPaso(), esperados);
     EXPECT_EQ(b.tabla(), (Entradas{{2, 3}, {2, 3}}));
     EXPECT_EQ(dibujoEtiquetas(b.etiquetas()), lienzo({"2.2", "222"}));
@@ -149,6 +157,7 @@ TEST(EtiquetadoCuaternario, CasosLimite)
     };
     const std::vector<std::string> lleno = dobles::imagenEstructurada("lleno");
     const std::vector<std::string> todoDos(CVedDoc::tam, std::string(CVedDoc::tam, '2'));
+    // clang-format off
     const std::vector<Caso> casos = {
         {"sin objeto", {}, true, {"Resolución de equivalencias: no hay componentes."}, {}, {}},
         {"imagen llena, 4", lleno, true,
@@ -173,6 +182,7 @@ TEST(EtiquetadoCuaternario, CasosLimite)
           "Hoja (fila 5, columna 5, lado 1): recibe la etiqueta nueva 4.", "Resolución de equivalencias: 2 componentes; etiquetas finales 2 y 4."},
          {{2, 3}}, {"2.2", "222", "", "", "", ".....4"}},
     };
+    // clang-format on
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         Banco b;
@@ -197,12 +207,15 @@ TEST(EtiquetadoCuaternario, CasosDeVecinas)
     };
     std::vector<std::string> bordes(CVedDoc::tam, std::string(CVedDoc::tam, '.'));
     std::vector<std::string> bordesEtiquetas(CVedDoc::tam, std::string(CVedDoc::tam, '.'));
-    const struct { int f, c, e; } celdasBorde[] = {{0, 0, 2}, {0, 6, 3}, {6, 0, 4}, {5, 31, 5}, {31, 5, 6}, {31, 31, 7}};
+    const struct {
+        int f, c, e;
+    } celdasBorde[] = {{0, 0, 2}, {0, 6, 3}, {6, 0, 4}, {5, 31, 5}, {31, 5, 6}, {31, 31, 7}};
     for (const auto& [f, c, e] : celdasBorde) {
         bordes[f][c] = '#';
         bordesEtiquetas[f][c] = static_cast<char>('0' + e);
     }
     const std::vector<std::string> costado = {"...#####", "....####", "...#####", "...#####"};
+    // clang-format off
     const std::vector<std::string> pasosCostado = {
         "Hoja (fila 0, columna 3, lado 1): recibe la etiqueta nueva 2.",
         "Vecina al este (fila 0, columna 4, lado 4): toma la etiqueta 2.",
@@ -211,7 +224,9 @@ TEST(EtiquetadoCuaternario, CasosDeVecinas)
         "Vecina al sur (fila 3, columna 3, lado 1): toma la etiqueta 3.",
         "Vecina al este (fila 0, columna 4, lado 4): lleva la etiqueta 2. Equivalencia anotada: (2, 3).",
     };
+    // clang-format on
     const std::vector<std::string> etiquetasCostado = {"...22222", "....2222", "...22222", "...22222"};
+    // clang-format off
     const std::vector<Caso> casos = {
         {"los bordes cortan la busqueda", bordes, false,
          {"Hoja (fila 0, columna 0, lado 1): recibe la etiqueta nueva 2.", "Hoja (fila 0, columna 6, lado 1): recibe la etiqueta nueva 3.",
@@ -249,6 +264,7 @@ TEST(EtiquetadoCuaternario, CasosDeVecinas)
         {"hoja grande tocada por varias, 4", costado, true, pasosCostado, {{2, 3}, {2, 3}}, etiquetasCostado},
         {"hoja grande tocada por varias, 8", costado, false, pasosCostado, {{2, 3}, {2, 3}}, etiquetasCostado},
     };
+    // clang-format on
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         Banco b;

@@ -44,6 +44,7 @@ TEST(EtiquetadoMATs, AdyacenciaDeBloques)
         BloqueMAT a, b;
         bool con4, con8;
     };
+    // clang-format off
     const Caso casos[] = {
         {"solapados", {5, 5, 2}, {6, 7, 1}, true, true},
         {"solo una esquina", {5, 5, 0}, {6, 6, 0}, false, true},
@@ -55,6 +56,7 @@ TEST(EtiquetadoMATs, AdyacenciaDeBloques)
         {"bloques grandes separados", {5, 5, 1}, {5, 9, 1}, false, false},
         {"bloque grande y celda en su esquina", {5, 5, 2}, {8, 2, 0}, false, true},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Banco b({}, true);
@@ -109,7 +111,8 @@ TEST(EtiquetadoMATs, FusionConLaEtiquetaMenor)
     EXPECT_EQ(pasos[0], "Bloque 0 (centro en fila 0, columna 0, radio 0): recibe la etiqueta nueva 1.");
     EXPECT_EQ(pasos[1], "Bloque 0 relleno con la etiqueta 1.");
     EXPECT_EQ(pasos[2], "Bloque 2 (centro en fila 1, columna 0, radio 0): toca el bloque 0 y toma su etiqueta 1.");
-    EXPECT_EQ(pasos[10], "Bloque 1 (centro en fila 0, columna 2, radio 0): los bloques 3 y 4 se tocan y la etiqueta 2 pasa a 1.");
+    EXPECT_EQ(pasos[10],
+              "Bloque 1 (centro en fila 0, columna 2, radio 0): los bloques 3 y 4 se tocan y la etiqueta 2 pasa a 1.");
     EXPECT_EQ(pasos[14], "Etiquetado terminado: 1 componente; etiqueta final 1.");
     EXPECT_EQ(pasos[15], "Fin del etiquetado: la imagen vuelve a mostrarse sin etiquetas.");
 }

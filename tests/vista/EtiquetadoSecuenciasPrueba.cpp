@@ -49,6 +49,7 @@ TEST(EtiquetadoSecuencias, EtiquetasProvisionalesYEquivalencias)
         std::string tabla;
         std::string panel; // live: the run's label first
     };
+    // clang-format off
     const Caso casos[] = {
         {"fila 0 numerada de izquierda a derecha", {"#.##.#"}, true, {{1, 0, 2, 0, 3, 0}}, "", ""},
         {"diagonal con 4-adyacencia", {"#.", ".#"}, true, {{1, 0}, {0, 2, 0}}, "", ""},
@@ -68,6 +69,7 @@ TEST(EtiquetadoSecuencias, EtiquetasProvisionalesYEquivalencias)
         {"tres etiquetas encadenadas", {"#.#.#", "#####"}, false, {{1, 0, 1, 0, 1, 0}, {1, 0}}, "(1,2)(1,3)",
          "1,34=1 1,35=2 1,37=1 1,38=3"},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Banco b(c.imagen, c.adyacencia4);
@@ -103,6 +105,7 @@ TEST(EtiquetadoSecuencias, LoQueMuestraCadaPulsacion)
     }
     b.vista.ejecutar(ids::pasoSiguiente);
     mirar();
+    // clang-format off
     const std::vector<std::pair<std::string, std::string>> esperado = {
         {"0,0=1", ""},                       // the starting press shows the first run
         {"0,2=2", ""},
@@ -110,11 +113,13 @@ TEST(EtiquetadoSecuencias, LoQueMuestraCadaPulsacion)
         {"0,0=1 0,2=1 1,0=1 1,1=1 1,2=1", ""}, // final labels
         {"", ""},                              // the press that ends the hold draws nothing live
     };
+    // clang-format on
     EXPECT_EQ(visto, esperado);
     EXPECT_EQ(b.ventana.mensajesProcesados, 8);
     EXPECT_TRUE(b.ventana.guion.empty());
     EXPECT_FALSE(b.ventana.guionAgotado);
     EXPECT_EQ(b.ventana.repintePendiente, true); // redraw of all views after the hold
+    // clang-format off
     const std::vector<std::string> pasos = {
         "Fila 0, columna 0: el tramo recibe la etiqueta nueva 1.",
         "Fila 0, columna 2: el tramo recibe la etiqueta nueva 2.",
@@ -123,6 +128,7 @@ TEST(EtiquetadoSecuencias, LoQueMuestraCadaPulsacion)
         "Fin del etiquetado: la imagen vuelve a mostrarse sin etiquetas.",
         "",
     };
+    // clang-format on
     EXPECT_EQ(b.ventana.pasos, pasos);
 }
 

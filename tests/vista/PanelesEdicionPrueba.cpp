@@ -89,10 +89,12 @@ TEST(PanelesEdicion, ImagenVaciaEnAmbasDisposiciones)
         std::vector<std::array<int, 2>> lugares; // Secuencia, its text, Árbol binario, Árbol cuaternario, MATs
         std::array<int, 2> raizBinario, raizCuaternario;
     };
+    // clang-format off
     const Caso casos[] = {
         {"grande", grande, {{453, 40}, {463, 60}, {453, 90}, {10, 444}, {453, 205}}, {674, 110}, {455, 464}},
         {"pequena", pequena, {{335, 25}, {345, 45}, {335, 70}, {5, 333}, {335, 145}}, {525, 85}, {387, 353}},
     };
+    // clang-format on
     const std::vector<std::string> textos = {"Secuencia", "( 0 : 32  )", "Árbol binario", "Árbol cuaternario", "MATs"};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -123,10 +125,12 @@ TEST(PanelesEdicion, FilaMitadYMitad)
         marco::Tamano pantalla;
         int x, y, q, paso;
     };
+    // clang-format off
     const Caso casos[] = {
         {"grande", grande, 674, 110, 110, 15},
         {"pequena", pequena, 525, 85, 94, 9},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Banco b(c.pantalla, {"", "", "################"});
@@ -152,7 +156,8 @@ TEST(PanelesEdicion, ArbolBinarioBajaTodosSusNiveles)
     const auto l = lineas(s);
     ASSERT_GE(l.size(), 10u);
     // Left-most path: x - 110, - 55, - 27, - 13, - 6 with steps of 15.
-    const std::vector<std::array<int, 2>> camino = {{674, 110}, {564, 125}, {509, 140}, {482, 155}, {469, 170}, {463, 185}};
+    const std::vector<std::array<int, 2>> camino = {{674, 110}, {564, 125}, {509, 140},
+                                                    {482, 155}, {469, 170}, {463, 185}};
     for (size_t k = 0; k + 1 < camino.size(); ++k)
         EXPECT_EQ(l[2 * k + 1], (Segmento{camino[k][0], camino[k][1], camino[k + 1][0], camino[k + 1][1]}));
     const auto px = s.de(TipoLlamada::pixel);
@@ -169,12 +174,14 @@ TEST(PanelesEdicion, CuaternarioCortadoEnProfundidadTresConFlecha)
     ASSERT_EQ(l.size(), 10u + 3 * 4 + 3);
     l.erase(l.begin(), l.begin() + 10);
     // Root (455, 464), width 889, step 45: e = 111, 27, 6 on the way down the NW side.
+    // clang-format off
     const std::vector<Segmento> esperadas = {
         {455, 464, 122, 509}, {455, 464, 344, 509}, {455, 464, 566, 509}, {455, 464, 788, 509},
         {122, 509, 41, 554},  {122, 509, 95, 554},  {122, 509, 149, 554}, {122, 509, 203, 554},
         {41, 554, 23, 599},   {41, 554, 35, 599},   {41, 554, 47, 599},   {41, 554, 59, 599},
         {22, 604, 22, 614},   {23, 604, 23, 614},   {24, 604, 24, 614},
     };
+    // clang-format on
     EXPECT_EQ(l, esperadas);
 
     // The arrow head, right after its three strokes; nothing below depth 3.
@@ -217,10 +224,12 @@ TEST(PanelesEdicion, ListaMATLimitadaALineasDeEntradas)
         int entradasUltima; // entries on the last of them
         int yPuntos;        // y of ". . .", 0: none
     };
+    // clang-format off
     const Caso casos[] = {
         {grande, 7, 2, 1, 0},   {grande, 60, 10, 6, 0}, {grande, 61, 10, 6, 425},
         {pequena, 40, 8, 5, 0}, {pequena, 41, 8, 5, 325},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.bloques) + (c.pantalla.alto >= 768 ? " grande" : " pequena"));
         Banco b(c.pantalla);

@@ -57,6 +57,7 @@ TEST(PreguntasPasos, UnaPreguntaPorPasoConSuRespuesta)
         std::vector<int> aceptadas;
         std::string fallo; // the verdict of a wrong answer
     };
+    // clang-format off
     const Caso casos[] = {
         {"tramo con etiqueta nueva",
          {tramo},
@@ -94,6 +95,7 @@ TEST(PreguntasPasos, UnaPreguntaPorPasoConSuRespuesta)
         {"relleno de un bloque", {relleno}, "", {}, ""},
         {"sin cambios", {}, "", {}, ""},
     };
+    // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         EventoPaso evento;

@@ -41,10 +41,10 @@ bool solapan(int a0, int aLado, int b0, int bLado) { return a0 < b0 + bLado && b
 // Touching along a stretch of a side, on any side of either.
 bool compartenLado(const Hoja& a, const Hoja& b)
 {
-    const bool enColumnas = (b.columna == a.columna + a.lado || a.columna == b.columna + b.lado) &&
-                            solapan(a.fila, a.lado, b.fila, b.lado);
-    const bool enFilas = (b.fila == a.fila + a.lado || a.fila == b.fila + b.lado) &&
-                         solapan(a.columna, a.lado, b.columna, b.lado);
+    const bool enColumnas = (b.columna == a.columna + a.lado || a.columna == b.columna + b.lado)
+                            && solapan(a.fila, a.lado, b.fila, b.lado);
+    const bool enFilas = (b.fila == a.fila + a.lado || a.fila == b.fila + b.lado)
+                         && solapan(a.columna, a.lado, b.columna, b.lado);
     return enColumnas || enFilas;
 }
 
@@ -143,8 +143,8 @@ TEST(VecinosCuaternario, CadaHojaVisitaSusVecinasUnaVez)
     }
     // Leaves of very different sizes side by side.
     dobles::Banco b;
-    dobles::prepararImagen(b.doc, {"#", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
-                                   "", "...............#"});
+    dobles::prepararImagen(b.doc,
+                           {"#", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "...............#"});
     comprobar(b, "hojas desiguales");
 }
 

@@ -89,8 +89,7 @@ void prepararDialogoArchivo(QFileDialog& d, bool guardar, const DatosDialogos& d
 
 // A warning with "Sí" and "No", and "Cancelar" when `cancelable`; Escape
 // answers with the last of them.
-Respuesta preguntar(QWidget* padre, const QString& titulo, const QString& texto, bool cancelable,
-                    Respuesta porOmision)
+Respuesta preguntar(QWidget* padre, const QString& titulo, const QString& texto, bool cancelable, Respuesta porOmision)
 {
     QMessageBox caja(QMessageBox::Warning, titulo, texto, QMessageBox::NoButton, padre);
     QPushButton* si = caja.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
@@ -243,7 +242,8 @@ QString rutaParaEscribir(QWidget* padre, const QString& titulo, const QString& p
 QString DialogosQt::archivoGuardar(QWidget* padre, const QString& propuesto)
 {
     return rutaParaEscribir(
-        padre, QStringLiteral("Guardar como"), propuesto, [this](QFileDialog& d) { prepararDialogoArchivo(d, true, datos); },
+        padre, QStringLiteral("Guardar como"), propuesto,
+        [this](QFileDialog& d) { prepararDialogoArchivo(d, true, datos); },
         [this](const QFileDialog& d) { return conExtension(d.selectedFiles().constFirst(), datos.extension); });
 }
 
@@ -271,8 +271,8 @@ QString DialogosQt::archivoExportar(QWidget* padre, const QString& titulo, const
 
 Respuesta DialogosQt::preguntarGuardar(QWidget* padre, const QString& nombreDocumento)
 {
-    return preguntar(padre, datos.titulo,
-                     QStringLiteral("¿Desea guardar los cambios de «%1»?").arg(nombreDocumento), true, Respuesta::si);
+    return preguntar(padre, datos.titulo, QStringLiteral("¿Desea guardar los cambios de «%1»?").arg(nombreDocumento),
+                     true, Respuesta::si);
 }
 
 void DialogosQt::mensaje(QWidget* padre, const QString& texto)

@@ -45,15 +45,9 @@ std::optional<Boton> botonDe(Qt::MouseButton b)
 // The picture unit whose square holds the pointer: on a 2× screen the pointer
 // may sit on the second device pixel of a unit, half a unit on; rounding would
 // give the next unit, a grid line or the next cell.
-QPoint unidadBajo(const QPointF& p)
-{
-    return {qFloor(p.x()), qFloor(p.y())};
-}
+QPoint unidadBajo(const QPointF& p) { return {qFloor(p.x()), qFloor(p.y())}; }
 
-QSize tamanoDe(Tamano t)
-{
-    return {std::max(t.ancho, 1), std::max(t.alto, 1)};
-}
+QSize tamanoDe(Tamano t) { return {std::max(t.ancho, 1), std::max(t.alto, 1)}; }
 
 } // namespace
 
@@ -118,10 +112,7 @@ void Lienzo::soltarPintor()
     update();
 }
 
-std::unique_ptr<Superficie> Lienzo::superficie()
-{
-    return std::make_unique<SuperficieViva>(*this);
-}
+std::unique_ptr<Superficie> Lienzo::superficie() { return std::make_unique<SuperficieViva>(*this); }
 
 void Lienzo::paintEvent(QPaintEvent* e)
 {
@@ -150,10 +141,7 @@ void Lienzo::redibujarSiObsoleto()
     }
 }
 
-void Lienzo::mousePressEvent(QMouseEvent* e)
-{
-    tratarBoton(e, &Vista::ratonPulsado);
-}
+void Lienzo::mousePressEvent(QMouseEvent* e) { tratarBoton(e, &Vista::ratonPulsado); }
 
 void Lienzo::mouseMoveEvent(QMouseEvent* e)
 {
@@ -166,10 +154,7 @@ void Lienzo::mouseMoveEvent(QMouseEvent* e)
         alTratarRaton();
 }
 
-void Lienzo::mouseReleaseEvent(QMouseEvent* e)
-{
-    tratarBoton(e, &Vista::ratonSoltado);
-}
+void Lienzo::mouseReleaseEvent(QMouseEvent* e) { tratarBoton(e, &Vista::ratonSoltado); }
 
 void Lienzo::tratarBoton(QMouseEvent* e, void (Vista::*aviso)(Boton, int, int))
 {

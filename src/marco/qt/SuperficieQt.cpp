@@ -49,10 +49,10 @@ struct HashClave {
     std::size_t operator()(const ClaveTexto& c) const
     {
         std::size_t h = std::hash<std::string>()(c.texto);
-        for (const std::size_t v : {static_cast<std::size_t>(c.altura), static_cast<std::size_t>(c.tinta),
-                                    static_cast<std::size_t>(c.fondo), static_cast<std::size_t>(c.formato),
-                                    static_cast<std::size_t>(c.puntosPorMetroX),
-                                    static_cast<std::size_t>(c.puntosPorMetroY)})
+        for (const std::size_t v :
+             {static_cast<std::size_t>(c.altura), static_cast<std::size_t>(c.tinta), static_cast<std::size_t>(c.fondo),
+              static_cast<std::size_t>(c.formato), static_cast<std::size_t>(c.puntosPorMetroX),
+              static_cast<std::size_t>(c.puntosPorMetroY)})
             h = h * 1000003u ^ v;
         return h;
     }
@@ -89,15 +89,9 @@ constexpr std::size_t maxTextosGuardados = 8192;
 
 } // namespace
 
-QColor aQColor(Color c)
-{
-    return QColor(c.r, c.g, c.b);
-}
+QColor aQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
-SuperficieQt::SuperficieQt(QPainter& pintor) : pintor(pintor)
-{
-    preparar();
-}
+SuperficieQt::SuperficieQt(QPainter& pintor) : pintor(pintor) { preparar(); }
 
 SuperficieQt::SuperficieQt(QPaintDevice* dispositivo, std::function<void()> alTerminar)
     : pintorPropio(std::make_unique<QPainter>(dispositivo)), alTerminar(std::move(alTerminar)), pintor(*pintorPropio)
@@ -124,10 +118,7 @@ SuperficieQt::~SuperficieQt()
         alTerminar();
 }
 
-void SuperficieQt::seleccionarPluma(Color color, int ancho)
-{
-    plumas.push_back({color, ancho});
-}
+void SuperficieQt::seleccionarPluma(Color color, int ancho) { plumas.push_back({color, ancho}); }
 
 void SuperficieQt::restaurarPluma()
 {
@@ -222,10 +213,7 @@ void SuperficieQt::lineaGruesa(int x0, int y0, int x1, int y1, const Pluma& p)
     pintor.drawLine(x0, y0, x1, y1);
 }
 
-void SuperficieQt::ponerPixel(int x, int y, Color color)
-{
-    pintor.fillRect(QRect(x, y, 1, 1), aQColor(color));
-}
+void SuperficieQt::ponerPixel(int x, int y, Color color) { pintor.fillRect(QRect(x, y, 1, 1), aQColor(color)); }
 
 void SuperficieQt::rellenarRect(const Rect& r, Color color)
 {
@@ -234,15 +222,9 @@ void SuperficieQt::rellenarRect(const Rect& r, Color color)
     pintor.fillRect(QRect(r.izquierda, r.arriba, r.derecha - r.izquierda, r.abajo - r.arriba), aQColor(color));
 }
 
-void SuperficieQt::colorTexto(Color color)
-{
-    tinta = color;
-}
+void SuperficieQt::colorTexto(Color color) { tinta = color; }
 
-void SuperficieQt::colorFondoTexto(Color color)
-{
-    fondo = color;
-}
+void SuperficieQt::colorFondoTexto(Color color) { fondo = color; }
 
 void SuperficieQt::escribir(int x, int y, const QString& s)
 {
@@ -272,8 +254,7 @@ bool SuperficieQt::escribirGuardado(int x, int y, const std::string& s, const QR
         || pintor.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
     const QTransform& t = pintor.deviceTransform();
-    if (t.type() > QTransform::TxTranslate || t.dx() != static_cast<int>(t.dx())
-        || t.dy() != static_cast<int>(t.dy()))
+    if (t.type() > QTransform::TxTranslate || t.dx() != static_cast<int>(t.dx()) || t.dy() != static_cast<int>(t.dy()))
         return false;
     Guardados* g = guardados();
     if (!g)

@@ -10,8 +10,7 @@
 
 namespace marco {
 
-VentanaQt::VentanaQt(Dialogos& dialogos, QWidget* padre)
-    : QScrollArea(padre), dialogos(dialogos), canvas(new Lienzo)
+VentanaQt::VentanaQt(Dialogos& dialogos, QWidget* padre) : QScrollArea(padre), dialogos(dialogos), canvas(new Lienzo)
 {
     setObjectName(QStringLiteral("vistaDesplazable"));
     setWidgetResizable(false);
@@ -46,15 +45,9 @@ void VentanaQt::actualizacionInicial()
     canvas->invalidar();
 }
 
-std::unique_ptr<Superficie> VentanaQt::superficieVentana()
-{
-    return canvas->superficie();
-}
+std::unique_ptr<Superficie> VentanaQt::superficieVentana() { return canvas->superficie(); }
 
-void VentanaQt::invalidar()
-{
-    canvas->invalidar();
-}
+void VentanaQt::invalidar() { canvas->invalidar(); }
 
 void VentanaQt::procesarSiguienteMensaje()
 {
@@ -65,15 +58,9 @@ void VentanaQt::procesarSiguienteMensaje()
         alTerminarTurno();
 }
 
-void VentanaQt::redibujarAhora()
-{
-    canvas->redibujarSiObsoleto();
-}
+void VentanaQt::redibujarAhora() { canvas->redibujarSiObsoleto(); }
 
-void VentanaQt::mensaje(const std::string& texto)
-{
-    dialogos.mensaje(window(), QString::fromStdString(texto));
-}
+void VentanaQt::mensaje(const std::string& texto) { dialogos.mensaje(window(), QString::fromStdString(texto)); }
 
 Tamano VentanaQt::tamanoPantalla() const
 {
