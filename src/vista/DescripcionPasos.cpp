@@ -15,7 +15,12 @@ std::string pieza(const HechoPaso& h) { return "Fila " + std::to_string(h.fila) 
 
 std::string bloque(const HechoPaso& h) { return "Bloque " + redaccion::bloqueConCentro(h); }
 
-std::string par(const Par& p) { return "(" + std::to_string(p.primero) + ", " + std::to_string(p.segundo) + ")"; }
+std::string par(const Par& p)
+{
+    std::string s = "(";
+    s += std::to_string(p.primero);
+    return s + ", " + std::to_string(p.segundo) + ")";
+}
 
 // Entries found by one piece looking one way are told in one sentence.
 bool mismoHallazgo(const HechoPaso& a, const HechoPaso& b)
@@ -106,8 +111,11 @@ std::string componer(const EventoPaso& evento, std::size_t mostradas)
             while (fin < hechos.size() && hechos[fin].tipo == TipoHecho::equivalencia && mismoHallazgo(h, hechos[fin]))
                 ++fin;
             std::string s = fin - i == 1 ? "Equivalencia anotada: " : "Equivalencias anotadas: ";
-            for (std::size_t k = i; k < fin; ++k)
-                s += (k > i ? ", " : "") + par(hechos[k].equivalencia);
+            for (std::size_t k = i; k < fin; ++k) {
+                if (k > i)
+                    s += ", ";
+                s += par(hechos[k].equivalencia);
+            }
             juntar(s + ".");
             i = fin - 1;
         } else {

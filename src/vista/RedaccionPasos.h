@@ -32,7 +32,9 @@ inline std::string bloqueConCentro(const HechoPaso& h)
 // A quadtree leaf: "(fila 2, columna 5, lado 4)".
 inline std::string hoja(const HechoPaso& h)
 {
-    return "(" + celda(h.fila, h.columna) + ", lado " + std::to_string(h.lado) + ")";
+    std::string s = "(";
+    s += celda(h.fila, h.columna);
+    return s + ", lado " + std::to_string(h.lado) + ")";
 }
 
 inline const char* direccion(Vecindad v)
