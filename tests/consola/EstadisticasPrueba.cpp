@@ -80,10 +80,7 @@ TEST(Estadisticas, CadaComponenteConSuAreaSuCajaYSuCentroComoLasDaUnRellenoIndep
                     ASSERT_EQ(consola::etiquetar(orden, salida, errores), consola::salidaBien) << errores.str();
 
                     std::istringstream lineas(salida.str());
-                    dobles::Rejilla etiquetas{};
-                    for (auto& fila : etiquetas)
-                        for (int& e : fila)
-                            lineas >> e;
+                    const dobles::Rejilla etiquetas = dobles::leerRejilla(lineas);
                     std::vector<std::string> resto;
                     for (std::string l; std::getline(lineas, l);)
                         if (!l.empty())

@@ -212,4 +212,13 @@ bool mismaParticion(const Rejilla& a, const Rejilla& b)
     return true;
 }
 
+Rejilla leerRejilla(std::istream& entrada)
+{
+    Rejilla r{};
+    for (auto& fila : r)
+        for (int& e : fila)
+            entrada >> e;
+    return r;
+}
+
 } // namespace dobles

@@ -43,10 +43,7 @@ TEST(Ejemplos, CadaUnoTieneNombreTituloYNotaYSeEtiquetaEnCadaModo)
                 std::ostringstream salida, errores;
                 ASSERT_EQ(consola::etiquetar(orden, salida, errores), consola::salidaBien) << errores.str();
                 std::istringstream lineas(salida.str());
-                dobles::Rejilla etiquetas{};
-                for (auto& fila : etiquetas)
-                    for (int& x : fila)
-                        lineas >> x;
+                const dobles::Rejilla etiquetas = dobles::leerRejilla(lineas);
                 const dobles::Rejilla relleno = dobles::componentes(doc, cuatro);
                 EXPECT_TRUE(dobles::mismaParticion(etiquetas, relleno))
                     << dobles::ladoALado(dobles::textoRejilla(etiquetas), dobles::textoRejilla(relleno));
