@@ -32,9 +32,9 @@ std::vector<std::string> imagenTramosDesplazados();
 
 std::string textoImagen(const CVedDoc& doc); // 32 lines of '#' and '.'
 std::string textoCeldas(const Celdas& c);    // the same for bare cells
-std::string textoRejilla(const Rejilla& r);
+std::string textoRejilla(const Rejilla& r);  // labels, right-aligned in 4 columns
 // The grid of labels `ved --etiquetar` prints, read off the start of `entrada`.
-Rejilla leerRejilla(std::istream& entrada);  // labels, right-aligned in 4 columns
+Rejilla leerRejilla(std::istream& entrada);
 std::string ladoALado(const std::string& izquierda, const std::string& derecha);
 
 // Connected components by flood fill, numbered 1, 2, ... in raster order; 0 background.
