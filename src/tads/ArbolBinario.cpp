@@ -74,15 +74,6 @@ ArbolBinario& ArbolBinario::operator=(ArbolBinario&& otro) noexcept
 // Destroying the root destroys the left subtree, then the right one.
 ArbolBinario::~ArbolBinario() = default;
 
-bool ArbolBinario::esVacio() const { return raiz == nullptr; }
-int& ArbolBinario::valorRaiz() { return raiz->valor; }
-const int& ArbolBinario::valorRaiz() const { return raiz->valor; }
-void ArbolBinario::modificarRaiz(const int& v) { raiz->valor = v; }
-ArbolBinario& ArbolBinario::hijoIzq() { return *raiz->izq; }
-ArbolBinario& ArbolBinario::hijoDer() { return *raiz->der; }
-const ArbolBinario& ArbolBinario::hijoIzq() const { return *raiz->izq; }
-const ArbolBinario& ArbolBinario::hijoDer() const { return *raiz->der; }
-
 void ArbolBinario::copiar(const ArbolBinario& otro)
 {
     if (otro.esVacio()) {

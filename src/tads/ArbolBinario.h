@@ -52,3 +52,13 @@ public:
     std::unique_ptr<ArbolBinario> izq; // never null
     std::unique_ptr<ArbolBinario> der; // never null
 };
+
+// The accessors are read at every step of every walk, so they are inline.
+inline bool ArbolBinario::esVacio() const { return raiz == nullptr; }
+inline int& ArbolBinario::valorRaiz() { return raiz->valor; }
+inline const int& ArbolBinario::valorRaiz() const { return raiz->valor; }
+inline void ArbolBinario::modificarRaiz(const int& v) { raiz->valor = v; }
+inline ArbolBinario& ArbolBinario::hijoIzq() { return *raiz->izq; }
+inline ArbolBinario& ArbolBinario::hijoDer() { return *raiz->der; }
+inline const ArbolBinario& ArbolBinario::hijoIzq() const { return *raiz->izq; }
+inline const ArbolBinario& ArbolBinario::hijoDer() const { return *raiz->der; }

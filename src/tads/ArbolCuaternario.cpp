@@ -92,30 +92,6 @@ ArbolCuaternario& ArbolCuaternario::operator=(ArbolCuaternario&& otro) noexcept
 
 ArbolCuaternario::~ArbolCuaternario() = default;
 
-bool ArbolCuaternario::esVacio() const { return raiz == nullptr; }
-int& ArbolCuaternario::valorRaiz() { return raiz->valor; }
-const int& ArbolCuaternario::valorRaiz() const { return raiz->valor; }
-void ArbolCuaternario::modificarRaiz(const int& v) { raiz->valor = v; }
-ArbolCuaternario& ArbolCuaternario::hijoNO() { return *raiz->noroeste; }
-ArbolCuaternario& ArbolCuaternario::hijoNE() { return *raiz->noreste; }
-ArbolCuaternario& ArbolCuaternario::hijoSO() { return *raiz->suroeste; }
-ArbolCuaternario& ArbolCuaternario::hijoSE() { return *raiz->sureste; }
-const ArbolCuaternario& ArbolCuaternario::hijoNO() const { return *raiz->noroeste; }
-const ArbolCuaternario& ArbolCuaternario::hijoNE() const { return *raiz->noreste; }
-const ArbolCuaternario& ArbolCuaternario::hijoSO() const { return *raiz->suroeste; }
-const ArbolCuaternario& ArbolCuaternario::hijoSE() const { return *raiz->sureste; }
-
-ArbolCuaternario& ArbolCuaternario::hijo(int k)
-{
-    switch (k) {
-    case 0: return hijoNO();
-    case 1: return hijoNE();
-    case 2: return hijoSO();
-    default: return hijoSE();
-    }
-}
-
-const ArbolCuaternario& ArbolCuaternario::hijo(int k) const { return const_cast<ArbolCuaternario*>(this)->hijo(k); }
 
 void ArbolCuaternario::copiar(const ArbolCuaternario& otro)
 {

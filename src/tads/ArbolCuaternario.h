@@ -64,3 +64,29 @@ public:
     std::unique_ptr<ArbolCuaternario> suroeste; // child 2, never null
     std::unique_ptr<ArbolCuaternario> sureste;  // child 3, never null
 };
+
+// The accessors are read at every step of every walk, so they are inline.
+inline bool ArbolCuaternario::esVacio() const { return raiz == nullptr; }
+inline int& ArbolCuaternario::valorRaiz() { return raiz->valor; }
+inline const int& ArbolCuaternario::valorRaiz() const { return raiz->valor; }
+inline void ArbolCuaternario::modificarRaiz(const int& v) { raiz->valor = v; }
+inline ArbolCuaternario& ArbolCuaternario::hijoNO() { return *raiz->noroeste; }
+inline ArbolCuaternario& ArbolCuaternario::hijoNE() { return *raiz->noreste; }
+inline ArbolCuaternario& ArbolCuaternario::hijoSO() { return *raiz->suroeste; }
+inline ArbolCuaternario& ArbolCuaternario::hijoSE() { return *raiz->sureste; }
+inline const ArbolCuaternario& ArbolCuaternario::hijoNO() const { return *raiz->noroeste; }
+inline const ArbolCuaternario& ArbolCuaternario::hijoNE() const { return *raiz->noreste; }
+inline const ArbolCuaternario& ArbolCuaternario::hijoSO() const { return *raiz->suroeste; }
+inline const ArbolCuaternario& ArbolCuaternario::hijoSE() const { return *raiz->sureste; }
+
+inline ArbolCuaternario& ArbolCuaternario::hijo(int k)
+{
+    switch (k) {
+    case 0: return hijoNO();
+    case 1: return hijoNE();
+    case 2: return hijoSO();
+    default: return hijoSE();
+    }
+}
+
+inline const ArbolCuaternario& ArbolCuaternario::hijo(int k) const { return const_cast<ArbolCuaternario*>(this)->hijo(k); }

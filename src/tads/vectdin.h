@@ -5,7 +5,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <new>
+#include <type_traits>
 
 namespace tads {
 
@@ -46,23 +49,21 @@ public:
 
     VectDin() : capacidad(4)
     {
-        datos = new (std::nothrow) T[capacidad];
+        datos = reservar(capacidad, nullptr, 0);
         VECTDIN_COMPROBAR(datos != nullptr, "datos != NULL", 47);
         nelem = 0;
     }
 
     VectDin(const VectDin& otro) : nelem(otro.nelem), capacidad(otro.capacidad)
     {
-        datos = new (std::nothrow) T[capacidad];
+        datos = reservar(capacidad, otro.datos, nelem);
         VECTDIN_COMPROBAR(datos != nullptr, "datos != NULL", 68);
-        for (int i = 0; i < nelem; ++i)
-            datos[i] = otro.datos[i];
     }
 
     // No assignment: callers empty an array with `eliminar` and refill it.
     VectDin& operator=(const VectDin&) = delete;
 
-    ~VectDin() { delete[] datos; }
+    ~VectDin() { liberar(datos, capacidad); }
 
     int numElementos() const { return nelem; }
 
@@ -120,34 +121,60 @@ public:
 private:
     static int redondear(int n) { return n % 4 == 0 ? n : (n / 4 + 1) * 4; }
 
-    void reasignar(int lineaTemp, int lineaDatos)
+    // `capacidad` slots, the first `copiados` copied from `origen` and the rest
+    // default-constructed, as an array of T would be; null when memory runs out.
+    // Slots about to be overwritten by a copy are not constructed first: the
+    // equivalence table grows by 4 slots hundreds of times in a run, and filling
+    // every new block before copying into it was most of the cost of a labeling.
+    static T* reservar(int huecos, const T* origen, int copiados)
     {
-        T* temp = new (std::nothrow) T[nelem];
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        void* bloque = ::operator new[](sizeof(T) * static_cast<std::size_t>(huecos), std::nothrow);
+        if (!bloque)
+            return nullptr;
+        T* p = static_cast<T*>(bloque);
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            if (copiados > 0)
+                std::memcpy(p, origen, sizeof(T) * static_cast<std::size_t>(copiados));
+        } else {
+            std::uninitialized_copy_n(origen, copiados, p);
+        }
+        std::uninitialized_default_construct_n(p + copiados, huecos - copiados);
+        return p;
+    }
+
+    static void liberar(T* p, int huecos)
+    {
+        std::destroy_n(p, huecos);
+        ::operator delete[](p);
+    }
+
+    void reasignar(int anterior, int lineaTemp, int lineaDatos)
+    {
+        T* temp = reservar(nelem, datos, nelem);
         VECTDIN_COMPROBAR(temp != nullptr, "temp!=NULL", lineaTemp);
-        for (int i = 0; i < nelem; ++i)
-            temp[i] = datos[i];
-        delete[] datos;
-        datos = new (std::nothrow) T[capacidad];
+        liberar(datos, anterior);
+        datos = reservar(capacidad, temp, nelem);
         VECTDIN_COMPROBAR(datos != nullptr, "datos!=NULL", lineaDatos);
-        for (int i = 0; i < nelem; ++i)
-            datos[i] = temp[i];
-        delete[] temp;
+        liberar(temp, nelem);
     }
 
     void ampliar(int n)
     {
         if (n <= capacidad)
             return;
+        const int anterior = capacidad;
         capacidad = redondear(n);
-        reasignar(315, 321);
+        reasignar(anterior, 315, 321);
     }
 
     void reducir(int n)
     {
         if (n != capacidad - 4)
             return;
+        const int anterior = capacidad;
         capacidad = redondear(n);
-        reasignar(335, 340);
+        reasignar(anterior, 335, 340);
     }
 };
 
