@@ -86,6 +86,51 @@ TEST(VectDin, LaCopiaTieneLaMismaCapacidadYAlmacenPropio)
     EXPECT_EQ(contenido(copia), (std::vector<int>{99, 1, 2, 3, 4, 7}));
 }
 
+// Storage holds exactly `capacidad` live elements, the unused ones
+// default-constructed, through growth, shrinking, copies and destruction.
+struct Contado {
+    static inline int vivos = 0;
+    int valor = -1;
+    Contado() { ++vivos; }
+    Contado(const Contado& o) : valor(o.valor) { ++vivos; }
+    Contado& operator=(const Contado& o) = default;
+    ~Contado() { --vivos; }
+};
+
+TEST(VectDin, ElAlmacenTieneSiempreCapacidadElementosConstruidos)
+{
+    {
+        VectDin<Contado> v;
+        EXPECT_EQ(Contado::vivos, 4);
+        Contado c;
+        for (int i = 0; i < 9; ++i) {
+            c.valor = i;
+            v.insertar(c);
+            EXPECT_EQ(Contado::vivos, v.capacidad + 1) << "tras insertar " << i;
+        }
+        VectDin<Contado> copia(v);
+        EXPECT_EQ(Contado::vivos, 2 * v.capacidad + 1);
+        for (int i = 8; i >= 0; --i) {
+            v.eliminar(i);
+            EXPECT_EQ(Contado::vivos, v.capacidad + copia.capacidad + 1) << "tras eliminar " << i;
+        }
+        EXPECT_EQ(copia[8].valor, 8);
+        EXPECT_EQ(copia.datos[copia.capacidad - 1].valor, -1); // unused slot, default-constructed
+    }
+    EXPECT_EQ(Contado::vivos, 0);
+
+    // Par copies as plain bytes; its unused slots still read (0, 0).
+    VectDin<Par> pares;
+    for (int i = 1; i <= 5; ++i)
+        pares.insertar(Par(i, i + 1));
+    ASSERT_EQ(pares.capacidad, 8);
+    EXPECT_EQ(pares[4].segundo, 6);
+    for (int i = 5; i < 8; ++i) {
+        EXPECT_EQ(pares.datos[i].primero, 0);
+        EXPECT_EQ(pares.datos[i].segundo, 0);
+    }
+}
+
 TEST(VectDin, OrdenarEsEstableYSoloMiraElPrimero)
 {
     VectDin<Par> v;
