@@ -12,6 +12,7 @@
 // combined afterwards, never with a short-circuit.
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "documento/EtiquetasCeldas.h"
@@ -31,23 +32,21 @@ HechoPaso piezaCamino(int fila, const VectDin<char>& P)
     return {.fila = fila, .columna = inicio, .ultimaColumna = inicio + longitud - 1};
 }
 
-// The leaf of a row tree that covers `columna`, with the piece it stands for.
-ArbolBinario& hojaEnColumna(ArbolBinario& arbol, int fila, int columna, HechoPaso& pieza)
+// Notes, for every column of the piece `inicio`..`inicio`+`longitud`-1 of a
+// row tree, the leaf that covers it and where that leaf starts and ends.
+void anotarHojas(CVedView& v, ArbolBinario& arbol, int inicio, int longitud)
 {
-    ArbolBinario* nodo = &arbol;
-    int inicio = 0;
-    int longitud = CVedDoc::tam;
-    while (nodo->valorRaiz() == -1) {
-        longitud /= 2;
-        if (columna < inicio + longitud) {
-            nodo = &nodo->hijoIzq();
-        } else {
-            inicio += longitud;
-            nodo = &nodo->hijoDer();
-        }
+    if (arbol.valorRaiz() == -1) {
+        anotarHojas(v, arbol.hijoIzq(), inicio, longitud / 2);
+        anotarHojas(v, arbol.hijoDer(), inicio + longitud / 2, longitud / 2);
+        return;
     }
-    pieza = {.fila = fila, .columna = inicio, .ultimaColumna = inicio + longitud - 1};
-    return *nodo;
+    for (int c = inicio; c < inicio + longitud; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        v.hojasFila[i] = &arbol;
+        v.inicioHojaFila[i] = inicio;
+        v.finHojaFila[i] = inicio + longitud - 1;
+    }
 }
 
 HechoPaso con(HechoPaso h, TipoHecho tipo, int etiqueta)
@@ -100,6 +99,7 @@ void CVedView::etiquetarArbolesBinarios()
 
     int contador = 2;
     for (int f = 0; f < CVedDoc::tam; ++f) {
+        anotarHojas(*this, doc.etiqArboles[f], 0, CVedDoc::tam);
         VectDin<char> camino;
         etiquetarNodo(doc.etiqArboles[f], contador, f, camino);
     }
@@ -174,8 +174,10 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
     if (hayVecinoDer(P)) {
         const int antes = T.valorRaiz();
         const int entradasAntes = equivalencias.numElementos();
-        HechoPaso piezaVecina;
-        ArbolBinario& vecina = hojaEnColumna(doc.etiqArboles[f], f, hoja.ultimaColumna + 1, piezaVecina);
+        const auto columnaVecina = static_cast<std::size_t>(hoja.ultimaColumna + 1);
+        ArbolBinario& vecina = *hojasFila[columnaVecina];
+        const HechoPaso piezaVecina = {
+            .fila = f, .columna = inicioHojaFila[columnaVecina], .ultimaColumna = finHojaFila[columnaVecina]};
         const int vecinaAntes = vecina.valorRaiz();
         const bool cambiado = buscarDerecha(T, doc.etiqArboles[f],
                                             caminoVecino(P, 'i', caminosVecinos[P.numElementos()]), contador, 0);

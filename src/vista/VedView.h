@@ -143,6 +143,12 @@ public:
     // Trees over `tam` cells are at most log2(tam) levels deep.
     static constexpr int nivelesArbol = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
     std::array<VectDin<char>, nivelesArbol + 1> caminosFila, caminosVecinos;
+    // The leaf of the row being labelled that covers each column, and the
+    // first and last columns of that leaf, found in one walk when the row
+    // starts: the trees keep their shape during a run, only their leaves' values
+    // change.
+    std::array<ArbolBinario*, CVedDoc::tam> hojasFila{};
+    std::array<int, CVedDoc::tam> inicioHojaFila{}, finHojaFila{};
     void reemplazarEtiqueta(ArbolBinario& arbol, const std::vector<int>& finales); // every leaf, one walk
 
     // ---- Labeling by MATs ----------------------------------------------------------
