@@ -2,8 +2,11 @@
 // Recycled storage for tree nodes and subtree objects. Trees copy deeply and
 // their walks take subtrees by value, so a repaint or a labeling run creates
 // and destroys thousands of small objects of four sizes; taking them from a
-// per-thread list of free slots instead of the general heap makes each one a
-// couple of pointer moves. Slots go back to the list, never to the heap.
+// per-thread stack of free slots instead of the general heap makes each one a
+// couple of pointer moves. The stack is an array, not a list threaded through
+// the free slots: taking a slot then reads the array, which is warm, and not
+// the slot itself, which is usually cold, so a deep copy does not wait on a
+// cache miss per node. Slots go back to the stack, never to the heap.
 // Under AddressSanitizer every object comes from the heap as usual, so its
 // checks still see every tree node.
 
@@ -33,12 +36,10 @@ public:
 #else
         if (n != Tam)
             return ::operator new(n);
-        Hueco*& libre = libres();
-        if (!libre)
-            rellenar(libre);
-        Hueco* h = libre;
-        libre = h->siguiente;
-        return h;
+        Pila& pila = libres();
+        if (pila.libres == 0)
+            rellenar(pila);
+        return pila.huecos[--pila.libres];
 #endif
     }
 
@@ -53,33 +54,60 @@ public:
             ::operator delete(p, n);
             return;
         }
-        Hueco*& libre = libres();
-        Hueco* h = static_cast<Hueco*>(p);
-        h->siguiente = libre;
-        libre = h;
+        Pila& pila = libres();
+        if (pila.libres == pila.total && !ampliar(pila))
+            return; // a slot of another thread's, and no memory to note it: it stays unused
+        pila.huecos[pila.libres++] = p;
 #endif
     }
 
 private:
-    union Hueco {
-        Hueco* siguiente;
-        alignas(Alineacion) unsigned char bytes[Tam];
+    struct alignas(Alineacion) Hueco {
+        unsigned char bytes[Tam];
     };
-    static constexpr int huecosPorBloque = 256;
+    static constexpr std::size_t huecosPorBloque = 256;
 
-    static Hueco*& libres()
+    // The free slots of this thread. `total` is the room in `huecos`: one
+    // place for every slot this thread has made, so giving back its own
+    // slots never needs more.
+    struct Pila {
+        void** huecos = nullptr;
+        std::size_t libres = 0;
+        std::size_t total = 0;
+    };
+
+    // Plain data, so nothing destroys it: a tree in an object with static
+    // storage may give its nodes back after the thread's objects have died.
+    static Pila& libres()
     {
-        thread_local Hueco* libre = nullptr;
-        return libre;
+        thread_local Pila pila;
+        return pila;
     }
 
-    static void rellenar(Hueco*& libre)
+    // Room for `extra` more slots in the stack; false when memory runs out.
+    static bool ampliar(Pila& pila, std::size_t extra = huecosPorBloque)
+    {
+        auto* huecos = static_cast<void**>(::operator new(sizeof(void*) * (pila.total + extra), std::nothrow));
+        if (!huecos)
+            return false;
+        for (std::size_t i = 0; i < pila.libres; ++i)
+            huecos[i] = pila.huecos[i];
+        ::operator delete(pila.huecos);
+        pila.huecos = huecos;
+        pila.total += extra;
+        return true;
+    }
+
+    static void rellenar(Pila& pila)
     {
         Hueco* bloque = static_cast<Hueco*>(::operator new(sizeof(Hueco) * huecosPorBloque));
-        for (int i = 0; i < huecosPorBloque - 1; ++i)
-            bloque[i].siguiente = &bloque[i + 1];
-        bloque[huecosPorBloque - 1].siguiente = nullptr;
-        libre = bloque;
+        if (!ampliar(pila)) {
+            ::operator delete(bloque);
+            throw std::bad_alloc();
+        }
+        // Taken from the top, so the block is handed out in address order.
+        for (std::size_t i = 0; i < huecosPorBloque; ++i)
+            pila.huecos[pila.libres++] = &bloque[huecosPorBloque - 1 - i];
     }
 };
 

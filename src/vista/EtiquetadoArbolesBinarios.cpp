@@ -34,18 +34,18 @@ HechoPaso piezaCamino(int fila, const VectDin<char>& P)
 
 // Notes, for every column of the piece `inicio`..`inicio`+`longitud`-1 of a
 // row tree, the leaf that covers it and where that leaf starts and ends.
-void anotarHojas(CVedView& v, ArbolBinario& arbol, int inicio, int longitud)
+void anotarHojas(CVedView::HojasFila& hojas, ArbolBinario& arbol, int inicio, int longitud)
 {
     if (arbol.valorRaiz() == -1) {
-        anotarHojas(v, arbol.hijoIzq(), inicio, longitud / 2);
-        anotarHojas(v, arbol.hijoDer(), inicio + longitud / 2, longitud / 2);
+        anotarHojas(hojas, arbol.hijoIzq(), inicio, longitud / 2);
+        anotarHojas(hojas, arbol.hijoDer(), inicio + longitud / 2, longitud / 2);
         return;
     }
     for (int c = inicio; c < inicio + longitud; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        v.hojasFila[i] = &arbol;
-        v.inicioHojaFila[i] = inicio;
-        v.finHojaFila[i] = inicio + longitud - 1;
+        hojas.hoja[i] = &arbol;
+        hojas.inicio[i] = inicio;
+        hojas.fin[i] = inicio + longitud - 1;
     }
 }
 
@@ -99,7 +99,8 @@ void CVedView::etiquetarArbolesBinarios()
 
     int contador = 2;
     for (int f = 0; f < CVedDoc::tam; ++f) {
-        anotarHojas(*this, doc.etiqArboles[f], 0, CVedDoc::tam);
+        hojasArriba = hojasFila;
+        anotarHojas(hojasFila, doc.etiqArboles[f], 0, CVedDoc::tam);
         VectDin<char> camino;
         etiquetarNodo(doc.etiqArboles[f], contador, f, camino);
     }
@@ -147,17 +148,19 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         const int antes = T.valorRaiz();
         const int contadorAntes = contador;
         const int entradasAntes = equivalencias.numElementos();
-        VectDin<char>& vecino = caminosVecinos[P.numElementos()];
-        bool cambiado = buscarArriba(T, doc.etiqArboles[f - 1], TipoBusqueda::vertical, P, contador, 0);
+        // The same-size neighbours' pieces, where caminoIzq and caminoDer lead.
+        const int longitud = hoja.ultimaColumna - hoja.columna + 1;
+        bool cambiado =
+            buscarArribaPorColumnas(T, TipoBusqueda::vertical, hoja.columna, hoja.ultimaColumna, contador);
         if (doc.adyacencia4 == 0) {
-            if (hayVecinoIzq(P)) {
-                const bool izquierda = buscarArriba(T, doc.etiqArboles[f - 1], TipoBusqueda::superiorIzquierda,
-                                                    caminoVecino(P, 'd', vecino), contador, 0);
+            if (hoja.columna > 0) {
+                const bool izquierda = buscarArribaPorColumnas(T, TipoBusqueda::superiorIzquierda,
+                                                               hoja.columna - longitud, hoja.columna - 1, contador);
                 cambiado = cambiado || izquierda;
             }
-            if (hayVecinoDer(P)) {
-                const bool derecha = buscarArriba(T, doc.etiqArboles[f - 1], TipoBusqueda::superiorDerecha,
-                                                  caminoVecino(P, 'i', vecino), contador, 0);
+            if (hoja.ultimaColumna < CVedDoc::tam - 1) {
+                const bool derecha = buscarArribaPorColumnas(T, TipoBusqueda::superiorDerecha, hoja.ultimaColumna + 1,
+                                                             hoja.ultimaColumna + longitud, contador);
                 cambiado = cambiado || derecha;
             }
         }
@@ -175,9 +178,9 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         const int antes = T.valorRaiz();
         const int entradasAntes = equivalencias.numElementos();
         const auto columnaVecina = static_cast<std::size_t>(hoja.ultimaColumna + 1);
-        ArbolBinario& vecina = *hojasFila[columnaVecina];
+        ArbolBinario& vecina = *hojasFila.hoja[columnaVecina];
         const HechoPaso piezaVecina = {
-            .fila = f, .columna = inicioHojaFila[columnaVecina], .ultimaColumna = finHojaFila[columnaVecina]};
+            .fila = f, .columna = hojasFila.inicio[columnaVecina], .ultimaColumna = hojasFila.fin[columnaVecina]};
         const int vecinaAntes = vecina.valorRaiz();
         const bool cambiado = buscarDerecha(T, doc.etiqArboles[f],
                                             caminoVecino(P, 'i', caminosVecinos[P.numElementos()]), contador, 0);
@@ -225,7 +228,31 @@ bool CVedView::buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo,
         return false;
     }
 
-    // A is a leaf of the row above.
+    return visitarHojaArriba(T, A, contador);
+}
+
+bool CVedView::buscarArribaPorColumnas(ArbolBinario& T, TipoBusqueda tipo, int inicio, int fin, int& contador)
+{
+    auto hojaEn = [this](int c) -> ArbolBinario& { return *hojasArriba.hoja[static_cast<std::size_t>(c)]; };
+    switch (tipo) {
+    case TipoBusqueda::vertical: {
+        // Right to left, one visit per leaf, whether the leaves above are
+        // finer than T or one leaf covers more than T.
+        bool cambiado = false;
+        for (int c = fin; c >= inicio; c = hojasArriba.inicio[static_cast<std::size_t>(c)] - 1) {
+            const bool esta = visitarHojaArriba(T, hojaEn(c), contador);
+            cambiado = cambiado || esta;
+        }
+        return cambiado;
+    }
+    case TipoBusqueda::superiorIzquierda: return visitarHojaArriba(T, hojaEn(fin), contador);
+    case TipoBusqueda::superiorDerecha: return visitarHojaArriba(T, hojaEn(inicio), contador);
+    }
+    return false;
+}
+
+bool CVedView::visitarHojaArriba(ArbolBinario& T, ArbolBinario& A, int& contador)
+{
     const int t = T.valorRaiz();
     const int a = A.valorRaiz();
     if (t == 1) {

@@ -143,12 +143,20 @@ public:
     // Trees over `tam` cells are at most log2(tam) levels deep.
     static constexpr int nivelesArbol = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
     std::array<VectDin<char>, nivelesArbol + 1> caminosFila, caminosVecinos;
-    // The leaf of the row being labelled that covers each column, and the
-    // first and last columns of that leaf, found in one walk when the row
-    // starts: the trees keep their shape during a run, only their leaves' values
-    // change.
-    std::array<ArbolBinario*, CVedDoc::tam> hojasFila{};
-    std::array<int, CVedDoc::tam> inicioHojaFila{}, finHojaFila{};
+    // The leaves of one row's label tree by column: the leaf that covers each
+    // column and the first and last columns of that leaf. Noted in one walk
+    // when a row starts, for that row and kept for the row below: the trees
+    // keep their shape during a run, only their leaves' values change.
+    struct HojasFila {
+        std::array<ArbolBinario*, CVedDoc::tam> hoja{};
+        std::array<int, CVedDoc::tam> inicio{}, fin{};
+    };
+    HojasFila hojasFila, hojasArriba;
+    // buscarArriba's search from the root of the row above along the camino of
+    // columns `inicio` to `fin`, done on `hojasArriba`: the same leaves, met in
+    // the same order, with the same effects, and no walk down the tree.
+    bool buscarArribaPorColumnas(ArbolBinario& T, TipoBusqueda tipo, int inicio, int fin, int& contador);
+    bool visitarHojaArriba(ArbolBinario& T, ArbolBinario& A, int& contador); // a leaf reached by either
     void reemplazarEtiqueta(ArbolBinario& arbol, const std::vector<int>& finales); // every leaf, one walk
 
     // ---- Labeling by MATs ----------------------------------------------------------
