@@ -32,23 +32,6 @@ HechoPaso piezaCamino(int fila, const VectDin<char>& P)
     return {.fila = fila, .columna = inicio, .ultimaColumna = inicio + longitud - 1};
 }
 
-// Notes, for every column of the piece `inicio`..`inicio`+`longitud`-1 of a
-// row tree, the leaf that covers it and where that leaf starts and ends.
-void anotarHojas(CVedView::HojasFila& hojas, ArbolBinario& arbol, int inicio, int longitud)
-{
-    if (arbol.valorRaiz() == -1) {
-        anotarHojas(hojas, arbol.hijoIzq(), inicio, longitud / 2);
-        anotarHojas(hojas, arbol.hijoDer(), inicio + longitud / 2, longitud / 2);
-        return;
-    }
-    for (int c = inicio; c < inicio + longitud; ++c) {
-        const auto i = static_cast<std::size_t>(c);
-        hojas.hoja[i] = &arbol;
-        hojas.inicio[i] = inicio;
-        hojas.fin[i] = inicio + longitud - 1;
-    }
-}
-
 HechoPaso con(HechoPaso h, TipoHecho tipo, int etiqueta)
 {
     h.tipo = tipo;
@@ -100,7 +83,7 @@ void CVedView::etiquetarArbolesBinarios()
     int contador = 2;
     for (int f = 0; f < CVedDoc::tam; ++f) {
         hojasArriba = hojasFila;
-        anotarHojas(hojasFila, doc.etiqArboles[f], 0, CVedDoc::tam);
+        anotarHojas(hojasFila, doc.etiqArboles[f]);
         VectDin<char> camino;
         etiquetarNodo(doc.etiqArboles[f], contador, f, camino);
     }
@@ -305,6 +288,23 @@ bool CVedView::buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<cha
             doc.redibujarVistas();
     }
     return cambiado;
+}
+
+// Notes, for every column of the piece `inicio`..`inicio`+`longitud`-1 of a
+// row tree, the leaf that covers it and where that leaf starts and ends.
+void CVedView::anotarHojas(HojasFila& hojas, ArbolBinario& arbol, int inicio, int longitud)
+{
+    if (arbol.valorRaiz() == -1) {
+        anotarHojas(hojas, arbol.hijoIzq(), inicio, longitud / 2);
+        anotarHojas(hojas, arbol.hijoDer(), inicio + longitud / 2, longitud / 2);
+        return;
+    }
+    for (int c = inicio; c < inicio + longitud; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        hojas.hoja[i] = &arbol;
+        hojas.inicio[i] = inicio;
+        hojas.fin[i] = inicio + longitud - 1;
+    }
 }
 
 bool CVedView::hayVecinoIzq(const VectDin<char>& P) const

@@ -152,6 +152,7 @@ public:
         std::array<int, CVedDoc::tam> inicio{}, fin{};
     };
     HojasFila hojasFila, hojasArriba;
+    static void anotarHojas(HojasFila& hojas, ArbolBinario& arbol, int inicio = 0, int longitud = CVedDoc::tam);
     // buscarArriba's search from the root of the row above along the camino of
     // columns `inicio` to `fin`, done on `hojasArriba`: the same leaves, met in
     // the same order, with the same effects, and no walk down the tree.

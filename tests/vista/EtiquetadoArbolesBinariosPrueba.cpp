@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,6 +160,81 @@ TEST(CaminosArboles, PasoDesconocidoAvisaYNoDesciende)
     EXPECT_EQ(A.hijoDer().valorRaiz(), 1);
     EXPECT_EQ(contador, 2);
     EXPECT_EQ(b.vista.equivalencias.numElementos(), 0);
+}
+
+// The run searches the row above by column; the written search walks down
+// the tree along a camino. On random rows above, with random labels on their
+// leaves, and for every piece T can be, with every search kind: the same
+// answer, the same label on T, the same counter and the same entries, in order.
+TEST(CaminosArboles, LaBusquedaPorColumnasHaceLoQueLaEscrita)
+{
+    std::mt19937 gen(5);
+    std::bernoulli_distribution objeto(0.55);
+    std::uniform_int_distribution<int> etiqueta(1, 6); // 1: not yet labelled
+    auto etiquetarHojas = [&](auto&& self, ArbolBinario& a) -> void {
+        if (a.valorRaiz() == -1) {
+            self(self, a.hijoIzq());
+            self(self, a.hijoDer());
+        } else if (a.valorRaiz() == 1) {
+            a.valorRaiz() = etiqueta(gen);
+        }
+    };
+    auto tabla = [](const VectDin<Par>& t) {
+        Tabla r;
+        for (int i = 0; i < t.numElementos(); ++i)
+            r.push_back({t[i].primero, t[i].segundo});
+        return r;
+    };
+    dobles::Banco escrita, columnas;
+    for (int prueba = 0; prueba < 60; ++prueba) {
+        CVedDoc doc;
+        for (int c = 0; c < CVedDoc::tam; ++c)
+            doc.imagen[0][c] = (prueba % 7 == 0 ? c / 8 % 2 : objeto(gen)) ? 1 : 0;
+        ArbolBinario arriba;
+        doc.construirArbol(0, arriba, 0, CVedDoc::tam - 1);
+        etiquetarHojas(etiquetarHojas, arriba);
+
+        for (int nivel = 0; nivel <= CVedView::nivelesArbol; ++nivel) {
+            const int longitud = CVedDoc::tam >> nivel;
+            for (int inicio = 0; inicio < CVedDoc::tam; inicio += longitud) {
+                std::string P;
+                for (int k = 1; k <= nivel; ++k)
+                    P += (inicio / (CVedDoc::tam >> k)) % 2 ? 'd' : 'i';
+                struct Busqueda {
+                    TipoBusqueda tipo;
+                    int inicio;
+                };
+                std::vector<Busqueda> busquedas = {{TipoBusqueda::vertical, inicio}};
+                if (inicio > 0)
+                    busquedas.push_back({TipoBusqueda::superiorIzquierda, inicio - longitud});
+                if (inicio + longitud < CVedDoc::tam)
+                    busquedas.push_back({TipoBusqueda::superiorDerecha, inicio + longitud});
+                for (const Busqueda& bq : busquedas) {
+                    const VectDin<char> Q = bq.tipo == TipoBusqueda::vertical ? camino(P)
+                                            : bq.tipo == TipoBusqueda::superiorIzquierda
+                                                ? escrita.vista.caminoIzq(camino(P))
+                                                : escrita.vista.caminoDer(camino(P));
+                    for (const int t : {1, etiqueta(gen)}) {
+                        SCOPED_TRACE("prueba " + std::to_string(prueba) + ", camino \"" + P + "\", busqueda " +
+                                     std::to_string(static_cast<int>(bq.tipo)) + ", T " + std::to_string(t));
+                        vaciar(escrita.vista.equivalencias);
+                        vaciar(columnas.vista.equivalencias);
+                        ArbolBinario arribaEscrita(arriba), arribaColumnas(arriba);
+                        ArbolBinario T1(t), T2(t);
+                        int contador1 = 7, contador2 = 7;
+                        const bool r1 = escrita.vista.buscarArriba(T1, arribaEscrita, bq.tipo, Q, contador1, 0);
+                        CVedView::anotarHojas(columnas.vista.hojasArriba, arribaColumnas);
+                        const bool r2 = columnas.vista.buscarArribaPorColumnas(T2, bq.tipo, bq.inicio,
+                                                                               bq.inicio + longitud - 1, contador2);
+                        ASSERT_EQ(r2, r1);
+                        ASSERT_EQ(T2.valorRaiz(), T1.valorRaiz());
+                        ASSERT_EQ(contador2, contador1);
+                        ASSERT_EQ(tabla(columnas.vista.equivalencias), tabla(escrita.vista.equivalencias));
+                    }
+                }
+            }
+        }
+    }
 }
 
 // What the window shows at one pause.
