@@ -41,6 +41,7 @@ bool etiquetarArchivo(const Orden& orden, int representacion, const std::string&
                       std::ostream& errores)
 {
     CVedDoc doc;
+    doc.soloModo = orden.algoritmo; // the other representations would go unread
     if (!abrirImagen(doc, archivo, errores))
         return false;
 

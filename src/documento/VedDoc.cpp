@@ -30,15 +30,21 @@ bool CVedDoc::alNuevoDocumento()
 
 void CVedDoc::actualizarRepresentaciones()
 {
+    auto hace = [this](int m) { return soloModo == modoEdicion || soloModo == m; };
     for (int f = 0; f < tam; ++f) {
         if (filasModificadas[f] != 1)
             continue;
-        construirSecuencia(f);
-        construirArbol(f, arboles[f], 0, tam - 1);
+        if (hace(modoSecuencias))
+            construirSecuencia(f);
+        if (hace(modoArbolesBinarios))
+            construirArbol(f, arboles[f], 0, tam - 1);
         filasModificadas[f] = 0;
     }
-    vaciar(mats);
-    calcularMATs();
-    construirCuaternario(cuaternario, 0, 0, tam);
+    if (hace(modoMATs)) {
+        vaciar(mats);
+        calcularMATs();
+    }
+    if (hace(modoCuaternario))
+        construirCuaternario(cuaternario, 0, 0, tam);
     redibujarVistas();
 }

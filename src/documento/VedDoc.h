@@ -50,6 +50,10 @@ public:
     std::array<int, tam> filasModificadas{}; // 1 = row edited since its sequence and tree were built
     int modo = modoEdicion;                  // a ModoEtiquetado value
     unsigned char adyacencia4 = 1;           // 1 = 4-adjacency, 0 = 8-adjacency
+    // The representations the rebuild keeps up to date: all of them, except
+    // for a document that will only ever be labelled in one mode (a file the
+    // console labels and discards), which needs that mode's alone.
+    int soloModo = modoEdicion; // modoEdicion: every representation; else a ModoEtiquetado value
 
     // Other sources of an image (documento/FuentesImagen.h) open their files
     // the same way and tell their failures the same way.
