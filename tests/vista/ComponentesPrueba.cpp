@@ -93,6 +93,34 @@ TEST_P(Componentes, ImagenesAleatorias)
         }
 }
 
+// A document kept for one mode alone (as the console keeps each file it
+// labels) builds only that mode's representation, and a run on it shows the
+// same steps, table and labels as on a document with all of them.
+TEST_P(Componentes, UnDocumentoDeUnSoloModoEtiquetaIgual)
+{
+    const Algoritmo& algoritmo = GetParam();
+    for (const double densidad : {0.3, 0.6, 0.9})
+        for (const bool adyacencia4 : {true, false}) {
+            SCOPED_TRACE("densidad " + std::to_string(densidad) + (adyacencia4 ? ", 4" : ", 8"));
+            dobles::Banco todo, uno;
+            uno.doc.soloModo = algoritmo.modo;
+            dobles::prepararAleatoria(todo.doc, 3, densidad);
+            dobles::prepararAleatoria(uno.doc, 3, densidad);
+            EXPECT_EQ(uno.doc.mats.numElementos() > 0, algoritmo.modo == modoMATs);
+            // The others stay as a new document has them: one background leaf.
+            EXPECT_EQ(uno.doc.cuaternario.valorRaiz() == -1, algoritmo.modo == modoCuaternario);
+            EXPECT_EQ(uno.doc.arboles[0].valorRaiz() == -1, algoritmo.modo == modoArbolesBinarios);
+            for (dobles::Banco* b : {&todo, &uno}) {
+                b->elegir(algoritmo.orden, adyacencia4);
+                b->ventana.pulsar(dobles::VentanaGuionada::Accion::paso, 20000);
+                b->vista.ejecutar(ids::pasoSiguiente);
+            }
+            EXPECT_EQ(uno.ventana.pasos, todo.ventana.pasos);
+            EXPECT_EQ(uno.tabla(), todo.tabla());
+            EXPECT_EQ(etiquetasPorCelda(uno.doc, algoritmo.modo), etiquetasPorCelda(todo.doc, algoritmo.modo));
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(TodosLosAlgoritmos, Componentes, ::testing::ValuesIn(algoritmos),
                          [](const ::testing::TestParamInfo<Algoritmo>& info) {
                              return std::string(info.param.nombre);
