@@ -5,8 +5,6 @@
 // The window follows the run by repainting, which shows the labels held in
 // the leaves and the table.
 
-#include <array>
-
 #include "vista/VedView.h"
 
 void CVedView::etiquetarArbolesCuaternarios()
@@ -18,6 +16,8 @@ void CVedView::etiquetarArbolesCuaternarios()
     iniciarPanel(nullptr);
     vaciar(equivalencias);
     doc.etiqCuaternario = doc.cuaternario;
+    hojasCuaternario.clear();
+    anotarHojasCuaternario(doc.etiqCuaternario, {0, 0, CVedDoc::tam});
 
     etiquetarHojas(doc.etiqCuaternario, camino, proximaEtiqueta);
     reemplazarEtiqueta(doc.etiqCuaternario, resolverEquivalencias());
@@ -31,57 +31,48 @@ void CVedView::etiquetarArbolesCuaternarios()
 
 namespace {
 
-using Caminos = std::array<VectDin<char>, CVedView::nivelesArbol + 1>;
-
-// The walk of etiquetarHojas. The path of every node at depth d is written on
-// the one array kept for that depth, so each call sees exactly the path a copy
-// of its own would hold, without a copy, a growth or a shrink per node.
-void recorrerHojas(CVedView& v, ArbolCuaternario& arbol, const VectDin<char>& camino, Caminos& caminos,
-                   int& proximaEtiqueta)
+// The walk of etiquetarHojas, keeping the square of the node it stands on:
+// the step events and the neighbour searches need a leaf's place, not its path.
+void recorrerHojas(CVedView& v, ArbolCuaternario& arbol, const CVedView::Cuadro& cuadro, int& proximaEtiqueta)
 {
     if (arbol.esVacio())
         return;
     if (arbol.valorRaiz() == -1) {
-        const int d = camino.numElementos();
-        VectDin<char>& hijo = caminos[static_cast<std::size_t>(d + 1)];
-        while (hijo.numElementos() <= d)
-            hijo.insertar(0);
-        for (int i = 0; i < d; ++i)
-            hijo[i] = camino[i];
-        for (int k = 0; k < 4; ++k) {
-            hijo[d] = static_cast<char>(k);
-            recorrerHojas(v, arbol.hijo(k), hijo, caminos, proximaEtiqueta);
-        }
+        const int m = cuadro.lado / 2;
+        for (int k = 0; k < 4; ++k)
+            recorrerHojas(v, arbol.hijo(k), {cuadro.fila + (k & 2 ? m : 0), cuadro.columna + (k & 1 ? m : 0), m},
+                          proximaEtiqueta);
         return;
     }
     if (arbol.valorRaiz() <= 0)
         return;
     if (arbol.valorRaiz() == 1) {
         arbol.modificarRaiz(proximaEtiqueta);
-        if (v.anotandoPasos()) {
-            // Where the leaf lies, read off its path for the step event.
-            HechoPaso nueva{.tipo = TipoHecho::hojaCuaternarioNueva, .lado = CVedDoc::tam, .etiqueta = proximaEtiqueta};
-            for (int i = 0; i < camino.numElementos(); ++i) {
-                nueva.lado /= 2;
-                if (camino[i] & 1)
-                    nueva.columna += nueva.lado;
-                if (camino[i] & 2)
-                    nueva.fila += nueva.lado;
-            }
-            v.anotar(nueva);
-        }
+        v.anotar({.tipo = TipoHecho::hojaCuaternarioNueva,
+                  .fila = cuadro.fila,
+                  .columna = cuadro.columna,
+                  .lado = cuadro.lado,
+                  .etiqueta = proximaEtiqueta});
         v.pasoEtiquetado();
         proximaEtiqueta = proximaEtiqueta + 1;
     }
-    v.buscarVecinos(camino, arbol.valorRaiz());
+    v.buscarVecinosPorCeldas(cuadro, arbol.valorRaiz());
 }
 
 } // namespace
 
 void CVedView::etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int& proximaEtiqueta)
 {
-    Caminos caminos;
-    recorrerHojas(*this, arbol, camino, caminos, proximaEtiqueta);
+    // The square the camino leads to, each element picking a quadrant.
+    Cuadro cuadro{0, 0, CVedDoc::tam};
+    for (int i = 0; i < camino.numElementos(); ++i) {
+        cuadro.lado /= 2;
+        if (camino[i] & 1)
+            cuadro.columna += cuadro.lado;
+        if (camino[i] & 2)
+            cuadro.fila += cuadro.lado;
+    }
+    recorrerHojas(*this, arbol, cuadro, proximaEtiqueta);
 }
 
 void CVedView::reemplazarEtiqueta(ArbolCuaternario& arbol, const std::vector<int>& finales)

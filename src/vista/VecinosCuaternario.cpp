@@ -93,14 +93,17 @@ void CVedView::visitarHoja(ArbolCuaternario& n, int e, int hijoA, int hijoB)
         cuadroBusqueda = padre;
         return;
     }
+    visitarHojaAlcanzada(n, cuadroBusqueda, direccionVisita(hijoA, hijoB), e);
+}
+
+void CVedView::visitarHojaAlcanzada(ArbolCuaternario& n, const Cuadro& cuadro, Vecindad vecindad, int e)
+{
+    const int valor = n.valorRaiz();
     if (valor == 0 || valor == e)
         return;
 
-    const HechoPaso vecina{.fila = cuadroBusqueda.fila,
-                           .columna = cuadroBusqueda.columna,
-                           .lado = cuadroBusqueda.lado,
-                           .vecindad = direccionVisita(hijoA, hijoB),
-                           .etiqueta = e};
+    const HechoPaso vecina{
+        .fila = cuadro.fila, .columna = cuadro.columna, .lado = cuadro.lado, .vecindad = vecindad, .etiqueta = e};
     if (valor == 1) {
         n.modificarRaiz(e);
         HechoPaso toma = vecina;
@@ -193,6 +196,61 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
                 esquinaSOLejanaSur(raiz, camino, 0, nivel - 1, etiqueta, false);
         }
         break;
+    }
+}
+
+// ---- Searches by cell ---------------------------------------------------------------
+
+void CVedView::anotarHojasCuaternario(ArbolCuaternario& arbol, const Cuadro& cuadro)
+{
+    if (arbol.valorRaiz() == -1) {
+        const int m = cuadro.lado / 2;
+        for (int k = 0; k < 4; ++k)
+            anotarHojasCuaternario(arbol.hijo(k), {cuadro.fila + (k & 2 ? m : 0), cuadro.columna + (k & 1 ? m : 0), m});
+        return;
+    }
+    const auto indice = static_cast<short>(hojasCuaternario.size());
+    hojasCuaternario.push_back({&arbol, cuadro});
+    for (int f = cuadro.fila; f < cuadro.fila + cuadro.lado; ++f)
+        for (int c = cuadro.columna; c < cuadro.columna + cuadro.lado; ++c)
+            hojaEnCelda[static_cast<std::size_t>(f)][static_cast<std::size_t>(c)] = indice;
+}
+
+// East side top to bottom, south side left to right, then the corner leaves
+// that touch the leaf at a corner only: one beyond a side was met across it,
+// from this leaf or from the leaf west of this one.
+void CVedView::buscarVecinosPorCeldas(const Cuadro& q, int e)
+{
+    auto en = [this](int f, int c) -> const HojaCuaternario& {
+        return hojasCuaternario[static_cast<std::size_t>(
+            hojaEnCelda[static_cast<std::size_t>(f)][static_cast<std::size_t>(c)])];
+    };
+    constexpr int tam = CVedDoc::tam;
+    const int abajo = q.fila + q.lado;
+    const int derecha = q.columna + q.lado;
+    if (derecha < tam)
+        for (int f = q.fila; f < abajo;) {
+            const HojaCuaternario& h = en(f, derecha);
+            visitarHojaAlcanzada(*h.hoja, h.cuadro, Vecindad::este, e);
+            f = h.cuadro.fila + h.cuadro.lado;
+        }
+    if (abajo < tam)
+        for (int c = q.columna; c < derecha;) {
+            const HojaCuaternario& h = en(abajo, c);
+            visitarHojaAlcanzada(*h.hoja, h.cuadro, Vecindad::sur, e);
+            c = h.cuadro.columna + h.cuadro.lado;
+        }
+    if (doc.adyacencia4 != 0 || abajo >= tam)
+        return;
+    if (derecha < tam) {
+        const HojaCuaternario& h = en(abajo, derecha);
+        if (h.cuadro.fila == abajo && h.cuadro.columna == derecha)
+            visitarHojaAlcanzada(*h.hoja, h.cuadro, Vecindad::sureste, e);
+    }
+    if (q.columna > 0) {
+        const HojaCuaternario& h = en(abajo, q.columna - 1);
+        if (h.cuadro.fila == abajo && h.cuadro.columna + h.cuadro.lado == q.columna)
+            visitarHojaAlcanzada(*h.hoja, h.cuadro, Vecindad::suroeste, e);
     }
 }
 

@@ -208,6 +208,21 @@ public:
     };
     Cuadro cuadroBusqueda;
     ArbolCuaternario& bajar(ArbolCuaternario& a, int k); // child k; the square follows
+    // What a visit does on the leaf it reached, `cuadro` being its square.
+    void visitarHojaAlcanzada(ArbolCuaternario& n, const Cuadro& cuadro, Vecindad vecindad, int e);
+
+    // The leaves of `etiqCuaternario` by cell, noted in one walk when a run
+    // starts (the tree keeps its shape during a run, only its leaves' values
+    // change). The run's searches read them: the same leaves, met in the same
+    // order, as buscarVecinos walking down from the root along the camino.
+    struct HojaCuaternario {
+        ArbolCuaternario* hoja;
+        Cuadro cuadro;
+    };
+    std::vector<HojaCuaternario> hojasCuaternario;
+    std::array<std::array<short, CVedDoc::tam>, CVedDoc::tam> hojaEnCelda{}; // index into hojasCuaternario
+    void anotarHojasCuaternario(ArbolCuaternario& arbol, const Cuadro& cuadro);
+    void buscarVecinosPorCeldas(const Cuadro& hoja, int etiqueta);
 
     // ---- Grid drawing and mouse editing --------------------------------------------
     void dibujarCuadricula(marco::Superficie& s);

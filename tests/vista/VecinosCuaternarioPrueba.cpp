@@ -1,13 +1,15 @@
 // The neighbour search visits, from every leaf, exactly the leaves along its
 // east and south sides and, with 8-adjacency, the leaves beyond its lower
-// corners that share no side with it, each once. To see every visit, each
-// leaf (background ones too) carries a label of its own, so that every visit
+// corners that share no side with it, each once; the run's search by cell
+// visits the same ones in the same order. To see every visit, each leaf
+// (background ones too) carries a label of its own, so that every visit
 // records an entry naming the leaf it reached.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dobles/Banco.h"
@@ -94,13 +96,27 @@ void comprobarVisitas(dobles::Banco& b, bool adyacencia4, const std::string& nom
             for (int c = hojas[i].columna; c < hojas[i].columna + hojas[i].lado; ++c)
                 hojaDe[f][c] = i;
 
+    vista.hojasCuaternario.clear();
+    vista.anotarHojasCuaternario(doc.etiqCuaternario, {0, 0, CVedDoc::tam});
+    auto tabla = [&vista] {
+        std::vector<std::pair<int, int>> t;
+        for (int i = 0; i < vista.equivalencias.numElementos(); ++i)
+            t.push_back({vista.equivalencias[i].primero, vista.equivalencias[i].segundo});
+        return t;
+    };
+
     for (int q = 0; q < static_cast<int>(hojas.size()); ++q) {
         VectDin<char> c;
         for (char x : hojas[q].camino)
             c.insertar(x);
-        vaciar(vista.equivalencias);
         const int e = q + 2;
+        // The run's search by cell meets the same leaves in the same order.
+        vaciar(vista.equivalencias);
+        vista.buscarVecinosPorCeldas({hojas[q].fila, hojas[q].columna, hojas[q].lado}, e);
+        const auto porCeldas = tabla();
+        vaciar(vista.equivalencias);
         vista.buscarVecinos(c, e);
+        EXPECT_EQ(porCeldas, tabla()) << nombre << (adyacencia4 ? ", 4" : ", 8") << "-adyacencia, hoja " << q;
 
         std::vector<int> visitadas;
         for (int i = 0; i < vista.equivalencias.numElementos(); ++i) {
