@@ -84,10 +84,12 @@ void CVedView::etiquetarMATs()
         }
     }
     std::vector<int> inicioFila(CVedDoc::tam + 2, n); // first block of each row of centres
+    std::vector<int> radioFila(CVedDoc::tam + 2, 0);  // largest radius among them
     if (enOrden)
         for (int k = n - 1; k >= 0; --k) {
             const int f = std::clamp(bloques[k].fila, 0, CVedDoc::tam);
             inicioFila[f] = k;
+            radioFila[f] = std::max(radioFila[f], bloques[k].radio);
         }
     if (enOrden)
         for (int f = CVedDoc::tam; f >= 0; --f)
@@ -98,14 +100,19 @@ void CVedView::etiquetarMATs()
                 visitar(j);
             return;
         }
+        // Within a row, the reach is i's radius plus that row's largest plus
+        // one, and its first candidate is found by halving.
         const BloqueMAT& bi = bloques[i];
-        const int alcance = bi.radio + radioMayor + 1;
-        const int ultimaFila = std::min(bi.fila + alcance, CVedDoc::tam);
+        const int ultimaFila = std::min(bi.fila + bi.radio + radioMayor + 1, CVedDoc::tam);
         for (int f = std::max(bi.fila, 0); f <= ultimaFila; ++f) {
-            int j = std::max(inicioFila[f], i + 1);
+            const int alcance = bi.radio + radioFila[f] + 1;
             const int fin = inicioFila[f + 1];
-            while (j < fin && bloques[j].columna < bi.columna - alcance)
-                ++j;
+            int j = std::max(inicioFila[f], i + 1);
+            if (j >= fin || f - bi.fila > alcance)
+                continue;
+            j = static_cast<int>(std::lower_bound(bloques.begin() + j, bloques.begin() + fin, bi.columna - alcance,
+                                                  [](const BloqueMAT& b, int c) { return b.columna < c; })
+                                 - bloques.begin());
             for (; j < fin && bloques[j].columna <= bi.columna + alcance; ++j)
                 visitar(j);
         }
