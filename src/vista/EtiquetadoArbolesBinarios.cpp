@@ -1,8 +1,10 @@
 // Labeling by per-row binary trees: every row's tree is copied into
 // `etiqArboles` and its object leaves receive labels, rows top to bottom and
 // leaves left to right. A leaf finds the leaves above it by following its own
-// path of 'i'/'d' steps in the label tree of the row above, and hands its label
-// to its right neighbour along the neighbour's path in its own row.
+// path of 'i'/'d' steps in the label tree of the row above (buscarArriba; the
+// run reads the same leaves off the row's leaves noted by column, which spares
+// a walk down the tree per search), and hands its label to its right neighbour
+// along the neighbour's path in its own row.
 //
 // Leaf values during the run: -1 inner node, 0 background, 1 object not yet
 // labelled, 2 and up a label (so labels count from 2).

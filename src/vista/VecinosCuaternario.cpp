@@ -1,5 +1,5 @@
-// Neighbour search on the label quadtree. A search never looks at cell
-// coordinates: it climbs the leaf's path to the level where the wanted
+// Neighbour search on the label quadtree. The written search (buscarVecinos)
+// never looks at cell coordinates: it climbs the leaf's path to the level where the wanted
 // direction stays inside the parent square (the turning level), steps into the
 // mirrored quadrant there and descends again with mirrored child indices,
 // stopping early on a larger leaf. Coordinates appear only in the step events:
@@ -11,6 +11,11 @@
 // k it takes c[k], and L - k of them are left. So the searches read them off
 // the path itself, and the far searches read the mirrored part of the path as
 // mirrored, instead of each keeping copies of both.
+//
+// A run does not walk: it notes the leaves by cell once and reads the leaves
+// along a side, or beyond a corner, off that table (buscarVecinosPorCeldas).
+// Every search walked from the root through cold nodes; the table is small and
+// warm. The written search stays as the reference the table is tested against.
 
 #include "vista/VedView.h"
 
