@@ -167,8 +167,9 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         const HechoPaso piezaVecina = {
             .fila = f, .columna = hojasFila.inicio[columnaVecina], .ultimaColumna = hojasFila.fin[columnaVecina]};
         const int vecinaAntes = vecina.valorRaiz();
-        const bool cambiado = buscarDerecha(T, doc.etiqArboles[f],
-                                            caminoVecino(P, 'i', caminosVecinos[P.numElementos()]), contador, 0);
+        // buscarDerecha along caminoDer(P) ends on the leaf that touches T's
+        // right end, whether it is larger than T or T's size or smaller.
+        const bool cambiado = visitarHojaDerecha(T, vecina, contador);
         if (antes == 1 && T.valorRaiz() != 1)
             anotar(con(hoja, TipoHecho::hojaEtiquetaNueva, T.valorRaiz()));
         if (vecinaAntes == 1 && vecina.valorRaiz() != 1)
@@ -273,6 +274,11 @@ bool CVedView::buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<cha
     if (A.valorRaiz() == -1) // toward the leaf that touches T's right end
         return buscarDerecha(T, A.hijoIzq(), Q, contador, d + 1);
 
+    return visitarHojaDerecha(T, A, contador);
+}
+
+bool CVedView::visitarHojaDerecha(ArbolBinario& T, ArbolBinario& A, int& contador)
+{
     bool cambiado = false;
     if (T.valorRaiz() == 1) {
         T.valorRaiz() = contador;

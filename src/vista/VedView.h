@@ -138,11 +138,11 @@ public:
     bool hayVecinoDer(const VectDin<char>& P) const;
     VectDin<char> caminoIzq(const VectDin<char>& P) const;
     VectDin<char> caminoDer(const VectDin<char>& P) const;
-    // The camino of the nodes at depth d, and the one of a leaf's neighbour,
-    // written in place rather than grown, shrunk or built anew at every node.
-    // Trees over `tam` cells are at most log2(tam) levels deep.
+    // The camino of the nodes at depth d, written in place rather than grown,
+    // shrunk or built anew at every node. Trees over `tam` cells are at most
+    // log2(tam) levels deep.
     static constexpr int nivelesArbol = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
-    std::array<VectDin<char>, nivelesArbol + 1> caminosFila, caminosVecinos;
+    std::array<VectDin<char>, nivelesArbol + 1> caminosFila;
     // The leaves of one row's label tree by column: the leaf that covers each
     // column and the first and last columns of that leaf. Noted in one walk
     // when a row starts, for that row and kept for the row below: the trees
@@ -158,6 +158,9 @@ public:
     // the same order, with the same effects, and no walk down the tree.
     bool buscarArribaPorColumnas(ArbolBinario& T, TipoBusqueda tipo, int inicio, int fin, int& contador);
     bool visitarHojaArriba(ArbolBinario& T, ArbolBinario& A, int& contador); // a leaf reached by either
+    // buscarDerecha's work on the leaf it reaches; the run hands it that leaf
+    // from `hojasFila`.
+    bool visitarHojaDerecha(ArbolBinario& T, ArbolBinario& A, int& contador);
     void reemplazarEtiqueta(ArbolBinario& arbol, const std::vector<int>& finales); // every leaf, one walk
 
     // ---- Labeling by MATs ----------------------------------------------------------

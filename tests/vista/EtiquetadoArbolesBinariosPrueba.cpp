@@ -162,10 +162,11 @@ TEST(CaminosArboles, PasoDesconocidoAvisaYNoDesciende)
     EXPECT_EQ(b.vista.equivalencias.numElementos(), 0);
 }
 
-// The run searches the row above by column; the written search walks down
-// the tree along a camino. On random rows above, with random labels on their
-// leaves, and for every piece T can be, with every search kind: the same
-// answer, the same label on T, the same counter and the same entries, in order.
+// The run searches the row above, and to the right, by column; the written
+// searches walk down the tree along a camino. On random rows, with random
+// labels on their leaves, and for every piece T can be, with every search
+// kind: the same answer, the same labels, the same counter and the same
+// entries, in order.
 TEST(CaminosArboles, LaBusquedaPorColumnasHaceLoQueLaEscrita)
 {
     std::mt19937 gen(5);
@@ -183,6 +184,12 @@ TEST(CaminosArboles, LaBusquedaPorColumnasHaceLoQueLaEscrita)
         Tabla r;
         for (int i = 0; i < t.numElementos(); ++i)
             r.push_back({t[i].primero, t[i].segundo});
+        return r;
+    };
+    auto preorden = [](auto&& self, const ArbolBinario& a) -> std::string {
+        std::string r = std::to_string(a.valorRaiz()) + ' ';
+        if (a.valorRaiz() == -1)
+            r += self(self, a.hijoIzq()) + self(self, a.hijoDer());
         return r;
     };
     dobles::Banco escrita, columnas;
@@ -232,6 +239,28 @@ TEST(CaminosArboles, LaBusquedaPorColumnasHaceLoQueLaEscrita)
                         ASSERT_EQ(tabla(columnas.vista.equivalencias), tabla(escrita.vista.equivalencias));
                     }
                 }
+                // The search to the right, in T's own row: the run hands over
+                // the leaf at the column after T's last one.
+                if (inicio + longitud < CVedDoc::tam)
+                    for (const int t : {1, etiqueta(gen)}) {
+                        SCOPED_TRACE("prueba " + std::to_string(prueba) + ", camino \"" + P + "\", derecha, T " +
+                                     std::to_string(t));
+                        vaciar(escrita.vista.equivalencias);
+                        vaciar(columnas.vista.equivalencias);
+                        ArbolBinario filaEscrita(arriba), filaColumnas(arriba);
+                        ArbolBinario T1(t), T2(t);
+                        int contador1 = 7, contador2 = 7;
+                        const bool r1 = escrita.vista.buscarDerecha(T1, filaEscrita, escrita.vista.caminoDer(camino(P)),
+                                                                    contador1, 0);
+                        CVedView::anotarHojas(columnas.vista.hojasFila, filaColumnas);
+                        const bool r2 = columnas.vista.visitarHojaDerecha(
+                            T2, *columnas.vista.hojasFila.hoja[static_cast<std::size_t>(inicio + longitud)], contador2);
+                        ASSERT_EQ(r2, r1);
+                        ASSERT_EQ(T2.valorRaiz(), T1.valorRaiz());
+                        ASSERT_EQ(contador2, contador1);
+                        ASSERT_EQ(tabla(columnas.vista.equivalencias), tabla(escrita.vista.equivalencias));
+                        ASSERT_EQ(preorden(preorden, filaColumnas), preorden(preorden, filaEscrita));
+                    }
             }
         }
     }
