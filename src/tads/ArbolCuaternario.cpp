@@ -92,7 +92,6 @@ ArbolCuaternario& ArbolCuaternario::operator=(ArbolCuaternario&& otro) noexcept
 
 ArbolCuaternario::~ArbolCuaternario() = default;
 
-
 void ArbolCuaternario::copiar(const ArbolCuaternario& otro)
 {
     if (otro.esVacio()) {

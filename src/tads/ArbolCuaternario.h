@@ -89,4 +89,7 @@ inline ArbolCuaternario& ArbolCuaternario::hijo(int k)
     }
 }
 
-inline const ArbolCuaternario& ArbolCuaternario::hijo(int k) const { return const_cast<ArbolCuaternario*>(this)->hijo(k); }
+inline const ArbolCuaternario& ArbolCuaternario::hijo(int k) const
+{
+    return const_cast<ArbolCuaternario*>(this)->hijo(k);
+}

@@ -135,8 +135,7 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         const int entradasAntes = equivalencias.numElementos();
         // The same-size neighbours' pieces, where caminoIzq and caminoDer lead.
         const int longitud = hoja.ultimaColumna - hoja.columna + 1;
-        bool cambiado =
-            buscarArribaPorColumnas(T, TipoBusqueda::vertical, hoja.columna, hoja.ultimaColumna, contador);
+        bool cambiado = buscarArribaPorColumnas(T, TipoBusqueda::vertical, hoja.columna, hoja.ultimaColumna, contador);
         if (doc.adyacencia4 == 0) {
             if (hoja.columna > 0) {
                 const bool izquierda = buscarArribaPorColumnas(T, TipoBusqueda::superiorIzquierda,
@@ -164,8 +163,9 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         const int entradasAntes = equivalencias.numElementos();
         const auto columnaVecina = static_cast<std::size_t>(hoja.ultimaColumna + 1);
         ArbolBinario& vecina = *hojasFila.hoja[columnaVecina];
-        const HechoPaso piezaVecina = {
-            .fila = f, .columna = hojasFila.inicio[columnaVecina], .ultimaColumna = hojasFila.fin[columnaVecina]};
+        const HechoPaso piezaVecina = {.fila = f,
+                                       .columna = hojasFila.inicio[columnaVecina],
+                                       .ultimaColumna = hojasFila.fin[columnaVecina]};
         const int vecinaAntes = vecina.valorRaiz();
         // buscarDerecha along caminoDer(P) ends on the leaf that touches T's
         // right end, whether it is larger than T or T's size or smaller.

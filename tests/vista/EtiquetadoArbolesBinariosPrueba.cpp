@@ -222,8 +222,8 @@ TEST(CaminosArboles, LaBusquedaPorColumnasHaceLoQueLaEscrita)
                                                 ? escrita.vista.caminoIzq(camino(P))
                                                 : escrita.vista.caminoDer(camino(P));
                     for (const int t : {1, etiqueta(gen)}) {
-                        SCOPED_TRACE("prueba " + std::to_string(prueba) + ", camino \"" + P + "\", busqueda " +
-                                     std::to_string(static_cast<int>(bq.tipo)) + ", T " + std::to_string(t));
+                        SCOPED_TRACE("prueba " + std::to_string(prueba) + ", camino \"" + P + "\", busqueda "
+                                     + std::to_string(static_cast<int>(bq.tipo)) + ", T " + std::to_string(t));
                         vaciar(escrita.vista.equivalencias);
                         vaciar(columnas.vista.equivalencias);
                         ArbolBinario arribaEscrita(arriba), arribaColumnas(arriba);
@@ -243,8 +243,8 @@ TEST(CaminosArboles, LaBusquedaPorColumnasHaceLoQueLaEscrita)
                 // the leaf at the column after T's last one.
                 if (inicio + longitud < CVedDoc::tam)
                     for (const int t : {1, etiqueta(gen)}) {
-                        SCOPED_TRACE("prueba " + std::to_string(prueba) + ", camino \"" + P + "\", derecha, T " +
-                                     std::to_string(t));
+                        SCOPED_TRACE("prueba " + std::to_string(prueba) + ", camino \"" + P + "\", derecha, T "
+                                     + std::to_string(t));
                         vaciar(escrita.vista.equivalencias);
                         vaciar(columnas.vista.equivalencias);
                         ArbolBinario filaEscrita(arriba), filaColumnas(arriba);
