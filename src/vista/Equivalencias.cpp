@@ -29,7 +29,7 @@ std::vector<int> CVedView::resolverEquivalencias(const std::function<void(int, i
     // The view's table stays as recorded: the panel keeps showing it.
     std::vector<Par> local(equivalencias.datos, equivalencias.datos + equivalencias.numElementos());
     // The same order as the table's own stable sort by `primero`; a table
-    // recorded in that order already (the usual case) stays as it is.
+    // recorded in that order already (the checkerboard's, for one) needs no sort.
     if (!std::is_sorted(local.begin(), local.end()))
         std::stable_sort(local.begin(), local.end());
 
