@@ -14,7 +14,6 @@
 // combined afterwards, never with a short-circuit.
 
 #include <algorithm>
-#include <array>
 #include <memory>
 
 #include "documento/EtiquetasCeldas.h"
