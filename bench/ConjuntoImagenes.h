@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The named pictures every benchmark runs on: the hardest structured images we
 // know, the two uniform ones, and seeded random images of five densities.

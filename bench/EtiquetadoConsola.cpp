@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labeling the console's way: the real view on a window that draws nothing and
 // answers every wait at once, as `ved --etiquetar` runs it (without opening the
 // file and printing the labels).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `ved --exportar` in process: open the file, draw the picture (the editing one,
 // or the final labelled picture of a run), encode and write the PNG. Both
 // sides pay the same file and PNG work, so their ratio shows what the run adds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // OpenCV's labelings on the same pictures, for scale: built only when OpenCV's
 // imgproc is installed. OpenCV runs on one thread here, as Ved does: on a
 // 32 x 32 image its worker threads cost more than the labeling itself.

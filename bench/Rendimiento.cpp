@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the picture and the labelings take on the named pictures of
 // ConjuntoImagenes: a one-cell edit and a full rebuild with the editing
 // repaint, the labelling-mode repaint with every label and a full equivalence

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Exports the software centres' screenshot (datos/capturas/etiquetado.png) from
 # its example image, with the program built in build/ or the one given.
 set -euo pipefail

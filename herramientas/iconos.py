@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws Ved's icons: the program's (a sheet of grid paper with one component
 # labelled in grey, "1", and one still black) and the .ved document's (a page
 # holding a binary image on its grid). Pixel art on the pixel grid of each

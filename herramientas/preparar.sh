@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by ved.sh, pruebas.sh and .ci/run: install what is missing, then build.
 # Sourced, not run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the command line decides the mode before any GUI object exists,
 // so that every mode but the window works with no display at all.
 

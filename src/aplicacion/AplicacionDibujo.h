@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The GUI application that drawing on the command line needs for fonts and
 // painting. When none is running, one of its own on Qt's offscreen platform,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graphical start-up as the terminal sees it: only the program's own
 // Spanish lines reach it, never Qt's English notes about the session.

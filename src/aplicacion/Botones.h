@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Faces of the toolbar buttons and the program's icon, drawn in code as pixel
 // art so that they are crisp at their tiny size whatever fonts are installed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu commands that work on the image as a whole: the "Edición" menu
 // (undo and redo of drawing, clear, invert, random image), the bundled

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run as it is taught: the "Etiquetado" menu with every image command on a
 // key, the keys the canvas takes during a run, stepping back, playing the run

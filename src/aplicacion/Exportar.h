@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `ved --exportar`: the picture the window would show, saved as PNG, with no
 // display at all.

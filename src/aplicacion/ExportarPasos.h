@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A handout of every step of a labeling run: at each press of "Paso siguiente"
 // the picture the window shows and, under it, "Paso N de M" and what the step

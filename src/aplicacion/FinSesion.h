@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Logging out, as the desktop's session manager puts it to the program: leave
 // to ask the user, the end of the questions, and the logout called off.

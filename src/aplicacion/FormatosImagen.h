@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The image formats and the examples that need Qt, handed to the core at
 // start-up, and the export of the window's picture as PNG, SVG or PDF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of a run that nobody watches, for the exports: the window's
 // QImage, into which live drawing goes and which "redraw all views" repaints

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main frame: menu, toolbar 133, status bar with the lock-key panes, and
 // the view's window in the middle. Every command of the menu, the toolbar and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Componentes" panel: at the final hold of a run, one row per final
 // label with its area, bounding box and centroid, and the number of

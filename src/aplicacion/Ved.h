@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: start-up, the single document template (one
 // document, one main frame, one view for the whole session), the file

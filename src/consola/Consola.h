@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The headless command line: option parsing, help, and the modes that print
 // to standard output. Every mode works without a display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `ved --convertir` and `ved --ejemplos`.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run the user is about to step through, done beforehand on a copy of the
 // image with nobody watching. The labeling is deterministic, so it knows every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `--estadisticas`: the measures of every component after the labels.
 
 #include "documento/Estadisticas.h"

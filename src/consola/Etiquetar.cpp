@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `ved --etiquetar`: runs a labeling on the real view, pressing "Paso siguiente"
 // whenever it waits, and prints the steps, the equivalence table and the labels.
 // Given several files it labels each in turn, under a line naming it.

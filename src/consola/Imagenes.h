@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Command-line modes and output about images rather than runs: conversion
 // between formats, the list of bundled examples, and component statistics.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window with no user: every time the view waits, the same command is
 // pressed at once ("Paso siguiente" unless told otherwise). It serves the

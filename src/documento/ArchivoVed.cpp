@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .ved file: the 1024 cells row by row from the top, one byte each, no header.
 
 #include "documento/VedDoc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An image as bare cells, apart from any document: what a file, an example or
 // an editing command yields before it replaces the document's image.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a whole file so that a failure never costs the user what the file
 // held before: the saved image and the exported picture both go through here.

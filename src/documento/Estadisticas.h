@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Measures of the components of a finished labeling, one per final label:
 // what production labelers report next to the labels themselves.

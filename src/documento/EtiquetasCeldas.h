@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label each cell carries in the label container of one representation,
 // read back onto the grid (for the command line and for checking runs).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where an image can come from and go to besides the .ved file: PBM files,
 // PNG and BMP files, and the examples that come with the program. PBM is read

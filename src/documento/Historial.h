@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editing history of the image: every state the image has been in since it
 // was created or opened, the one on screen, and the one last saved, so that

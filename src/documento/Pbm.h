@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Portable bitmaps (PBM), the plain "P1" and the raw "P4" kinds: 1 is black,
 // an object cell, as in Ved. Only images of exactly 32 x 32 are Ved images.

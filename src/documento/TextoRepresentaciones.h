@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The representations written out as text, one wording for the editing panels,
 // the command line and the tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Spanish words for files that cannot be used, to follow
 // "No se puede abrir «…»: " or "No se puede guardar «…»: ".

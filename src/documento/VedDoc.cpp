@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "documento/VedDoc.h"
 
 // The cells are zero and no row is marked until the new-document step or an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The image document: the 32 x 32 cell grid, every representation derived
 // from it, the label containers the labeling algorithms write into, and the

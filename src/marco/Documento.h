@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Document base of the framework layer: modified flag, attached views and the
 // new / open / save notifications. Platform-free.

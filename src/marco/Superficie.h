@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing surface of the framework layer: one unit per pixel, y downward.
 // Implemented on QPainter for the window, the printer and exported pictures,

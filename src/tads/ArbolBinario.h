@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Binary tree with value semantics: copying a tree copies every node, while
 // moving one hands its nodes over. A node always owns two subtree objects

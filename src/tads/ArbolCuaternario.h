@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quadtree with value semantics (copies copy every node, moves hand them over),
 // the four-child sibling of ArbolBinario.

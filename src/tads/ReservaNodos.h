@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Recycled storage for tree nodes and subtree objects. Trees copy deeply and
 // their walks take subtrees by value, so a repaint or a labeling run creates

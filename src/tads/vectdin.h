@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Growable array of the container library. Capacity moves in blocks of 4 slots
 // and every reallocation copies the contents twice through a temporary array,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run control: mode and adjacency commands, starting and stepping a labeling
 // run, the step wait, command enabling and the step events.
 

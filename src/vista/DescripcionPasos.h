@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Spanish sentence of a step event, for the status bar and for
 // `ved --etiquetar --pasos`: one sentence per fact, joined by spaces, so every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Label drawing: a label is a light grey cell with its number. The routines
 // draw either on the surface of a repaint or, given none, at once on the window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vista/VedView.h"
 
 CVedView::CVedView(CVedDoc& documento, marco::Ventana& ventana) : doc(documento), ventanaVista(ventana)

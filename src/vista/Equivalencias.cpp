@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Equivalence table: resolution into smallest labels and the panel that shows
 // the recorded pairs beside the image.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labeling by per-row binary trees: every row's tree is copied into
 // `etiqArboles` and its object leaves receive labels, rows top to bottom and
 // leaves left to right. A leaf finds the leaves above it by following its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labeling by quadtree: a depth-first walk over a copy of the document's
 // quadtree gives every unlabelled object leaf a new label and lets each leaf
 // pass its label on to the leaves touching it east, south and (8-adjacency)

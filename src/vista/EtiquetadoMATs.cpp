@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labeling by MAT blocks: every block gets a label, and when two touching
 // blocks carry different labels the larger label is replaced at once by the
 // smaller one on every block; no equivalence table is kept.

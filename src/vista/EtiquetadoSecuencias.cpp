@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labeling by run sequences: one step per object run, scanning rows from the
 // top and runs from the left; each run inherits the first label it touches in
 // the row above, and every other label it touches there is an equivalence.

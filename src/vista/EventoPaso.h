@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one pause of a labeling run shows: the facts since the previous pause,
 // in the order they happened.

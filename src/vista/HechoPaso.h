@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One thing a labeling run did, as data: what happened, where, and with which
 // labels. Recording one costs a few integers; only the describer words it.

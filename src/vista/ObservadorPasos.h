@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who follows a labeling run step by step: the status bar, `ved --etiquetar
 // --pasos`, tests. The view tells it at every wait that really waits.

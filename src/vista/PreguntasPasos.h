@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Modo pregunta": before a step that gives a label or records an
 // equivalence, the student is asked which label it will be. The question,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wording the step descriptions and the questions share, so that both name
 // a place with the same words. For their two sources only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Neighbour search on the label quadtree. The written search (buscarVecinos)
 // never looks at cell coordinates: it climbs the leaf's path to the level where the wanted
 // direction stays inside the parent square (the turning level), steps into the

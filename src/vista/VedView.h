@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The single view: layout and repaint of the picture, mouse editing, and the
 // labeling engine (run control, equivalence table, the four algorithms).

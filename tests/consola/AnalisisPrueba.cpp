@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-line parsing: every mode, its options in any order, and wrong calls.
 
 #include <gtest/gtest.h>

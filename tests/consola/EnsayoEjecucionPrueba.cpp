@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dry run: the steps it knows beforehand are those the real run shows,
 // for every labeling and both adjacencies, and it leaves the document alone.
 

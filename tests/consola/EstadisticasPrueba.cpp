@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `--estadisticas`: the measures of every component of a run, checked against
 // an independent flood fill on random images, for every algorithm.
 

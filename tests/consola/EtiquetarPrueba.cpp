@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `ved --etiquetar`: exact output, the press count, and a file that cannot be read.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual page says what --help says: every sentence of the help is in the
 // page, whatever its layout (spacing, line breaks and roff markup aside).
 

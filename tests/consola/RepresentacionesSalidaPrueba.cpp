@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact text of `ved --representaciones`, and its failure path.
 
 #include <gtest/gtest.h>

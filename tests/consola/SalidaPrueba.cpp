@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A mode's result that cannot be written (a full disk, a closed output) is a
 // failure, told in Spanish with status 1, for every mode that writes one.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view as the program wires it: a document, a scripted window and the view
 // attached to both, with the moves most view tests start from.

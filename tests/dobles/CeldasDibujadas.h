@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads recorded labels back as grid cells, "fila,columna=etiqueta", in the
 // order they were drawn, so a test can compare what was drawn where at a glance.

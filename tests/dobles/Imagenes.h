@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test images as pictures: rows of '#' (object) and '.' (background) from the
 // top; missing rows and columns are background. Plus seeded random images and

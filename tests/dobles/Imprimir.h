@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How GoogleTest shows the framework's values in a failure message: their
 // fields (and a colour's name), not the bytes of the object. GoogleTest finds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Recording surface: every drawing call is kept as data, so a test can ask
 // which cells were drawn grey with which number, in what order, and with

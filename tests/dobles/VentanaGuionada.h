@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripted window: "take the next message" pops the next scripted user action
 // (press "Paso siguiente", press "Terminar", ask to close, or any test code),

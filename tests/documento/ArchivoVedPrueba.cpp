@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening .ved files, and every way a file can be unusable.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the tests of files share: a file's bytes read and written as they are,
 // and a document in words, to compare it before and after.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the representations back, independently of how the document builds
 // them: each decoder also checks the structure (alternating runs, leaves only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Images that come from or go to something other than a .ved file: a PBM
 // opens like any file (every representation rebuilt, untitled), and every
 // source that cannot be used leaves the document exactly as it was.

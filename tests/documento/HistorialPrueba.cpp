@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing history: undo and redo walk its states, a new step drops the
 // redo states, and the saved state is known wherever the walk goes.
 

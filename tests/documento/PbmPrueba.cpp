@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Portable bitmaps: both kinds read, every damaged or foreign file refused
 // with a reason and nothing changed, and what Ved writes reads back.
 

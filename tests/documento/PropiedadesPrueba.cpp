@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random images of several densities: every representation must give
 // the image back exactly, and rebuilding only the edited rows must end where a
 // rebuild from scratch ends.

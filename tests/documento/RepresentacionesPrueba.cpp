@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each representation against the pictures that show its edge cases.
 
 #include <gtest/gtest.h>

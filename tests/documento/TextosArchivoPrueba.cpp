@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words for files that cannot be used: every error a file operation can
 // meet reads as Spanish, never as a bare number.
 

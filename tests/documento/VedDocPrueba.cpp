@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document's own steps: new document and the rebuild after edits.
 
 #include <gtest/gtest.h>

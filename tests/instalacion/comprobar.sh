@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What Ved puts on a system, checked from outside.
 #   comprobar.sh instalacion CMAKE CPACK BUILD SOURCE
 #     cmake --install into a temporary prefix: exactly the expected files, each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real `ved` executable, started as a person would from a terminal: the
 // mode is decided before any window exists, and a start-up that cannot go on
 // ends at once with a Spanish reason and its exit status.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the tests of the command-line exports share: a temporary folder holding
 // the image to export as figura.ved, and the export called as `ved` calls it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a screen of any pixel ratio (CTest runs these once more with
 // QT_SCALE_FACTOR=2): the canvas picture has the device's pixels, the grid is
 // drawn at that resolution with no blended colour, text is drawn at it rather

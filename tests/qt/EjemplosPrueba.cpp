@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bundled examples: each one named, explained, and labelled by every
 // algorithm with either adjacency into exactly its connected components.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run as it is taught, in the real window driven by keys: every key of a
 // run in every labeling, stepping back against stepping forward, playing,
 // questions, interrupting, printing during a run, and where the run is told.

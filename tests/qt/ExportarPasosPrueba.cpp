@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `ved --exportar-pasos`: one page or picture per press of "Paso siguiente",
 // the explanations of `--pasos`, and outputs that cannot be used refused with
 // nothing written.

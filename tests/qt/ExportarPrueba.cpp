@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `ved --exportar`: the saved PNG is the window's picture, for editing and
 // for the final hold of each labeling, and failures are told without a file.
 

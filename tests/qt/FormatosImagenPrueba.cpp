@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG and BMP images, the formats that need Qt: round trips through every
 // format, pictures written by other programs, and every bad file refused with
 // the document unchanged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view's picture as the window shows it: repaints (and live drawing)
 // rendered through the Qt surface into a QImage, checked pixel by pixel at
 // the positions of each screen layout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's strings in GoogleTest's failure messages, as text instead of bytes.
 // Every source of the Qt tests sees it (the build includes it first), so each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures for the tests: drawing into a white QImage through the Qt surface,
 // and questions about its pixels by position and colour (never by glyph shape).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run as the user follows it in the real window: the step on the status
 // bar, and the exported picture of a run, which is the one the window holds
 // at the final hold.

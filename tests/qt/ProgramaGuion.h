@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole program under Qt Test: the real main window (offscreen), dialogs
 // answered beforehand, and a script that plays user actions from inside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image commands as a person uses them in the window: undo and redo of
 // drawing and of the whole-image commands, examples, other formats, export,
 // and the components panel at the final hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a person uses it: the real main window under the offscreen
 // platform, driven through its actions, keys and mouse.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt drawing surface: lines, fills and text land on the pixels the view
 // asks for, and pens and fonts come back as a stack.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view's window on Qt: the canvas picture as backing store (live drawing,
 // stale picture, expose-only paints), mouse input in picture coordinates, and
 // the services a view asks of its window.

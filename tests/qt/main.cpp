@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt tests need one QApplication for the whole run; offscreen unless told otherwise.
 #include <QApplication>
 #include <gtest/gtest.h>

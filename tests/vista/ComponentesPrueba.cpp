@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every labeling algorithm, with either adjacency, must split the object cells
 // into exactly the connected components an independent flood fill finds.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run control: the enable-flag cycle, the step wait, "Terminar" and the final
 // hold, abandoning a run when the window goes away, going back to a step and
 // interrupting a run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grid drawing, cell painting, row selection and the mouse handlers.
 
 #include <gtest/gtest.h>

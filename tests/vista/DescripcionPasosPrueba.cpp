@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The describer: every kind of fact in its exact sentence, how the facts of
 // one pause are joined, and the final summary, whole or shortened to fit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Label drawing: font heights, cell rectangles, tree leaves, MAT blocks with
 // their outlines and pauses, the caption and the labels a repaint redraws.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout rule, metrics, repaint order and the pen stack of the repaint.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Equivalence table: resolution into smallest labels, the live panel and the
 // panel a repaint draws during and after a run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labeling by row binary trees, driven through the toolbar commands as a
 // person would: the labels it hands out, the equivalences it records, every
 // pause and what each pause shows.

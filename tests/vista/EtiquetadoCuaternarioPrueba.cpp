@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labeling by quadtree driven as a person would: choose the mode, press
 // "Paso siguiente" or "Terminar", and check every pause, the labels and the
 // table (the components of many images are checked with the other labelings).

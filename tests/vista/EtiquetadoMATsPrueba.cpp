@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labeling by MAT blocks: block adjacency, merging down to the smaller label,
 // two pauses per label written, and what each press draws.
 

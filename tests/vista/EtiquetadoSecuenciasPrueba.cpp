@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labeling by run sequences: numbering, search ranges of both adjacencies,
 // equivalences per overlapping column, pauses, and what each press draws.
 

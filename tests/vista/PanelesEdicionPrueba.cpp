@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four editing panels: texts and their places, leaf discs, both tree
 // diagrams and the MAT list.
 

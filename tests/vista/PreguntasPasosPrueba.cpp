@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questions of "Modo pregunta": which fact of a step is asked about, its
 // wording, the answers taken as right, the verdict and the tally.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The neighbour search visits, from every leaf, exactly the leaves along its
 // east and south sides and, with 8-adjacency, the leaves beyond its lower
 // corners that share no side with it, each once; the run's search by cell

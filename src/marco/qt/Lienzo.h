@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view's canvas: a fixed-size widget of the view's extent that keeps a
 // QImage as the window's picture. Live drawing paints into it, and a repaint

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface with a painter of its own, for pictures drawn off the
 // window: exported images, the tests' and the benchmarks' canvases.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface on a QPainter: the window's backing image, the printer
 // and exported pictures all draw through it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // X11's headers define names such as None, Bool and KeyPress as macros: they
 // come last, after every Qt header, and stay in this source alone.
 #include "marco/qt/Teclas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view's window on Qt: the view's canvas inside a scroll area, and the
 // services a view asks of its window.
