@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The page's lesson: the image being edited, the algorithm and adjacency
+// chosen, the run's steps known beforehand, and the step on screen. A step
+// on screen is the picture a run shows at that wait: the run is replayed from
+// the start with every wait answered at once, and stopped at that one.
+//
+// Steps: 0 before the run, 1..M its waits (M, the final hold), M + 1 after
+// the press that ends it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "documento/Celdas.h"
+#include "documento/VedDoc.h"
+#include "nucleo/Dibujo.h"
+#include "nucleo/VentanaLienzo.h"
+#include "vista/EventoPaso.h"
+#include "vista/VedView.h"
+
+namespace web {
+
+class LeccionWeb {
+public:
+    explicit LeccionWeb(marco::Tamano pantalla);
+
+    // ---- Editing (only before a representation is chosen) ----
+    enum class Raton { pulsado, movido, soltado };
+    void raton(Raton que, marco::Boton boton, int x, int y);
+    const Celdas& celdas() const { return doc.imagen; }
+    void ponerCeldas(const Celdas& nuevas); // back to editing, like opening an image
+    CVedDoc& documento() { return doc; }
+
+    // ---- Choices ----
+    void editar();                  // the editing layout
+    void elegir(int modo, bool cuatro); // modoEtiquetado or an algorithm, and the adjacency
+    int modo() const { return doc.modo; }
+    bool adyacencia4() const { return doc.adyacencia4 != 0; }
+
+    // ---- The run ----
+    int total() const;                // M; 0 when no algorithm is chosen
+    int paso() const { return pasoActual; }
+    void irAlPaso(int n);             // clamped to 0..M + 1
+    const EventoPaso* evento() const; // the step's event; null at step 0
+    std::string textoEstado() const;  // the describer's sentence of the step on screen
+
+    const Dibujo& cuadro();          // the picture on screen
+    marco::Tamano extension();       // its extent in the layout in force
+    marco::Tamano pantalla() const { return tamanoPantalla; }
+
+private:
+    marco::Tamano tamanoPantalla;
+    CVedDoc doc;
+    VentanaLienzo ventana;
+    CVedView vista;
+    std::vector<EventoPaso> ensayo; // the run's steps, the end of the run last
+    int pasoActual = 0;
+    Dibujo enPaso; // the picture of a step inside the run
+};
+
+} // namespace web

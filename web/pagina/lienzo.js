@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Plays the core's drawing orders on the canvas. Rectangles go to whole
+// device pixels, so the grid stays sharp at any devicePixelRatio.
+
+const RECTANGULO = 1, TEXTO = 2, CENTRADO = 3, LINEA = 4;
+const FUENTE_PREDETERMINADA = 12; // px: the default font of the picture's texts
+
+function color(rgb) {
+  return '#' + (rgb & 0xffffff).toString(16).padStart(6, '0');
+}
+
+export class Lienzo {
+  constructor(canvas) {
+    this.canvas = canvas;
+    this.ctx = canvas.getContext('2d', { alpha: false });
+    this.ancho = 0;
+    this.alto = 0;
+    this.escala = 1;
+  }
+
+  // The picture's size in CSS pixels; the backing store follows the screen's density.
+  dimensionar(ancho, alto) {
+    const escala = window.devicePixelRatio || 1;
+    if (ancho === this.ancho && alto === this.alto && escala === this.escala) return;
+    this.ancho = ancho;
+    this.alto = alto;
+    this.escala = escala;
+    this.canvas.width = Math.round(ancho * escala);
+    this.canvas.height = Math.round(alto * escala);
+    this.canvas.style.width = ancho + 'px';
+    this.canvas.style.height = alto + 'px';
+  }
+
+  fuente(altura) {
+    return `${(altura || FUENTE_PREDETERMINADA) * this.escala}px sans-serif`;
+  }
+
+  rect(x, y, w, h, c) {
+    const e = this.escala;
+    const x0 = Math.round(x * e), y0 = Math.round(y * e);
+    const x1 = Math.round((x + w) * e), y1 = Math.round((y + h) * e);
+    this.ctx.fillStyle = c;
+    this.ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
+  }
+
+  // Text with its top-left corner at (x, y) on an opaque background, as the desktop writes it.
+  escribir(x, y, texto, tinta, fondo) {
+    const ctx = this.ctx, e = this.escala;
+    const m = ctx.measureText(texto);
+    const subida = m.fontBoundingBoxAscent ?? m.actualBoundingBoxAscent;
+    const bajada = m.fontBoundingBoxDescent ?? m.actualBoundingBoxDescent;
+    ctx.fillStyle = fondo;
+    ctx.fillRect(Math.round(x * e), Math.round(y * e), Math.ceil(m.width), Math.ceil(subida + bajada));
+    ctx.fillStyle = tinta;
+    ctx.fillText(texto, Math.round(x * e), Math.round(y * e) + subida);
+    return { ancho: m.width / e, alto: (subida + bajada) / e };
+  }
+
+  pintar(ordenes, textos) {
+    const ctx = this.ctx, e = this.escala;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.fillStyle = '#ffffff';
+    ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
+    ctx.textBaseline = 'alphabetic';
+    let fuenteActual = '';
+    const ponerFuente = (altura) => {
+      const f = this.fuente(altura);
+      if (f !== fuenteActual) { ctx.font = f; fuenteActual = f; }
+    };
+    let i = 0;
+    const n = ordenes.length;
+    while (i < n) {
+      switch (ordenes[i]) {
+        case RECTANGULO:
+          this.rect(ordenes[i + 1], ordenes[i + 2], ordenes[i + 3], ordenes[i + 4], color(ordenes[i + 5]));
+          i += 6;
+          break;
+        case TEXTO:
+          ponerFuente(ordenes[i + 3]);
+          this.escribir(ordenes[i + 1], ordenes[i + 2], textos[ordenes[i + 6]], color(ordenes[i + 4]), color(ordenes[i + 5]));
+          i += 7;
+          break;
+        case CENTRADO: {
+          const [izq, arriba, der, abajo] = [ordenes[i + 1], ordenes[i + 2], ordenes[i + 3], ordenes[i + 4]];
+          ponerFuente(ordenes[i + 5]);
+          const texto = textos[ordenes[i + 8]];
+          const m = ctx.measureText(texto);
+          const alto = ((m.fontBoundingBoxAscent ?? 0) + (m.fontBoundingBoxDescent ?? 0)) / e;
+          const x = izq + Math.trunc((der - izq - m.width / e) / 2);
+          const y = arriba + Math.trunc((abajo - arriba - alto) / 2);
+          ctx.save();
+          ctx.beginPath();
+          ctx.rect(Math.round(izq * e), Math.round(arriba * e), Math.round((der - izq) * e), Math.round((abajo - arriba) * e));
+          ctx.clip();
+          this.escribir(x, y, texto, color(ordenes[i + 6]), color(ordenes[i + 7]));
+          ctx.restore();
+          fuenteActual = '';
+          i += 9;
+          break;
+        }
+        case LINEA:
+          ctx.strokeStyle = color(ordenes[i + 6]);
+          ctx.lineWidth = ordenes[i + 5] * e;
+          ctx.lineCap = 'round';
+          ctx.beginPath();
+          ctx.moveTo((ordenes[i + 1] + 0.5) * e, (ordenes[i + 2] + 0.5) * e);
+          ctx.lineTo((ordenes[i + 3] + 0.5) * e, (ordenes[i + 4] + 0.5) * e);
+          ctx.stroke();
+          i += 7;
+          break;
+        default:
+          return; // an order this page does not know: the rest would be misread
+      }
+    }
+  }
+
+  // The picture position (CSS pixels) under a pointer event.
+  posicion(evento) {
+    const r = this.canvas.getBoundingClientRect();
+    return { x: Math.floor(evento.clientX - r.left), y: Math.floor(evento.clientY - r.top) };
+  }
+}

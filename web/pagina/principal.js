@@ -1,0 +1,457 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page: wires the buttons, keys, mouse and the link to the lesson in the
+// core, and shows its picture and texts.
+
+import cargarVed from './ved.mjs';
+import { Lienzo } from './lienzo.js';
+import { leerFragmento, escribirFragmento } from './enlace.js';
+import { leerPng } from './png.js';
+
+const PANTALLA_GRANDE = [1280, 1024];
+const PANTALLA_PEQUENA = [800, 600];
+const INTERVALOS = { lenta: 1000, normal: 333, rapida: 100 };
+const PISTA_FINAL = 'Pulse «Paso siguiente» para volver a la imagen sin etiquetas.';
+const NOMBRES_ALGORITMO = { 1: 'Secuencias', 2: 'Árboles binarios', 3: 'MATs', 4: 'Árboles cuaternarios' };
+
+const $ = (id) => document.getElementById(id);
+const orden = (nombre) => document.querySelector(`[data-orden="${nombre}"]`);
+
+let modulo, leccion, lienzo;
+let ejemplos = [];          // { nombre, titulo, nota }
+let ejemploActual = null;   // the example on screen, while it is not edited
+let reloj = null;           // "Reproducir"
+let textoAparte = null;     // a message that takes the status line until the next change
+let arrastre = null;        // the mouse button of a stroke in progress
+
+function pantallaDeLaPagina() {
+  return window.innerWidth >= 1040 ? PANTALLA_GRANDE : PANTALLA_PEQUENA;
+}
+
+function avisar(texto) {
+  const a = $('aviso');
+  a.textContent = texto;
+  a.hidden = !texto;
+}
+
+// ---- Showing the lesson ---------------------------------------------------------
+
+function pintar() {
+  lienzo.dimensionar(leccion.ancho(), leccion.alto());
+  const textos = leccion.textos();
+  lienzo.pintar(leccion.ordenes(), textos);
+}
+
+function actualizar() {
+  const modo = leccion.modo(), total = leccion.total(), paso = leccion.paso();
+  const cuatro = leccion.adyacencia4();
+  const enCorrida = paso >= 1 && paso <= total;
+  const terminada = total > 0 && paso === total + 1;
+
+  let estado = textoAparte ?? 'Preparado';
+  if (textoAparte === null && paso >= 1) estado = leccion.textoEstado();
+  $('estado').textContent = estado;
+  $('pista').textContent = enCorrida && paso === total && textoAparte === null ? PISTA_FINAL : '';
+  $('contador').textContent = enCorrida ? `Paso ${paso} de ${total}` : '';
+
+  const eleccion = modo > 0 ? `${NOMBRES_ALGORITMO[modo]} · ${cuatro ? 4 : 8}-adyacencia` : modo < 0 ? `${cuatro ? 4 : 8}-adyacencia` : 'Edición';
+  document.title = modo > 0 ? `Ved — ${eleccion}` : 'Ved: etiquetado de componentes conexas';
+  $('contador').title = eleccion;
+
+  const eleccionLibre = modo === -1 || terminada;
+  const habil = {
+    accionEditar: modo !== 0 && !enCorrida,
+    accionEtiquetar: modo === 0,
+    accionSecuencias: eleccionLibre, accionArbolesBinarios: eleccionLibre,
+    accionMATs: eleccionLibre, accionArbolesCuaternarios: eleccionLibre,
+    accionAdyacencia: eleccionLibre,
+    accionPasoSiguiente: modo > 0,
+    accionTerminar: modo > 0 && paso < total,
+    accionPasoAnterior: enCorrida && paso > 1,
+    accionReiniciar: enCorrida && paso > 1,
+    accionIrAlPaso: modo > 0 && total > 0,
+    accionReproducir: modo > 0 && (paso < total || reloj !== null),
+    accionInterrumpir: modo > 0 && !terminada,
+    accionAbrir: !enCorrida, accionGuardar: true,
+    accionBorrarImagen: !enCorrida, accionInvertirImagen: !enCorrida, accionImagenAleatoria: !enCorrida,
+  };
+  for (const [nombre, si] of Object.entries(habil)) {
+    const b = orden(nombre);
+    if (b) b.disabled = !si;
+  }
+  $('ejemplos').disabled = enCorrida;
+  for (const b of document.querySelectorAll('[data-modo]')) b.classList.toggle('elegido', Number(b.dataset.modo) === modo);
+  const ady = orden('accionAdyacencia');
+  ady.textContent = cuatro ? '4-adyacencia' : '8-adyacencia';
+  ady.setAttribute('aria-pressed', String(!cuatro));
+  orden('accionReproducir').textContent = reloj ? 'Pausa' : 'Reproducir';
+
+  const d = $('deslizador');
+  d.disabled = total === 0;
+  d.max = String(Math.max(total, 1));
+  d.value = String(enCorrida ? paso : paso > total ? total : 1);
+
+  $('nota').textContent = ejemploActual ? ejemploActual.nota : '';
+  history.replaceState(null, '', escribirFragmento({
+    celdas: leccion.celdas(), ejemplo: ejemploActual?.nombre, modo, cuatro, paso: enCorrida ? paso : 0,
+  }));
+}
+
+function mostrar() {
+  pintar();
+  actualizar();
+}
+
+// ---- Commands ---------------------------------------------------------------------
+
+function irA(n) {
+  textoAparte = null;
+  leccion.irAlPaso(n);
+  if (reloj && leccion.paso() >= leccion.total()) parar();
+  mostrar();
+}
+
+function parar() {
+  clearInterval(reloj);
+  reloj = null;
+}
+
+function reproducir() {
+  if (reloj) { parar(); actualizar(); return; }
+  if (leccion.modo() <= 0) return;
+  if (leccion.paso() >= leccion.total()) irA(1); // from the start again
+  reloj = setInterval(() => irA(leccion.paso() + 1), INTERVALOS[$('velocidad').value]);
+  actualizar();
+}
+
+function pasoSiguiente() {
+  const p = leccion.paso(), m = leccion.total();
+  if (leccion.modo() <= 0) return;
+  irA(p > m ? 1 : p + 1);
+}
+
+function elegir(modo, cuatro) {
+  parar();
+  textoAparte = null;
+  leccion.elegir(modo, cuatro);
+  mostrar();
+}
+
+function interrumpir() {
+  if (leccion.modo() <= 0) return;
+  parar();
+  leccion.elegir(-1, leccion.adyacencia4());
+  textoAparte = 'Etiquetado interrumpido: elija un algoritmo para empezar otra vez.';
+  mostrar();
+}
+
+function imagenNueva(cambiar, ejemplo = null) {
+  parar();
+  textoAparte = null;
+  cambiar();
+  ejemploActual = ejemplo;
+  avisar('');
+  mostrar();
+}
+
+function abrirDialogo(dialogo, alAceptar) {
+  dialogo.returnValue = '';
+  dialogo.onclose = () => { if (dialogo.returnValue === 'aceptar') alAceptar(); $('lienzo').focus(); };
+  dialogo.showModal();
+}
+
+function irAlPasoPedido() {
+  const m = leccion.total();
+  if (m === 0) return;
+  $('textoPaso').textContent = `Paso (de 1 a ${m}):`;
+  const n = $('numeroPaso');
+  n.max = String(m);
+  n.value = String(Math.max(1, Math.min(leccion.paso(), m)));
+  abrirDialogo($('dialogoPaso'), () => {
+    const v = Number(n.value);
+    if (!Number.isInteger(v) || v < 1 || v > m) { avisar(`El paso debe ser un número de 1 a ${m}.`); return; }
+    avisar('');
+    irA(v);
+  });
+}
+
+function aleatoriaPedida() {
+  abrirDialogo($('dialogoAleatoria'), () => {
+    const d = $('densidad').value.trim(), s = $('semilla').value.trim();
+    if (!/^\d{1,3}$/.test(d) || Number(d) > 100) { avisar(`La densidad «${d}» no vale: escriba un número entero de 0 a 100.`); return; }
+    if (!/^\d{1,10}$/.test(s) || Number(s) > 4294967295) { avisar(`La semilla «${s}» no vale: escriba un número entero de 0 a 4294967295.`); return; }
+    imagenNueva(() => leccion.aleatoria(Number(s), Number(d)));
+  });
+}
+
+async function abrirArchivo(archivo) {
+  if (archivo.size > 1 << 20) { avisar(`No se puede abrir «${archivo.name}»: es demasiado grande para ser una imagen de 32 × 32.`); return; }
+  const bytes = new Uint8Array(await archivo.arrayBuffer());
+  if (/\.png$/i.test(archivo.name) || (bytes[0] === 0x89 && bytes[1] === 0x50)) {
+    const r = await leerPng(archivo);
+    if (r.error) { avisar(`No se puede abrir «${archivo.name}»: ${r.error}.`); return; }
+    imagenNueva(() => leccion.ponerCeldas(r.celdas));
+    return;
+  }
+  const motivo = leccion.abrir(archivo.name, bytes);
+  if (motivo) { avisar(motivo); return; }
+  imagenNueva(() => {});
+}
+
+function guardar() {
+  const bytes = leccion.guardar('imagen.ved');
+  const datos = Uint8Array.from(bytes, (c) => c.charCodeAt(0));
+  const a = document.createElement('a');
+  a.href = URL.createObjectURL(new Blob([datos], { type: 'application/octet-stream' }));
+  a.download = (ejemploActual?.nombre ?? 'imagen') + '.ved';
+  a.click();
+  setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+}
+
+function compartir() {
+  const enlace = location.href;
+  $('enlace').value = enlace;
+  navigator.clipboard?.writeText(enlace).then(
+    () => { $('textoCompartir').textContent = 'Enlace copiado; también puede copiarlo de aquí:'; },
+    () => { $('textoCompartir').textContent = 'Copie el enlace de lo que se ve ahora:'; });
+  $('dialogoCompartir').showModal();
+  $('enlace').select();
+}
+
+async function cargarEjemplo(nombre) {
+  const e = ejemplos.find((x) => x.nombre === nombre);
+  if (!e) return `No hay ningún ejemplo «${nombre}».`;
+  const r = await fetch(`ejemplos/${e.nombre}.pbm`);
+  if (!r.ok) return `No se puede abrir el ejemplo «${nombre}».`;
+  const motivo = leccion.abrir(`${e.nombre}.pbm`, new Uint8Array(await r.arrayBuffer()));
+  if (motivo) return motivo;
+  ejemploActual = e;
+  return '';
+}
+
+const ORDENES = {
+  accionEditar: () => { parar(); textoAparte = null; leccion.editar(); mostrar(); },
+  accionEtiquetar: () => elegir(-1, leccion.adyacencia4()),
+  accionSecuencias: () => elegir(1, leccion.adyacencia4()),
+  accionArbolesBinarios: () => elegir(2, leccion.adyacencia4()),
+  accionMATs: () => elegir(3, leccion.adyacencia4()),
+  accionArbolesCuaternarios: () => elegir(4, leccion.adyacencia4()),
+  accionAdyacencia: () => elegir(leccion.modo(), !leccion.adyacencia4()),
+  accionPasoSiguiente: pasoSiguiente,
+  accionTerminar: () => irA(leccion.total()),
+  accionPasoAnterior: () => irA(leccion.paso() - 1),
+  accionReiniciar: () => irA(1),
+  accionIrAlPaso: irAlPasoPedido,
+  accionReproducir: reproducir,
+  accionInterrumpir: interrumpir,
+  accionAbrir: () => $('archivo').click(),
+  accionGuardar: guardar,
+  accionBorrarImagen: () => imagenNueva(() => leccion.borrar()),
+  accionInvertirImagen: () => imagenNueva(() => leccion.invertir()),
+  accionImagenAleatoria: aleatoriaPedida,
+  compartir,
+};
+
+function ejecutar(nombre) {
+  const b = orden(nombre);
+  if (b && b.disabled) return;
+  ORDENES[nombre]?.();
+}
+
+// The desktop's keys; Ctrl with a letter or digit for the image commands.
+function tecla(e) {
+  if (document.querySelector('dialog[open]') || e.target.closest?.('input, select, textarea')) return;
+  const conCtrl = e.ctrlKey || e.metaKey;
+  const simples = {
+    ArrowRight: 'accionPasoSiguiente', ' ': 'accionPasoSiguiente', Enter: 'accionPasoSiguiente', PageDown: 'accionPasoSiguiente',
+    ArrowLeft: 'accionPasoAnterior', PageUp: 'accionPasoAnterior', Home: 'accionReiniciar', End: 'accionTerminar',
+    p: 'accionReproducir', P: 'accionReproducir', Escape: 'accionInterrumpir', i: 'accionIrAlPaso', I: 'accionIrAlPaso',
+  };
+  const velocidades = { l: 'lenta', n: 'normal', r: 'rapida' };
+  const conControl = {
+    e: 'accionEditar', l: 'accionEtiquetar', 1: 'accionSecuencias', 2: 'accionArbolesBinarios',
+    3: 'accionMATs', 4: 'accionArbolesCuaternarios', j: 'accionAdyacencia', o: 'accionAbrir', a: 'accionAbrir',
+    s: 'accionGuardar', g: 'accionGuardar',
+  };
+  let nombre = null;
+  if (conCtrl && !e.altKey) nombre = conControl[e.key.toLowerCase()] ?? null;
+  else if (!e.altKey) {
+    nombre = simples[e.key] ?? null;
+    const v = velocidades[e.key.toLowerCase()];
+    if (v) {
+      $('velocidad').value = v;
+      cambiarVelocidad();
+      e.preventDefault();
+      return;
+    }
+  }
+  if (!nombre) return;
+  e.preventDefault();
+  ejecutar(nombre);
+}
+
+function cambiarVelocidad() {
+  localStorage.setItem('ved.velocidad', $('velocidad').value);
+  if (reloj) { parar(); reproducir(); }
+}
+
+// ---- Mouse and touch ------------------------------------------------------------------
+
+function ratonBoton(e) {
+  if (e.pointerType === 'touch' || e.pointerType === 'pen') return $('pintarFondo').checked ? 1 : 0;
+  return e.button === 2 ? 1 : 0;
+}
+
+function conectarRaton(canvas) {
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+  canvas.addEventListener('pointerdown', (e) => {
+    if (e.button !== 0 && e.button !== 2) return;
+    canvas.focus();
+    if (leccion.modo() !== 0) return;
+    arrastre = ratonBoton(e);
+    canvas.setPointerCapture(e.pointerId);
+    const { x, y } = lienzo.posicion(e);
+    leccion.raton(0, arrastre, x, y);
+    ejemploActual = null;
+    pintar();
+  });
+  canvas.addEventListener('pointermove', (e) => {
+    if (arrastre === null) return;
+    const { x, y } = lienzo.posicion(e);
+    leccion.raton(1, arrastre, x, y);
+    pintar();
+  });
+  const soltar = (e) => {
+    if (arrastre === null) return;
+    const { x, y } = lienzo.posicion(e);
+    leccion.raton(2, arrastre, x, y);
+    arrastre = null;
+    mostrar();
+  };
+  canvas.addEventListener('pointerup', soltar);
+  canvas.addEventListener('pointercancel', soltar);
+}
+
+// ---- The link ---------------------------------------------------------------------
+
+async function aplicarFragmento(fragmento) {
+  const f = leerFragmento(fragmento);
+  if (f.error) { avisar(f.error); return false; }
+  if (Object.keys(f).length === 0) return true;
+  const antes = { celdas: leccion.celdas(), modo: leccion.modo(), cuatro: leccion.adyacencia4(), paso: leccion.paso(), ejemplo: ejemploActual };
+  const volver = (texto) => {
+    leccion.ponerCeldas(antes.celdas);
+    if (antes.modo !== 0) leccion.elegir(antes.modo, antes.cuatro);
+    if (antes.paso > 0) leccion.irAlPaso(antes.paso);
+    ejemploActual = antes.ejemplo;
+    avisar(texto);
+    return false;
+  };
+  parar();
+  if (f.ejemplo !== undefined) {
+    const motivo = await cargarEjemplo(f.ejemplo);
+    if (motivo) return volver(`El enlace no es válido: ${motivo.replace(/^No hay/, 'no hay')}`);
+  } else if (f.imagen !== undefined) {
+    leccion.ponerCeldas(f.imagen);
+    ejemploActual = null;
+  }
+  const cuatro = f.cuatro ?? leccion.adyacencia4();
+  if (f.modo !== undefined) leccion.elegir(f.modo, cuatro);
+  else if (f.cuatro !== undefined) leccion.elegir(-1, cuatro);
+  if (f.paso) {
+    const m = leccion.total();
+    if (f.paso > m) return volver(`El enlace no es válido: el paso ${f.paso} no existe; este etiquetado tiene ${m} pasos.`);
+    leccion.irAlPaso(f.paso);
+  }
+  textoAparte = null;
+  avisar('');
+  return true;
+}
+
+// ---- Start ------------------------------------------------------------------------
+
+function crearLeccion() {
+  const [ancho, alto] = pantallaDeLaPagina();
+  const nueva = new modulo.Leccion(ancho, alto);
+  if (leccion) {
+    // The layout changed with the page's width: the same lesson in the other one.
+    nueva.ponerCeldas(leccion.celdas());
+    if (leccion.modo() !== 0) nueva.elegir(leccion.modo(), leccion.adyacencia4());
+    if (leccion.paso() > 0) nueva.irAlPaso(leccion.paso());
+    leccion.delete();
+  }
+  leccion = nueva;
+  leccion.pantalla = pantallaDeLaPagina();
+}
+
+async function cargarEjemplos() {
+  try {
+    const r = await fetch('ejemplos/ejemplos.txt');
+    if (!r.ok) return;
+    for (const linea of (await r.text()).split('\n')) {
+      if (linea.startsWith('#') || !linea.includes('|')) continue;
+      const [nombre, titulo, nota] = linea.split('|');
+      ejemplos.push({ nombre, titulo, nota: nota ?? '' });
+      const o = document.createElement('option');
+      o.value = nombre;
+      o.textContent = titulo;
+      $('ejemplos').append(o);
+    }
+  } catch {
+    // Without the list the page still works; the menu stays empty.
+  }
+}
+
+async function iniciar() {
+  try {
+    modulo = await cargarVed();
+  } catch {
+    $('estado').textContent = 'No se ha podido cargar Ved en este navegador.';
+    return;
+  }
+  lienzo = new Lienzo($('lienzo'));
+  crearLeccion();
+  await cargarEjemplos();
+
+  const velocidad = localStorage.getItem('ved.velocidad');
+  if (velocidad in INTERVALOS) $('velocidad').value = velocidad;
+
+  for (const b of document.querySelectorAll('button[data-orden]')) b.addEventListener('click', () => ejecutar(b.dataset.orden));
+  $('velocidad').addEventListener('change', cambiarVelocidad);
+  $('deslizador').addEventListener('input', () => irA(Number($('deslizador').value)));
+  $('ejemplos').addEventListener('change', async () => {
+    const nombre = $('ejemplos').value;
+    $('ejemplos').value = '';
+    if (!nombre) return;
+    parar();
+    const motivo = await cargarEjemplo(nombre);
+    if (motivo) { avisar(motivo); return; }
+    textoAparte = null;
+    avisar('');
+    mostrar();
+  });
+  $('archivo').addEventListener('change', () => {
+    const a = $('archivo').files[0];
+    $('archivo').value = '';
+    if (a) abrirArchivo(a);
+  });
+  document.addEventListener('dragover', (e) => e.preventDefault());
+  document.addEventListener('drop', (e) => {
+    e.preventDefault();
+    const a = e.dataTransfer?.files?.[0];
+    if (a && leccion.paso() === 0) abrirArchivo(a);
+  });
+  document.addEventListener('keydown', tecla);
+  conectarRaton($('lienzo'));
+  window.addEventListener('hashchange', async () => { await aplicarFragmento(location.hash); mostrar(); });
+  window.addEventListener('resize', () => {
+    if (pantallaDeLaPagina() !== leccion.pantalla) { crearLeccion(); mostrar(); }
+  });
+  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener?.('change', pintar);
+
+  await aplicarFragmento(location.hash);
+  mostrar();
+  document.body.dataset.listo = '1';
+  $('lienzo').focus();
+}
+
+iniciar();
