@@ -119,14 +119,15 @@ public:
     val ordenes()
     {
         const web::Dibujo& d = leccion.cuadro();
-        return val(emscripten::typed_memory_view(d.ordenes.size(), d.ordenes.data()));
+        return val(emscripten::typed_memory_view(d.ordenes().size(), d.ordenes().data()));
     }
     val textos()
     {
         const web::Dibujo& d = leccion.cuadro();
         val r = val::array();
-        for (std::size_t i = 0; i < d.textos.size(); ++i)
-            r.set(i, val(d.textos[i]));
+        const auto& t = d.textos();
+        for (std::size_t i = 0; i < t.size(); ++i)
+            r.set(i, val(t[i]));
         return r;
     }
 

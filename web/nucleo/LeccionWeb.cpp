@@ -2,6 +2,7 @@
 #include "nucleo/LeccionWeb.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "consola/EnsayoEjecucion.h"
 #include "recursos.h"
@@ -49,8 +50,32 @@ void LeccionWeb::elegir(int modo, bool cuatro)
     doc.adyacencia4 = cuatro ? 1 : 0;
     doc.modo = modo;
     doc.redibujarVistas();
-    if (modo > 0)
-        ensayo = consola::ensayarEjecucion(doc, tamanoPantalla);
+    repintadoDeEspera.clear();
+    if (modo <= 0)
+        return;
+    ensayo = consola::ensayarEjecucion(doc, tamanoPantalla);
+    // A replay that draws nothing notes where each wait's picture starts.
+    VentanaLienzo cuenta(tamanoPantalla);
+    cuenta.dibujarDesde = std::numeric_limits<int>::max();
+    repintadoDeEspera.push_back(0);
+    reproducir(cuenta, [&](CVedView& corrida) {
+        repintadoDeEspera.push_back(cuenta.repintados);
+        corrida.ejecutar(ids::pasoSiguiente);
+    });
+}
+
+void LeccionWeb::reproducir(VentanaLienzo& replay, const std::function<void(CVedView&)>& alEsperar)
+{
+    CVedDoc copia;
+    copia.imagen = doc.imagen;
+    copia.filasModificadas.fill(1);
+    copia.actualizarRepresentaciones();
+    copia.modo = doc.modo;
+    copia.adyacencia4 = doc.adyacencia4;
+    CVedView corrida(copia, replay);
+    replay.asignarVista(&corrida);
+    replay.alEsperar = [&] { alEsperar(corrida); };
+    corrida.ejecutar(ids::pasoSiguiente);
 }
 
 int LeccionWeb::total() const { return ensayo.empty() ? 0 : static_cast<int>(ensayo.size()) - 1; }
@@ -77,24 +102,17 @@ void LeccionWeb::irAlPaso(int n)
 
     // A run of its own on a copy of the image, as the dry run does it; the
     // picture is taken at the wait asked for, then the run is let go.
-    CVedDoc copia;
-    copia.imagen = doc.imagen;
-    copia.filasModificadas.fill(1);
-    copia.actualizarRepresentaciones();
-    copia.modo = doc.modo;
-    copia.adyacencia4 = doc.adyacencia4;
     VentanaLienzo replay(tamanoPantalla);
-    CVedView corrida(copia, replay);
-    replay.asignarVista(&corrida);
-    replay.alEsperar = [&] {
+    if (static_cast<std::size_t>(pasoActual) < repintadoDeEspera.size())
+        replay.dibujarDesde = repintadoDeEspera[static_cast<std::size_t>(pasoActual)];
+    reproducir(replay, [&](CVedView& corrida) {
         if (replay.esperas == pasoActual) {
             enPaso = replay.cuadro();
             corrida.abandonar();
         } else {
             corrida.ejecutar(ids::pasoSiguiente);
         }
-    };
-    corrida.ejecutar(ids::pasoSiguiente);
+    });
 }
 
 const Dibujo& LeccionWeb::cuadro()

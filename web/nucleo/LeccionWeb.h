@@ -8,6 +8,7 @@
 // Steps: 0 before the run, 1..M its waits (M, the final hold), M + 1 after
 // the press that ends it.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,20 +34,20 @@ public:
     CVedDoc& documento() { return doc; }
 
     // ---- Choices ----
-    void editar();                  // the editing layout
+    void editar();                      // the editing layout
     void elegir(int modo, bool cuatro); // modoEtiquetado or an algorithm, and the adjacency
     int modo() const { return doc.modo; }
     bool adyacencia4() const { return doc.adyacencia4 != 0; }
 
     // ---- The run ----
-    int total() const;                // M; 0 when no algorithm is chosen
+    int total() const; // M; 0 when no algorithm is chosen
     int paso() const { return pasoActual; }
     void irAlPaso(int n);             // clamped to 0..M + 1
     const EventoPaso* evento() const; // the step's event; null at step 0
     std::string textoEstado() const;  // the describer's sentence of the step on screen
 
-    const Dibujo& cuadro();          // the picture on screen
-    marco::Tamano extension();       // its extent in the layout in force
+    const Dibujo& cuadro();    // the picture on screen
+    marco::Tamano extension(); // its extent in the layout in force
     marco::Tamano pantalla() const { return tamanoPantalla; }
 
 private:
@@ -55,8 +56,15 @@ private:
     VentanaLienzo ventana;
     CVedView vista;
     std::vector<EventoPaso> ensayo; // the run's steps, the end of the run last
+    // For each wait (index = step), the repaint its picture starts from: a
+    // replay draws nothing before it, so a step costs little more than the run.
+    std::vector<int> repintadoDeEspera;
     int pasoActual = 0;
     Dibujo enPaso; // the picture of a step inside the run
+
+    // Runs the chosen algorithm on a copy of the image, stepping at every wait;
+    // `alEsperar` sees the window at each one.
+    void reproducir(VentanaLienzo& ventana, const std::function<void(CVedView&)>& alEsperar);
 };
 
 } // namespace web

@@ -30,7 +30,7 @@ void SuperficieLienzo::rect(int x, int y, int ancho, int alto, marco::Color colo
 {
     if (ancho <= 0 || alto <= 0)
         return;
-    dibujo.ordenes.insert(dibujo.ordenes.end(), {Orden::rectangulo, x, y, ancho, alto, rgb(color)});
+    dibujo.rect(x, y, ancho, alto, rgb(color));
 }
 
 void SuperficieLienzo::lineaA(int x, int y)
@@ -54,7 +54,7 @@ void SuperficieLienzo::lineaA(int x, int y)
         rect(izq, arriba, der - izq, abajo - arriba, p.color);
         return;
     }
-    dibujo.ordenes.insert(dibujo.ordenes.end(), {Orden::linea, x0, y0, x, y, p.ancho, rgb(p.color)});
+    dibujo.lineaGruesa(x0, y0, x, y, p.ancho, rgb(p.color));
 }
 
 // One pixel per step along the major axis, the end point left out; halves
@@ -104,25 +104,16 @@ void SuperficieLienzo::rellenarRect(const marco::Rect& r, marco::Color color)
     rect(r.izquierda, r.arriba, r.derecha - r.izquierda, r.abajo - r.arriba, color);
 }
 
-int SuperficieLienzo::indiceTexto(const std::string& s)
-{
-    dibujo.textos.push_back(s);
-    return static_cast<int>(dibujo.textos.size()) - 1;
-}
-
 void SuperficieLienzo::texto(int x, int y, const std::string& s)
 {
-    const int i = indiceTexto(s);
-    dibujo.ordenes.insert(dibujo.ordenes.end(), {Orden::texto, x, y, fuentes.back(), rgb(tinta), rgb(fondo), i});
+    dibujo.escribir(x, y, fuentes.back(), rgb(tinta), rgb(fondo), s);
 }
 
 void SuperficieLienzo::textoCentrado(const marco::Rect& r, const std::string& s)
 {
     if (r.derecha <= r.izquierda || r.abajo <= r.arriba)
         return;
-    const int i = indiceTexto(s);
-    dibujo.ordenes.insert(dibujo.ordenes.end(), {Orden::centrado, r.izquierda, r.arriba, r.derecha, r.abajo,
-                                                 fuentes.back(), rgb(tinta), rgb(fondo), i});
+    dibujo.escribirCentrado(r.izquierda, r.arriba, r.derecha, r.abajo, fuentes.back(), rgb(tinta), rgb(fondo), s);
 }
 
 void SuperficieLienzo::seleccionarFuente(int alturaPixeles) { fuentes.push_back(std::max(1, alturaPixeles)); }

@@ -43,7 +43,6 @@ private:
 
     void rect(int x, int y, int ancho, int alto, marco::Color color);
     void lineaFina(int x0, int y0, int x1, int y1, marco::Color color);
-    int indiceTexto(const std::string& s);
 };
 
 } // namespace web

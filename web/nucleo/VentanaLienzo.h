@@ -26,8 +26,9 @@ public:
 
     std::unique_ptr<marco::Superficie> superficieVentana() override
     {
-        // What is drawn on a stale picture is wiped by its coming repaint.
-        if (caducada)
+        // What is drawn on a stale picture is wiped by its coming repaint,
+        // and so is everything before the repaint the replay starts from.
+        if (caducada || repintados < dibujarDesde)
             return std::make_unique<consola::SuperficieMuda>();
         return std::make_unique<SuperficieLienzo>(imagen);
     }
@@ -37,6 +38,9 @@ public:
         if (!caducada || !vista)
             return;
         caducada = false;
+        ++repintados;
+        if (repintados < dibujarDesde)
+            return;
         imagen.vaciar();
         SuperficieLienzo s(imagen);
         vista->dibujar(s);
@@ -64,7 +68,11 @@ public:
     }
 
     std::function<void()> alEsperar;
-    int esperas = 0;
+    int esperas = 0;    // turns of waits so far
+    int repintados = 0; // repaints of a stale picture so far, drawn or not
+    // Repaints before this one, and live drawing before it, are not drawn:
+    // the picture of a wait starts at the last repaint before it. 0: all drawn.
+    int dibujarDesde = 0;
 
 private:
     marco::Tamano pantalla;

@@ -5,8 +5,14 @@
 const RECTANGULO = 1, TEXTO = 2, CENTRADO = 3, LINEA = 4;
 const FUENTE_PREDETERMINADA = 12; // px: the default font of the picture's texts
 
+const colores = new Map();
 function color(rgb) {
-  return '#' + (rgb & 0xffffff).toString(16).padStart(6, '0');
+  let c = colores.get(rgb);
+  if (c === undefined) {
+    c = '#' + (rgb & 0xffffff).toString(16).padStart(6, '0');
+    colores.set(rgb, c);
+  }
+  return c;
 }
 
 export class Lienzo {
@@ -16,6 +22,20 @@ export class Lienzo {
     this.ancho = 0;
     this.alto = 0;
     this.escala = 1;
+    this.medidas = new Map(); // font → text → its measures: a run repeats the same few numbers
+  }
+
+  medir(texto) {
+    const f = this.ctx.font;
+    let porFuente = this.medidas.get(f);
+    if (!porFuente) { porFuente = new Map(); this.medidas.set(f, porFuente); }
+    let m = porFuente.get(texto);
+    if (!m) {
+      const t = this.ctx.measureText(texto);
+      m = { ancho: t.width, subida: t.fontBoundingBoxAscent ?? t.actualBoundingBoxAscent, bajada: t.fontBoundingBoxDescent ?? t.actualBoundingBoxDescent };
+      porFuente.set(texto, m);
+    }
+    return m;
   }
 
   // The picture's size in CSS pixels; the backing store follows the screen's density.
@@ -46,14 +66,11 @@ export class Lienzo {
   // Text with its top-left corner at (x, y) on an opaque background, as the desktop writes it.
   escribir(x, y, texto, tinta, fondo) {
     const ctx = this.ctx, e = this.escala;
-    const m = ctx.measureText(texto);
-    const subida = m.fontBoundingBoxAscent ?? m.actualBoundingBoxAscent;
-    const bajada = m.fontBoundingBoxDescent ?? m.actualBoundingBoxDescent;
+    const { ancho, subida, bajada } = this.medir(texto);
     ctx.fillStyle = fondo;
-    ctx.fillRect(Math.round(x * e), Math.round(y * e), Math.ceil(m.width), Math.ceil(subida + bajada));
+    ctx.fillRect(Math.round(x * e), Math.round(y * e), Math.ceil(ancho), Math.ceil(subida + bajada));
     ctx.fillStyle = tinta;
     ctx.fillText(texto, Math.round(x * e), Math.round(y * e) + subida);
-    return { ancho: m.width / e, alto: (subida + bajada) / e };
   }
 
   pintar(ordenes, textos) {
@@ -84,17 +101,20 @@ export class Lienzo {
           const [izq, arriba, der, abajo] = [ordenes[i + 1], ordenes[i + 2], ordenes[i + 3], ordenes[i + 4]];
           ponerFuente(ordenes[i + 5]);
           const texto = textos[ordenes[i + 8]];
-          const m = ctx.measureText(texto);
-          const alto = ((m.fontBoundingBoxAscent ?? 0) + (m.fontBoundingBoxDescent ?? 0)) / e;
-          const x = izq + Math.trunc((der - izq - m.width / e) / 2);
+          const m = this.medir(texto);
+          const ancho = m.ancho / e, alto = (m.subida + m.bajada) / e;
+          const x = izq + Math.trunc((der - izq - ancho) / 2);
           const y = arriba + Math.trunc((abajo - arriba - alto) / 2);
-          ctx.save();
-          ctx.beginPath();
-          ctx.rect(Math.round(izq * e), Math.round(arriba * e), Math.round((der - izq) * e), Math.round((abajo - arriba) * e));
-          ctx.clip();
+          // Most labels fit their cell: only those that do not need the clip.
+          const recorte = x < izq || y < arriba || x + ancho > der || y + alto > abajo;
+          if (recorte) {
+            ctx.save();
+            ctx.beginPath();
+            ctx.rect(Math.round(izq * e), Math.round(arriba * e), Math.round((der - izq) * e), Math.round((abajo - arriba) * e));
+            ctx.clip();
+          }
           this.escribir(x, y, texto, color(ordenes[i + 6]), color(ordenes[i + 7]));
-          ctx.restore();
-          fuenteActual = '';
+          if (recorte) ctx.restore();
           i += 9;
           break;
         }
