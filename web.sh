@@ -69,7 +69,13 @@ fi
 
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 opciones=()
-[ $pruebas = 1 ] && opciones+=(-DVED_PRUEBAS_NAVEGADOR=ON)
+if [ $pruebas = 1 ]; then
+    # The desktop program's step texts and pictures are what the page must
+    # match; without a desktop build those comparisons are left out.
+    nativo=${VED_NATIVO:-$PWD/build/src/ved}
+    [ -x "$nativo" ] || nativo=
+    opciones+=(-DVED_PRUEBAS_NAVEGADOR=ON "-DVED_NATIVO=$nativo")
+fi
 if [ ! -f build-web/CMakeCache.txt ] || [ $pruebas = 1 ]; then
     echo "web.sh: preparando la compilación en build-web/…" >&2
     emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release "${opciones[@]}" >/dev/null

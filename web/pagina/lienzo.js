@@ -22,6 +22,9 @@ export class Lienzo {
     this.ancho = 0;
     this.alto = 0;
     this.escala = 1;
+    // Where the last picture has text, in picture pixels: glyphs are the
+    // browser's own, so a comparison with the desktop's picture leaves them out.
+    canvas.zonasTexto = [];
     this.medidas = new Map(); // font → text → its measures: a run repeats the same few numbers
   }
 
@@ -71,6 +74,7 @@ export class Lienzo {
     ctx.fillRect(Math.round(x * e), Math.round(y * e), Math.ceil(ancho), Math.ceil(subida + bajada));
     ctx.fillStyle = tinta;
     ctx.fillText(texto, Math.round(x * e), Math.round(y * e) + subida);
+    this.canvas.zonasTexto.push([x, y, ancho / e, (subida + bajada) / e]);
   }
 
   pintar(ordenes, textos) {
@@ -79,6 +83,7 @@ export class Lienzo {
     ctx.fillStyle = '#ffffff';
     ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
     ctx.textBaseline = 'alphabetic';
+    this.canvas.zonasTexto = [];
     let fuenteActual = '';
     const ponerFuente = (altura) => {
       const f = this.fuente(altura);
@@ -115,6 +120,8 @@ export class Lienzo {
           }
           this.escribir(x, y, texto, color(ordenes[i + 6]), color(ordenes[i + 7]));
           if (recorte) ctx.restore();
+          // Centred on the desktop too, by its own font's width: the whole box may hold glyphs.
+          this.canvas.zonasTexto[this.canvas.zonasTexto.length - 1] = [izq, arriba, der - izq, abajo - arriba];
           i += 9;
           break;
         }

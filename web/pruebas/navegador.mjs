@@ -6,7 +6,7 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { servir, abrirNavegador, abrirPagina } from './comun.mjs';
@@ -208,6 +208,50 @@ prueba('el ratón pinta objeto con el botón izquierdo y fondo con el derecho', 
   s = await leer(p);
   assert.equal(Buffer.from(/imagen=([^&]*)/.exec(s.fragmento)[1], 'base64url')[0], 0xb0);
   await p.close();
+});
+
+// The desktop's `--exportar-pasos` picture of a step against the canvas at
+// one device pixel per unit, every pixel outside text.
+prueba('la imagen de un paso es la del escritorio fuera del texto', async (url, n) => {
+  if (!nativo || !existsSync(nativo)) return;
+  const casos = [['secuencias', 4, 'u', 20], ['arboles', 8, 'escalera', 40], ['mats', 4, 'bloques', 9],
+    ['cuaternario', 8, 'islas', 60], ['arboles', 4, 'u', 'final']];
+  for (const [algoritmo, ady, ejemplo, cual] of casos) {
+    const carpeta = mkdtempSync(path.join(tmpdir(), 'ved-web-'));
+    execFileSync(nativo, ['--exportar-pasos', path.join(carpeta, 'p'), '--etiquetar', algoritmo, '--adyacencia', String(ady),
+      '--disposicion', 'grande', path.join(ejemplos, `${ejemplo}.pbm`)], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: 'ignore' });
+    const p = await abrirPagina(n, `${url}#ejemplo=${ejemplo}&algoritmo=${algoritmo}&adyacencia=${ady}&paso=${cual === 'final' ? 1 : cual}`);
+    if (cual === 'final') await teclas(p, 'End');
+    const paso = Number(/^Paso (\d+)/.exec((await leer(p)).contador)[1]);
+    const png = readFileSync(path.join(carpeta, 'p', `paso-${String(paso).padStart(3, '0')}.png`)).toString('base64');
+    const r = await p.evaluate(async (png) => {
+      const lienzo = document.getElementById('lienzo');
+      const mapa = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+      const otro = new OffscreenCanvas(lienzo.width, lienzo.height).getContext('2d');
+      otro.fillStyle = '#fff';
+      otro.fillRect(0, 0, lienzo.width, lienzo.height);
+      otro.drawImage(mapa, 0, 0);
+      const a = lienzo.getContext('2d').getImageData(0, 0, lienzo.width, lienzo.height).data;
+      const b = otro.getImageData(0, 0, lienzo.width, lienzo.height).data;
+      const fuera = new Uint8Array(lienzo.width * lienzo.height);
+      for (const [x, y, w, h] of lienzo.zonasTexto) {
+        // Fonts differ: a text's box may be wider or taller on either side.
+        for (let j = Math.max(0, Math.floor(y) - 3); j < Math.min(lienzo.height, Math.ceil(y + h) + 3); j++)
+          for (let i = Math.max(0, Math.floor(x) - 3); i < Math.min(lienzo.width, Math.ceil(x + w * 1.4) + 6); i++) fuera[j * lienzo.width + i] = 1;
+      }
+      let distintos = 0, primero = null;
+      for (let k = 0; k < fuera.length; k++) {
+        if (fuera[k]) continue;
+        if (a[4 * k] !== b[4 * k] || a[4 * k + 1] !== b[4 * k + 1] || a[4 * k + 2] !== b[4 * k + 2]) {
+          distintos++;
+          primero ??= [k % lienzo.width, Math.floor(k / lienzo.width), [...a.slice(4 * k, 4 * k + 3)], [...b.slice(4 * k, 4 * k + 3)]];
+        }
+      }
+      return { distintos, primero, ancho: mapa.width, alto: mapa.height };
+    }, png);
+    assert.equal(r.distintos, 0, `${algoritmo} ${ejemplo} paso ${paso}: ${r.distintos} píxeles distintos, el primero ${JSON.stringify(r.primero)} (escritorio ${r.ancho} × ${r.alto})`);
+    await p.close();
+  }
 });
 
 const servidor = await servir(sitio);
