@@ -102,6 +102,15 @@ public:
         return todo.str();
     }
 
+    bool puedeDeshacer() const { return leccion.puedeDeshacer(); }
+    bool puedeRehacer() const { return leccion.puedeRehacer(); }
+    void deshacer() { leccion.deshacer(); }
+    void rehacer() { leccion.rehacer(); }
+    std::string pregunta(int n) const { return leccion.pregunta(n); }
+    std::string responder(int n, int respuesta) { return leccion.responder(n, respuesta); }
+    void saltar(int n) { leccion.saltar(n); }
+    std::string recuento() const { return leccion.recuento(); }
+
     void editar() { leccion.editar(); }
     void elegir(int modo, bool cuatro) { leccion.elegir(modo, cuatro); }
     int modo() const { return leccion.modo(); }
@@ -149,6 +158,14 @@ EMSCRIPTEN_BINDINGS(ved)
         .function("aleatoria", &Leccion::aleatoria)
         .function("abrir", &Leccion::abrir)
         .function("guardar", &Leccion::guardar)
+        .function("puedeDeshacer", &Leccion::puedeDeshacer)
+        .function("puedeRehacer", &Leccion::puedeRehacer)
+        .function("deshacer", &Leccion::deshacer)
+        .function("rehacer", &Leccion::rehacer)
+        .function("pregunta", &Leccion::pregunta)
+        .function("responder", &Leccion::responder)
+        .function("saltar", &Leccion::saltar)
+        .function("recuento", &Leccion::recuento)
         .function("editar", &Leccion::editar)
         .function("elegir", &Leccion::elegir)
         .function("modo", &Leccion::modo)

@@ -7,6 +7,7 @@
 #include "consola/EnsayoEjecucion.h"
 #include "recursos.h"
 #include "vista/DescripcionPasos.h"
+#include "vista/PreguntasPasos.h"
 
 namespace web {
 
@@ -15,6 +16,7 @@ LeccionWeb::LeccionWeb(marco::Tamano pantalla) : tamanoPantalla(pantalla), venta
     ventana.asignarVista(&vista);
     doc.filasModificadas.fill(1);
     doc.actualizarRepresentaciones();
+    historial.reiniciar(doc.imagen);
 }
 
 void LeccionWeb::raton(Raton que, marco::Boton boton, int x, int y)
@@ -24,8 +26,29 @@ void LeccionWeb::raton(Raton que, marco::Boton boton, int x, int y)
     switch (que) {
     case Raton::pulsado: vista.ratonPulsado(boton, x, y); break;
     case Raton::movido: vista.ratonMovido(x, y); break;
-    case Raton::soltado: vista.ratonSoltado(boton, x, y); break;
+    case Raton::soltado:
+        vista.ratonSoltado(boton, x, y);
+        historial.anotar(doc.imagen); // a stroke is one step
+        break;
     }
+}
+
+void LeccionWeb::deshacer()
+{
+    if (!historial.puedeDeshacer())
+        return;
+    const Celdas antes = historial.deshacer();
+    editar();
+    ::ponerCeldas(doc, antes);
+}
+
+void LeccionWeb::rehacer()
+{
+    if (!historial.puedeRehacer())
+        return;
+    const Celdas despues = historial.rehacer();
+    editar();
+    ::ponerCeldas(doc, despues);
 }
 
 void LeccionWeb::ponerCeldas(const Celdas& nuevas)
@@ -33,6 +56,7 @@ void LeccionWeb::ponerCeldas(const Celdas& nuevas)
     editar();
     ::ponerCeldas(doc, nuevas);
     doc.redibujarVistas();
+    historial.anotar(doc.imagen);
 }
 
 void LeccionWeb::editar()
@@ -46,6 +70,8 @@ void LeccionWeb::editar()
 void LeccionWeb::elegir(int modo, bool cuatro)
 {
     ensayo.clear();
+    preguntados.clear();
+    aciertos = respondidas = 0;
     pasoActual = 0;
     doc.adyacencia4 = cuatro ? 1 : 0;
     doc.modo = modo;
@@ -54,6 +80,7 @@ void LeccionWeb::elegir(int modo, bool cuatro)
     if (modo <= 0)
         return;
     ensayo = consola::ensayarEjecucion(doc, tamanoPantalla);
+    preguntados.assign(ensayo.size() + 1, 0);
     // A replay that draws nothing notes where each wait's picture starts.
     VentanaLienzo cuenta(tamanoPantalla);
     cuenta.dibujarDesde = std::numeric_limits<int>::max();
@@ -113,6 +140,37 @@ void LeccionWeb::irAlPaso(int n)
             corrida.ejecutar(ids::pasoSiguiente);
         }
     });
+}
+
+std::string LeccionWeb::pregunta(int n) const
+{
+    if (n < 1 || n > total() || preguntados[static_cast<std::size_t>(n)])
+        return {};
+    const auto p = preguntas::preguntaDe(ensayo[static_cast<std::size_t>(n - 1)]);
+    return p ? p->texto : std::string();
+}
+
+std::string LeccionWeb::responder(int n, int respuesta)
+{
+    if (pregunta(n).empty())
+        return {};
+    const auto p = preguntas::preguntaDe(ensayo[static_cast<std::size_t>(n - 1)]);
+    preguntados[static_cast<std::size_t>(n)] = 1;
+    ++respondidas;
+    if (std::find(p->aceptadas.begin(), p->aceptadas.end(), respuesta) != p->aceptadas.end())
+        ++aciertos;
+    return preguntas::veredicto(*p, respuesta);
+}
+
+void LeccionWeb::saltar(int n)
+{
+    if (n >= 1 && n <= total())
+        preguntados[static_cast<std::size_t>(n)] = 1;
+}
+
+std::string LeccionWeb::recuento() const
+{
+    return respondidas > 0 ? preguntas::recuento(aciertos, respondidas) : std::string();
 }
 
 const Dibujo& LeccionWeb::cuadro()

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "documento/Celdas.h"
+#include "documento/Historial.h"
 #include "documento/VedDoc.h"
 #include "nucleo/Dibujo.h"
 #include "nucleo/VentanaLienzo.h"
@@ -32,6 +33,11 @@ public:
     const Celdas& celdas() const { return doc.imagen; }
     void ponerCeldas(const Celdas& nuevas); // back to editing, like opening an image
     CVedDoc& documento() { return doc; }
+    // Strokes and image commands, one step each.
+    bool puedeDeshacer() const { return historial.puedeDeshacer(); }
+    bool puedeRehacer() const { return historial.puedeRehacer(); }
+    void deshacer();
+    void rehacer();
 
     // ---- Choices ----
     void editar();                      // the editing layout
@@ -45,6 +51,16 @@ public:
     void irAlPaso(int n);             // clamped to 0..M + 1
     const EventoPaso* evento() const; // the step's event; null at step 0
     std::string textoEstado() const;  // the describer's sentence of the step on screen
+
+    // ---- "Modo pregunta" ----
+    // The question asked before step n is shown; empty for a step with none,
+    // or one already answered or skipped in this run.
+    std::string pregunta(int n) const;
+    // The answer to step n's question: its verdict ("Correcto." or "No: …"),
+    // counted in the tally; empty when step n asks nothing.
+    std::string responder(int n, int respuesta);
+    void saltar(int n);           // step n's question is not asked again
+    std::string recuento() const; // "7 de 9 aciertos."; empty before any answer
 
     const Dibujo& cuadro();    // the picture on screen
     marco::Tamano extension(); // its extent in the layout in force
@@ -60,6 +76,9 @@ private:
     // replay draws nothing before it, so a step costs little more than the run.
     std::vector<int> repintadoDeEspera;
     int pasoActual = 0;
+    Historial historial;
+    std::vector<unsigned char> preguntados; // per step: asked already (answered or skipped)
+    int aciertos = 0, respondidas = 0;
     Dibujo enPaso; // the picture of a step inside the run
 
     // Runs the chosen algorithm on a copy of the image, stepping at every wait;

@@ -22,6 +22,8 @@ let ejemploActual = null;   // the example on screen, while it is not edited
 let reloj = null;           // "Reproducir"
 let textoAparte = null;     // a message that takes the status line until the next change
 let arrastre = null;        // the mouse button of a stroke in progress
+let conPreguntas = false;   // "Modo pregunta"
+let preguntaPendiente = 0;  // the step whose question waits for an answer
 
 function pantallaDeLaPagina() {
   return window.innerWidth >= 1040 ? PANTALLA_GRANDE : PANTALLA_PEQUENA;
@@ -50,7 +52,8 @@ function actualizar() {
   let estado = textoAparte ?? 'Preparado';
   if (textoAparte === null && paso >= 1) estado = leccion.textoEstado();
   $('estado').textContent = estado;
-  $('pista').textContent = enCorrida && paso === total && textoAparte === null ? PISTA_FINAL : '';
+  const recuento = conPreguntas ? leccion.recuento() : '';
+  $('pista').textContent = enCorrida && paso === total && textoAparte === null ? (recuento ? recuento + ' ' : '') + PISTA_FINAL : '';
   $('contador').textContent = enCorrida ? `Paso ${paso} de ${total}` : '';
 
   const eleccion = modo > 0 ? `${NOMBRES_ALGORITMO[modo]} · ${cuatro ? 4 : 8}-adyacencia` : modo < 0 ? `${cuatro ? 4 : 8}-adyacencia` : 'Edición';
@@ -72,6 +75,8 @@ function actualizar() {
     accionReproducir: modo > 0 && (paso < total || reloj !== null),
     accionInterrumpir: modo > 0 && !terminada,
     accionAbrir: !enCorrida, accionGuardar: true,
+    accionDeshacer: !enCorrida && leccion.puedeDeshacer(), accionRehacer: !enCorrida && leccion.puedeRehacer(),
+    accionModoPregunta: true, accionExportarImagen: true, accionImprimir: true,
     accionBorrarImagen: !enCorrida, accionInvertirImagen: !enCorrida, accionImagenAleatoria: !enCorrida,
   };
   for (const [nombre, si] of Object.entries(habil)) {
@@ -84,6 +89,7 @@ function actualizar() {
   ady.textContent = cuatro ? '4-adyacencia' : '8-adyacencia';
   ady.setAttribute('aria-pressed', String(!cuatro));
   orden('accionReproducir').textContent = reloj ? 'Pausa' : 'Reproducir';
+  orden('accionModoPregunta').setAttribute('aria-pressed', String(conPreguntas));
 
   const d = $('deslizador');
   d.disabled = total === 0;
@@ -103,7 +109,14 @@ function mostrar() {
 
 // ---- Commands ---------------------------------------------------------------------
 
-function irA(n) {
+function cerrarPregunta() {
+  preguntaPendiente = 0;
+  $('pregunta').hidden = true;
+}
+
+function irA(n, veredicto = '') {
+  cerrarPregunta();
+  $('veredicto').textContent = veredicto;
   textoAparte = null;
   leccion.irAlPaso(n);
   if (reloj && leccion.paso() >= leccion.total()) parar();
@@ -126,11 +139,59 @@ function reproducir() {
 function pasoSiguiente() {
   const p = leccion.paso(), m = leccion.total();
   if (leccion.modo() <= 0) return;
-  irA(p > m ? 1 : p + 1);
+  const destino = p > m ? 1 : p + 1;
+  if (conPreguntas && !preguntaPendiente && destino <= m) {
+    const texto = leccion.pregunta(destino);
+    if (texto) {
+      if (reloj) { parar(); actualizar(); }
+      preguntaPendiente = destino;
+      $('textoPregunta').textContent = texto;
+      $('avisoPregunta').textContent = 'Escriba la etiqueta y pulse Intro (Esc: saltar).';
+      $('respuesta').value = '';
+      $('pregunta').hidden = false;
+      $('respuesta').focus();
+      return;
+    }
+  }
+  if (preguntaPendiente) return; // the question waits for its answer
+  irA(destino);
+}
+
+function responder() {
+  const destino = preguntaPendiente;
+  if (!destino) return;
+  const texto = $('respuesta').value.trim();
+  if (!/^\d{1,6}$/.test(texto)) {
+    $('avisoPregunta').textContent = `«${texto}» no es una etiqueta: escriba un número entero positivo.`;
+    return;
+  }
+  irA(destino, leccion.responder(destino, Number(texto)));
+  $('lienzo').focus();
+}
+
+function saltarPregunta() {
+  const destino = preguntaPendiente;
+  if (!destino) return;
+  leccion.saltar(destino);
+  irA(destino);
+  $('lienzo').focus();
+}
+
+function exportarImagen() {
+  $('lienzo').toBlob((b) => {
+    if (!b) { avisar('No se ha podido crear la imagen PNG.'); return; }
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(b);
+    a.download = (ejemploActual?.nombre ?? 'imagen') + (leccion.paso() > 0 ? `-paso-${leccion.paso()}` : '') + '.png';
+    a.click();
+    setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+  }, 'image/png');
 }
 
 function elegir(modo, cuatro) {
   parar();
+  cerrarPregunta();
+  $('veredicto').textContent = '';
   textoAparte = null;
   leccion.elegir(modo, cuatro);
   mostrar();
@@ -146,6 +207,8 @@ function interrumpir() {
 
 function imagenNueva(cambiar, ejemplo = null) {
   parar();
+  cerrarPregunta();
+  $('veredicto').textContent = '';
   textoAparte = null;
   cambiar();
   ejemploActual = ejemplo;
@@ -242,7 +305,17 @@ const ORDENES = {
   accionReiniciar: () => irA(1),
   accionIrAlPaso: irAlPasoPedido,
   accionReproducir: reproducir,
-  accionInterrumpir: interrumpir,
+  accionInterrumpir: () => { cerrarPregunta(); interrumpir(); },
+  accionDeshacer: () => imagenNueva(() => leccion.deshacer()),
+  accionRehacer: () => imagenNueva(() => leccion.rehacer()),
+  accionModoPregunta: () => {
+    conPreguntas = !conPreguntas;
+    localStorage.setItem('ved.preguntas', conPreguntas ? '1' : '0');
+    if (!conPreguntas) cerrarPregunta();
+    actualizar();
+  },
+  accionExportarImagen: exportarImagen,
+  accionImprimir: () => window.print(),
   accionAbrir: () => $('archivo').click(),
   accionGuardar: guardar,
   accionBorrarImagen: () => imagenNueva(() => leccion.borrar()),
@@ -259,21 +332,25 @@ function ejecutar(nombre) {
 
 // The desktop's keys; Ctrl with a letter or digit for the image commands.
 function tecla(e) {
+  if (preguntaPendiente && e.key === 'Escape') { e.preventDefault(); saltarPregunta(); return; }
   if (document.querySelector('dialog[open]') || e.target.closest?.('input, select, textarea')) return;
   const conCtrl = e.ctrlKey || e.metaKey;
   const simples = {
     ArrowRight: 'accionPasoSiguiente', ' ': 'accionPasoSiguiente', Enter: 'accionPasoSiguiente', PageDown: 'accionPasoSiguiente',
     ArrowLeft: 'accionPasoAnterior', PageUp: 'accionPasoAnterior', Home: 'accionReiniciar', End: 'accionTerminar',
     p: 'accionReproducir', P: 'accionReproducir', Escape: 'accionInterrumpir', i: 'accionIrAlPaso', I: 'accionIrAlPaso',
+    m: 'accionModoPregunta', M: 'accionModoPregunta',
   };
   const velocidades = { l: 'lenta', n: 'normal', r: 'rapida' };
   const conControl = {
     e: 'accionEditar', l: 'accionEtiquetar', 1: 'accionSecuencias', 2: 'accionArbolesBinarios',
     3: 'accionMATs', 4: 'accionArbolesCuaternarios', j: 'accionAdyacencia', o: 'accionAbrir', a: 'accionAbrir',
-    s: 'accionGuardar', g: 'accionGuardar',
+    s: 'accionGuardar', g: 'accionGuardar', z: e.shiftKey ? 'accionRehacer' : 'accionDeshacer', y: 'accionRehacer',
+    p: 'accionImprimir',
   };
   let nombre = null;
-  if (conCtrl && !e.altKey) nombre = conControl[e.key.toLowerCase()] ?? null;
+  if (e.altKey && e.key === 'Backspace') nombre = 'accionDeshacer';
+  else if (conCtrl && !e.altKey) nombre = conControl[e.key.toLowerCase()] ?? null;
   else if (!e.altKey) {
     nombre = simples[e.key] ?? null;
     const v = velocidades[e.key.toLowerCase()];
@@ -412,6 +489,9 @@ async function iniciar() {
   crearLeccion();
   await cargarEjemplos();
 
+  conPreguntas = localStorage.getItem('ved.preguntas') === '1';
+  $('pregunta').addEventListener('submit', (e) => { e.preventDefault(); responder(); });
+  $('saltarPregunta').addEventListener('click', saltarPregunta);
   const velocidad = localStorage.getItem('ved.velocidad');
   if (velocidad in INTERVALOS) $('velocidad').value = velocidad;
 

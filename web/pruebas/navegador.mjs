@@ -206,7 +206,42 @@ prueba('el ratón pinta objeto con el botón izquierdo y fondo con el derecho', 
   a = celda(0, 1);
   await p.mouse.click(a.x, a.y, { button: 'right' });
   s = await leer(p);
-  assert.equal(Buffer.from(/imagen=([^&]*)/.exec(s.fragmento)[1], 'base64url')[0], 0xb0);
+  const primerByte = async () => Buffer.from(/imagen=([^&]*)/.exec((await leer(p)).fragmento)[1], 'base64url')[0];
+  assert.equal(await primerByte(), 0xb0);
+  await p.keyboard.down('Control');
+  await p.keyboard.press('z');
+  assert.equal(await primerByte(), 0xf0, 'deshacer quita el clic derecho');
+  await p.keyboard.press('z');
+  assert.equal(await primerByte(), 0x00, 'y luego el trazo entero');
+  await p.keyboard.press('y');
+  assert.equal(await primerByte(), 0xf0, 'rehacer devuelve el trazo');
+  await p.keyboard.up('Control');
+  assert.deepEqual(p.errores, []);
+  await p.close();
+});
+
+prueba('modo pregunta: la pregunta antes del paso, el veredicto y el recuento', async (url, n) => {
+  const p = await abrirPagina(n, `${url}#ejemplo=u&algoritmo=secuencias&adyacencia=4`);
+  await p.focus('#lienzo');
+  await teclas(p, 'm');
+  const visible = () => p.evaluate(() => !document.getElementById('pregunta').hidden);
+  let pulsaciones = 0;
+  while (!(await visible()) && pulsaciones++ < 60) await teclas(p, 'ArrowRight');
+  assert.ok(await visible(), 'alguna pregunta antes de la primera etiqueta');
+  const antes = await leer(p);
+  assert.match(await p.$eval('#textoPregunta', (e) => e.textContent), /^¿Qué etiqueta/);
+  await p.type('#respuesta', 'x');
+  await p.keyboard.press('Enter');
+  assert.match(await p.$eval('#avisoPregunta', (e) => e.textContent), /no es una etiqueta/);
+  assert.equal((await leer(p)).contador, antes.contador, 'una respuesta que no es un número no avanza');
+  await p.$eval('#respuesta', (e) => { e.value = ''; });
+  await p.type('#respuesta', '999');
+  await p.keyboard.press('Enter');
+  assert.match(await p.$eval('#veredicto', (e) => e.textContent), /^No: /);
+  assert.notEqual((await leer(p)).contador, antes.contador, 'la respuesta muestra el paso');
+  await teclas(p, 'End');
+  assert.match(await p.$eval('#pista', (e) => e.textContent), /^0 de 1 /);
+  assert.deepEqual(p.errores, []);
   await p.close();
 });
 
