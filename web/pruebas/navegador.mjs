@@ -91,6 +91,28 @@ for (const c of corridas) {
   });
 }
 
+prueba('cada paso de una imagen al azar dice lo mismo que el escritorio', async (url, n) => {
+  const pbm = path.join(ejemplos, 'aleatoria.pbm');
+  for (const [algoritmo, ady] of [['secuencias', 8], ['arboles', 4], ['mats', 8], ['cuaternario', 4]]) {
+    const nativos = pasosNativos(algoritmo, ady, pbm);
+    if (!nativos) return;
+    const p = await abrirPagina(n, `${url}#ejemplo=aleatoria&algoritmo=${algoritmo}&adyacencia=${ady}&paso=1`);
+    const textos = await p.evaluate(() => {
+      const d = document.getElementById('deslizador');
+      const r = [];
+      for (let k = 1; k <= Number(d.max); k++) {
+        d.value = String(k);
+        d.dispatchEvent(new Event('input'));
+        r[k] = document.getElementById('estado').textContent;
+      }
+      return r;
+    });
+    assert.equal(textos.length, nativos.length - 1, `${algoritmo}: M`);
+    for (let k = 1; k < textos.length; k++) assert.equal(textos[k], nativos[k], `${algoritmo}, paso ${k}`);
+    await p.close();
+  }
+});
+
 prueba('un paso atrás pinta lo mismo que el mismo paso hacia delante', async (url, n) => {
   for (const algoritmo of ALGORITMOS) {
     const p = await abrirPagina(n, `${url}#ejemplo=espiral&algoritmo=${algoritmo}&adyacencia=8`);
@@ -165,7 +187,22 @@ prueba('un archivo que no es una imagen de Ved no cambia nada', async (url, n) =
     ['grande.png', null, /mide 40 × 40/],
   ];
   const p = await abrirPagina(n, `${url}#ejemplo=u`);
-  const antes = await leer(p);
+  let antes = await leer(p);
+  // A good 32 x 32 PNG first: its one dark pixel becomes the first cell.
+  const bueno = await p.evaluate(async () => {
+    const c = new OffscreenCanvas(32, 32);
+    const g = c.getContext('2d');
+    g.fillStyle = '#fff';
+    g.fillRect(0, 0, 32, 32);
+    g.fillStyle = '#000';
+    g.fillRect(0, 0, 1, 1);
+    return Array.from(new Uint8Array(await (await c.convertToBlob({ type: 'image/png' })).arrayBuffer()));
+  });
+  writeFileSync(path.join(carpeta, 'buena.png'), Buffer.from(bueno));
+  await (await p.$('#archivo')).uploadFile(path.join(carpeta, 'buena.png'));
+  await p.waitForFunction((a) => location.hash !== a, {}, antes.fragmento);
+  antes = await leer(p);
+  assert.equal(Buffer.from(/imagen=([^&]*)/.exec(antes.fragmento)[1], 'base64url').toString('hex'), '80' + '00'.repeat(127));
   for (const [nombre, contenido, motivo] of malos) {
     const ruta = path.join(carpeta, nombre);
     if (contenido === null) {
