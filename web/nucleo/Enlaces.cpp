@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "documento/Celdas.h"
+#include "documento/Estadisticas.h"
 #include "documento/FuentesImagen.h"
 #include "documento/VedDoc.h"
 #include "nucleo/LeccionWeb.h"
@@ -111,6 +112,32 @@ public:
     void saltar(int n) { leccion.saltar(n); }
     std::string recuento() const { return leccion.recuento(); }
 
+    // The final hold's components: {etiqueta, area, filas, columnas, centro}, as the desktop's list shows them.
+    val componentes() const
+    {
+        val r = val::array();
+        int i = 0;
+        for (const Componente& k : leccion.componentes()) {
+            val c = val::object();
+            c.set("etiqueta", k.etiqueta);
+            c.set("area", k.area);
+            c.set("filas", std::to_string(k.filaMin) + "-" + std::to_string(k.filaMax));
+            c.set("columnas", std::to_string(k.columnaMin) + "-" + std::to_string(k.columnaMax));
+            c.set("centro",
+                  "(" + dosDecimales(k.sumaFilas, k.area) + ", " + dosDecimales(k.sumaColumnas, k.area) + ")");
+            r.set(i++, c);
+        }
+        return r;
+    }
+    val celdasDe(int etiqueta) const
+    {
+        const std::vector<int> v = leccion.celdasDe(etiqueta);
+        val r = val::array();
+        for (std::size_t i = 0; i < v.size(); ++i)
+            r.set(i, v[i]);
+        return r;
+    }
+
     void editar() { leccion.editar(); }
     void elegir(int modo, bool cuatro) { leccion.elegir(modo, cuatro); }
     int modo() const { return leccion.modo(); }
@@ -166,6 +193,8 @@ EMSCRIPTEN_BINDINGS(ved)
         .function("responder", &Leccion::responder)
         .function("saltar", &Leccion::saltar)
         .function("recuento", &Leccion::recuento)
+        .function("componentes", &Leccion::componentes)
+        .function("celdasDe", &Leccion::celdasDe)
         .function("editar", &Leccion::editar)
         .function("elegir", &Leccion::elegir)
         .function("modo", &Leccion::modo)

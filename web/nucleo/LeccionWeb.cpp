@@ -124,6 +124,7 @@ void LeccionWeb::irAlPaso(int n)
 {
     const int m = total();
     pasoActual = m == 0 ? 0 : std::clamp(n, 0, m + 1);
+    finales.clear();
     if (pasoActual < 1 || pasoActual > m)
         return;
 
@@ -135,6 +136,14 @@ void LeccionWeb::irAlPaso(int n)
     reproducir(replay, [&](CVedView& corrida) {
         if (replay.esperas == pasoActual) {
             enPaso = replay.cuadro();
+            if (pasoActual == total()) {
+                etiquetasFinales = etiquetasPorCelda(corrida.GetDocument(), corrida.GetDocument().modo);
+                finales = estadisticas(etiquetasFinales);
+                rectCeldas.clear();
+                for (int f = 0; f < CVedDoc::tam; ++f)
+                    for (int c = 0; c < CVedDoc::tam; ++c)
+                        rectCeldas.push_back(corrida.rectCelda(f, c));
+            }
             corrida.abandonar();
         } else {
             corrida.ejecutar(ids::pasoSiguiente);
@@ -171,6 +180,20 @@ void LeccionWeb::saltar(int n)
 std::string LeccionWeb::recuento() const
 {
     return respondidas > 0 ? preguntas::recuento(aciertos, respondidas) : std::string();
+}
+
+std::vector<int> LeccionWeb::celdasDe(int etiqueta) const
+{
+    std::vector<int> r;
+    if (finales.empty() || etiqueta == 0)
+        return r;
+    for (int f = 0; f < CVedDoc::tam; ++f)
+        for (int c = 0; c < CVedDoc::tam; ++c)
+            if (etiquetasFinales[f][c] == etiqueta) {
+                const marco::Rect& q = rectCeldas[static_cast<std::size_t>(f * CVedDoc::tam + c)];
+                r.insert(r.end(), {q.izquierda, q.arriba, q.derecha - q.izquierda, q.abajo - q.arriba});
+            }
+    return r;
 }
 
 const Dibujo& LeccionWeb::cuadro()

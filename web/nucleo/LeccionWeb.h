@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "documento/Celdas.h"
+#include "documento/Estadisticas.h"
 #include "documento/Historial.h"
 #include "documento/VedDoc.h"
 #include "nucleo/Dibujo.h"
@@ -62,6 +63,13 @@ public:
     void saltar(int n);           // step n's question is not asked again
     std::string recuento() const; // "7 de 9 aciertos."; empty before any answer
 
+    // ---- "Componentes" ----
+    // At the final hold: one per final label, by increasing label; else none.
+    const std::vector<Componente>& componentes() const { return finales; }
+    // The cells of the final component `etiqueta` as picture rectangles
+    // (x, y, width, height for each); none outside the final hold.
+    std::vector<int> celdasDe(int etiqueta) const;
+
     const Dibujo& cuadro();    // the picture on screen
     marco::Tamano extension(); // its extent in the layout in force
     marco::Tamano pantalla() const { return tamanoPantalla; }
@@ -80,6 +88,10 @@ private:
     std::vector<unsigned char> preguntados; // per step: asked already (answered or skipped)
     int aciertos = 0, respondidas = 0;
     Dibujo enPaso; // the picture of a step inside the run
+    // What the final hold shows of the components, and where its cells are.
+    EtiquetasCeldas etiquetasFinales{};
+    std::vector<Componente> finales;
+    std::vector<marco::Rect> rectCeldas; // row-major
 
     // Runs the chosen algorithm on a copy of the image, stepping at every wait;
     // `alEsperar` sees the window at each one.

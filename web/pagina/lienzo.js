@@ -141,6 +141,18 @@ export class Lienzo {
     }
   }
 
+  // Marks the cells (x, y, width, height, … in picture pixels) of a chosen component.
+  resaltar(celdas) {
+    const ctx = this.ctx, e = this.escala;
+    ctx.save();
+    ctx.fillStyle = 'rgba(0, 114, 178, 0.45)';
+    for (let i = 0; i + 3 < celdas.length; i += 4) {
+      const x0 = Math.round(celdas[i] * e), y0 = Math.round(celdas[i + 1] * e);
+      ctx.fillRect(x0, y0, Math.round((celdas[i] + celdas[i + 2]) * e) - x0, Math.round((celdas[i + 1] + celdas[i + 3]) * e) - y0);
+    }
+    ctx.restore();
+  }
+
   // The picture position (CSS pixels) under a pointer event.
   posicion(evento) {
     const r = this.canvas.getBoundingClientRect();

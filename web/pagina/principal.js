@@ -24,6 +24,8 @@ let textoAparte = null;     // a message that takes the status line until the ne
 let arrastre = null;        // the mouse button of a stroke in progress
 let conPreguntas = false;   // "Modo pregunta"
 let preguntaPendiente = 0;  // the step whose question waits for an answer
+let resaltada = 0;          // the final label whose cells the picture marks
+let listaLlena = false;
 
 function pantallaDeLaPagina() {
   return window.innerWidth >= 1040 ? PANTALLA_GRANDE : PANTALLA_PEQUENA;
@@ -41,6 +43,40 @@ function pintar() {
   lienzo.dimensionar(leccion.ancho(), leccion.alto());
   const textos = leccion.textos();
   lienzo.pintar(leccion.ordenes(), textos);
+  if (resaltada) lienzo.resaltar(leccion.celdasDe(resaltada));
+}
+
+// The "Componentes" list follows the final hold; anywhere else it says when it fills.
+function actualizarComponentes() {
+  const panel = $('panelComponentes');
+  if (panel.hidden) return;
+  const lista = leccion.componentes();
+  const cuerpo = $('tablaComponentes').tBodies[0];
+  if (lista.length === 0) {
+    if (listaLlena) { cuerpo.replaceChildren(); listaLlena = false; resaltada = 0; }
+    $('resumenComponentes').textContent = 'Las componentes se muestran al final de un etiquetado.';
+    return;
+  }
+  if (listaLlena) return;
+  listaLlena = true;
+  resaltada = 0;
+  $('resumenComponentes').textContent = `Componentes: ${lista.length}. Elija una para verla en la imagen.`;
+  cuerpo.replaceChildren(...lista.map((k) => {
+    const fila = document.createElement('tr');
+    fila.dataset.etiqueta = String(k.etiqueta);
+    for (const v of [k.etiqueta, k.area, k.filas, k.columnas, k.centro]) {
+      const td = document.createElement('td');
+      td.textContent = String(v);
+      fila.append(td);
+    }
+    fila.addEventListener('click', () => {
+      const e = Number(fila.dataset.etiqueta);
+      resaltada = resaltada === e ? 0 : e;
+      for (const f of cuerpo.rows) f.classList.toggle('elegida', Number(f.dataset.etiqueta) === resaltada);
+      pintar();
+    });
+    return fila;
+  }));
 }
 
 function actualizar() {
@@ -76,7 +112,7 @@ function actualizar() {
     accionInterrumpir: modo > 0 && !terminada,
     accionAbrir: !enCorrida, accionGuardar: true,
     accionDeshacer: !enCorrida && leccion.puedeDeshacer(), accionRehacer: !enCorrida && leccion.puedeRehacer(),
-    accionModoPregunta: true, accionExportarImagen: true, accionImprimir: true,
+    accionModoPregunta: true, accionExportarImagen: true, accionImprimir: true, accionComponentes: true,
     accionBorrarImagen: !enCorrida, accionInvertirImagen: !enCorrida, accionImagenAleatoria: !enCorrida,
   };
   for (const [nombre, si] of Object.entries(habil)) {
@@ -90,6 +126,7 @@ function actualizar() {
   ady.setAttribute('aria-pressed', String(!cuatro));
   orden('accionReproducir').textContent = reloj ? 'Pausa' : 'Reproducir';
   orden('accionModoPregunta').setAttribute('aria-pressed', String(conPreguntas));
+  orden('accionComponentes').setAttribute('aria-pressed', String(!$('panelComponentes').hidden));
 
   const d = $('deslizador');
   d.disabled = total === 0;
@@ -103,8 +140,10 @@ function actualizar() {
 }
 
 function mostrar() {
+  if (leccion.componentes().length === 0) resaltada = 0;
   pintar();
   actualizar();
+  actualizarComponentes();
 }
 
 // ---- Commands ---------------------------------------------------------------------
@@ -315,6 +354,12 @@ const ORDENES = {
     actualizar();
   },
   accionExportarImagen: exportarImagen,
+  accionComponentes: () => {
+    $('panelComponentes').hidden = !$('panelComponentes').hidden;
+    localStorage.setItem('ved.componentes', $('panelComponentes').hidden ? '0' : '1');
+    listaLlena = false;
+    mostrar();
+  },
   accionImprimir: () => window.print(),
   accionAbrir: () => $('archivo').click(),
   accionGuardar: guardar,
@@ -490,6 +535,7 @@ async function iniciar() {
   await cargarEjemplos();
 
   conPreguntas = localStorage.getItem('ved.preguntas') === '1';
+  $('panelComponentes').hidden = localStorage.getItem('ved.componentes') !== '1';
   $('pregunta').addEventListener('submit', (e) => { e.preventDefault(); responder(); });
   $('saltarPregunta').addEventListener('click', saltarPregunta);
   const velocidad = localStorage.getItem('ved.velocidad');

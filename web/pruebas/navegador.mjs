@@ -282,6 +282,28 @@ prueba('modo pregunta: la pregunta antes del paso, el veredicto y el recuento', 
   await p.close();
 });
 
+prueba('la lista de componentes del final es la del escritorio, y marca la elegida', async (url, n) => {
+  const p = await abrirPagina(n, `${url}#ejemplo=islas&algoritmo=cuaternario&adyacencia=8&paso=1`);
+  await p.click('[data-orden="accionComponentes"]');
+  assert.match(await p.$eval('#resumenComponentes', (e) => e.textContent), /al final de un etiquetado/);
+  await p.focus('#lienzo');
+  await teclas(p, 'End');
+  const filas = await p.$$eval('#tablaComponentes tbody tr', (tr) => tr.map((f) => [...f.cells].map((c) => c.textContent)));
+  assert.ok(filas.length > 1);
+  if (nativo && existsSync(nativo)) {
+    const salida = execFileSync(nativo, ['--etiquetar', 'cuaternario', '--adyacencia', '8', '--estadisticas', path.join(ejemplos, 'islas.pbm')], { encoding: 'utf8' });
+    const lineas = salida.split('\n').filter((l) => l.startsWith('componente '));
+    assert.deepEqual(filas.map(([e, a, f, c, centro]) => `componente ${e}: area ${a}, filas ${f}, columnas ${c}, centro ${centro}`), lineas);
+  }
+  const antes = await pixeles(p);
+  await p.click('#tablaComponentes tbody tr');
+  assert.notEqual(await pixeles(p), antes, 'la componente elegida se ve en la imagen');
+  await teclas(p, 'Enter');
+  assert.equal(await p.$$eval('#tablaComponentes tbody tr', (tr) => tr.length), 0, 'tras el final, la lista se vacía');
+  assert.deepEqual(p.errores, []);
+  await p.close();
+});
+
 // The desktop's `--exportar-pasos` picture of a step against the canvas at
 // one device pixel per unit, every pixel outside text.
 prueba('la imagen de un paso es la del escritorio fuera del texto', async (url, n) => {
