@@ -462,7 +462,7 @@ async function aplicarFragmento(fragmento) {
   const antes = { celdas: leccion.celdas(), modo: leccion.modo(), cuatro: leccion.adyacencia4(), paso: leccion.paso(), ejemplo: ejemploActual };
   const volver = (texto) => {
     leccion.ponerCeldas(antes.celdas);
-    if (antes.modo !== 0) leccion.elegir(antes.modo, antes.cuatro);
+    leccion.elegir(antes.modo, antes.cuatro); // the adjacency too, even back in editing
     if (antes.paso > 0) leccion.irAlPaso(antes.paso);
     ejemploActual = antes.ejemplo;
     avisar(texto);

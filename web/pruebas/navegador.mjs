@@ -161,7 +161,7 @@ prueba('un enlace roto deja todo como estaba y lo dice', async (url, n) => {
     ['imagen=AAAA&algoritmo=mats', /128 bytes/],
     ['ejemplo=u&algoritmo=burbuja', /algoritmo «burbuja»/],
     ['ejemplo=u&algoritmo=mats&adyacencia=6', /adyacencia «6»/],
-    ['ejemplo=u&algoritmo=mats&adyacencia=4&paso=99999', /el paso 99999 no existe/],
+    ['ejemplo=escalera&algoritmo=mats&adyacencia=8&paso=99999', /el paso 99999 no existe/],
     ['ejemplo=nohay&algoritmo=mats', /ejemplo «nohay»/],
     ['ejemplo=u&color=rojo', /no se conoce «color»/],
   ];
@@ -177,6 +177,13 @@ prueba('un enlace roto deja todo como estaba y lo dice', async (url, n) => {
   }
   assert.deepEqual(p.errores, []);
   await p.close();
+  // Opened with a broken link: the page as a fresh one, and why.
+  const q = await abrirPagina(n, `${url}#ejemplo=escalera&algoritmo=arboles&adyacencia=8&paso=99999`);
+  const s = await leer(q);
+  assert.match(s.aviso, /el paso 99999 no existe/);
+  assert.equal(s.fragmento, `#imagen=${'A'.repeat(171)}&adyacencia=4`);
+  assert.deepEqual(q.errores, []);
+  await q.close();
 });
 
 prueba('un archivo que no es una imagen de Ved no cambia nada', async (url, n) => {
