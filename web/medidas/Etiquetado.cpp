@@ -4,6 +4,7 @@
 // same source builds natively and as WebAssembly, so the two can be compared.
 //   etiquetado ARCHIVO.pbm...   →  "algoritmo adyacencia archivo microsegundos"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -34,9 +35,7 @@ int main(int argc, char** argv)
         for (int m = 0; m < 4; ++m)
             for (const int ady : {4, 8}) {
                 using reloj = std::chrono::steady_clock;
-                double total = 0;
-                int veces = 0;
-                while (total < 0.3 || veces < 5) {
+                const auto corrida = [&] {
                     CVedDoc doc;
                     doc.imagen = celdas;
                     doc.filasModificadas.fill(1);
@@ -49,10 +48,24 @@ int main(int argc, char** argv)
                     vista.ejecutar(ids::etiquetar);
                     vista.ejecutar(algoritmos[m]);
                     vista.ejecutar(ids::pasoSiguiente);
-                    total += std::chrono::duration<double>(reloj::now() - t0).count();
-                    ++veces;
+                    return std::chrono::duration<double>(reloj::now() - t0).count();
+                };
+                // Warmed up first; then the best of seven batches, which
+                // leaves out the other work of a shared machine.
+                for (int i = 0; i < 50; ++i)
+                    corrida();
+                double mejor = 1e9;
+                for (int lote = 0; lote < 7; ++lote) {
+                    double total = 0;
+                    int veces = 0;
+                    while (total < 0.05) {
+                        total += corrida();
+                        ++veces;
+                    }
+                    mejor = std::min(mejor, total / veces);
                 }
-                std::cout << nombres[m] << ' ' << ady << ' ' << argv[a] << ' ' << total / veces * 1e6 << '\n';
+                const double media = mejor;
+                std::cout << nombres[m] << ' ' << ady << ' ' << argv[a] << ' ' << media * 1e6 << '\n';
             }
     }
     return 0;
