@@ -28,6 +28,9 @@ let resaltada = 0;          // the final label whose cells the picture marks
 let listaLlena = false;
 
 function pantallaDeLaPagina() {
+  const elegida = $('disposicion').value;
+  if (elegida === 'grande') return PANTALLA_GRANDE;
+  if (elegida === 'pequena') return PANTALLA_PEQUENA;
   return window.innerWidth >= 1040 ? PANTALLA_GRANDE : PANTALLA_PEQUENA;
 }
 
@@ -94,7 +97,7 @@ function actualizar() {
 
   const eleccion = modo > 0 ? `${NOMBRES_ALGORITMO[modo]} · ${cuatro ? 4 : 8}-adyacencia` : modo < 0 ? `${cuatro ? 4 : 8}-adyacencia` : 'Edición';
   document.title = modo > 0 ? `Ved — ${eleccion}` : 'Ved: etiquetado de componentes conexas';
-  $('contador').title = eleccion;
+  $('eleccion').textContent = eleccion;
 
   const eleccionLibre = modo === -1 || terminada;
   const habil = {
@@ -531,6 +534,8 @@ async function iniciar() {
     return;
   }
   lienzo = new Lienzo($('lienzo'));
+  const disposicion = localStorage.getItem('ved.disposicion');
+  if (['auto', 'grande', 'pequena'].includes(disposicion)) $('disposicion').value = disposicion;
   crearLeccion();
   await cargarEjemplos();
 
@@ -543,6 +548,11 @@ async function iniciar() {
 
   for (const b of document.querySelectorAll('button[data-orden]')) b.addEventListener('click', () => ejecutar(b.dataset.orden));
   $('velocidad').addEventListener('change', cambiarVelocidad);
+  $('disposicion').addEventListener('change', () => {
+    localStorage.setItem('ved.disposicion', $('disposicion').value);
+    if (pantallaDeLaPagina() !== leccion.pantalla) { crearLeccion(); mostrar(); }
+    $('lienzo').focus();
+  });
   $('deslizador').addEventListener('input', () => irA(Number($('deslizador').value)));
   $('ejemplos').addEventListener('change', async () => {
     const nombre = $('ejemplos').value;
