@@ -48,7 +48,9 @@ public:
                 r.push_back(c ? '1' : '0');
         return r;
     }
-    bool ponerCeldas(const std::string& texto)
+    bool ponerCeldas(const std::string& texto) { return leerCeldas(texto, false); }
+    bool abrirCeldas(const std::string& texto) { return leerCeldas(texto, true); }
+    bool leerCeldas(const std::string& texto, bool abierta)
     {
         if (texto.size() != CVedDoc::bytesArchivo)
             return false;
@@ -58,7 +60,10 @@ public:
                 return false;
             nuevas[i / CVedDoc::tam][i % CVedDoc::tam] = texto[i] == '1' ? 1 : 0;
         }
-        leccion.ponerCeldas(nuevas);
+        if (abierta)
+            leccion.abrirCeldas(nuevas);
+        else
+            leccion.ponerCeldas(nuevas);
         return true;
     }
     void invertir() { leccion.ponerCeldas(celdasInvertidas(leccion.celdas())); }
@@ -83,7 +88,7 @@ public:
         std::remove(ruta.c_str());
         if (!bien)
             return motivo.empty() ? "No se puede abrir «" + ruta + "»." : motivo;
-        leccion.ponerCeldas(abierto.imagen);
+        leccion.abrirCeldas(abierto.imagen);
         return {};
     }
     // The image in a file format by the name's extension (.ved or .pbm); empty on failure.
@@ -180,6 +185,7 @@ EMSCRIPTEN_BINDINGS(ved)
         .function("raton", &Leccion::raton)
         .function("celdas", &Leccion::celdas)
         .function("ponerCeldas", &Leccion::ponerCeldas)
+        .function("abrirCeldas", &Leccion::abrirCeldas)
         .function("invertir", &Leccion::invertir)
         .function("borrar", &Leccion::borrar)
         .function("aleatoria", &Leccion::aleatoria)

@@ -59,6 +59,14 @@ void LeccionWeb::ponerCeldas(const Celdas& nuevas)
     historial.anotar(doc.imagen);
 }
 
+void LeccionWeb::abrirCeldas(const Celdas& abiertas)
+{
+    editar();
+    ::ponerCeldas(doc, abiertas);
+    doc.redibujarVistas();
+    historial.reiniciar(doc.imagen);
+}
+
 void LeccionWeb::editar()
 {
     ensayo.clear();

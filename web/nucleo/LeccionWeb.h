@@ -32,7 +32,8 @@ public:
     enum class Raton { pulsado, movido, soltado };
     void raton(Raton que, marco::Boton boton, int x, int y);
     const Celdas& celdas() const { return doc.imagen; }
-    void ponerCeldas(const Celdas& nuevas); // back to editing, like opening an image
+    void ponerCeldas(const Celdas& nuevas);   // back to editing; one step of the history
+    void abrirCeldas(const Celdas& abiertas); // the same for an image opened: the history starts over
     CVedDoc& documento() { return doc; }
     // Strokes and image commands, one step each.
     bool puedeDeshacer() const { return historial.puedeDeshacer(); }

@@ -294,7 +294,7 @@ async function abrirArchivo(archivo) {
   if (/\.png$/i.test(archivo.name) || (bytes[0] === 0x89 && bytes[1] === 0x50)) {
     const r = await leerPng(archivo);
     if (r.error) { avisar(`No se puede abrir «${archivo.name}»: ${r.error}.`); return; }
-    imagenNueva(() => leccion.ponerCeldas(r.celdas));
+    imagenNueva(() => leccion.abrirCeldas(r.celdas));
     return;
   }
   const motivo = leccion.abrir(archivo.name, bytes);
@@ -322,14 +322,25 @@ function compartir() {
   $('enlace').select();
 }
 
-async function cargarEjemplo(nombre) {
+// The example's bytes, or { motivo } when there is no such example.
+async function leerEjemplo(nombre) {
   const e = ejemplos.find((x) => x.nombre === nombre);
-  if (!e) return `No hay ningún ejemplo «${nombre}».`;
-  const r = await fetch(`ejemplos/${e.nombre}.pbm`);
-  if (!r.ok) return `No se puede abrir el ejemplo «${nombre}».`;
-  const motivo = leccion.abrir(`${e.nombre}.pbm`, new Uint8Array(await r.arrayBuffer()));
+  if (!e) return { motivo: `No hay ningún ejemplo «${nombre}».` };
+  try {
+    const r = await fetch(`ejemplos/${e.nombre}.pbm`);
+    if (r.ok) return { ejemplo: e, bytes: new Uint8Array(await r.arrayBuffer()) };
+  } catch {
+    // told below, as a file that cannot be opened
+  }
+  return { motivo: `No se puede abrir el ejemplo «${nombre}».` };
+}
+
+async function cargarEjemplo(nombre) {
+  const r = await leerEjemplo(nombre);
+  if (r.motivo) return r.motivo;
+  const motivo = leccion.abrir(`${r.ejemplo.nombre}.pbm`, r.bytes);
   if (motivo) return motivo;
-  ejemploActual = e;
+  ejemploActual = r.ejemplo;
   return '';
 }
 
@@ -458,35 +469,46 @@ function conectarRaton(canvas) {
 
 // ---- The link ---------------------------------------------------------------------
 
+// Everything a link asks for is tried first on a lesson of its own, so a
+// broken one leaves the page, its history included, as it was.
 async function aplicarFragmento(fragmento) {
   const f = leerFragmento(fragmento);
   if (f.error) { avisar(f.error); return false; }
   if (Object.keys(f).length === 0) return true;
-  const antes = { celdas: leccion.celdas(), modo: leccion.modo(), cuatro: leccion.adyacencia4(), paso: leccion.paso(), ejemplo: ejemploActual };
-  const volver = (texto) => {
-    leccion.ponerCeldas(antes.celdas);
-    leccion.elegir(antes.modo, antes.cuatro); // the adjacency too, even back in editing
-    if (antes.paso > 0) leccion.irAlPaso(antes.paso);
-    ejemploActual = antes.ejemplo;
-    avisar(texto);
-    return false;
-  };
-  parar();
+  let ejemplo = null;
   if (f.ejemplo !== undefined) {
-    const motivo = await cargarEjemplo(f.ejemplo);
-    if (motivo) return volver(`El enlace no es válido: ${motivo.replace(/^No hay/, 'no hay')}`);
-  } else if (f.imagen !== undefined) {
-    leccion.ponerCeldas(f.imagen);
-    ejemploActual = null;
+    ejemplo = await leerEjemplo(f.ejemplo);
+    if (ejemplo.motivo) { avisar(`El enlace no es válido: ${ejemplo.motivo.replace(/^No hay/, 'no hay')}`); return false; }
   }
   const cuatro = f.cuatro ?? leccion.adyacencia4();
-  if (f.modo !== undefined) leccion.elegir(f.modo, cuatro);
-  else if (f.cuatro !== undefined) leccion.elegir(-1, cuatro);
-  if (f.paso) {
-    const m = leccion.total();
-    if (f.paso > m) return volver(`El enlace no es válido: el paso ${f.paso} no existe; este etiquetado tiene ${m} pasos.`);
-    leccion.irAlPaso(f.paso);
-  }
+  const aplicar = (destino) => {
+    if (ejemplo) {
+      const motivo = destino.abrir(`${ejemplo.ejemplo.nombre}.pbm`, ejemplo.bytes);
+      if (motivo) return `El enlace no es válido: ${motivo}`;
+    } else if (f.imagen !== undefined) {
+      destino.abrirCeldas(f.imagen);
+    } else if (destino !== leccion) {
+      destino.ponerCeldas(leccion.celdas());
+    }
+    if (f.modo !== undefined) destino.elegir(f.modo, cuatro);
+    else if (f.cuatro !== undefined) destino.elegir(-1, cuatro);
+    if (f.paso) {
+      const m = destino.total();
+      if (f.paso > m) return `El enlace no es válido: el paso ${f.paso} no existe; este etiquetado tiene ${m} pasos.`;
+      destino.irAlPaso(f.paso);
+    }
+    return '';
+  };
+  const [ancho, alto] = pantallaDeLaPagina();
+  const prueba = new modulo.Leccion(ancho, alto);
+  const motivo = aplicar(prueba);
+  prueba.delete();
+  if (motivo) { avisar(motivo); return false; }
+  parar();
+  cerrarPregunta();
+  aplicar(leccion);
+  if (ejemplo) ejemploActual = ejemplo.ejemplo;
+  else if (f.imagen !== undefined) ejemploActual = null;
   textoAparte = null;
   avisar('');
   return true;

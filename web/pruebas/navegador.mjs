@@ -182,6 +182,7 @@ prueba('un enlace roto deja todo como estaba y lo dice', async (url, n) => {
   const s = await leer(q);
   assert.match(s.aviso, /el paso 99999 no existe/);
   assert.equal(s.fragmento, `#imagen=${'A'.repeat(171)}&adyacencia=4`);
+  assert.equal(await q.$eval('[data-orden="accionDeshacer"]', (b) => b.disabled), true, 'nada que deshacer');
   assert.deepEqual(q.errores, []);
   await q.close();
 });
