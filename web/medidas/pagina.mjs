@@ -61,6 +61,26 @@ try {
     await q.close();
   }
 
+  // Choosing an algorithm: the dry run and the replay that notes each wait's repaint.
+  const c = await abrirPagina(n, `${s.url}#ejemplo=espiral&adyacencia=8`);
+  await c.evaluate(() => document.querySelector('[data-orden="accionEtiquetar"]').click());
+  const eleccion = await c.evaluate(() => {
+    const r = {};
+    for (const nombre of ['accionSecuencias', 'accionArbolesBinarios', 'accionMATs', 'accionArbolesCuaternarios']) {
+      const v = [];
+      for (let i = 0; i < 6; i++) {
+        const t0 = performance.now();
+        document.querySelector(`[data-orden="${nombre}"]`).click();
+        v.push(performance.now() - t0);
+        document.querySelector('[data-orden="accionInterrumpir"]').click();
+      }
+      r[nombre] = v;
+    }
+    return r;
+  });
+  for (const [nombre, v] of Object.entries(eleccion)) console.log(`elegir ${nombre} en la espiral: ${cifras(v)}`);
+  await c.close();
+
   // Editing: a press and release on a cell (the representations rebuilt, the whole picture repainted).
   const e = await abrirPagina(n, `${s.url}#ejemplo=espiral`);
   const r = await e.evaluate(() => {
