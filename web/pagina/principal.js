@@ -6,6 +6,8 @@ import cargarVed from './ved.mjs';
 import { Lienzo } from './lienzo.js';
 import { leerFragmento, escribirFragmento } from './enlace.js';
 import { leerPng } from './png.js';
+import { ordenDeTecla } from './teclas.js';
+import { SIN_COMPONENTES, llenarLista, vaciarLista, marcarFila } from './componentes.js';
 
 const PANTALLA_GRANDE = [1280, 1024];
 const PANTALLA_PEQUENA = [800, 600];
@@ -51,35 +53,22 @@ function pintar() {
 
 // The "Componentes" list follows the final hold; anywhere else it says when it fills.
 function actualizarComponentes() {
-  const panel = $('panelComponentes');
-  if (panel.hidden) return;
+  if ($('panelComponentes').hidden) return;
   const lista = leccion.componentes();
-  const cuerpo = $('tablaComponentes').tBodies[0];
   if (lista.length === 0) {
-    if (listaLlena) { cuerpo.replaceChildren(); listaLlena = false; resaltada = 0; }
-    $('resumenComponentes').textContent = 'Las componentes se muestran al final de un etiquetado.';
+    if (listaLlena) { vaciarLista($('tablaComponentes')); listaLlena = false; resaltada = 0; }
+    $('resumenComponentes').textContent = SIN_COMPONENTES;
     return;
   }
   if (listaLlena) return;
   listaLlena = true;
   resaltada = 0;
   $('resumenComponentes').textContent = `Componentes: ${lista.length}. Elija una para verla en la imagen.`;
-  cuerpo.replaceChildren(...lista.map((k) => {
-    const fila = document.createElement('tr');
-    fila.dataset.etiqueta = String(k.etiqueta);
-    for (const v of [k.etiqueta, k.area, k.filas, k.columnas, k.centro]) {
-      const td = document.createElement('td');
-      td.textContent = String(v);
-      fila.append(td);
-    }
-    fila.addEventListener('click', () => {
-      const e = Number(fila.dataset.etiqueta);
-      resaltada = resaltada === e ? 0 : e;
-      for (const f of cuerpo.rows) f.classList.toggle('elegida', Number(f.dataset.etiqueta) === resaltada);
-      pintar();
-    });
-    return fila;
-  }));
+  llenarLista($('tablaComponentes'), lista, (etiqueta) => {
+    resaltada = resaltada === etiqueta ? 0 : etiqueta;
+    marcarFila($('tablaComponentes'), resaltada);
+    pintar();
+  });
 }
 
 function actualizar() {
@@ -389,40 +378,18 @@ function ejecutar(nombre) {
   ORDENES[nombre]?.();
 }
 
-// The desktop's keys; Ctrl with a letter or digit for the image commands.
 function tecla(e) {
   if (preguntaPendiente && e.key === 'Escape') { e.preventDefault(); saltarPregunta(); return; }
   if (document.querySelector('dialog[open]') || e.target.closest?.('input, select, textarea')) return;
-  const conCtrl = e.ctrlKey || e.metaKey;
-  const simples = {
-    ArrowRight: 'accionPasoSiguiente', ' ': 'accionPasoSiguiente', Enter: 'accionPasoSiguiente', PageDown: 'accionPasoSiguiente',
-    ArrowLeft: 'accionPasoAnterior', PageUp: 'accionPasoAnterior', Home: 'accionReiniciar', End: 'accionTerminar',
-    p: 'accionReproducir', P: 'accionReproducir', Escape: 'accionInterrumpir', i: 'accionIrAlPaso', I: 'accionIrAlPaso',
-    m: 'accionModoPregunta', M: 'accionModoPregunta',
-  };
-  const velocidades = { l: 'lenta', n: 'normal', r: 'rapida' };
-  const conControl = {
-    e: 'accionEditar', l: 'accionEtiquetar', 1: 'accionSecuencias', 2: 'accionArbolesBinarios',
-    3: 'accionMATs', 4: 'accionArbolesCuaternarios', j: 'accionAdyacencia', o: 'accionAbrir', a: 'accionAbrir',
-    s: 'accionGuardar', g: 'accionGuardar', z: e.shiftKey ? 'accionRehacer' : 'accionDeshacer', y: 'accionRehacer',
-    p: 'accionImprimir',
-  };
-  let nombre = null;
-  if (e.altKey && e.key === 'Backspace') nombre = 'accionDeshacer';
-  else if (conCtrl && !e.altKey) nombre = conControl[e.key.toLowerCase()] ?? null;
-  else if (!e.altKey) {
-    nombre = simples[e.key] ?? null;
-    const v = velocidades[e.key.toLowerCase()];
-    if (v) {
-      $('velocidad').value = v;
-      cambiarVelocidad();
-      e.preventDefault();
-      return;
-    }
-  }
-  if (!nombre) return;
+  const r = ordenDeTecla(e);
+  if (!r) return;
   e.preventDefault();
-  ejecutar(nombre);
+  if (r.velocidad) {
+    $('velocidad').value = r.velocidad;
+    cambiarVelocidad();
+  } else {
+    ejecutar(r.orden);
+  }
 }
 
 function cambiarVelocidad() {

@@ -236,6 +236,29 @@ prueba('un archivo que no es una imagen de Ved no cambia nada', async (url, n) =
   await p.close();
 });
 
+prueba('imagen aleatoria: una densidad que no vale se dice y no cambia nada', async (url, n) => {
+  const p = await abrirPagina(n, `${url}#ejemplo=u`);
+  const antes = await leer(p);
+  const pedir = async (densidad, semilla) => {
+    await p.click('[data-orden="accionImagenAleatoria"]');
+    await p.$eval('#densidad', (e, v) => { e.value = v; }, densidad);
+    await p.$eval('#semilla', (e, v) => { e.value = v; }, semilla);
+    await p.click('#dialogoAleatoria button[value="aceptar"]');
+  };
+  for (const [densidad, semilla, motivo] of [['150', '1', /densidad «150»/], ['-3', '1', /densidad «-3»/], ['50', 'x', /semilla «x»/]]) {
+    await pedir(densidad, semilla);
+    const s = await leer(p);
+    assert.match(s.aviso, motivo);
+    assert.equal(s.fragmento, antes.fragmento);
+  }
+  await pedir('40', '7');
+  const s = await leer(p);
+  assert.equal(s.aviso, '');
+  assert.notEqual(s.fragmento, antes.fragmento, 'una densidad buena da otra imagen');
+  assert.deepEqual(p.errores, []);
+  await p.close();
+});
+
 prueba('el ratón pinta objeto con el botón izquierdo y fondo con el derecho', async (url, n) => {
   const p = await abrirPagina(n, `${url}#imagen=${Buffer.alloc(128).toString('base64url')}`);
   const caja = await (await p.$('#lienzo')).boundingBox();
