@@ -247,11 +247,13 @@ prueba('imagen aleatoria: una densidad que no vale se dice y no cambia nada', as
   };
   for (const [densidad, semilla, motivo] of [['150', '1', /densidad «150»/], ['-3', '1', /densidad «-3»/], ['50', 'x', /semilla «x»/]]) {
     await pedir(densidad, semilla);
+    await p.waitForFunction(() => !document.getElementById('aviso').hidden);
     const s = await leer(p);
     assert.match(s.aviso, motivo);
     assert.equal(s.fragmento, antes.fragmento);
   }
   await pedir('40', '7');
+  await p.waitForFunction((a) => location.hash !== a, {}, antes.fragmento);
   const s = await leer(p);
   assert.equal(s.aviso, '');
   assert.notEqual(s.fragmento, antes.fragmento, 'una densidad buena da otra imagen');
