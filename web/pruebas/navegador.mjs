@@ -251,6 +251,7 @@ prueba('imagen aleatoria: una densidad que no vale se dice y no cambia nada', as
     const s = await leer(p);
     assert.match(s.aviso, motivo);
     assert.equal(s.fragmento, antes.fragmento);
+    await p.evaluate(() => { document.getElementById('aviso').hidden = true; });
   }
   await pedir('40', '7');
   await p.waitForFunction((a) => location.hash !== a, {}, antes.fragmento);
