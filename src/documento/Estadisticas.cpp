@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <map>
 
 std::vector<Componente> estadisticas(const EtiquetasCeldas& etiquetas)
@@ -40,9 +41,16 @@ std::string dosDecimales(long suma, int area)
     if (area <= 0)
         return "0.00";
     char texto[32];
+#if defined(_LIBCPP_VERSION)
+    // This standard library (the browser edition's) has no to_chars for a
+    // double; nothing there changes the C locale, so the point stays a point.
+    const int n = std::snprintf(texto, sizeof texto, "%.2f", static_cast<double>(suma) / area);
+    return std::string(texto, static_cast<std::size_t>(n > 0 ? n : 0));
+#else
     const auto r = std::to_chars(texto, texto + sizeof texto, static_cast<double>(suma) / area,
                                  std::chars_format::fixed, 2);
     return std::string(texto, r.ptr);
+#endif
 }
 
 std::string lineaComponente(const Componente& c)

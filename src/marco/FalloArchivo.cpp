@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "marco/FalloArchivo.h"
 
-#include <linux/magic.h>
 #include <sys/stat.h>
+#if __has_include(<linux/magic.h>)
+#include <linux/magic.h>
+#define VED_SISTEMAS_NUCLEO 1
+#endif
 
 namespace marco {
 
@@ -10,6 +13,11 @@ namespace {
 
 bool delNucleo(long sistemaDeArchivos)
 {
+#ifndef VED_SISTEMAS_NUCLEO
+    // No kernel file systems where there is no Linux kernel (the browser's).
+    static_cast<void>(sistemaDeArchivos);
+    return false;
+#else
     switch (static_cast<unsigned long>(sistemaDeArchivos)) {
     case PROC_SUPER_MAGIC:
     case SYSFS_MAGIC:
@@ -30,6 +38,7 @@ bool delNucleo(long sistemaDeArchivos)
         return true;
     default: return false;
     }
+#endif
 }
 
 } // namespace

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's figures in headless Chromium on loopback: first paint, what it
+// transfers (gzip), and the time of a step, a repaint and an edit on the
+// hardest image.
+//   node medidas/pagina.mjs SITIO
+
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { servir, abrirNavegador, abrirPagina } from '../pruebas/comun.mjs';
+
+const [sitio] = process.argv.slice(2);
+const s = await servir(sitio);
+const n = await abrirNavegador();
+// The first time of each series is apart: it includes the engine's warm-up.
+const cifras = (v) => {
+  const primera = v.shift();
+  v.sort((a, b) => a - b);
+  return `mediana ${v[v.length >> 1].toFixed(2)} ms, máx ${v[v.length - 1].toFixed(2)} ms (${v.length} veces; la primera ${primera.toFixed(1)} ms)`;
+};
+try {
+  // First paint and the core ready, from a cold profile.
+  const p = await n.newPage();
+  const transferidos = new Set();
+  p.on('requestfinished', (r) => transferidos.add(new URL(r.url()).pathname));
+  await p.goto(s.url + '#ejemplo=espiral');
+  await p.waitForFunction(() => document.body.dataset.listo === '1');
+  const t = await p.evaluate(() => ({
+    pintura: performance.getEntriesByName('first-contentful-paint')[0]?.startTime,
+    listo: performance.now(),
+  }));
+  console.log(`primera pintura ${t.pintura?.toFixed(0)} ms; núcleo cargado y la imagen pintada ${t.listo.toFixed(0)} ms`);
+  let gz = 0;
+  for (const ruta of transferidos) {
+    const archivo = path.join(sitio, ruta === '/' ? 'index.html' : ruta);
+    try { gz += gzipSync(readFileSync(archivo), { level: 9 }).length; } catch { /* not a file of the site */ }
+  }
+  console.log(`transferido: ${transferidos.size} archivos, ${(gz / 1024).toFixed(1)} KB con gzip`);
+  await p.close();
+
+  // Steps on the spiral with each algorithm: the longest runs we have.
+  for (const alg of ['secuencias', 'arboles', 'mats', 'cuaternario']) {
+    const q = await abrirPagina(n, `${s.url}#ejemplo=espiral&algoritmo=${alg}&adyacencia=8&paso=1`);
+    const r = await q.evaluate(() => {
+      const tecla = (key) => document.dispatchEvent(new KeyboardEvent('keydown', { key }));
+      const medir = (f) => { const t0 = performance.now(); f(); return performance.now() - t0; };
+      const m = Number(/de (\d+)/.exec(document.getElementById('contador').textContent)[1]);
+      const d = document.getElementById('deslizador');
+      const saltos = [];
+      for (let i = 0; i < 40; i++) {
+        const k = 1 + Math.floor(((i * 7919) % 1000) / 1000 * m);
+        saltos.push(medir(() => { d.value = String(k); d.dispatchEvent(new Event('input')); }));
+      }
+      const fin = [];
+      for (let i = 0; i < 10; i++) { tecla('Home'); fin.push(medir(() => tecla('End'))); }
+      const atras = [];
+      for (let i = 0; i < 10; i++) atras.push(medir(() => tecla('ArrowLeft')));
+      return { m, saltos, fin, atras };
+    });
+    console.log(`${alg}, espiral, M = ${r.m}: ir a un paso cualquiera ${cifras(r.saltos)}; al último ${cifras(r.fin)}; atrás ${cifras(r.atras)}`);
+    await q.close();
+  }
+
+  // Choosing an algorithm: the dry run and the replay that notes each wait's repaint.
+  const c = await abrirPagina(n, `${s.url}#ejemplo=espiral&adyacencia=8`);
+  await c.evaluate(() => document.querySelector('[data-orden="accionEtiquetar"]').click());
+  const eleccion = await c.evaluate(() => {
+    const r = {};
+    for (const nombre of ['accionSecuencias', 'accionArbolesBinarios', 'accionMATs', 'accionArbolesCuaternarios']) {
+      const v = [];
+      for (let i = 0; i < 6; i++) {
+        const t0 = performance.now();
+        document.querySelector(`[data-orden="${nombre}"]`).click();
+        v.push(performance.now() - t0);
+        document.querySelector('[data-orden="accionInterrumpir"]').click();
+      }
+      r[nombre] = v;
+    }
+    return r;
+  });
+  for (const [nombre, v] of Object.entries(eleccion)) console.log(`elegir ${nombre} en la espiral: ${cifras(v)}`);
+  await c.close();
+
+  // Editing: a press and release on a cell (the representations rebuilt, the whole picture repainted).
+  const e = await abrirPagina(n, `${s.url}#ejemplo=espiral`);
+  const r = await e.evaluate(() => {
+    const c = document.getElementById('lienzo');
+    const b = c.getBoundingClientRect();
+    const v = [];
+    for (let i = 0; i < 30; i++) {
+      const o = { clientX: b.left + 10 + 12 * (i % 32) + 6, clientY: b.top + 40 + 12 * 5 + 6, button: 0, pointerId: 1, bubbles: true };
+      const t0 = performance.now();
+      c.dispatchEvent(new PointerEvent('pointerdown', o));
+      c.dispatchEvent(new PointerEvent('pointerup', o));
+      v.push(performance.now() - t0);
+    }
+    return v;
+  });
+  console.log(`edición (pulsar y soltar en una celda, con el repintado): ${cifras(r)}`);
+  await e.close();
+} finally {
+  await n.close();
+  s.cerrar();
+}

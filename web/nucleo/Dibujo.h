@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A picture as a compact list of drawing orders, made by the core and played
+// back on the page's canvas in one go: the page crosses into the module once
+// per frame, not once per cell.
+//
+// Every order is a code followed by its integers; colours are 0xRRGGBB, texts
+// are indices into the texts.
+//   rectangulo  x y ancho alto color
+//   texto       x y altura tinta fondo indice         (top-left corner)
+//   centrado    izq arriba der abajo altura tinta fondo indice
+//   linea       x0 y0 x1 y1 ancho color               (a wide slanted line, round ends)
+//
+// A run draws its labels live, cell after cell, over what it drew before; a
+// long run would pile up thousands of orders nobody can see. An order wholly
+// under a later filled rectangle is dropped as the rectangle comes, so the
+// picture stays about as long as what it shows.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace web {
+
+enum Orden : std::int32_t { rectangulo = 1, texto = 2, centrado = 3, linea = 4 };
+
+class Dibujo {
+public:
+    void vaciar();
+
+    void rect(int x, int y, int ancho, int alto, std::int32_t color);
+    void escribir(int x, int y, int altura, std::int32_t tinta, std::int32_t fondo, const std::string& s);
+    void escribirCentrado(int izq, int arriba, int der, int abajo, int altura, std::int32_t tinta, std::int32_t fondo,
+                          const std::string& s);
+    void lineaGruesa(int x0, int y0, int x1, int y1, int ancho, std::int32_t color);
+
+    // The orders still visible, in drawing order, and their texts.
+    const std::vector<std::int32_t>& ordenes() const;
+    const std::vector<std::string>& textos() const;
+
+private:
+    struct Pieza {
+        std::array<std::int32_t, 9> datos; // the order's code and integers, the text's index last
+        int largo;                         // how many of them
+        int izq, arriba, der, abajo;       // what it covers; only known for rectangles and centred texts
+        bool cubrible;
+        bool viva = true;
+    };
+    static constexpr int lado = 32; // pixels per bucket side
+    static constexpr int columnas = 64, filas = 48;
+    std::vector<Pieza> piezas;
+    std::vector<std::string> cadenas;
+    // Small pieces by the bucket of their top-left corner: the candidates a
+    // rectangle may cover are found near it.
+    std::array<std::vector<int>, columnas * filas> cubos;
+    mutable std::vector<std::int32_t> planas;
+    mutable std::vector<std::string> textosVivos;
+    mutable bool aplanado = false;
+
+    void agregar(Pieza p);
+    void cubrir(int izq, int arriba, int der, int abajo);
+    void aplanar() const;
+};
+
+} // namespace web

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page's scripts call: the lesson, files in and out, the picture as
+// drawing orders. Files pass through the module's own memory file system,
+// so they are read and written by the very code the desktop uses.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "documento/Celdas.h"
+#include "documento/Estadisticas.h"
+#include "documento/FuentesImagen.h"
+#include "documento/VedDoc.h"
+#include "nucleo/LeccionWeb.h"
+
+using emscripten::val;
+
+namespace {
+
+// The name a file keeps in the messages, without any folder.
+std::string nombreLocal(const std::string& nombre)
+{
+    const auto barra = nombre.find_last_of("/\\");
+    std::string n = barra == std::string::npos ? nombre : nombre.substr(barra + 1);
+    return n.empty() || n == "." || n == ".." ? std::string("imagen") : n;
+}
+
+class Leccion {
+public:
+    Leccion(int ancho, int alto) : leccion(marco::Tamano{ancho, alto}) {}
+
+    void raton(int que, int boton, int x, int y)
+    {
+        leccion.raton(static_cast<web::LeccionWeb::Raton>(que),
+                      boton == 0 ? marco::Boton::izquierdo : marco::Boton::derecho, x, y);
+    }
+
+    // Row-major, one '0' or '1' per cell.
+    std::string celdas() const
+    {
+        std::string r;
+        r.reserve(CVedDoc::bytesArchivo);
+        for (const auto& fila : leccion.celdas())
+            for (const signed char c : fila)
+                r.push_back(c ? '1' : '0');
+        return r;
+    }
+    bool ponerCeldas(const std::string& texto) { return leerCeldas(texto, false); }
+    bool abrirCeldas(const std::string& texto) { return leerCeldas(texto, true); }
+    bool leerCeldas(const std::string& texto, bool abierta)
+    {
+        if (texto.size() != CVedDoc::bytesArchivo)
+            return false;
+        Celdas nuevas{};
+        for (std::size_t i = 0; i < texto.size(); ++i) {
+            if (texto[i] != '0' && texto[i] != '1')
+                return false;
+            nuevas[i / CVedDoc::tam][i % CVedDoc::tam] = texto[i] == '1' ? 1 : 0;
+        }
+        if (abierta)
+            leccion.abrirCeldas(nuevas);
+        else
+            leccion.ponerCeldas(nuevas);
+        return true;
+    }
+    void invertir() { leccion.ponerCeldas(celdasInvertidas(leccion.celdas())); }
+    void borrar() { leccion.ponerCeldas(Celdas{}); }
+    void aleatoria(double semilla, int densidad)
+    {
+        leccion.ponerCeldas(celdasAleatorias(static_cast<std::uint32_t>(semilla), densidad));
+    }
+
+    // Opens the bytes of a file as the desktop opens a file of that name;
+    // empty on success, else the Spanish sentence of why not (nothing changed).
+    std::string abrir(const std::string& nombre, const std::string& bytes)
+    {
+        const std::string ruta = nombreLocal(nombre);
+        {
+            std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+            f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+        CVedDoc abierto;
+        std::string motivo;
+        const bool bien = imagenes::abrir(abierto, ruta, motivo);
+        std::remove(ruta.c_str());
+        if (!bien)
+            return motivo.empty() ? "No se puede abrir «" + ruta + "»." : motivo;
+        leccion.abrirCeldas(abierto.imagen);
+        return {};
+    }
+    // The image in a file format by the name's extension (.ved or .pbm); empty on failure.
+    std::string guardar(const std::string& nombre)
+    {
+        const std::string ruta = nombreLocal(nombre);
+        CVedDoc copia;
+        copia.imagen = leccion.celdas();
+        std::string motivo;
+        if (!imagenes::escribir(copia, ruta, motivo))
+            return {};
+        std::ifstream f(ruta, std::ios::binary);
+        std::ostringstream todo;
+        todo << f.rdbuf();
+        f.close();
+        std::remove(ruta.c_str());
+        return todo.str();
+    }
+
+    bool puedeDeshacer() const { return leccion.puedeDeshacer(); }
+    bool puedeRehacer() const { return leccion.puedeRehacer(); }
+    void deshacer() { leccion.deshacer(); }
+    void rehacer() { leccion.rehacer(); }
+    std::string pregunta(int n) const { return leccion.pregunta(n); }
+    std::string responder(int n, int respuesta) { return leccion.responder(n, respuesta); }
+    void saltar(int n) { leccion.saltar(n); }
+    std::string recuento() const { return leccion.recuento(); }
+
+    // The final hold's components: {etiqueta, area, filas, columnas, centro}, as the desktop's list shows them.
+    val componentes() const
+    {
+        val r = val::array();
+        int i = 0;
+        for (const Componente& k : leccion.componentes()) {
+            val c = val::object();
+            c.set("etiqueta", k.etiqueta);
+            c.set("area", k.area);
+            c.set("filas", std::to_string(k.filaMin) + "-" + std::to_string(k.filaMax));
+            c.set("columnas", std::to_string(k.columnaMin) + "-" + std::to_string(k.columnaMax));
+            c.set("centro",
+                  "(" + dosDecimales(k.sumaFilas, k.area) + ", " + dosDecimales(k.sumaColumnas, k.area) + ")");
+            r.set(i++, c);
+        }
+        return r;
+    }
+    val celdasDe(int etiqueta) const
+    {
+        const std::vector<int> v = leccion.celdasDe(etiqueta);
+        val r = val::array();
+        for (std::size_t i = 0; i < v.size(); ++i)
+            r.set(i, v[i]);
+        return r;
+    }
+
+    void editar() { leccion.editar(); }
+    void elegir(int modo, bool cuatro) { leccion.elegir(modo, cuatro); }
+    int modo() const { return leccion.modo(); }
+    bool adyacencia4() const { return leccion.adyacencia4(); }
+    int total() const { return leccion.total(); }
+    int paso() const { return leccion.paso(); }
+    void irAlPaso(int n) { leccion.irAlPaso(n); }
+    std::string textoEstado() const { return leccion.textoEstado(); }
+
+    int ancho() { return leccion.extension().ancho; }
+    int alto() { return leccion.extension().alto; }
+
+    // The picture on screen: a view of the orders (valid until the next call
+    // into the module) and its texts.
+    val ordenes()
+    {
+        const web::Dibujo& d = leccion.cuadro();
+        return val(emscripten::typed_memory_view(d.ordenes().size(), d.ordenes().data()));
+    }
+    val textos()
+    {
+        const web::Dibujo& d = leccion.cuadro();
+        val r = val::array();
+        const auto& t = d.textos();
+        for (std::size_t i = 0; i < t.size(); ++i)
+            r.set(i, val(t[i]));
+        return r;
+    }
+
+private:
+    web::LeccionWeb leccion;
+};
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(ved)
+{
+    emscripten::class_<Leccion>("Leccion")
+        .constructor<int, int>()
+        .function("raton", &Leccion::raton)
+        .function("celdas", &Leccion::celdas)
+        .function("ponerCeldas", &Leccion::ponerCeldas)
+        .function("abrirCeldas", &Leccion::abrirCeldas)
+        .function("invertir", &Leccion::invertir)
+        .function("borrar", &Leccion::borrar)
+        .function("aleatoria", &Leccion::aleatoria)
+        .function("abrir", &Leccion::abrir)
+        .function("guardar", &Leccion::guardar)
+        .function("puedeDeshacer", &Leccion::puedeDeshacer)
+        .function("puedeRehacer", &Leccion::puedeRehacer)
+        .function("deshacer", &Leccion::deshacer)
+        .function("rehacer", &Leccion::rehacer)
+        .function("pregunta", &Leccion::pregunta)
+        .function("responder", &Leccion::responder)
+        .function("saltar", &Leccion::saltar)
+        .function("recuento", &Leccion::recuento)
+        .function("componentes", &Leccion::componentes)
+        .function("celdasDe", &Leccion::celdasDe)
+        .function("editar", &Leccion::editar)
+        .function("elegir", &Leccion::elegir)
+        .function("modo", &Leccion::modo)
+        .function("adyacencia4", &Leccion::adyacencia4)
+        .function("total", &Leccion::total)
+        .function("paso", &Leccion::paso)
+        .function("irAlPaso", &Leccion::irAlPaso)
+        .function("textoEstado", &Leccion::textoEstado)
+        .function("ancho", &Leccion::ancho)
+        .function("alto", &Leccion::alto)
+        .function("ordenes", &Leccion::ordenes)
+        .function("textos", &Leccion::textos);
+}

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "nucleo/LeccionWeb.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "consola/EnsayoEjecucion.h"
+#include "recursos.h"
+#include "vista/DescripcionPasos.h"
+#include "vista/PreguntasPasos.h"
+
+namespace web {
+
+LeccionWeb::LeccionWeb(marco::Tamano pantalla) : tamanoPantalla(pantalla), ventana(pantalla), vista(doc, ventana)
+{
+    ventana.asignarVista(&vista);
+    doc.filasModificadas.fill(1);
+    doc.actualizarRepresentaciones();
+    historial.reiniciar(doc.imagen);
+}
+
+void LeccionWeb::raton(Raton que, marco::Boton boton, int x, int y)
+{
+    if (doc.modo != modoEdicion)
+        return;
+    switch (que) {
+    case Raton::pulsado: vista.ratonPulsado(boton, x, y); break;
+    case Raton::movido: vista.ratonMovido(x, y); break;
+    case Raton::soltado:
+        vista.ratonSoltado(boton, x, y);
+        historial.anotar(doc.imagen); // a stroke is one step
+        break;
+    }
+}
+
+void LeccionWeb::deshacer()
+{
+    if (!historial.puedeDeshacer())
+        return;
+    const Celdas antes = historial.deshacer();
+    editar();
+    ::ponerCeldas(doc, antes);
+}
+
+void LeccionWeb::rehacer()
+{
+    if (!historial.puedeRehacer())
+        return;
+    const Celdas despues = historial.rehacer();
+    editar();
+    ::ponerCeldas(doc, despues);
+}
+
+void LeccionWeb::ponerCeldas(const Celdas& nuevas)
+{
+    editar();
+    ::ponerCeldas(doc, nuevas);
+    doc.redibujarVistas();
+    historial.anotar(doc.imagen);
+}
+
+void LeccionWeb::abrirCeldas(const Celdas& abiertas)
+{
+    editar();
+    ::ponerCeldas(doc, abiertas);
+    doc.redibujarVistas();
+    historial.reiniciar(doc.imagen);
+}
+
+void LeccionWeb::editar()
+{
+    ensayo.clear();
+    pasoActual = 0;
+    if (doc.modo != modoEdicion)
+        vista.comandoEditarImagen();
+}
+
+void LeccionWeb::elegir(int modo, bool cuatro)
+{
+    ensayo.clear();
+    preguntados.clear();
+    aciertos = respondidas = 0;
+    pasoActual = 0;
+    doc.adyacencia4 = cuatro ? 1 : 0;
+    doc.modo = modo;
+    doc.redibujarVistas();
+    repintadoDeEspera.clear();
+    if (modo <= 0)
+        return;
+    ensayo = consola::ensayarEjecucion(doc, tamanoPantalla);
+    preguntados.assign(ensayo.size() + 1, 0);
+    // A replay that draws nothing notes where each wait's picture starts.
+    VentanaLienzo cuenta(tamanoPantalla);
+    cuenta.dibujarDesde = std::numeric_limits<int>::max();
+    repintadoDeEspera.push_back(0);
+    reproducir(cuenta, [&](CVedView& corrida) {
+        repintadoDeEspera.push_back(cuenta.repintados);
+        corrida.ejecutar(ids::pasoSiguiente);
+    });
+}
+
+void LeccionWeb::reproducir(VentanaLienzo& replay, const std::function<void(CVedView&)>& alEsperar)
+{
+    CVedDoc copia;
+    copia.imagen = doc.imagen;
+    copia.filasModificadas.fill(1);
+    copia.actualizarRepresentaciones();
+    copia.modo = doc.modo;
+    copia.adyacencia4 = doc.adyacencia4;
+    CVedView corrida(copia, replay);
+    replay.asignarVista(&corrida);
+    replay.alEsperar = [&] { alEsperar(corrida); };
+    corrida.ejecutar(ids::pasoSiguiente);
+}
+
+int LeccionWeb::total() const { return ensayo.empty() ? 0 : static_cast<int>(ensayo.size()) - 1; }
+
+const EventoPaso* LeccionWeb::evento() const
+{
+    if (pasoActual < 1 || pasoActual > static_cast<int>(ensayo.size()))
+        return nullptr;
+    return &ensayo[static_cast<std::size_t>(pasoActual - 1)];
+}
+
+std::string LeccionWeb::textoEstado() const
+{
+    const EventoPaso* e = evento();
+    return e ? descripcion::describir(*e) : std::string();
+}
+
+void LeccionWeb::irAlPaso(int n)
+{
+    const int m = total();
+    pasoActual = m == 0 ? 0 : std::clamp(n, 0, m + 1);
+    finales.clear();
+    if (pasoActual < 1 || pasoActual > m)
+        return;
+
+    // A run of its own on a copy of the image, as the dry run does it; the
+    // picture is taken at the wait asked for, then the run is let go.
+    VentanaLienzo replay(tamanoPantalla);
+    if (static_cast<std::size_t>(pasoActual) < repintadoDeEspera.size())
+        replay.dibujarDesde = repintadoDeEspera[static_cast<std::size_t>(pasoActual)];
+    reproducir(replay, [&](CVedView& corrida) {
+        if (replay.esperas == pasoActual) {
+            enPaso = replay.cuadro();
+            if (pasoActual == total()) {
+                etiquetasFinales = etiquetasPorCelda(corrida.GetDocument(), corrida.GetDocument().modo);
+                finales = estadisticas(etiquetasFinales);
+                rectCeldas.clear();
+                for (int f = 0; f < CVedDoc::tam; ++f)
+                    for (int c = 0; c < CVedDoc::tam; ++c)
+                        rectCeldas.push_back(corrida.rectCelda(f, c));
+            }
+            corrida.abandonar();
+        } else {
+            corrida.ejecutar(ids::pasoSiguiente);
+        }
+    });
+}
+
+std::string LeccionWeb::pregunta(int n) const
+{
+    if (n < 1 || n > total() || preguntados[static_cast<std::size_t>(n)])
+        return {};
+    const auto p = preguntas::preguntaDe(ensayo[static_cast<std::size_t>(n - 1)]);
+    return p ? p->texto : std::string();
+}
+
+std::string LeccionWeb::responder(int n, int respuesta)
+{
+    if (pregunta(n).empty())
+        return {};
+    const auto p = preguntas::preguntaDe(ensayo[static_cast<std::size_t>(n - 1)]);
+    preguntados[static_cast<std::size_t>(n)] = 1;
+    ++respondidas;
+    if (std::find(p->aceptadas.begin(), p->aceptadas.end(), respuesta) != p->aceptadas.end())
+        ++aciertos;
+    return preguntas::veredicto(*p, respuesta);
+}
+
+void LeccionWeb::saltar(int n)
+{
+    if (n >= 1 && n <= total())
+        preguntados[static_cast<std::size_t>(n)] = 1;
+}
+
+std::string LeccionWeb::recuento() const
+{
+    return respondidas > 0 ? preguntas::recuento(aciertos, respondidas) : std::string();
+}
+
+std::vector<int> LeccionWeb::celdasDe(int etiqueta) const
+{
+    std::vector<int> r;
+    if (finales.empty() || etiqueta == 0)
+        return r;
+    for (int f = 0; f < CVedDoc::tam; ++f)
+        for (int c = 0; c < CVedDoc::tam; ++c)
+            if (etiquetasFinales[f][c] == etiqueta) {
+                const marco::Rect& q = rectCeldas[static_cast<std::size_t>(f * CVedDoc::tam + c)];
+                r.insert(r.end(), {q.izquierda, q.arriba, q.derecha - q.izquierda, q.abajo - q.arriba});
+            }
+    return r;
+}
+
+const Dibujo& LeccionWeb::cuadro()
+{
+    if (pasoActual >= 1 && pasoActual <= total())
+        return enPaso;
+    return ventana.cuadro();
+}
+
+marco::Tamano LeccionWeb::extension() { return vista.extension(); }
+
+} // namespace web

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The page's lesson: the image being edited, the algorithm and adjacency
+// chosen, the run's steps known beforehand, and the step on screen. A step
+// on screen is the picture a run shows at that wait: the run is replayed from
+// the start with every wait answered at once, and stopped at that one.
+//
+// Steps: 0 before the run, 1..M its waits (M, the final hold), M + 1 after
+// the press that ends it.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "documento/Celdas.h"
+#include "documento/Estadisticas.h"
+#include "documento/Historial.h"
+#include "documento/VedDoc.h"
+#include "nucleo/Dibujo.h"
+#include "nucleo/VentanaLienzo.h"
+#include "vista/EventoPaso.h"
+#include "vista/VedView.h"
+
+namespace web {
+
+class LeccionWeb {
+public:
+    explicit LeccionWeb(marco::Tamano pantalla);
+
+    // ---- Editing (only before a representation is chosen) ----
+    enum class Raton { pulsado, movido, soltado };
+    void raton(Raton que, marco::Boton boton, int x, int y);
+    const Celdas& celdas() const { return doc.imagen; }
+    void ponerCeldas(const Celdas& nuevas);   // back to editing; one step of the history
+    void abrirCeldas(const Celdas& abiertas); // the same for an image opened: the history starts over
+    CVedDoc& documento() { return doc; }
+    // Strokes and image commands, one step each.
+    bool puedeDeshacer() const { return historial.puedeDeshacer(); }
+    bool puedeRehacer() const { return historial.puedeRehacer(); }
+    void deshacer();
+    void rehacer();
+
+    // ---- Choices ----
+    void editar();                      // the editing layout
+    void elegir(int modo, bool cuatro); // modoEtiquetado or an algorithm, and the adjacency
+    int modo() const { return doc.modo; }
+    bool adyacencia4() const { return doc.adyacencia4 != 0; }
+
+    // ---- The run ----
+    int total() const; // M; 0 when no algorithm is chosen
+    int paso() const { return pasoActual; }
+    void irAlPaso(int n);             // clamped to 0..M + 1
+    const EventoPaso* evento() const; // the step's event; null at step 0
+    std::string textoEstado() const;  // the describer's sentence of the step on screen
+
+    // ---- "Modo pregunta" ----
+    // The question asked before step n is shown; empty for a step with none,
+    // or one already answered or skipped in this run.
+    std::string pregunta(int n) const;
+    // The answer to step n's question: its verdict ("Correcto." or "No: …"),
+    // counted in the tally; empty when step n asks nothing.
+    std::string responder(int n, int respuesta);
+    void saltar(int n);           // step n's question is not asked again
+    std::string recuento() const; // "7 de 9 aciertos."; empty before any answer
+
+    // ---- "Componentes" ----
+    // At the final hold: one per final label, by increasing label; else none.
+    const std::vector<Componente>& componentes() const { return finales; }
+    // The cells of the final component `etiqueta` as picture rectangles
+    // (x, y, width, height for each); none outside the final hold.
+    std::vector<int> celdasDe(int etiqueta) const;
+
+    const Dibujo& cuadro();    // the picture on screen
+    marco::Tamano extension(); // its extent in the layout in force
+    marco::Tamano pantalla() const { return tamanoPantalla; }
+
+private:
+    marco::Tamano tamanoPantalla;
+    CVedDoc doc;
+    VentanaLienzo ventana;
+    CVedView vista;
+    std::vector<EventoPaso> ensayo; // the run's steps, the end of the run last
+    // For each wait (index = step), the repaint its picture starts from: a
+    // replay draws nothing before it, so a step costs little more than the run.
+    std::vector<int> repintadoDeEspera;
+    int pasoActual = 0;
+    Historial historial;
+    std::vector<unsigned char> preguntados; // per step: asked already (answered or skipped)
+    int aciertos = 0, respondidas = 0;
+    Dibujo enPaso; // the picture of a step inside the run
+    // What the final hold shows of the components, and where its cells are.
+    EtiquetasCeldas etiquetasFinales{};
+    std::vector<Componente> finales;
+    std::vector<marco::Rect> rectCeldas; // row-major
+
+    // Runs the chosen algorithm on a copy of the image, stepping at every wait;
+    // `alEsperar` sees the window at each one.
+    void reproducir(VentanaLienzo& ventana, const std::function<void(CVedView&)>& alEsperar);
+};
+
+} // namespace web

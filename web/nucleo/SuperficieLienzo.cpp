@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "nucleo/SuperficieLienzo.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace web {
+
+namespace {
+
+std::int32_t rgb(marco::Color c) { return (c.r << 16) | (c.g << 8) | c.b; }
+
+} // namespace
+
+void SuperficieLienzo::seleccionarPluma(marco::Color color, int ancho) { plumas.push_back({color, ancho}); }
+
+void SuperficieLienzo::restaurarPluma()
+{
+    if (plumas.size() > 1)
+        plumas.pop_back();
+}
+
+void SuperficieLienzo::moverA(int x, int y)
+{
+    actualX = x;
+    actualY = y;
+}
+
+void SuperficieLienzo::rect(int x, int y, int ancho, int alto, marco::Color color)
+{
+    if (ancho <= 0 || alto <= 0)
+        return;
+    dibujo.rect(x, y, ancho, alto, rgb(color));
+}
+
+void SuperficieLienzo::lineaA(int x, int y)
+{
+    const Pluma& p = plumas.back();
+    const int x0 = actualX, y0 = actualY;
+    actualX = x;
+    actualY = y;
+    if (x0 == x && y0 == y)
+        return;
+    if (p.ancho <= 1) {
+        lineaFina(x0, y0, x, y, p.color);
+        return;
+    }
+    if (x0 == x || y0 == y) {
+        // A wide pen is centred on the line with round ends: along an axis, a
+        // rectangle reaching half the width beyond both ends.
+        const int h = p.ancho / 2;
+        const int izq = std::min(x0, x) - h, der = std::max(x0, x) - h + p.ancho;
+        const int arriba = std::min(y0, y) - h, abajo = std::max(y0, y) - h + p.ancho;
+        rect(izq, arriba, der - izq, abajo - arriba, p.color);
+        return;
+    }
+    dibujo.lineaGruesa(x0, y0, x, y, p.ancho, rgb(p.color));
+}
+
+// One pixel per step along the major axis, the end point left out; halves
+// round towards the end point, as on the desktop.
+void SuperficieLienzo::lineaFina(int x0, int y0, int x1, int y1, marco::Color c)
+{
+    const int dx = x1 - x0, dy = y1 - y0;
+    const int pasos = std::max(std::abs(dx), std::abs(dy));
+    if (dy == 0) {
+        rect(dx > 0 ? x0 : x1 + 1, y0, pasos, 1, c);
+        return;
+    }
+    if (dx == 0) {
+        rect(x0, dy > 0 ? y0 : y1 + 1, 1, pasos, c);
+        return;
+    }
+    const bool horizontal = std::abs(dx) >= std::abs(dy);
+    const int sMayor = horizontal ? (dx > 0 ? 1 : -1) : (dy > 0 ? 1 : -1);
+    const int sMenor = horizontal ? (dy > 0 ? 1 : -1) : (dx > 0 ? 1 : -1);
+    const int menor = horizontal ? std::abs(dy) : std::abs(dx);
+    const int mayor0 = horizontal ? x0 : y0;
+    const int menor0 = horizontal ? y0 : x0;
+    const auto tramo = [&](int desde, int hasta, int m) {
+        const int a = std::min(desde, hasta), n = std::abs(hasta - desde) + 1;
+        if (horizontal)
+            rect(a, m, n, 1, c);
+        else
+            rect(m, a, 1, n, c);
+    };
+    int inicioTramo = mayor0;
+    int menorTramo = menor0;
+    for (int i = 1; i < pasos; ++i) {
+        const int m = menor0 + sMenor * ((2 * i * menor + pasos) / (2 * pasos));
+        if (m != menorTramo) {
+            tramo(inicioTramo, mayor0 + sMayor * (i - 1), menorTramo);
+            inicioTramo = mayor0 + sMayor * i;
+            menorTramo = m;
+        }
+    }
+    tramo(inicioTramo, mayor0 + sMayor * (pasos - 1), menorTramo);
+}
+
+void SuperficieLienzo::ponerPixel(int x, int y, marco::Color color) { rect(x, y, 1, 1, color); }
+
+void SuperficieLienzo::rellenarRect(const marco::Rect& r, marco::Color color)
+{
+    rect(r.izquierda, r.arriba, r.derecha - r.izquierda, r.abajo - r.arriba, color);
+}
+
+void SuperficieLienzo::texto(int x, int y, const std::string& s)
+{
+    dibujo.escribir(x, y, fuentes.back(), rgb(tinta), rgb(fondo), s);
+}
+
+void SuperficieLienzo::textoCentrado(const marco::Rect& r, const std::string& s)
+{
+    if (r.derecha <= r.izquierda || r.abajo <= r.arriba)
+        return;
+    dibujo.escribirCentrado(r.izquierda, r.arriba, r.derecha, r.abajo, fuentes.back(), rgb(tinta), rgb(fondo), s);
+}
+
+void SuperficieLienzo::seleccionarFuente(int alturaPixeles) { fuentes.push_back(std::max(1, alturaPixeles)); }
+
+void SuperficieLienzo::restaurarFuente()
+{
+    if (fuentes.size() > 1)
+        fuentes.pop_back();
+}
+
+} // namespace web

@@ -1,0 +1,403 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page in Debian's headless Chromium, driven as a person would, through
+// keys, buttons, the file picker and links; step texts are checked against
+// the desktop program's `--pasos` when its path is given.
+//   node pruebas/navegador.mjs SITIO [VED_NATIVO]
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { servir, abrirNavegador, abrirPagina } from './comun.mjs';
+
+const [sitio, nativo] = process.argv.slice(2);
+const ejemplos = path.join(sitio, 'ejemplos');
+const ALGORITMOS = ['secuencias', 'arboles', 'mats', 'cuaternario'];
+
+// "Paso N: text" of the desktop program, by step; null without the program.
+function pasosNativos(algoritmo, adyacencia, pbm) {
+  if (!nativo || !existsSync(nativo)) return null;
+  const salida = execFileSync(nativo, ['--etiquetar', algoritmo, '--adyacencia', String(adyacencia), '--pasos', pbm], { encoding: 'utf8' });
+  const pasos = [];
+  for (const linea of salida.split('\n')) {
+    const m = /^Paso (\d+): (.*)$/.exec(linea);
+    if (m) pasos[Number(m[1])] = m[2];
+  }
+  return pasos;
+}
+
+const leer = (p) => p.evaluate(() => ({
+  estado: document.getElementById('estado').textContent,
+  contador: document.getElementById('contador').textContent,
+  aviso: document.getElementById('aviso').hidden ? '' : document.getElementById('aviso').textContent,
+  fragmento: location.hash,
+}));
+const pixeles = (p) => p.evaluate(() => document.getElementById('lienzo').toDataURL());
+async function teclas(p, tecla, veces = 1) {
+  for (let i = 0; i < veces; i++) await p.keyboard.press(tecla);
+}
+
+const pruebas = [];
+const prueba = (nombre, f) => pruebas.push({ nombre, f });
+
+// One run per algorithm through the keys, the status text of each step
+// visited against the desktop's; adjacency alternates so both are covered.
+const corridas = [
+  { algoritmo: 'secuencias', adyacencia: 4, ejemplo: 'u' },
+  { algoritmo: 'arboles', adyacencia: 8, ejemplo: 'escalera' },
+  { algoritmo: 'mats', adyacencia: 4, ejemplo: 'bloques' },
+  { algoritmo: 'cuaternario', adyacencia: 8, ejemplo: 'islas' },
+];
+for (const c of corridas) {
+  prueba(`corrida por teclado: ${c.algoritmo}, ${c.adyacencia}-adyacencia, ${c.ejemplo}`, async (url, n) => {
+    const p = await abrirPagina(n, `${url}#ejemplo=${c.ejemplo}&algoritmo=${c.algoritmo}&adyacencia=${c.adyacencia}`);
+    const nativos = pasosNativos(c.algoritmo, c.adyacencia, path.join(ejemplos, `${c.ejemplo}.pbm`));
+    await p.focus('#lienzo');
+    await teclas(p, 'ArrowRight');
+    let s = await leer(p);
+    const m = Number(/^Paso 1 de (\d+)$/.exec(s.contador)?.[1]);
+    assert.ok(m > 3, `contador al empezar: «${s.contador}»`);
+    if (nativos) {
+      assert.equal(nativos.length - 1, m + 1, 'pasos del escritorio (el fin cuenta) frente a M + 1');
+      assert.equal(s.estado, nativos[1]);
+    }
+    await teclas(p, ' ', 2);
+    s = await leer(p);
+    assert.equal(s.contador, `Paso 3 de ${m}`);
+    if (nativos) assert.equal(s.estado, nativos[3]);
+    await teclas(p, 'ArrowLeft');
+    s = await leer(p);
+    assert.equal(s.contador, `Paso 2 de ${m}`);
+    if (nativos) assert.equal(s.estado, nativos[2]);
+    await teclas(p, 'End');
+    s = await leer(p);
+    assert.equal(s.contador, `Paso ${m} de ${m}`);
+    if (nativos) assert.equal(s.estado, nativos[m]);
+    await teclas(p, 'Enter');
+    s = await leer(p);
+    assert.equal(s.contador, '', 'el fin del etiquetado ya no es un paso');
+    if (nativos) assert.equal(s.estado, nativos[m + 1]);
+    await teclas(p, 'Home');
+    s = await leer(p);
+    assert.equal(s.contador, '', 'Inicio tras el fin no hace nada');
+    await teclas(p, 'ArrowRight');
+    await teclas(p, 'Escape');
+    s = await leer(p);
+    assert.equal(s.contador, '');
+    assert.match(s.estado, /^Etiquetado interrumpido/);
+    assert.deepEqual(p.errores, []);
+    await p.close();
+  });
+}
+
+prueba('cada paso de una imagen al azar dice lo mismo que el escritorio', async (url, n) => {
+  const pbm = path.join(ejemplos, 'aleatoria.pbm');
+  for (const [algoritmo, ady] of [['secuencias', 8], ['arboles', 4], ['mats', 8], ['cuaternario', 4]]) {
+    const nativos = pasosNativos(algoritmo, ady, pbm);
+    if (!nativos) return;
+    const p = await abrirPagina(n, `${url}#ejemplo=aleatoria&algoritmo=${algoritmo}&adyacencia=${ady}&paso=1`);
+    const textos = await p.evaluate(() => {
+      const d = document.getElementById('deslizador');
+      const r = [];
+      for (let k = 1; k <= Number(d.max); k++) {
+        d.value = String(k);
+        d.dispatchEvent(new Event('input'));
+        r[k] = document.getElementById('estado').textContent;
+      }
+      return r;
+    });
+    assert.equal(textos.length, nativos.length - 1, `${algoritmo}: M`);
+    for (let k = 1; k < textos.length; k++) assert.equal(textos[k], nativos[k], `${algoritmo}, paso ${k}`);
+    await p.close();
+  }
+});
+
+prueba('un paso atrás pinta lo mismo que el mismo paso hacia delante', async (url, n) => {
+  for (const algoritmo of ALGORITMOS) {
+    const p = await abrirPagina(n, `${url}#ejemplo=espiral&algoritmo=${algoritmo}&adyacencia=8`);
+    await p.focus('#lienzo');
+    await teclas(p, 'ArrowRight', 7);
+    const adelante = await pixeles(p);
+    await teclas(p, 'ArrowRight');
+    assert.notEqual(await pixeles(p), adelante, `${algoritmo}: el paso 8 cambia algo`);
+    await teclas(p, 'ArrowLeft');
+    assert.equal(await pixeles(p), adelante, `${algoritmo}: paso 7 de vuelta`);
+    await p.close();
+  }
+});
+
+prueba('un enlace abre su paso, con la imagen en base64url', async (url, n) => {
+  // Row 0 all object, row 1 background, row 2 alternating: two components in 4-adjacency.
+  const bytes = Buffer.alloc(128);
+  bytes.fill(0xff, 0, 4);
+  bytes.fill(0xaa, 8, 12);
+  const imagen = bytes.toString('base64url');
+  const pbm = path.join(mkdtempSync(path.join(tmpdir(), 'ved-web-')), 'enlace.pbm');
+  let texto = 'P1\n32 32\n';
+  for (let f = 0; f < 32; f++) {
+    let fila = '';
+    for (let c = 0; c < 32; c++) fila += (bytes[(f * 32 + c) >> 3] & (0x80 >> (c & 7))) ? '1' : '0';
+    texto += fila + '\n';
+  }
+  writeFileSync(pbm, texto);
+  for (const [algoritmo, paso] of [['secuencias', 3], ['arboles', 5], ['mats', 4], ['cuaternario', 6]]) {
+    const p = await abrirPagina(n, `${url}#imagen=${imagen}&algoritmo=${algoritmo}&adyacencia=4&paso=${paso}`);
+    const s = await leer(p);
+    assert.match(s.contador, new RegExp(`^Paso ${paso} de \\d+$`), algoritmo);
+    const nativos = pasosNativos(algoritmo, 4, pbm);
+    if (nativos) assert.equal(s.estado, nativos[paso], algoritmo);
+    assert.match(s.fragmento, new RegExp(`imagen=${imagen}&algoritmo=${algoritmo}&adyacencia=4&paso=${paso}$`));
+    assert.deepEqual(p.errores, []);
+    await p.close();
+  }
+});
+
+prueba('un enlace roto deja todo como estaba y lo dice', async (url, n) => {
+  const p = await abrirPagina(n, `${url}#ejemplo=u&algoritmo=secuencias&adyacencia=4&paso=5`);
+  const antes = await leer(p);
+  const malos = [
+    ['imagen=%%%', /mal escrito/],
+    ['imagen=AAAA&algoritmo=mats', /128 bytes/],
+    ['ejemplo=u&algoritmo=burbuja', /algoritmo «burbuja»/],
+    ['ejemplo=u&algoritmo=mats&adyacencia=6', /adyacencia «6»/],
+    ['ejemplo=escalera&algoritmo=mats&adyacencia=8&paso=99999', /el paso 99999 no existe/],
+    ['ejemplo=nohay&algoritmo=mats', /ejemplo «nohay»/],
+    ['ejemplo=u&color=rojo', /no se conoce «color»/],
+  ];
+  for (const [fragmento, motivo] of malos) {
+    await p.evaluate((f) => { location.hash = f; }, fragmento);
+    await p.waitForFunction(() => !document.getElementById('aviso').hidden);
+    await p.waitForFunction((a) => location.hash === a, {}, antes.fragmento);
+    const s = await leer(p);
+    assert.match(s.aviso, motivo, fragmento);
+    assert.equal(s.contador, antes.contador, fragmento);
+    assert.equal(s.estado, antes.estado, fragmento);
+    await p.evaluate(() => { document.getElementById('aviso').hidden = true; });
+  }
+  assert.deepEqual(p.errores, []);
+  await p.close();
+  // Opened with a broken link: the page as a fresh one, and why.
+  const q = await abrirPagina(n, `${url}#ejemplo=escalera&algoritmo=arboles&adyacencia=8&paso=99999`);
+  const s = await leer(q);
+  assert.match(s.aviso, /el paso 99999 no existe/);
+  assert.equal(s.fragmento, `#imagen=${'A'.repeat(171)}&adyacencia=4`);
+  assert.equal(await q.$eval('[data-orden="accionDeshacer"]', (b) => b.disabled), true, 'nada que deshacer');
+  assert.deepEqual(q.errores, []);
+  await q.close();
+});
+
+prueba('un archivo que no es una imagen de Ved no cambia nada', async (url, n) => {
+  const carpeta = mkdtempSync(path.join(tmpdir(), 'ved-web-'));
+  const malos = [
+    ['pequena.pbm', 'P1\n3 3\n010\n111\n010\n', /32 × 32|32 x 32|tamaño|mide/],
+    ['rara.ved', Buffer.from([0, 1, 2, 1]), /el byte 3 vale 2/],
+    ['grande.png', null, /mide 40 × 40/],
+  ];
+  const p = await abrirPagina(n, `${url}#ejemplo=u`);
+  let antes = await leer(p);
+  // A good 32 x 32 PNG first: its one dark pixel becomes the first cell.
+  const bueno = await p.evaluate(async () => {
+    const c = new OffscreenCanvas(32, 32);
+    const g = c.getContext('2d');
+    g.fillStyle = '#fff';
+    g.fillRect(0, 0, 32, 32);
+    g.fillStyle = '#000';
+    g.fillRect(0, 0, 1, 1);
+    return Array.from(new Uint8Array(await (await c.convertToBlob({ type: 'image/png' })).arrayBuffer()));
+  });
+  writeFileSync(path.join(carpeta, 'buena.png'), Buffer.from(bueno));
+  await (await p.$('#archivo')).uploadFile(path.join(carpeta, 'buena.png'));
+  await p.waitForFunction((a) => location.hash !== a, {}, antes.fragmento);
+  antes = await leer(p);
+  assert.equal(Buffer.from(/imagen=([^&]*)/.exec(antes.fragmento)[1], 'base64url').toString('hex'), '80' + '00'.repeat(127));
+  for (const [nombre, contenido, motivo] of malos) {
+    const ruta = path.join(carpeta, nombre);
+    if (contenido === null) {
+      const png = await p.evaluate(async () => {
+        const c = new OffscreenCanvas(40, 40);
+        c.getContext('2d').fillRect(0, 0, 10, 10);
+        return Array.from(new Uint8Array(await (await c.convertToBlob({ type: 'image/png' })).arrayBuffer()));
+      });
+      writeFileSync(ruta, Buffer.from(png));
+    } else {
+      writeFileSync(ruta, contenido);
+    }
+    const entrada = await p.$('#archivo');
+    await entrada.uploadFile(ruta);
+    await p.waitForFunction(() => !document.getElementById('aviso').hidden);
+    const s = await leer(p);
+    assert.match(s.aviso, new RegExp(`«${nombre}»`), nombre);
+    assert.match(s.aviso, motivo, nombre);
+    assert.equal(s.fragmento, antes.fragmento, `${nombre}: la imagen sigue igual`);
+    await p.evaluate(() => { document.getElementById('aviso').hidden = true; });
+  }
+  assert.deepEqual(p.errores, []);
+  await p.close();
+});
+
+prueba('imagen aleatoria: una densidad que no vale se dice y no cambia nada', async (url, n) => {
+  const p = await abrirPagina(n, `${url}#ejemplo=u`);
+  const antes = await leer(p);
+  const pedir = async (densidad, semilla) => {
+    await p.click('[data-orden="accionImagenAleatoria"]');
+    await p.$eval('#densidad', (e, v) => { e.value = v; }, densidad);
+    await p.$eval('#semilla', (e, v) => { e.value = v; }, semilla);
+    await p.click('#dialogoAleatoria button[value="aceptar"]');
+  };
+  for (const [densidad, semilla, motivo] of [['150', '1', /densidad «150»/], ['-3', '1', /densidad «-3»/], ['50', 'x', /semilla «x»/]]) {
+    await pedir(densidad, semilla);
+    await p.waitForFunction(() => !document.getElementById('aviso').hidden);
+    const s = await leer(p);
+    assert.match(s.aviso, motivo);
+    assert.equal(s.fragmento, antes.fragmento);
+    await p.evaluate(() => { document.getElementById('aviso').hidden = true; });
+  }
+  await pedir('40', '7');
+  await p.waitForFunction((a) => location.hash !== a, {}, antes.fragmento);
+  const s = await leer(p);
+  assert.equal(s.aviso, '');
+  assert.notEqual(s.fragmento, antes.fragmento, 'una densidad buena da otra imagen');
+  assert.deepEqual(p.errores, []);
+  await p.close();
+});
+
+prueba('el ratón pinta objeto con el botón izquierdo y fondo con el derecho', async (url, n) => {
+  const p = await abrirPagina(n, `${url}#imagen=${Buffer.alloc(128).toString('base64url')}`);
+  const caja = await (await p.$('#lienzo')).boundingBox();
+  // Large layout, editing: margins 10 and 40, cells of 12.
+  const celda = (f, c) => ({ x: caja.x + 10 + 12 * c + 6, y: caja.y + 40 + 12 * f + 6 });
+  let a = celda(0, 0), b = celda(0, 3);
+  await p.mouse.move(a.x, a.y);
+  await p.mouse.down();
+  await p.mouse.move(b.x, b.y, { steps: 6 });
+  await p.mouse.up();
+  let s = await leer(p);
+  assert.equal(/imagen=([^&]*)/.exec(s.fragmento)[1].slice(0, 2), '8A', 'cuatro celdas de la fila 0: 1111 0000 → 0xF0');
+  a = celda(0, 1);
+  await p.mouse.click(a.x, a.y, { button: 'right' });
+  s = await leer(p);
+  const primerByte = async () => Buffer.from(/imagen=([^&]*)/.exec((await leer(p)).fragmento)[1], 'base64url')[0];
+  assert.equal(await primerByte(), 0xb0);
+  await p.keyboard.down('Control');
+  await p.keyboard.press('z');
+  assert.equal(await primerByte(), 0xf0, 'deshacer quita el clic derecho');
+  await p.keyboard.press('z');
+  assert.equal(await primerByte(), 0x00, 'y luego el trazo entero');
+  await p.keyboard.press('y');
+  assert.equal(await primerByte(), 0xf0, 'rehacer devuelve el trazo');
+  await p.keyboard.up('Control');
+  assert.deepEqual(p.errores, []);
+  await p.close();
+});
+
+prueba('modo pregunta: la pregunta antes del paso, el veredicto y el recuento', async (url, n) => {
+  const p = await abrirPagina(n, `${url}#ejemplo=u&algoritmo=secuencias&adyacencia=4`);
+  await p.focus('#lienzo');
+  await teclas(p, 'm');
+  const visible = () => p.evaluate(() => !document.getElementById('pregunta').hidden);
+  let pulsaciones = 0;
+  while (!(await visible()) && pulsaciones++ < 60) await teclas(p, 'ArrowRight');
+  assert.ok(await visible(), 'alguna pregunta antes de la primera etiqueta');
+  const antes = await leer(p);
+  assert.match(await p.$eval('#textoPregunta', (e) => e.textContent), /^¿Qué etiqueta/);
+  await p.type('#respuesta', 'x');
+  await p.keyboard.press('Enter');
+  assert.match(await p.$eval('#avisoPregunta', (e) => e.textContent), /no es una etiqueta/);
+  assert.equal((await leer(p)).contador, antes.contador, 'una respuesta que no es un número no avanza');
+  await p.$eval('#respuesta', (e) => { e.value = ''; });
+  await p.type('#respuesta', '999');
+  await p.keyboard.press('Enter');
+  assert.match(await p.$eval('#veredicto', (e) => e.textContent), /^No: /);
+  assert.notEqual((await leer(p)).contador, antes.contador, 'la respuesta muestra el paso');
+  await teclas(p, 'End');
+  assert.match(await p.$eval('#pista', (e) => e.textContent), /^0 de 1 /);
+  assert.deepEqual(p.errores, []);
+  await p.close();
+});
+
+prueba('la lista de componentes del final es la del escritorio, y marca la elegida', async (url, n) => {
+  const p = await abrirPagina(n, `${url}#ejemplo=islas&algoritmo=cuaternario&adyacencia=8&paso=1`);
+  await p.click('[data-orden="accionComponentes"]');
+  assert.match(await p.$eval('#resumenComponentes', (e) => e.textContent), /al final de un etiquetado/);
+  await p.focus('#lienzo');
+  await teclas(p, 'End');
+  const filas = await p.$$eval('#tablaComponentes tbody tr', (tr) => tr.map((f) => [...f.cells].map((c) => c.textContent)));
+  assert.ok(filas.length > 1);
+  if (nativo && existsSync(nativo)) {
+    const salida = execFileSync(nativo, ['--etiquetar', 'cuaternario', '--adyacencia', '8', '--estadisticas', path.join(ejemplos, 'islas.pbm')], { encoding: 'utf8' });
+    const lineas = salida.split('\n').filter((l) => l.startsWith('componente '));
+    assert.deepEqual(filas.map(([e, a, f, c, centro]) => `componente ${e}: area ${a}, filas ${f}, columnas ${c}, centro ${centro}`), lineas);
+  }
+  const antes = await pixeles(p);
+  await p.click('#tablaComponentes tbody tr');
+  assert.notEqual(await pixeles(p), antes, 'la componente elegida se ve en la imagen');
+  await teclas(p, 'Enter');
+  assert.equal(await p.$$eval('#tablaComponentes tbody tr', (tr) => tr.length), 0, 'tras el final, la lista se vacía');
+  assert.deepEqual(p.errores, []);
+  await p.close();
+});
+
+// The desktop's `--exportar-pasos` picture of a step against the canvas at
+// one device pixel per unit, every pixel outside text.
+prueba('la imagen de un paso es la del escritorio fuera del texto', async (url, n) => {
+  if (!nativo || !existsSync(nativo)) return;
+  const casos = [['secuencias', 4, 'u', 20], ['arboles', 8, 'escalera', 40], ['mats', 4, 'bloques', 9],
+    ['cuaternario', 8, 'islas', 60], ['arboles', 4, 'u', 'final']];
+  for (const [algoritmo, ady, ejemplo, cual] of casos) {
+    const carpeta = mkdtempSync(path.join(tmpdir(), 'ved-web-'));
+    execFileSync(nativo, ['--exportar-pasos', path.join(carpeta, 'p'), '--etiquetar', algoritmo, '--adyacencia', String(ady),
+      '--disposicion', 'grande', path.join(ejemplos, `${ejemplo}.pbm`)], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: 'ignore' });
+    const p = await abrirPagina(n, `${url}#ejemplo=${ejemplo}&algoritmo=${algoritmo}&adyacencia=${ady}&paso=${cual === 'final' ? 1 : cual}`);
+    if (cual === 'final') await teclas(p, 'End');
+    const paso = Number(/^Paso (\d+)/.exec((await leer(p)).contador)[1]);
+    const png = readFileSync(path.join(carpeta, 'p', `paso-${String(paso).padStart(3, '0')}.png`)).toString('base64');
+    const r = await p.evaluate(async (png) => {
+      const lienzo = document.getElementById('lienzo');
+      const mapa = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+      const otro = new OffscreenCanvas(lienzo.width, lienzo.height).getContext('2d');
+      otro.fillStyle = '#fff';
+      otro.fillRect(0, 0, lienzo.width, lienzo.height);
+      otro.drawImage(mapa, 0, 0);
+      const a = lienzo.getContext('2d').getImageData(0, 0, lienzo.width, lienzo.height).data;
+      const b = otro.getImageData(0, 0, lienzo.width, lienzo.height).data;
+      const fuera = new Uint8Array(lienzo.width * lienzo.height);
+      for (const [x, y, w, h] of lienzo.zonasTexto) {
+        // Fonts differ: a text's box may be wider or taller on either side.
+        for (let j = Math.max(0, Math.floor(y) - 3); j < Math.min(lienzo.height, Math.ceil(y + h) + 3); j++)
+          for (let i = Math.max(0, Math.floor(x) - 3); i < Math.min(lienzo.width, Math.ceil(x + w * 1.4) + 6); i++) fuera[j * lienzo.width + i] = 1;
+      }
+      let distintos = 0, primero = null;
+      for (let k = 0; k < fuera.length; k++) {
+        if (fuera[k]) continue;
+        if (a[4 * k] !== b[4 * k] || a[4 * k + 1] !== b[4 * k + 1] || a[4 * k + 2] !== b[4 * k + 2]) {
+          distintos++;
+          primero ??= [k % lienzo.width, Math.floor(k / lienzo.width), [...a.slice(4 * k, 4 * k + 3)], [...b.slice(4 * k, 4 * k + 3)]];
+        }
+      }
+      return { distintos, primero, ancho: mapa.width, alto: mapa.height };
+    }, png);
+    assert.equal(r.distintos, 0, `${algoritmo} ${ejemplo} paso ${paso}: ${r.distintos} píxeles distintos, el primero ${JSON.stringify(r.primero)} (escritorio ${r.ancho} × ${r.alto})`);
+    await p.close();
+  }
+});
+
+const servidor = await servir(sitio);
+const navegador = await abrirNavegador();
+let fallos = 0;
+try {
+  for (const { nombre, f } of pruebas) {
+    try {
+      await f(servidor.url, navegador);
+      console.log(`bien   ${nombre}`);
+    } catch (e) {
+      fallos++;
+      console.log(`FALLO  ${nombre}\n       ${e.message.replace(/\n/g, '\n       ')}`);
+    }
+  }
+} finally {
+  await navegador.close();
+  servidor.cerrar();
+}
+if (!nativo) console.log('(sin el programa de escritorio: los textos de los pasos no se han comparado)');
+process.exit(fallos ? 1 : 0);
