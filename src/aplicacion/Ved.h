@@ -31,10 +31,10 @@ inline constexpr const char* aplicacionAjustes = "Ved";
 // The document template: file-dialog filter and extension.
 inline constexpr const char* filtroArchivos = "Archivos Ved (*.ved)";
 inline constexpr const char* extensionArchivos = ".ved";
-// The open dialog also offers the other images Ved reads, after its own files.
+// The open dialog shows every image Ved reads at first, then each kind alone.
 inline constexpr const char* filtrosAbrir =
-    "Archivos Ved (*.ved);;Imágenes PBM (*.pbm);;Imágenes PNG y BMP (*.png *.bmp)"
-    ";;Todas las imágenes (*.ved *.pbm *.png *.bmp)";
+    "Todas las imágenes de Ved (*.ved *.pbm *.png *.bmp);;Archivos Ved (*.ved);;Imágenes PBM (*.pbm)"
+    ";;Imágenes PNG y BMP (*.png *.bmp)";
 
 // Whether the platform shows windows to someone (not offscreen or minimal).
 bool pantallaVisible();
