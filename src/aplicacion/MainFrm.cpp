@@ -438,6 +438,7 @@ void CMainFrame::ejecutarComando(int id)
 
 void CMainFrame::actualizarAcciones()
 {
+    app.imagenQuizaCambiada();
     imagen->actualizar();
     for (const auto& [id, a] : mapaAcciones)
         a->setEnabled(comandoHabilitado(id));

@@ -322,6 +322,11 @@ Respuesta DialogosQt::preguntarGuardar(QWidget* padre, const QString& nombreDocu
                      true, Respuesta::si);
 }
 
+bool DialogosQt::confirmar(QWidget* padre, const QString& texto)
+{
+    return preguntar(padre, datos.titulo, texto, false, Respuesta::si) == Respuesta::si;
+}
+
 void DialogosQt::mensaje(QWidget* padre, const QString& texto)
 {
     QMessageBox caja(QMessageBox::Warning, datos.titulo, texto, QMessageBox::NoButton, padre);
