@@ -113,9 +113,7 @@ void CVedView::pintarTramo(int x, int y, marco::Color color)
     const int dc = std::abs(c1 - c0), df = -std::abs(f1 - f0);
     const int pc = c0 < c1 ? 1 : -1, pf = f0 < f1 ? 1 : -1;
     int error = dc + df;
-    for (;;) {
-        if (c0 == c1 && f0 == f1)
-            break;
+    while (c0 != c1 || f0 != f1) {
         const int doble = 2 * error;
         if (doble >= df) {
             error += df;
