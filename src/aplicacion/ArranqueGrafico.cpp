@@ -77,6 +77,7 @@ std::string pistaArranque;
 bool arrancando = true;
 bool notasVisibles = false;
 QtMessageHandler anterior = nullptr;
+std::function<void()> antesDeSalir;
 
 std::string motivoFalloArranque()
 {
@@ -100,6 +101,8 @@ void manejador(QtMsgType tipo, const QMessageLogContext& contexto, const QString
     // Qt ends the program right after this note; nothing can be shown or asked
     // any more, and the exit Qt makes would run destructors under a dead connection.
     if (texto.startsWith(QLatin1String("The X11 connection broke"))) {
+        if (antesDeSalir)
+            antesDeSalir();
         decir("se ha perdido la conexión con la pantalla; la ventana se ha cerrado.");
         std::_Exit(1);
     }
@@ -146,3 +149,5 @@ QtMessageHandler instalarMensajesQt(std::string alFallar, std::string pista)
 }
 
 void arranqueGraficoTerminado() { arrancando = false; }
+
+void alPerderPantalla(std::function<void()> accion) { antesDeSalir = std::move(accion); }

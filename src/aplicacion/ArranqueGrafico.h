@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 
+#include <functional>
 #include <string>
 
 // Why no window can be opened, in Spanish, for "ved: " to begin; empty when
@@ -19,6 +20,9 @@ std::string motivoSinPantalla();
 // goes away while the window is open, as one Spanish line, status 1.
 // Returns the handler it replaced.
 QtMessageHandler instalarMensajesQt(std::string alFallar, std::string pista = {});
+// What to do, quickly and without asking anything, when the display goes away
+// and the window with it; empty: nothing.
+void alPerderPantalla(std::function<void()> accion);
 // Once the application object exists: a fatal message from then on is no
 // failure to start.
 void arranqueGraficoTerminado();

@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -204,16 +203,9 @@ void ComandosImagen::ejecutar(int id)
 
 void ComandosImagen::mostrarPanel(bool mostrar)
 {
-    const int antes = marcoPrincipal.centralWidget()->width();
+    // The window keeps its size and place: the panel takes its room from the
+    // picture, which scrolls.
     panel->setVisible(mostrar);
-    if (!mostrar || marcoPrincipal.isMaximized() || marcoPrincipal.isFullScreen())
-        return;
-    // The panel comes beside the picture rather than over part of it.
-    int ancho = marcoPrincipal.width() + panel->sizeHint().width();
-    if (const QScreen* pantalla = marcoPrincipal.screen())
-        ancho = std::min(ancho, pantalla->availableGeometry().width() - 16);
-    if (ancho > marcoPrincipal.width() && antes > 0)
-        marcoPrincipal.resize(ancho, marcoPrincipal.height());
 }
 
 void ComandosImagen::aplicar(const Celdas& celdas)

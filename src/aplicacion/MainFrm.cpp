@@ -438,6 +438,7 @@ void CMainFrame::ejecutarComando(int id)
 
 void CMainFrame::actualizarAcciones()
 {
+    app.imagenQuizaCambiada();
     imagen->actualizar();
     for (const auto& [id, a] : mapaAcciones)
         a->setEnabled(comandoHabilitado(id));
@@ -571,16 +572,21 @@ void CMainFrame::closeEvent(QCloseEvent* e)
 {
     if (vista && vista->enEjecucion()) {
         // The algorithm on the stack still uses the view and the document: let
-        // it run out first, and close once it has returned.
+        // it run out first, and close once it has returned. The save question
+        // comes first, so that "Cancelar" leaves the run where it stands.
         e->ignore();
+        if (cerrarAlTerminar || !app.puedeCerrar())
+            return;
+        cierreConfirmado = true;
         cerrarAlTerminar = true;
         vista->abandonar();
         return;
     }
-    if (!app.puedeCerrar()) {
+    if (!cierreConfirmado && !app.puedeCerrar()) {
         e->ignore();
         return;
     }
+    cierreConfirmado = false;
     e->accept();
 }
 

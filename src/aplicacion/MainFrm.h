@@ -139,6 +139,7 @@ private:
     int recientesMostrados = 0;
     QString nombre; // of the document, for the print job
     bool cerrarAlTerminar = false;
+    bool cierreConfirmado = false; // the save question of that close has been answered
     ComandosImagen* imagen;
     ControlEnsenanza* controlEnsenanza = nullptr;
 };

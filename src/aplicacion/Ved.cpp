@@ -13,11 +13,14 @@
 
 #include <ostream>
 
+#include "aplicacion/ArranqueGrafico.h"
 #include "aplicacion/Botones.h"
 #include "aplicacion/ComandosImagen.h"
 #include "aplicacion/FinSesion.h"
 #include "aplicacion/MainFrm.h"
+#include "aplicacion/Recuperacion.h"
 #include "consola/Consola.h"
+#include "documento/Celdas.h"
 #include "documento/FuentesImagen.h"
 #include "documento/VedDoc.h"
 #include "marco/qt/DatosDialogos.h"
@@ -81,6 +84,9 @@ CVedApp::CVedApp(marco::Dialogos& dialogos, QSettings& ajustes) : dialogos(dialo
 
 CVedApp::~CVedApp()
 {
+    alPerderPantalla({});
+    // A clean exit: the recovery copy goes.
+    recuperacion.reset();
     // The view goes first, while the window it draws on is still there; the
     // window must not paint through it afterwards.
     if (ventanaPrincipal)
@@ -105,6 +111,7 @@ bool CVedApp::iniciar(const QString& archivo, std::ostream& errores, bool avisar
     leerRecientes();
 
     doc = std::make_unique<CVedDoc>();
+    recuperacion = std::make_unique<CopiaRecuperacion>(*doc);
     ventanaPrincipal = std::make_unique<CMainFrame>(*this, dialogos);
     if (!ventanaPrincipal->crear()) {
         errores << "ved: no se ha podido crear la ventana principal.\n";
@@ -137,7 +144,34 @@ bool CVedApp::iniciar(const QString& archivo, std::ostream& errores, bool avisar
 
     ventanaPrincipal->ajustarTamanoInicial();
     ventanaPrincipal->show();
+    // A drawing an earlier window lost; a file asked for on the command line comes first.
+    if (archivo.isEmpty())
+        ofrecerRecuperado();
+    // The window may lose its display at any moment: the copy is brought up to date first.
+    alPerderPantalla([this] { recuperacion->escribirAhora(); });
     return true;
+}
+
+void CVedApp::ofrecerRecuperado()
+{
+    const std::optional<Celdas> celdas = recuperacion->tomarHuerfana();
+    if (!celdas)
+        return;
+    if (!dialogos.confirmar(ventanaPrincipal.get(),
+                            QStringLiteral("Se ha recuperado un dibujo que no se guardó. ¿Abrirlo?")))
+        return;
+    // Untitled and unsaved, as it was when it was lost: one change after the
+    // new image, which undo goes back to.
+    ponerCeldas(*doc, *celdas);
+    doc->ponerModificado(true);
+    ventanaPrincipal->comandosImagen().trasRaton();
+    ventanaPrincipal->actualizarAcciones();
+}
+
+void CVedApp::imagenQuizaCambiada()
+{
+    if (recuperacion)
+        recuperacion->quizaCambiada();
 }
 
 QString CVedApp::nombreDocumento() const

@@ -15,6 +15,7 @@
 #include "documento/VedDoc.h"
 
 class CMainFrame;
+class CopiaRecuperacion;
 class FinSesion;
 class CVedView;
 class QSettings;
@@ -31,10 +32,10 @@ inline constexpr const char* aplicacionAjustes = "Ved";
 // The document template: file-dialog filter and extension.
 inline constexpr const char* filtroArchivos = "Archivos Ved (*.ved)";
 inline constexpr const char* extensionArchivos = ".ved";
-// The open dialog also offers the other images Ved reads, after its own files.
+// The open dialog shows every image Ved reads at first, then each kind alone.
 inline constexpr const char* filtrosAbrir =
-    "Archivos Ved (*.ved);;Imágenes PBM (*.pbm);;Imágenes PNG y BMP (*.png *.bmp)"
-    ";;Todas las imágenes (*.ved *.pbm *.png *.bmp)";
+    "Todas las imágenes de Ved (*.ved *.pbm *.png *.bmp);;Archivos Ved (*.ved);;Imágenes PBM (*.pbm)"
+    ";;Imágenes PNG y BMP (*.png *.bmp)";
 
 // Whether the platform shows windows to someone (not offscreen or minimal).
 bool pantallaVisible();
@@ -84,6 +85,9 @@ public:
     // last file opened; empty when neither is there any more.
     QString carpetaInicial() const;
     const QStringList& recientes() const { return listaRecientes; }
+    // After every command and mouse event: the recovery copy follows the image.
+    void imagenQuizaCambiada();
+    CopiaRecuperacion& copiaRecuperacion() const { return *recuperacion; }
     // The per-user settings everything of the program keeps its choices in.
     QSettings& ajustesUsuario() const { return ajustes; }
 
@@ -96,6 +100,8 @@ private:
     // What the framework does when a document is attached anew: the title, the
     // view's extent and a full repaint.
     void documentoCambiado();
+    // At start-up: a copy some window left unsaved, offered to open.
+    void ofrecerRecuperado();
     // After `ruta` has been opened: a .ved file becomes the document's file and
     // a recent one; another image opens untitled but is still a recent file;
     // an example is neither.
@@ -112,6 +118,7 @@ private:
     // The image whose changes the user let go when logging out, while it stays so.
     std::optional<decltype(CVedDoc::imagen)> imagenDescartada;
     std::unique_ptr<CVedDoc> doc;
+    std::unique_ptr<CopiaRecuperacion> recuperacion;
     std::unique_ptr<CMainFrame> ventanaPrincipal;
     std::unique_ptr<CVedView> vistaPrincipal;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vista/VedView.h"
 
+#include <cstdlib>
 #include <memory>
 
 void CVedView::dibujarCuadricula(marco::Superficie& s)
@@ -98,10 +99,47 @@ void CVedView::elegirFila(int x, int y, int n)
     pintando = 0; // a press on the selector starts no painting drag
 }
 
+void CVedView::pintarTramo(int x, int y, marco::Color color)
+{
+    // The walk runs over cells, not pixels: one fill per cell crossed. The
+    // first cell is the previous position's, already handled by its event; the
+    // last is the pointer's own, which a grid line under it leaves alone.
+    const auto celda = [this](int v, int margen) {
+        const int d = v - margen;
+        return d >= 0 ? d / tamCelda : -((-d + tamCelda - 1) / tamCelda);
+    };
+    int c0 = celda(xArrastre, margenX), f0 = celda(yArrastre, margenY);
+    const int c1 = celda(x, margenX), f1 = celda(y, margenY);
+    const int dc = std::abs(c1 - c0), df = -std::abs(f1 - f0);
+    const int pc = c0 < c1 ? 1 : -1, pf = f0 < f1 ? 1 : -1;
+    int error = dc + df;
+    while (c0 != c1 || f0 != f1) {
+        const int doble = 2 * error;
+        if (doble >= df) {
+            error += df;
+            c0 += pc;
+        }
+        if (doble <= dc) {
+            error += dc;
+            f0 += pf;
+        }
+        if (c0 == c1 && f0 == f1)
+            break;
+        // Cells outside the grid fall out in pintarCelda.
+        pintarCelda(margenX + c0 * tamCelda + tamCelda / 2, margenY + f0 * tamCelda + tamCelda / 2, color,
+                    CVedDoc::tam);
+    }
+    pintarCelda(x, y, color, CVedDoc::tam);
+    xArrastre = x;
+    yArrastre = y;
+}
+
 void CVedView::ratonPulsado(marco::Boton b, int x, int y)
 {
     if (doc.modo != modoEdicion)
         return;
+    xArrastre = x;
+    yArrastre = y;
     if (b == marco::Boton::izquierdo) {
         pintarCelda(x, y, marco::colores::negro, CVedDoc::tam);
         pintando = 1;
@@ -119,9 +157,9 @@ void CVedView::ratonMovido(int x, int y)
     if (doc.modo != modoEdicion)
         return;
     if (pintando == 1)
-        pintarCelda(x, y, marco::colores::negro, CVedDoc::tam);
+        pintarTramo(x, y, marco::colores::negro);
     if (borrando == 1)
-        pintarCelda(x, y, marco::colores::blanco, CVedDoc::tam);
+        pintarTramo(x, y, marco::colores::blanco);
 }
 
 // The window keeps the mouse while a button is held, so the release is seen

@@ -49,7 +49,9 @@ int CVedView::alturaFuenteEtiqueta(int etiqueta, bool grande)
         return grande ? 14 : 12;
     if (etiqueta < 100)
         return grande ? 13 : 10;
-    return grande ? 12 : 9;
+    // Three digits in the 17- or 12-pixel interior of a labelling cell: any
+    // larger and the number is cut at both sides.
+    return grande ? 8 : 6;
 }
 
 void CVedView::dibujarEtiqueta(int fila, int columna, int etiqueta, marco::Superficie* s)

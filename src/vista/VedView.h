@@ -232,6 +232,9 @@ public:
     void dibujarCuadricula(marco::Superficie& s);
     void pintarCelda(int x, int y, marco::Color color, int n);
     void elegirFila(int x, int y, int n);
+    // A drag's move: every cell the segment from the previous pointer position
+    // to (x, y) crosses, so that a fast stroke leaves no holes.
+    void pintarTramo(int x, int y, marco::Color color);
 
     // ---- Label drawing ---------------------------------------------------------------
     // Whether live drawing reaches anyone: not on a window whose picture nobody sees.
@@ -283,6 +286,8 @@ private:
     EventoPaso pasoMostrado;
     bool hayPasoMostrado = false;
     int pasosMostrados = 0; // in the current run
+    int xArrastre = 0;      // the drag's previous pointer position
+    int yArrastre = 0;
 
     void ejecutarAlgoritmo();  // the algorithm of `modo`, then the reset after the run
     void mostrarPaso();        // the pending facts become the step on screen and are told

@@ -17,6 +17,7 @@
 #include "dobles/Imagenes.h"
 #include "dobles/Imprimir.h"
 #include "marco/qt/ImagenVista.h"
+#include "marco/qt/SuperficieQt.h"
 #include "recursos.h"
 #include "vista/VedView.h"
 
@@ -314,6 +315,27 @@ TEST_P(Imagen, EtiquetasDeCadaRepresentacion)
         esperarEtiqueta(img, f, col);
     esperarCelda(img, 16, 16, colores::blanco, colores::rojo);
     esperarCelda(img, 0, 16, colores::blanco, colores::rojo);
+}
+
+// The widest labels a run gives keep every digit inside their cell: the
+// columns at the interior's left and right edges carry no ink of the number.
+TEST_P(Imagen, EtiquetasDeTresCifrasCabenEnSuCelda)
+{
+    doc.modo = modoSecuencias;
+    vista.tamCelda = celda();
+    for (const int etiqueta : {7, 100, 512, 888}) {
+        QImage img(vista.extension().ancho, vista.extension().alto, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            marco::SuperficieQt s(p);
+            vista.dibujarEtiqueta(3, 4, etiqueta, &s);
+        }
+        const int x = xCelda(4), y = yCelda(3), c = celda();
+        EXPECT_GT(lienzo::oscuros(img, QRect(x + 2, y + 1, c - 3, c - 1)), 0) << etiqueta;
+        EXPECT_EQ(lienzo::oscuros(img, QRect(x + 1, y + 1, 1, c - 1)), 0) << etiqueta << ": cortada a la izquierda";
+        EXPECT_EQ(lienzo::oscuros(img, QRect(x + c - 1, y + 1, 1, c - 1)), 0) << etiqueta << ": cortada a la derecha";
+    }
 }
 
 TEST_P(Imagen, PanelDeEquivalenciasYSuLimite)

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -191,6 +192,80 @@ TEST(ProgramaDialogos, ExportarAnadeLaExtensionDelTipoElegidoYPreguntaAntesDeRee
         EXPECT_EQ(pregunta,
                   QStringLiteral("«%1» ya existe.\n¿Desea reemplazarlo?").arg(QDir::toNativeSeparators(ruta)));
     }
+}
+
+// The type selected at first is the one of the name proposed, whatever the
+// filters' order; a name of no listed type keeps the first.
+TEST(ProgramaDialogos, ElTipoDelDialogoDeExportarSigueAlNombrePropuesto)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    marco::DialogosQt dialogos(datosDialogosVed());
+    const QString filtros = QStringLiteral("Imagen PBM (*.pbm);;Dibujo PNG (*.png);;Documento PDF (*.pdf)");
+    const struct {
+        const char* propuesto;
+        const char* filtro;
+    } casos[] = {{"Sin título.png", "Dibujo PNG (*.png)"},
+                 {"clase.PDF", "Documento PDF (*.pdf)"},
+                 {"clase.pbm", "Imagen PBM (*.pbm)"},
+                 {"clase.txt", "Imagen PBM (*.pbm)"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.propuesto);
+        QString elegido, nombre;
+        Respondedor r({[&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            elegido = d->selectedNameFilter();
+            nombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            d->reject();
+        }});
+        EXPECT_TRUE(dialogos
+                        .archivoExportar(nullptr, QStringLiteral("Exportar imagen"), filtros,
+                                         carpeta.filePath(QString::fromUtf8(c.propuesto)))
+                        .isEmpty());
+        EXPECT_EQ(elegido, QString::fromUtf8(c.filtro));
+        EXPECT_EQ(nombre, QString::fromUtf8(c.propuesto));
+    }
+}
+
+// The list tells types by the name alone: a file is never read to show it (a
+// read of /proc/kmsg, say, would never return and hold the window for good).
+// The open dialog offers every image Ved reads first.
+TEST(ProgramaDialogos, LaListaDeArchivosNoLeeLosArchivos)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    for (const char* nombre : {"informe", "dibujo.png"}) {
+        QFile f(carpeta.filePath(QString::fromUtf8(nombre)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n"); // what Qt would take for a PDF by its contents
+    }
+    marco::DialogosQt dialogos(datosDialogosVed());
+    std::map<QString, QString> tipos;
+    QStringList filtros;
+    QString filtroElegido;
+    Respondedor r({[&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        filtros = d->nameFilters();
+        filtroElegido = d->selectedNameFilter();
+        d->setNameFilter(QStringLiteral("*"));
+        auto* lista = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(lista, nullptr);
+        const QAbstractItemModel* modelo = lista->model();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return modelo->rowCount(lista->rootIndex()) == 2; }, 5000));
+        for (int f = 0; f < modelo->rowCount(lista->rootIndex()); ++f)
+            tipos[modelo->index(f, 0, lista->rootIndex()).data().toString()] =
+                modelo->index(f, 2, lista->rootIndex()).data().toString();
+        d->reject();
+    }});
+    EXPECT_TRUE(dialogos.archivoAbrir(nullptr, carpeta.path()).isEmpty());
+
+    EXPECT_EQ(filtros.value(0), QStringLiteral("Todas las imágenes de Ved (*.ved *.pbm *.png *.bmp)"));
+    EXPECT_EQ(filtroElegido, filtros.value(0));
+    EXPECT_EQ(tipos[QStringLiteral("informe")], QStringLiteral("Archivo"));
+    const QString png = QMimeDatabase().mimeTypeForName(QStringLiteral("image/png")).comment();
+    EXPECT_EQ(tipos[QStringLiteral("dibujo.png")], png);
 }
 
 // The program's locale is Spanish; the list of files follows it, whatever the

@@ -42,6 +42,8 @@ public:
     std::deque<QString> guardar; // answers of the save dialog
     std::deque<marco::Respuesta> respuestas;
     QStringList mensajes;
+    std::deque<bool> confirmaciones; // answers of the yes-or-no questions
+    QStringList preguntasSiNo;
     QStringList preguntas;     // document names of the save questions
     QStringList propuestas;    // names the save dialog proposed
     QStringList carpetasAbrir; // folders the open dialog started in
@@ -85,6 +87,17 @@ public:
     {
         propuestasPasos << propuesto;
         return tomar(salidasPasos, "diálogo de exportar la ejecución");
+    }
+    bool confirmar(QWidget*, const QString& texto) override
+    {
+        preguntasSiNo << texto;
+        if (confirmaciones.empty()) {
+            ADD_FAILURE() << "pregunta sin respuesta prevista: " << texto.toStdString();
+            return false;
+        }
+        const bool r = confirmaciones.front();
+        confirmaciones.pop_front();
+        return r;
     }
     void mensaje(QWidget*, const QString& texto) override { mensajes << texto; }
     void acercaDe(QWidget*) override { ++vecesAcercaDe; }

@@ -5,8 +5,11 @@
 
 #include <QFile>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "ProgramaGuion.h"
 #include "aplicacion/ComandosImagen.h"
@@ -309,6 +312,53 @@ TEST_F(ProgramaImagenes, ElPanelDeComponentesEnElResultadoFinalYElResaltadoNoToc
     pulsar("accionComponentes");
     EXPECT_TRUE(panel.isHidden());
     EXPECT_FALSE(accion("accionComponentes")->isChecked());
+}
+
+// Opening the components panel leaves the window where it is and as large as
+// it was: the panel takes its room from the picture, which scrolls. Each
+// bar's thumb stands where the picture is and reads as the thumb (darker than
+// its groove), and a wheel step moves thumb and picture together.
+TEST_F(ProgramaImagenes, ElPanelDeComponentesNoMueveLaVentanaYLasBarrasDicenLoQueSeVe)
+{
+    const QRect antes = marco().geometry();
+    QScrollArea& area = marco().ventana();
+    QScrollBar* h = area.horizontalScrollBar();
+    QScrollBar* v = area.verticalScrollBar();
+    pulsar("accionComponentes");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(marco().geometry(), antes);
+    ASSERT_TRUE(h->isVisible());
+    EXPECT_EQ(h->maximum(), lienzo().width() - area.viewport()->width());
+    EXPECT_EQ(h->value(), 0);
+    EXPECT_EQ(lienzo().pos(), QPoint(0, 0));
+
+    // Brightness at the start and at the end of a bar's groove.
+    const auto extremos = [](QScrollBar* b) {
+        const QImage img = b->grab().toImage();
+        const bool horizontal = b->orientation() == Qt::Horizontal;
+        const int largo = horizontal ? img.width() : img.height(),
+                  medio = (horizontal ? img.height() : img.width()) / 2;
+        const auto en = [&](int p) { return qGray(horizontal ? img.pixel(p, medio) : img.pixel(medio, p)); };
+        return std::pair{en(6), en(largo - 6)};
+    };
+    const auto [inicio, fin] = extremos(h);
+    EXPECT_LT(inicio, fin) << "the thumb, at the start, is the darker part";
+    h->setValue(h->maximum());
+    EXPECT_EQ(lienzo().x(), -h->maximum());
+    const auto [inicio2, fin2] = extremos(h);
+    EXPECT_GT(inicio2, fin2) << "the thumb has gone to the end";
+
+    if (v->maximum() > 0) {
+        QWheelEvent rueda(QPointF(20, 20), area.viewport()->mapToGlobal(QPointF(20, 20)), {}, QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(area.viewport(), &rueda);
+        EXPECT_GT(v->value(), 0);
+        EXPECT_EQ(lienzo().y(), -v->value());
+    }
+
+    pulsar("accionComponentes");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(marco().geometry(), antes);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "aplicacion/FinSesion.h"
 #include "dobles/Imagenes.h"
 #include "recursos.h"
+#include "vista/DescripcionPasos.h"
 
 using namespace programa;
 
@@ -59,6 +60,13 @@ void escribir(const QString& ruta, const QByteArray& bytes)
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// The sentence of the step on screen; "" when no run waits.
+std::string enPantalla(const CVedView& v)
+{
+    const EventoPaso* e = v.pasoEnPantalla();
+    return e ? descripcion::describir(*e) : "";
 }
 
 } // namespace
@@ -490,6 +498,8 @@ TEST_F(Programa, CerrarDuranteLaEjecucionTerminaLaEjecucionYCierra)
     EXPECT_EQ(dialogos.preguntas, QStringList{QStringLiteral("Sin título")});
 }
 
+// "Cancelar" at the save question of a close leaves the run exactly where it
+// was: same step, still waiting, and it goes on to its final labels.
 TEST_F(Programa, CancelarElCierrePedidoDuranteLaEjecucion)
 {
     dobles::prepararImagen(doc(), dosComponentes);
@@ -498,21 +508,34 @@ TEST_F(Programa, CancelarElCierrePedidoDuranteLaEjecucion)
     pulsar("accionSecuencias");
 
     dialogos.respuestas = {marco::Respuesta::cancelar};
-    guion([&] { pulsar("accionPasoSiguiente"); }, {[&] { marco().close(); }});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogos.preguntas.size() == 1; }, 5000));
-    QCoreApplication::processEvents();
+    std::string antes;
+    guion([&] { pulsar("accionPasoSiguiente"); }, {[&] {
+                                                       antes = enPantalla(vista());
+                                                       EXPECT_FALSE(marco().close());
+                                                       EXPECT_EQ(dialogos.preguntas.size(), 1);
+                                                       QCoreApplication::processEvents();
+                                                       EXPECT_TRUE(marco().isVisible());
+                                                       EXPECT_FALSE(marco().cierrePendiente());
+                                                       EXPECT_FALSE(vista().abandonado());
+                                                       EXPECT_EQ(enPantalla(vista()), antes);
+                                                       pulsar("accionTerminar");
+                                                   },
+                                                   [&] {
+                                                       EXPECT_TRUE(vista().resultadoFinal);
+                                                       pulsar("accionTerminar");
+                                                   }});
+    EXPECT_FALSE(antes.empty());
+    EXPECT_FALSE(vista().abandonado());
     EXPECT_TRUE(marco().isVisible());
-    EXPECT_FALSE(marco().cierrePendiente());
     comprobarHabilitadas(ejecucionTerminada, "cierre cancelado");
 
-    // A later run is a normal one again.
+    // Answered "No", the same close ends the run and the window, asking nothing more.
     pulsar("accionSecuencias");
-    guion([&] { pulsar("accionTerminar"); }, {[&] { pulsar("accionTerminar"); }});
-    EXPECT_FALSE(vista().abandonado());
-
     dialogos.respuestas = {marco::Respuesta::no};
-    pulsar("accionSalir");
-    EXPECT_FALSE(marco().isVisible());
+    guion([&] { pulsar("accionPasoSiguiente"); }, {[&] { EXPECT_FALSE(marco().close()); }});
+    EXPECT_TRUE(vista().abandonado());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !marco().isVisible(); }, 5000));
+    EXPECT_EQ(dialogos.preguntas.size(), 2);
 }
 
 TEST_F(Programa, SalirPreguntaPorLaImagenModificada)

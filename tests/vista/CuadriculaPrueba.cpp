@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -274,8 +275,8 @@ TEST(Cuadricula, ArrastrarPintaYBorraYSoltarReconstruye)
     EXPECT_EQ(b.vista.pintando, 1);
     b.vista.ratonMovido(28, 46); // (0, 1)
     b.vista.ratonMovido(34, 46); // on a line: nothing
-    b.vista.ratonMovido(40, 70); // (2, 2)
-    EXPECT_EQ(b.ventana.enVivo.de(TipoLlamada::rellenar).size(), 3u);
+    b.vista.ratonMovido(40, 70); // (2, 2), through (1, 2)
+    EXPECT_EQ(b.ventana.enVivo.de(TipoLlamada::rellenar).size(), 4u);
     EXPECT_EQ(b.ventana.invalidaciones, 0); // nothing rebuilt while the button is held
     EXPECT_EQ(secuencia(b.doc, 0), (std::vector<int>{0, 32}));
 
@@ -302,6 +303,72 @@ TEST(Cuadricula, ArrastrarPintaYBorraYSoltarReconstruye)
     b.vista.ratonPulsado(marco::Boton::izquierdo, 5, 5);
     b.vista.ratonSoltado(marco::Boton::izquierdo, 5, 5);
     EXPECT_EQ(b.ventana.invalidaciones, 3);
+}
+
+// A fast drag reports few positions: every cell on the segment between two of
+// them is painted (or erased) once, at once, with its row marked; cells beyond
+// the grid are skipped.
+TEST(Cuadricula, UnTrazoRapidoNoDejaHuecos)
+{
+    struct Caso {
+        const char* nombre;
+        marco::Boton boton;
+        std::vector<std::pair<int, int>> puntos; // (fila, columna): the press, then each move
+        std::vector<std::string> antes, despues;
+        std::size_t rellenos;   // cells filled on the window
+        std::vector<int> filas; // rows marked modified
+    };
+    const Caso casos[] = {
+        {"13 celdas en 3 movimientos",
+         marco::Boton::izquierdo,
+         {{1, 0}, {1, 5}, {1, 9}, {1, 12}},
+         {},
+         {"", "#############"},
+         13,
+         {1}},
+        {"diagonal y pendiente",
+         marco::Boton::izquierdo,
+         {{0, 0}, {4, 4}, {0, 6}},
+         {},
+         {"#.....#", ".#....#", "..#..#", "...#.#", "....#"},
+         9,
+         {0, 1, 2, 3, 4}},
+        {"borrar de un trazo",
+         marco::Boton::derecho,
+         {{2, 1}, {2, 7}},
+         {"", "", "#########"},
+         {"", "", "#.......#"},
+         7,
+         {2}},
+        {"sale de la rejilla y vuelve",
+         marco::Boton::izquierdo,
+         {{0, 29}, {0, 35}, {3, 31}},
+         {},
+         {".............................###", "", "", "...............................#"},
+         4,
+         {0, 3}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Banco b(grande, c.antes);
+        // Cell centres of the large editing layout.
+        const auto x = [](std::pair<int, int> p) { return 10 + 12 * p.second + 6; };
+        const auto y = [](std::pair<int, int> p) { return 40 + 12 * p.first + 6; };
+        b.vista.ratonPulsado(c.boton, x(c.puntos.front()), y(c.puntos.front()));
+        for (std::size_t i = 1; i < c.puntos.size(); ++i)
+            b.vista.ratonMovido(x(c.puntos[i]), y(c.puntos[i]));
+
+        CVedDoc esperado;
+        dobles::dibujarImagen(esperado, c.despues);
+        EXPECT_EQ(dobles::textoImagen(b.doc), dobles::textoImagen(esperado))
+            << dobles::ladoALado(dobles::textoImagen(b.doc), dobles::textoImagen(esperado));
+        EXPECT_EQ(b.ventana.enVivo.de(TipoLlamada::rellenar).size(), c.rellenos);
+        std::vector<int> marcadas;
+        for (int f = 0; f < CVedDoc::tam; ++f)
+            if (b.doc.filasModificadas[f] != 0)
+                marcadas.push_back(f);
+        EXPECT_EQ(marcadas, c.filas);
+    }
 }
 
 TEST(Cuadricula, OtroBotonCambiaDeArrastre)

@@ -30,8 +30,8 @@ TEST(DibujoEtiquetas, AlturaDeLetraPorEtiquetaYDisposicion)
     struct Caso {
         int etiqueta, grande, pequena;
     };
-    const Caso casos[] = {{7, 14, 12},  {-3, 14, 12}, {9, 14, 12},  {10, 13, 10}, {42, 13, 10},
-                          {99, 13, 10}, {100, 12, 9}, {123, 12, 9}, {512, 12, 9}};
+    const Caso casos[] = {{7, 14, 12},  {-3, 14, 12}, {9, 14, 12}, {10, 13, 10}, {42, 13, 10},
+                          {99, 13, 10}, {100, 8, 6},  {123, 8, 6}, {512, 8, 6}};
     for (const Caso& c : casos) {
         EXPECT_EQ(CVedView::alturaFuenteEtiqueta(c.etiqueta, true), c.grande) << c.etiqueta;
         EXPECT_EQ(CVedView::alturaFuenteEtiqueta(c.etiqueta, false), c.pequena) << c.etiqueta;
@@ -51,8 +51,8 @@ TEST(DibujoEtiquetas, UnaEtiquetaEnElInteriorDeSuCelda)
     const Caso casos[] = {
         {{1280, 1024}, 0, 0, 7, {11, 41, 28, 58}, 14},
         {{1280, 1024}, 31, 31, 42, {569, 599, 586, 616}, 13},
-        {{1280, 1024}, 1, 35, 123, {641, 59, 658, 76}, 12}, // panel cells continue the grid's pitch
-        {{1023, 768}, 2, 3, 123, {45, 52, 57, 64}, 9},
+        {{1280, 1024}, 1, 35, 123, {641, 59, 658, 76}, 8}, // panel cells continue the grid's pitch
+        {{1023, 768}, 2, 3, 123, {45, 52, 57, 64}, 6},
         {{1024, 767}, 0, 0, 5, {6, 26, 18, 38}, 12},
     };
     // clang-format on

@@ -166,7 +166,7 @@ TEST(EtiquetadoSecuencias, TableroDe512Etiquetas)
     const auto vivas = b.ventana.enVivo.etiquetas();
     ASSERT_EQ(vivas.size(), 1024u); // each cell as provisional and as final label
     EXPECT_EQ(vivas[511].texto, "512");
-    EXPECT_EQ(vivas[511].alturaFuente, 12);
+    EXPECT_EQ(vivas[511].alturaFuente, 8);
     EXPECT_EQ(vivas.back().texto, "512");
 }
 

@@ -28,6 +28,8 @@ public:
                                     const QString& propuesto) = 0;
     // "Save the changes to `nombreDocumento`?" with Sí / No / Cancelar.
     virtual Respuesta preguntarGuardar(QWidget* padre, const QString& nombreDocumento) = 0;
+    // A question with "Sí" and "No"; true for "Sí".
+    virtual bool confirmar(QWidget* padre, const QString& texto) = 0;
     // A message with an OK button.
     virtual void mensaje(QWidget* padre, const QString& texto) = 0;
     virtual void acercaDe(QWidget* padre) = 0;

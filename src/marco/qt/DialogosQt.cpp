@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -73,11 +75,49 @@ private:
     static constexpr int columnaFecha = 3;
 };
 
+// Types and icons of the file list from the name alone. Qt's own provider
+// looks into every file whose name says nothing, and a file like /proc/kmsg
+// then holds the window for good in a read that never returns.
+class IconosPorNombre : public QFileIconProvider {
+public:
+    IconosPorNombre() { setOptions(DontUseCustomDirectoryIcons); }
+
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (info.isDir())
+            return QFileIconProvider::icon(Folder);
+        const QMimeType tipo = tipoPorNombre(info);
+        const QIcon generico = QIcon::fromTheme(tipo.genericIconName(), QFileIconProvider::icon(File));
+        return QIcon::fromTheme(tipo.iconName(), generico);
+    }
+    using QFileIconProvider::icon;
+
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isDir())
+            return QStringLiteral("Carpeta");
+        const QMimeType tipo = tipoPorNombre(info);
+        if (tipo.isDefault())
+            return QStringLiteral("Archivo");
+        return tipo.comment().isEmpty() ? tipo.name() : tipo.comment();
+    }
+
+private:
+    QMimeType tipoPorNombre(const QFileInfo& info) const
+    {
+        return tipos.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    }
+    QMimeDatabase tipos;
+};
+
 // Qt's own dialog, so that its labels can be given in Spanish even when no
 // translation of Qt is installed.
 void prepararDialogoArchivo(QFileDialog& d, bool guardar, const DatosDialogos& datos)
 {
     d.setOption(QFileDialog::DontUseNativeDialog, true);
+    // One provider for every dialog: the file list keeps using it from its own thread.
+    static IconosPorNombre iconos;
+    d.setIconProvider(&iconos);
     d.setProxyModel(new ListaArchivosEnEspanol(&d));
     d.setNameFilter(datos.filtro);
     d.setDefaultSuffix(datos.extension.mid(1));
@@ -224,6 +264,12 @@ QString rutaParaEscribir(QWidget* padre, const QString& titulo, const QString& p
         const QFileInfo info(inicial);
         if (info.isAbsolute())
             d.setDirectory(info.absolutePath());
+        // The type shown is the one of the name proposed.
+        for (const QString& filtro : d.nameFilters())
+            if (extensionesDe(filtro).contains(info.suffix().toLower())) {
+                d.selectNameFilter(filtro);
+                break;
+            }
         d.selectFile(info.fileName());
         if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
             return {};
@@ -274,6 +320,11 @@ Respuesta DialogosQt::preguntarGuardar(QWidget* padre, const QString& nombreDocu
 {
     return preguntar(padre, datos.titulo, QStringLiteral("¿Desea guardar los cambios de «%1»?").arg(nombreDocumento),
                      true, Respuesta::si);
+}
+
+bool DialogosQt::confirmar(QWidget* padre, const QString& texto)
+{
+    return preguntar(padre, datos.titulo, texto, false, Respuesta::si) == Respuesta::si;
 }
 
 void DialogosQt::mensaje(QWidget* padre, const QString& texto)

@@ -20,6 +20,7 @@ public:
     QString archivoExportar(QWidget* padre, const QString& titulo, const QString& filtros,
                             const QString& propuesto) override;
     Respuesta preguntarGuardar(QWidget* padre, const QString& nombreDocumento) override;
+    bool confirmar(QWidget* padre, const QString& texto) override;
     void mensaje(QWidget* padre, const QString& texto) override;
     void acercaDe(QWidget* padre) override;
     bool imprimir(QWidget* padre, QPrinter& impresora) override;

@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 
 #include "marco/qt/Dialogos.h"
 
@@ -22,10 +24,33 @@ VentanaQt::VentanaQt(Dialogos& dialogos, QWidget* padre) : QScrollArea(padre), d
     viewport()->setPalette(paleta);
     viewport()->setAutoFillBackground(true);
     setWidget(canvas);
+    marcarBarras();
     for (QScreen* pantalla : QGuiApplication::screens())
         seguirPantalla(pantalla);
     connect(qGuiApp, &QGuiApplication::screenAdded, this, &VentanaQt::seguirPantalla);
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this] { invalidar(); });
+}
+
+void VentanaQt::marcarBarras()
+{
+    // Qt's Fusion look, the one of a desktop with no theme of its own, draws
+    // the thumb lighter than its groove: beside the white picture the groove
+    // then reads as the thumb, at the far end while the picture shows its
+    // start. A dark thumb on a light groove reads one way only.
+    if (style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        return;
+    const QString aspecto = QStringLiteral(
+        "QScrollBar { background: #ececec; border: none; }"
+        "QScrollBar:horizontal { height: 14px; }"
+        "QScrollBar:vertical { width: 14px; }"
+        "QScrollBar::handle { background: #8c8c8c; border-radius: 4px; margin: 3px; }"
+        "QScrollBar::handle:hover, QScrollBar::handle:pressed { background: #5f5f5f; }"
+        "QScrollBar::handle:horizontal { min-width: 24px; }"
+        "QScrollBar::handle:vertical { min-height: 24px; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }");
+    horizontalScrollBar()->setStyleSheet(aspecto);
+    verticalScrollBar()->setStyleSheet(aspecto);
 }
 
 void VentanaQt::seguirPantalla(QScreen* pantalla)

@@ -44,6 +44,8 @@ public:
     std::function<void()> alTerminarTurno;
 
 private:
+    // Scroll bars whose thumb cannot be taken for its groove.
+    void marcarBarras();
     // The picture follows the screen: its layout, and so its extent, depend on the screen's size.
     void seguirPantalla(QScreen* pantalla);
 
