@@ -100,11 +100,11 @@ bool leerBmp(std::string_view bytes, Celdas& celdas, std::string& motivo)
 
 bool leerPng(std::string_view bytes, Celdas& celdas, std::string& motivo)
 {
-    std::string acotado;
-    if (!aplicacion::png::acotar(bytes, acotado, motivo))
+    aplicacion::png::Acotada acotada;
+    if (!aplicacion::png::acotar(bytes, acotada, motivo))
         return false;
     const SinNotasDeDecodificadores silencio;
-    QByteArray datos(acotado.data(), static_cast<qsizetype>(acotado.size()));
+    QByteArray datos(acotada.bytes.data(), static_cast<qsizetype>(acotada.bytes.size()));
     QBuffer buffer(&datos);
     buffer.open(QIODevice::ReadOnly);
     QImageReader lector(&buffer, "png");
@@ -113,11 +113,22 @@ bool leerPng(std::string_view bytes, Celdas& celdas, std::string& motivo)
         motivo = "la imagen está dañada o incompleta";
         return false;
     }
-    imagen = imagen.convertToFormat(QImage::Format_ARGB32);
     Celdas r{};
-    for (int f = 0; f < tam; ++f)
-        for (int c = 0; c < tam; ++c)
-            r[f][c] = esObjeto(imagen.pixel(c, f)) ? 1 : 0;
+    if (const auto& t = acotada.transparente) {
+        // Compared at the file's own 16 bits, as the format asks.
+        imagen = imagen.convertToFormat(QImage::Format_RGBA64);
+        for (int f = 0; f < tam; ++f)
+            for (int c = 0; c < tam; ++c) {
+                const QRgba64 p = imagen.pixelColor(c, f).rgba64();
+                const bool fondo = p.red() == (*t)[0] && p.green() == (*t)[1] && p.blue() == (*t)[2];
+                r[f][c] = !fondo && esObjeto(p.toArgb32()) ? 1 : 0;
+            }
+    } else {
+        imagen = imagen.convertToFormat(QImage::Format_ARGB32);
+        for (int f = 0; f < tam; ++f)
+            for (int c = 0; c < tam; ++c)
+                r[f][c] = esObjeto(imagen.pixel(c, f)) ? 1 : 0;
+    }
     celdas = r;
     return true;
 }

@@ -96,10 +96,12 @@ public:
         z.avail_in = static_cast<uInt>(datos.size());
         while (bien && z.avail_in > 0 && !completo()) {
             const int r = ::inflate(&z, Z_NO_FLUSH);
-            if (r == Z_STREAM_END && !completo())
-                bien = false;
-            else if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR)
-                bien = false;
+            if (completo())
+                break; // whatever follows the rows, the checksum included, is not read
+            if (r == Z_BUF_ERROR)
+                break; // it wants the next chunk
+            if (r != Z_OK)
+                bien = false; // broken, or ended short of the rows
         }
         return bien;
     }
@@ -114,7 +116,7 @@ private:
 
 } // namespace
 
-bool acotar(std::string_view b, std::string& acotado, std::string& motivo)
+bool acotar(std::string_view b, Acotada& acotada, std::string& motivo)
 {
     auto danada = [&](const char* texto) {
         motivo = texto;
@@ -151,6 +153,7 @@ bool acotar(std::string_view b, std::string& acotado, std::string& motivo)
     // judges them); text and other notes are left out.
     std::string r(firma);
     Inflado inflado(bytesDeFilas(bits, entrelazado == 1));
+    std::optional<std::array<std::uint16_t, 3>> transparente;
     bool enDatos = false;
     while (!inflado.completo()) {
         if (!trozoEntero(p))
@@ -164,6 +167,10 @@ bool acotar(std::string_view b, std::string& acotado, std::string& motivo)
             enDatos = true;
         } else if (enDatos || tipo == "IEND") {
             return danada(incompleta); // the rows end before the image does
+        } else if (tipo == "tRNS" && tipoColor == 2 && profundidad == 16 && largo == 6) {
+            transparente = {static_cast<std::uint16_t>(grande(b, p + 8) >> 16),
+                            static_cast<std::uint16_t>(grande(b, p + 10) >> 16),
+                            static_cast<std::uint16_t>(grande(b, p + 12) >> 16)};
         } else if (tipo == "tRNS" || (static_cast<unsigned char>(tipo[0]) & 0x20u) == 0) {
             r.append(b.substr(p, 12 + largo));
         }
@@ -179,7 +186,8 @@ bool acotar(std::string_view b, std::string& acotado, std::string& motivo)
         return danada(incompleta);
     ponerTrozo(r, "IDAT", std::string_view(reinterpret_cast<const char*>(comprimidas.data()), largo));
     ponerTrozo(r, "IEND", {});
-    acotado = std::move(r);
+    acotada.bytes = std::move(r);
+    acotada.transparente = transparente;
     return true;
 }
 
