@@ -79,11 +79,12 @@ public:
     {
         z.next_out = reinterpret_cast<Bytef*>(salida.data());
         z.avail_out = static_cast<uInt>(salida.size());
-        bien = ::inflateInit(&z) == Z_OK;
+        iniciado = ::inflateInit(&z) == Z_OK;
+        bien = iniciado;
     }
     ~Inflado()
     {
-        if (bien)
+        if (iniciado)
             ::inflateEnd(&z);
     }
     Inflado(const Inflado&) = delete;
@@ -111,7 +112,8 @@ public:
 private:
     std::string salida;
     z_stream z{};
-    bool bien = false;
+    bool iniciado = false;
+    bool bien = false; // until the stream breaks
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -209,7 +210,8 @@ struct Bmp {
             for (int i = 0; i < n; ++i)
                 b[en + i] = static_cast<char>(v >> (8 * i));
         };
-        QByteArray b(14 + cabecera, '\0');
+        // A header shorter than 40 bytes (other than OS/2's) is the start of one, cut short.
+        QByteArray b(14 + std::max(cabecera, 40), '\0');
         b[0] = 'B';
         b[1] = 'M';
         poner(b, 14, static_cast<quint32>(cabecera), 4);
@@ -227,6 +229,7 @@ struct Bmp {
             poner(b, 34, static_cast<quint32>(pixeles.size()), 4);
             poner(b, 46, bits <= 8 ? static_cast<quint32>(paleta.size()) : 0, 4);
         }
+        b.truncate(14 + cabecera);
         for (std::size_t i = 0; i < mascaras.size(); ++i) {
             if (cabecera == 40)
                 b.append(4, '\0');
