@@ -22,6 +22,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "aplicacion/LectorBmp.h"
+#include "aplicacion/LectorPng.h"
 #include "documento/EscrituraSegura.h"
 #include "documento/FuentesImagen.h"
 #include "documento/Pbm.h"
@@ -35,34 +37,14 @@ constexpr int tam = CVedDoc::tam;
 
 QString desdeUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-quint32 palabra(std::string_view b, std::size_t en, int bytes)
+// "Darker than mid grey" by the luma rounded (Rec. 601 weights), seen on white:
+// a transparent pixel is background. In thousandths of a level, all integer,
+// so pure green (luma 149.7) is background and grey 127 is object.
+bool esObjeto(QRgb p)
 {
-    quint32 v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = v << 8 | static_cast<unsigned char>(b[en + static_cast<std::size_t>(i)]);
-    return v;
-}
-
-// Qt decodes a cut-short BMP without a word, leaving whatever memory held in
-// the missing rows: a BMP must hold all the bytes its header promises.
-// Called once the header has said 32 x 32.
-bool bmpCompleto(std::string_view b)
-{
-    if (b.size() < 26)
-        return false;
-    const quint64 tamanoArchivo = palabra(b, 2, 4);
-    const quint64 inicioPixeles = palabra(b, 10, 4);
-    const bool cabeceraVieja = palabra(b, 14, 4) < 40; // OS/2: 16-bit fields, never compressed
-    if (!cabeceraVieja && b.size() < 34)
-        return false;
-    const quint64 bits = cabeceraVieja ? palabra(b, 24, 2) : palabra(b, 28, 2);
-    const quint32 compresion = cabeceraVieja ? 0 : palabra(b, 30, 4);
-    if (compresion == 0 || compresion == 3) {
-        const quint64 fila = (tam * bits + 31) / 32 * 4;
-        return b.size() >= inicioPixeles + fila * tam;
-    }
-    // Run-length coded: only the file size in the header tells.
-    return tamanoArchivo != 0 && b.size() >= tamanoArchivo;
+    const long luma = 299L * qRed(p) + 587L * qGreen(p) + 114L * qBlue(p); // 0 .. 255000
+    const long alfa = qAlpha(p);
+    return luma * alfa + 255000L * (255 - alfa) < 127500L * 255;
 }
 
 void callarNotas(QtMsgType tipo, const QMessageLogContext&, const QString& texto)
@@ -103,46 +85,63 @@ private:
     int guardada = -1;
 };
 
-bool leerMapaBits(std::string_view bytes, Celdas& celdas, std::string& motivo)
+bool leerBmp(std::string_view bytes, Celdas& celdas, std::string& motivo)
 {
+    aplicacion::bmp::Pixeles pixeles{};
+    if (!aplicacion::bmp::leer(bytes, pixeles, motivo))
+        return false;
+    Celdas r{};
+    for (int f = 0; f < tam; ++f)
+        for (int c = 0; c < tam; ++c)
+            r[f][c] = esObjeto(pixeles[f][c]) ? 1 : 0;
+    celdas = r;
+    return true;
+}
+
+bool leerPng(std::string_view bytes, Celdas& celdas, std::string& motivo)
+{
+    aplicacion::png::Acotada acotada;
+    if (!aplicacion::png::acotar(bytes, acotada, motivo))
+        return false;
     const SinNotasDeDecodificadores silencio;
-    QByteArray datos(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QByteArray datos(acotada.bytes.data(), static_cast<qsizetype>(acotada.bytes.size()));
     QBuffer buffer(&datos);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader lector(&buffer);
-    const QByteArray formato = lector.format();
-    if (formato != "png" && formato != "bmp") {
-        motivo = "no es una imagen PNG ni BMP";
-        return false;
-    }
-    // The size comes from the header alone: a huge one is refused before any decoding.
-    const QSize t = lector.size();
-    if (!t.isValid()) {
-        motivo = "la imagen está dañada (su cabecera no se puede leer)";
-        return false;
-    }
-    if (t != QSize(tam, tam)) {
-        motivo = "la imagen mide " + std::to_string(t.width()) + " × " + std::to_string(t.height())
-                 + " píxeles y Ved solo abre imágenes de 32 × 32";
-        return false;
-    }
+    QImageReader lector(&buffer, "png");
     QImage imagen;
-    if ((formato == "bmp" && !bmpCompleto(bytes)) || !lector.read(&imagen) || imagen.size() != QSize(tam, tam)) {
+    if (!lector.read(&imagen) || imagen.size() != QSize(tam, tam)) {
         motivo = "la imagen está dañada o incompleta";
         return false;
     }
-    imagen = imagen.convertToFormat(QImage::Format_ARGB32);
     Celdas r{};
-    for (int f = 0; f < tam; ++f)
-        for (int c = 0; c < tam; ++c) {
-            // Seen on white: a transparent pixel is background.
-            const QRgb p = imagen.pixel(c, f);
-            const int alfa = qAlpha(p);
-            const int gris = (qGray(p) * alfa + 255 * (255 - alfa)) / 255;
-            r[f][c] = gris < 128 ? 1 : 0; // darker than mid-grey
-        }
+    if (const auto& t = acotada.transparente) {
+        // Compared at the file's own 16 bits, as the format asks.
+        imagen = imagen.convertToFormat(QImage::Format_RGBA64);
+        for (int f = 0; f < tam; ++f)
+            for (int c = 0; c < tam; ++c) {
+                const QRgba64 p = imagen.pixelColor(c, f).rgba64();
+                const bool fondo = p.red() == (*t)[0] && p.green() == (*t)[1] && p.blue() == (*t)[2];
+                r[f][c] = !fondo && esObjeto(p.toArgb32()) ? 1 : 0;
+            }
+    } else {
+        imagen = imagen.convertToFormat(QImage::Format_ARGB32);
+        for (int f = 0; f < tam; ++f)
+            for (int c = 0; c < tam; ++c)
+                r[f][c] = esObjeto(imagen.pixel(c, f)) ? 1 : 0;
+    }
     celdas = r;
     return true;
+}
+
+// By the first bytes, whatever the file's name says.
+bool leerMapaBits(std::string_view bytes, Celdas& celdas, std::string& motivo)
+{
+    if (bytes.substr(0, 2) == "BM")
+        return leerBmp(bytes, celdas, motivo);
+    if (bytes.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8))
+        return leerPng(bytes, celdas, motivo);
+    motivo = "no es una imagen PNG ni BMP";
+    return false;
 }
 
 bool escribirMapaBits(const Celdas& celdas, imagenes::Formato formato, std::string& bytes)
