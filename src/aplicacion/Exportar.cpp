@@ -15,7 +15,7 @@
 
 #include <unistd.h>
 
-#include "aplicacion/AplicacionDibujo.h"
+#include "aplicacion/ExportarArranque.h"
 #include "aplicacion/LienzoExportacion.h"
 #include "consola/VentanaAutomatica.h"
 #include "documento/EscrituraSegura.h"
@@ -66,18 +66,11 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
                    "(por ejemplo, «ved --exportar - imagen.ved > imagen.png»).\n";
         return consola::salidaArchivo;
     }
-    // The file first: a file that cannot be used needs no graphics at all.
-    CVedDoc doc;
-    if (!consola::abrirImagen(doc, orden.archivo, errores))
-        return consola::salidaArchivo;
-
-    // Pictures need fonts and painting, which need a GUI application.
-    const AplicacionDibujo aplicacion(argc, argv, "no se puede dibujar la imagen", errores);
-    if (!aplicacion.lista())
-        return consola::salidaLlamada;
-
-    const marco::Tamano pantalla = orden.disposicionGrande ? marco::Tamano{1280, 1024} : marco::Tamano{800, 600};
-    consola::VentanaAutomatica ventana(&errores, pantalla);
+    ArranqueExportacion arranque(orden, argc, argv, "no se puede dibujar la imagen", errores);
+    if (arranque.fallo() != 0)
+        return arranque.fallo();
+    CVedDoc& doc = arranque.doc;
+    consola::VentanaAutomatica ventana(&errores, arranque.pantalla);
     CVedView vista(doc, ventana);
     // Only the final hold is written, and a run passed with "Terminar" holds
     // the same final picture as one stepped through to the end (the view's

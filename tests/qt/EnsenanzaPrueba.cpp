@@ -18,6 +18,7 @@
 #include "ProgramaGuion.h"
 #include "aplicacion/ComandosImagen.h"
 #include "aplicacion/ControlEnsenanza.h"
+#include "aplicacion/Imprimir.h"
 #include "consola/EnsayoEjecucion.h"
 #include "dobles/Imagenes.h"
 #include "marco/qt/ImagenVista.h"
@@ -346,7 +347,7 @@ TEST_F(Ensenanza, ImprimirYExportarDuranteLaEjecucion)
               pagina.fill(Qt::white);
               {
                   QPainter p(&pagina);
-                  ensenanza().dibujarVentanaEnPagina(p);
+                  impresion::dibujarVista(p, QRectF(QPointF(0, 0), QSizeF(ventana.size())), vista(), &ventana);
               }
               EXPECT_TRUE(pagina == ventana);
               EXPECT_FALSE(pagina == marco::imagenDeVista(vista()).convertToFormat(QImage::Format_RGB32))

@@ -109,9 +109,13 @@ TEST_F(ExportarPasos, UnaPaginaYUnaImagenPorPulsacionEnCadaEtiquetado)
     for (int algoritmo = 1; algoritmo <= 4; ++algoritmo) {
         for (const bool adyacencia4 : {true, false}) {
             SCOPED_TRACE("algoritmo " + std::to_string(algoritmo) + (adyacencia4 ? ", 4" : ", 8"));
-            const std::string esperadas = lineasPasos(algoritmo, adyacencia4);
+            // --pasos also tells the press that ends the run; the handout stops at the final hold.
+            std::string esperadas = lineasPasos(algoritmo, adyacencia4);
+            esperadas.erase(esperadas.rfind("Paso ", esperadas.size() - 2));
             const int pulsaciones = static_cast<int>(std::count(esperadas.begin(), esperadas.end(), '\n'));
             ASSERT_GT(pulsaciones, 2);
+            EXPECT_NE(esperadas.rfind("Paso " + std::to_string(pulsaciones) + ": "), std::string::npos);
+            EXPECT_EQ(esperadas.find("Fin del etiquetado"), std::string::npos);
 
             const std::string pdf = ruta("pasos.pdf");
             std::string errores;
@@ -160,7 +164,7 @@ TEST_F(ExportarPasos, UnaCarpetaYaUsadaQuedaConLosPasosDeEstaEjecucion)
 
     ASSERT_EQ(exportar(orden(carpeta, 4), errores), consola::salidaBien) << errores;
     const std::string esperadas = lineasPasos(4, true);
-    const auto cortas = static_cast<qsizetype>(std::count(esperadas.begin(), esperadas.end(), '\n'));
+    const auto cortas = static_cast<qsizetype>(std::count(esperadas.begin(), esperadas.end(), '\n')) - 1;
     ASSERT_LT(cortas, largas);
     EXPECT_EQ(imagenesDePaso(carpeta).size(), cortas);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(carpeta + "/notas.txt")));
