@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "aplicacion/ExportarArranque.h"
+#include "aplicacion/ExportarAviso.h"
 #include "aplicacion/ExportarCarpeta.h"
 #include "aplicacion/LienzoExportacion.h"
 #include "consola/EnsayoEjecucion.h"
@@ -415,7 +416,15 @@ void exportarDesdeVentana(QWidget* padre, marco::Dialogos& dialogos, const CVedD
         },
         doc.ruta());
     progreso.close();
-    if (!r.bien && !r.cancelado) {
+    const QString nombre = QFileInfo(ruta).fileName();
+    if (r.bien) {
+        aplicacion::avisarExportacion(padre, QStringLiteral("Ejecución exportada: %1 %2 en «%3».")
+                                                 .arg(r.pasos)
+                                                 .arg(r.pasos == 1 ? QStringLiteral("paso") : QStringLiteral("pasos"),
+                                                      nombre));
+    } else if (r.cancelado) {
+        aplicacion::avisarExportacion(padre, QStringLiteral("Exportación cancelada: no se ha escrito nada."));
+    } else {
         QString texto = QString::fromStdString(r.error);
         if (!texto.isEmpty())
             texto[0] = texto[0].toUpper();

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <string>
@@ -356,8 +357,11 @@ TEST_F(Ensenanza, ImprimirYExportarDuranteLaEjecucion)
               const QString png = carpeta.filePath(QStringLiteral("paso.png"));
               marco().comandosImagen().pedirRutaExportar = [&](QWidget*, const QString&) { return png; };
               ASSERT_TRUE(accion("accionExportarImagen")->isEnabled());
+              const QString explicacion = marco().panelMensaje().textoMostrado();
               pulsar("accionExportarImagen");
               EXPECT_TRUE(QImage(png).convertToFormat(QImage::Format_RGB32) == ventana);
+              EXPECT_EQ(marco().statusBar()->currentMessage(), QStringLiteral("Exportado «paso.png»."));
+              EXPECT_EQ(marco().panelMensaje().textoMostrado(), explicacion);
               tecla(Qt::Key_Escape);
           }});
 }

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -120,6 +121,10 @@ TEST_F(Programa, ExportarEjecucionDesdeLaVentanaSinTocarLaEjecucion)
             capturar();
             if (i == 1) {
                 pulsar("accionExportarEjecucion");
+                // Said in passing, while the explanation of the step stays in its pane.
+                EXPECT_EQ(marco().statusBar()->currentMessage(),
+                          QStringLiteral("Ejecución exportada: %1 pasos en «pasos».").arg(pulsaciones));
+                EXPECT_EQ(marco().panelMensaje().textoMostrado(), textos.back());
                 pulsar("accionExportarEjecucion");
                 EXPECT_TRUE(imagenVentana().convertToFormat(QImage::Format_RGB32) == vistas.back());
                 EXPECT_EQ(marco().panelMensaje().textoMostrado(), textos.back());
