@@ -5,13 +5,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <fstream>
@@ -234,6 +238,103 @@ TEST_F(ExportarPasos, SalidasQueNoSePuedenUsarSeRechazanSinEscribirNada)
         EXPECT_FALSE(r.bien);
         EXPECT_TRUE(r.cancelado);
         EXPECT_EQ(contenido(), antes);
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::string leerTodo(const std::string& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// Names are bytes: one that is no UTF-8 is the folder written, not a lookalike.
+TEST_F(ExportarPasos, UnNombreQueNoEsUtf8SeUsaTalCual)
+{
+    const std::string carpeta = ruta("clase\xe9");
+    std::string errores;
+    ASSERT_EQ(exportar(orden(carpeta, 1), errores), consola::salidaBien) << errores;
+    struct stat info {};
+    ASSERT_EQ(::stat(carpeta.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_FALSE(leerTodo(carpeta + "/pasos.txt").empty());
+    EXPECT_EQ(contenido(), (QStringList{QStringLiteral("clase\uFFFD"), QStringLiteral("figura.ved")}))
+        << "only the folder asked for, besides the image";
+}
+
+// A folder used before is replaced as a whole: the user's own files in it stay,
+// its rights too, and what a killed export left beside it goes.
+TEST_F(ExportarPasos, LaCarpetaSeReemplazaEnteraYLoQueDejoUnaExportacionMuertaSeRetira)
+{
+    const std::string carpeta = ruta("clase");
+    std::string errores;
+    ASSERT_EQ(exportar(orden(carpeta, 3), errores), consola::salidaBien) << errores;
+    std::ofstream(carpeta + "/notas.txt") << "mías\n";
+    QDir(QString::fromStdString(carpeta)).mkdir(QStringLiteral("fotos"));
+    ASSERT_EQ(::chmod(carpeta.c_str(), 0750), 0);
+    // Leftovers: a half-written handout and an empty temporary, neither held by
+    // anyone; and what is not ours to remove, whatever its name.
+    QDir(dir.path()).mkdir(QStringLiteral(".ved-pasos-Ab12Cd"));
+    std::ofstream(ruta(".ved-pasos-Ab12Cd/paso-001.png")) << "\x89PNG";
+    std::ofstream(ruta(".ved-pasos-Ab12Cd/pasos.txt")) << "Paso 1: …\n";
+    std::ofstream(ruta(".ved-Zz9Yy8"));
+    QDir(dir.path()).mkdir(QStringLiteral(".ved-pasos-Mio123"));
+    std::ofstream(ruta(".ved-pasos-Mio123/carta.txt")) << "mía\n";
+    std::ofstream(ruta(".ved-config")) << "mía\n";
+
+    ASSERT_EQ(exportar(orden(carpeta, 2, false), errores), consola::salidaBien) << errores;
+    std::string esperadas = lineasPasos(2, false);
+    esperadas.erase(esperadas.rfind("Paso ", esperadas.size() - 2));
+    EXPECT_EQ(leerTodo(carpeta + "/pasos.txt"), esperadas);
+    EXPECT_EQ(imagenesDePaso(carpeta).size(), std::count(esperadas.begin(), esperadas.end(), '\n'));
+    EXPECT_EQ(leerTodo(carpeta + "/notas.txt"), "mías\n");
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(carpeta + "/fotos")).isDir());
+    struct stat info {};
+    ASSERT_EQ(::stat(carpeta.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0750u);
+
+    ASSERT_EQ(exportar(orden(ruta("pasos.pdf"), 1), errores), consola::salidaBien) << errores;
+    EXPECT_EQ(contenido(),
+              (QStringList{QStringLiteral(".ved-config"), QStringLiteral(".ved-pasos-Mio123"), QStringLiteral("clase"),
+                           QStringLiteral("figura.ved"), QStringLiteral("pasos.pdf")}));
+}
+
+// The real program stopped by a signal while it writes the pictures: the old
+// handout is there as it was, and nothing else.
+TEST_F(ExportarPasos, UnaExportacionInterrumpidaNoDejaNadaNiMezcla)
+{
+    const std::string carpeta = ruta("clase");
+    std::string errores;
+    ASSERT_EQ(exportar(orden(carpeta, 1), errores), consola::salidaBien) << errores;
+    const std::string antes = leerTodo(carpeta + "/pasos.txt");
+    const QStringList imagenes = imagenesDePaso(carpeta);
+
+    for (const int senal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE("señal " + std::to_string(senal));
+        QProcess ved;
+        // The spiral's MAT run: thousands of pictures, time enough to stop it halfway.
+        ved.start(QStringLiteral(VED_EJECUTABLE),
+                  {QStringLiteral("--exportar-pasos"), QString::fromStdString(carpeta), QStringLiteral("--etiquetar"),
+                   QStringLiteral("mats"), QStringLiteral("ejemplo:espiral")});
+        ASSERT_TRUE(ved.waitForStarted());
+        // Until the hidden folder beside it holds a few pictures.
+        bool empezada = false;
+        for (int i = 0; i < 2000 && !empezada && ved.state() == QProcess::Running; ++i) {
+            for (const QString& n : contenido().filter(QStringLiteral(".ved-pasos-")))
+                empezada = empezada || imagenesDePaso(ruta(n.toStdString())).size() > 3;
+            if (!empezada)
+                QThread::msleep(5);
+        }
+        ASSERT_TRUE(empezada);
+        ::kill(static_cast<pid_t>(ved.processId()), senal);
+        ASSERT_TRUE(ved.waitForFinished(30000));
+        EXPECT_EQ(ved.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(contenido(), (QStringList{QStringLiteral("clase"), QStringLiteral("figura.ved")}));
+        EXPECT_EQ(leerTodo(carpeta + "/pasos.txt"), antes);
+        EXPECT_EQ(imagenesDePaso(carpeta), imagenes);
     }
 }
 
