@@ -345,7 +345,8 @@ bool EscritorCarpeta::imagen(const std::string& nombre, const QImage& img, int c
     QBuffer memoria(&png);
     memoria.open(QIODevice::WriteOnly);
     QImageWriter escritor(&memoria, "PNG");
-    escritor.setCompression(compresion);
+    if (compresion >= 0)
+        escritor.setCompression(compresion);
     if (!escritor.write(guardada)) {
         error = noSeEscribe(ruta, "la imagen no se ha podido codificar");
         return false;

@@ -135,6 +135,8 @@ TEST_F(ExportarPasos, UnaPaginaYUnaImagenPorPulsacionEnCadaEtiquetado)
             EXPECT_EQ(imagenes.back(), QStringLiteral("paso-%1.png").arg(pulsaciones, 3, 10, QLatin1Char('0')));
             const QImage primera(QString::fromStdString(carpeta) + QStringLiteral("/paso-001.png"));
             EXPECT_EQ(primera.size(), QSize(1000, 625));
+            // Compressed: a few kilobytes, not the 625 of its raw pixels.
+            EXPECT_LT(QFileInfo(QString::fromStdString(carpeta) + QStringLiteral("/paso-001.png")).size(), 100000);
 
             std::ifstream texto(carpeta + "/pasos.txt", std::ios::binary);
             const std::string escrito((std::istreambuf_iterator<char>(texto)), std::istreambuf_iterator<char>());
