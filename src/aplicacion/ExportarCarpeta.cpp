@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aplicacion/ExportarCarpeta.h"
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QImageWriter>
 
 #include <cerrno>
 #include <climits>
@@ -18,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "aplicacion/ExportarPNG.h"
 #include "documento/EscrituraSegura.h"
 #include "documento/TextosArchivo.h"
 
@@ -333,24 +332,9 @@ bool EscritorCarpeta::escribir(const std::string& nombre, const char* datos, std
     return true;
 }
 
-bool EscritorCarpeta::imagen(const std::string& nombre, const QImage& img, int compresion, std::string& error)
+bool EscritorCarpeta::imagen(const std::string& nombre, const QImage& img, std::string& error)
 {
-    // A picture of a few hundred colours is written with a palette: the
-    // same pixels, in a third of the time and space. More colours (never
-    // drawn so far) would be approximated there, so they keep full colour.
-    QImage guardada = img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-    if (guardada.convertToFormat(img.format()) != img)
-        guardada = img;
-    QByteArray png;
-    QBuffer memoria(&png);
-    memoria.open(QIODevice::WriteOnly);
-    QImageWriter escritor(&memoria, "PNG");
-    if (compresion >= 0)
-        escritor.setCompression(compresion);
-    if (!escritor.write(guardada)) {
-        error = noSeEscribe(ruta, "la imagen no se ha podido codificar");
-        return false;
-    }
+    const QByteArray png = codificarPNG(img);
     return escribir(nombre, png.constData(), static_cast<std::size_t>(png.size()), error);
 }
 

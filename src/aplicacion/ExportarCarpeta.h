@@ -22,8 +22,7 @@ public:
 
     // `total` pictures will follow. `intocable` (the input image) is never replaced.
     bool abrir(const std::string& salida, int total, const std::string& intocable, std::string& error);
-    // `compresion`: on Qt's scale, 0 (none) to 100; -1 for zlib's default.
-    bool imagen(const std::string& nombre, const QImage& img, int compresion, std::string& error);
+    bool imagen(const std::string& nombre, const QImage& img, std::string& error);
     bool texto(const std::string& nombre, const std::string& contenido, std::string& error);
     bool cerrar(std::string& error);
 

@@ -345,7 +345,7 @@ Resultado exportar(const CVedDoc& original, const Ejecucion& ejecucion, const st
         }
         lineas += lineaPaso(numero, texto);
         const bool escrito = pdf ? paginas.pagina(numero, total, texto, l, r.error)
-                                 : carpeta.imagen(nombreImagen(numero, total), l.imagen(), compresionPNG, r.error);
+                                 : carpeta.imagen(nombreImagen(numero, total), l.imagen(), r.error);
         if (!escrito)
             return false;
         if (avance && !avance(numero, total)) {

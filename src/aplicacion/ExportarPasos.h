@@ -49,11 +49,6 @@ using AlPaso = std::function<bool(int numero, const std::string& texto, LienzoEx
 // stopped the run.
 int recorrer(const CVedDoc& original, const Ejecucion& ejecucion, const AlPaso& alPaso);
 
-// The compression of a folder handout's pictures, on Qt's scale of 0 to 100;
-// -1 is zlib's default level. The faster levels make these pictures 23 to 40 %
-// larger for a tenth to a half of the time (bench/Cuadernos.cpp).
-inline constexpr int compresionPNG = -1;
-
 // A line of pasos.txt, as `ved --etiquetar --pasos` writes it: "Paso N: …\n".
 std::string lineaPaso(int numero, const std::string& texto);
 

@@ -3,12 +3,14 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
 
 #include <algorithm>
 
 #include "aplicacion/ExportarPasos.h"
+#include "aplicacion/SuperficieVectorial.h"
 #include "consola/EnsayoEjecucion.h"
 #include "marco/qt/Dialogos.h"
 #include "marco/qt/ImagenVista.h"
@@ -71,8 +73,18 @@ QRectF dibujarVista(QPainter& pintor, const QRectF& destino, CVedView& vista, co
     pintor.scale(escala, escala);
     pintor.setClipRect(QRect(0, 0, t.ancho, t.alto));
     pintor.fillRect(QRect(0, 0, t.ancho, t.alto), Qt::white);
-    {
+    if (pintor.paintEngine() && pintor.paintEngine()->type() == QPaintEngine::Raster) {
         marco::SuperficieQt s(pintor);
+        vista.dibujar(s);
+    } else {
+        // The window's own type at the window's size, not at the page's resolution.
+        QFont propia = pintor.font();
+        if (propia.pixelSize() <= 0) {
+            const QImage muestra(1, 1, QImage::Format_RGB32);
+            propia.setPixelSize(std::max(1, qRound(propia.pointSizeF() * muestra.logicalDpiY() / 72.0)));
+            pintor.setFont(propia);
+        }
+        SuperficieVectorial s(pintor);
         vista.dibujar(s);
     }
     if (ventana && ventana->size() == QSize(t.ancho, t.alto)) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "CarpetaExportacion.h"
+#include "aplicacion/ExportarPNG.h"
 #include "aplicacion/ExportarPasos.h"
 #include "consola/Consola.h"
 #include "dobles/Imagenes.h"
@@ -337,6 +338,36 @@ TEST_F(ExportarPasos, UnaExportacionInterrumpidaNoDejaNadaNiMezcla)
         EXPECT_EQ(contenido(), (QStringList{QStringLiteral("clase"), QStringLiteral("figura.ved")}));
         EXPECT_EQ(leerTodo(carpeta + "/pasos.txt"), antes);
         EXPECT_EQ(imagenesDePaso(carpeta), imagenes);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The handout's own PNG writer: what any reader decodes is the picture given,
+// with a palette or, past 256 colours, in full colour.
+TEST(ImagenDePaso, SeLeeComoLaImagenDada)
+{
+    struct Caso {
+        const char* nombre;
+        QImage imagen;
+    };
+    QImage pocos(37, 5, QImage::Format_RGB32);
+    pocos.fill(Qt::white);
+    pocos.setPixel(0, 0, qRgb(255, 0, 0));
+    pocos.setPixel(36, 4, qRgb(100, 255, 0));
+    QImage muchos(300, 3, QImage::Format_RGB32);
+    for (int x = 0; x < 300; ++x)
+        for (int y = 0; y < 3; ++y)
+            muchos.setPixel(x, y, qRgb(x % 256, x / 256 * 100 + y, 7));
+    QImage uno(1, 1, QImage::Format_RGB32);
+    uno.fill(qRgb(200, 200, 200));
+    for (const Caso& caso : {Caso{"pocos_colores", pocos}, Caso{"mas_de_256", muchos}, Caso{"un_pixel", uno}}) {
+        SCOPED_TRACE(caso.nombre);
+        const QImage leida = QImage::fromData(pasos::codificarPNG(caso.imagen), "PNG");
+        ASSERT_FALSE(leida.isNull());
+        EXPECT_TRUE(leida.convertToFormat(QImage::Format_RGB32) == caso.imagen);
     }
 }
 
