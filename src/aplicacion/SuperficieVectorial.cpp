@@ -167,12 +167,16 @@ void SuperficieVectorial::textoCentrado(const marco::Rect& r, const std::string&
     if (ancho <= 0 || alto <= 0)
         return;
     const Medido& m = medir(s);
-    // What overflows its cell is cut at its edges, as in the window.
-    if (m.ancho > ancho || m.alto > alto) {
-        SuperficieQt::textoCentrado(r, s);
+    const int x = r.izquierda + (ancho - m.ancho) / 2, y = r.arriba + (alto - m.alto) / 2;
+    if (m.ancho <= ancho && m.alto <= alto) {
+        escribir(x, y, m);
         return;
     }
-    escribir(r.izquierda + (ancho - m.ancho) / 2, r.arriba + (alto - m.alto) / 2, m);
+    // What overflows its cell is cut at its edges, as in the window.
+    pintor.save();
+    pintor.setClipRect(QRect(r.izquierda, r.arriba, ancho, alto), Qt::IntersectClip);
+    escribir(x, y, m);
+    pintor.restore();
 }
 
 } // namespace impresion
