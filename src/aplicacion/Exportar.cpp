@@ -41,6 +41,11 @@ bool guardarPNG(const QImage& imagen, const consola::Orden& orden, std::ostream&
     const std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
     if (orden.salida == "-")
         return consola::escribirResultado(salida, bytes, errores) == consola::salidaBien;
+    // What a killed export left beside the file goes first.
+    const auto barra = orden.salida.rfind('/');
+    archivos::retirarTemporalesAbandonados(barra == std::string::npos ? "."
+                                           : barra == 0               ? "/"
+                                                                      : orden.salida.substr(0, barra));
     // The name as given, byte for byte: the file system's own encoding.
     archivos::FalloEscritura fallo;
     if (!archivos::escribirArchivo(orden.salida, bytes.data(), bytes.size(), fallo, orden.archivo)) {

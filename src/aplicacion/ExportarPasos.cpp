@@ -13,8 +13,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProgressDialog>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <sys/stat.h>
 #include <sys/statfs.h>
