@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aplicacion/ComandosImagen.h"
+#include "aplicacion/ExportarAviso.h"
 
 #include <QAction>
 #include <QDialog>
@@ -262,7 +263,7 @@ void ComandosImagen::exportar()
         dialogos.mensaje(&marcoPrincipal, motivo);
         return;
     }
-    marcoPrincipal.mostrarPaso(QStringLiteral("Exportado «%1».").arg(QFileInfo(ruta).fileName()));
+    aplicacion::avisarExportacion(&marcoPrincipal, QStringLiteral("Exportado «%1».").arg(QFileInfo(ruta).fileName()));
 }
 
 void ComandosImagen::imagenReemplazada()

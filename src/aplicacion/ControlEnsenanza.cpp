@@ -673,18 +673,6 @@ QString ControlEnsenanza::sufijoTitulo() const
     return QStringLiteral(" — ") + nombreAlgoritmo(doc.modo) + QStringLiteral(", ") + nombreAdyacencia(doc);
 }
 
-void ControlEnsenanza::dibujarVentanaEnPagina(QPainter& pintor)
-{
-    marco.ventana().redibujarAhora();
-    const QImage& dibujo = marco.ventana().lienzo()->imagen();
-    const marco::Tamano t = vista->extension();
-    const QPaintDevice* pagina = pintor.device();
-    double escala = 1.0;
-    if (pagina && t.ancho > 0 && t.alto > 0)
-        escala = std::min({1.0, double(pagina->width()) / t.ancho, double(pagina->height()) / t.alto});
-    pintor.drawImage(QRectF(0, 0, t.ancho * escala, t.alto * escala), dibujo);
-}
-
 // ---- Playing ---------------------------------------------------------------------------
 
 void ControlEnsenanza::reproducir()

@@ -64,8 +64,6 @@ public:
     void actualizar();
     // " — secuencias, 8-adyacencia" while a representation is chosen; empty otherwise.
     QString sufijoTitulo() const;
-    // A printed page during a run: the picture as the window shows it.
-    void dibujarVentanaEnPagina(QPainter& pintor);
 
     // The step on screen as the whole run numbers it; 0 when no run waits.
     int pasoActual() const;

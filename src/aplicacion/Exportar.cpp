@@ -15,7 +15,7 @@
 
 #include <unistd.h>
 
-#include "aplicacion/AplicacionDibujo.h"
+#include "aplicacion/ExportarArranque.h"
 #include "aplicacion/LienzoExportacion.h"
 #include "consola/VentanaAutomatica.h"
 #include "documento/EscrituraSegura.h"
@@ -41,6 +41,11 @@ bool guardarPNG(const QImage& imagen, const consola::Orden& orden, std::ostream&
     const std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
     if (orden.salida == "-")
         return consola::escribirResultado(salida, bytes, errores) == consola::salidaBien;
+    // What a killed export left beside the file goes first.
+    const auto barra = orden.salida.rfind('/');
+    archivos::retirarTemporalesAbandonados(barra == std::string::npos ? "."
+                                           : barra == 0               ? "/"
+                                                                      : orden.salida.substr(0, barra));
     // The name as given, byte for byte: the file system's own encoding.
     archivos::FalloEscritura fallo;
     if (!archivos::escribirArchivo(orden.salida, bytes.data(), bytes.size(), fallo, orden.archivo)) {
@@ -66,18 +71,11 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
                    "(por ejemplo, «ved --exportar - imagen.ved > imagen.png»).\n";
         return consola::salidaArchivo;
     }
-    // The file first: a file that cannot be used needs no graphics at all.
-    CVedDoc doc;
-    if (!consola::abrirImagen(doc, orden.archivo, errores))
-        return consola::salidaArchivo;
-
-    // Pictures need fonts and painting, which need a GUI application.
-    const AplicacionDibujo aplicacion(argc, argv, "no se puede dibujar la imagen", errores);
-    if (!aplicacion.lista())
-        return consola::salidaLlamada;
-
-    const marco::Tamano pantalla = orden.disposicionGrande ? marco::Tamano{1280, 1024} : marco::Tamano{800, 600};
-    consola::VentanaAutomatica ventana(&errores, pantalla);
+    ArranqueExportacion arranque(orden, argc, argv, "no se puede dibujar la imagen", errores);
+    if (arranque.fallo() != 0)
+        return arranque.fallo();
+    CVedDoc& doc = arranque.doc;
+    consola::VentanaAutomatica ventana(&errores, arranque.pantalla);
     CVedView vista(doc, ventana);
     // Only the final hold is written, and a run passed with "Terminar" holds
     // the same final picture as one stepped through to the end (the view's

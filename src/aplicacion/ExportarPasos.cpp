@@ -13,8 +13,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProgressDialog>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -25,7 +23,9 @@
 #include <ostream>
 #include <vector>
 
-#include "aplicacion/AplicacionDibujo.h"
+#include "aplicacion/ExportarArranque.h"
+#include "aplicacion/ExportarAviso.h"
+#include "aplicacion/ExportarCarpeta.h"
 #include "aplicacion/LienzoExportacion.h"
 #include "consola/EnsayoEjecucion.h"
 #include "consola/VentanaAutomatica.h"
@@ -60,7 +60,6 @@ public:
 };
 
 using archivos::citar;
-QString desdeSistema(const std::string& ruta) { return QFile::decodeName(QByteArray::fromStdString(ruta)); }
 std::string aSistema(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }
 
 // Why a file could not be created, worded as the other saves word it.
@@ -84,13 +83,12 @@ marco::TipoArchivo tipoDe(const std::string& ruta)
     return marco::tipoArchivo(info.st_mode, tipo);
 }
 
-// The same file under two names (or the input image among the outputs).
-bool mismoArchivo(const std::string& a, const std::string& b)
+std::string carpetaDe(const std::string& ruta)
 {
-    struct stat x {};
-    struct stat y {};
-    return !a.empty() && !b.empty() && ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev
-           && x.st_ino == y.st_ino;
+    const auto barra = ruta.rfind('/');
+    if (barra == std::string::npos)
+        return ".";
+    return barra == 0 ? "/" : ruta.substr(0, barra);
 }
 
 std::string noSeEscribe(const std::string& ruta, const std::string& por)
@@ -115,7 +113,8 @@ public:
             error = noSeEscribe(salida, archivos::motivoEscritura(fallo));
             return false;
         }
-        if (!QFileInfo(desdeSistema(salida)).dir().exists()) {
+        struct stat carpeta {};
+        if (::stat(carpetaDe(salida).c_str(), &carpeta) != 0 || !S_ISDIR(carpeta.st_mode)) {
             error = noSeEscribe(salida, motivo(ENOENT));
             return false;
         }
@@ -132,16 +131,17 @@ public:
             error = noSeEscribe(salida, "no se puede crear el PDF");
             return false;
         }
+        medir();
         return true;
     }
 
-    bool pagina(int numero, int total, const std::string& texto, const QImage& imagen, std::string& error)
+    bool pagina(int numero, int total, const std::string& texto, LienzoExportacion& lienzo, std::string& error)
     {
         if (numero > 1 && !pdf->newPage()) {
             error = noSeEscribe(ruta, "no se puede añadir una página");
             return false;
         }
-        dibujar(numero, total, texto, imagen);
+        dibujar(numero, total, texto, lienzo);
         return true;
     }
 
@@ -150,6 +150,9 @@ public:
         pintor.end();
         pdf.reset();
         memoria.close();
+        archivos::retirarTemporalesAbandonados(carpetaDe(ruta));
+        // The last write is not cut by Ctrl+C: it acts once the PDF is in place.
+        const archivos::SenalesEnEspera espera;
         archivos::FalloEscritura fallo;
         if (!archivos::escribirArchivo(ruta, bytes.constData(), static_cast<std::size_t>(bytes.size()), fallo,
                                        entrada)) {
@@ -160,28 +163,16 @@ public:
     }
 
 private:
-    // The picture at the top, as large as the page allows, and under it the
-    // step's number and sentence; at the foot, which image and which labeling.
-    // A very long sentence gets smaller type so that the picture keeps at
-    // least half of the page.
-    void dibujar(int numero, int total, const std::string& texto, const QImage& imagen)
+    // The picture at the top, across the page's width as far as its height
+    // allows, drawn as lines and text so that it stays sharp; under it the
+    // step's number and sentence; at the foot, which image and which
+    // labeling. A very long sentence gets smaller type so that the picture
+    // keeps at least half of the page.
+    void dibujar(int numero, int total, const std::string& texto, LienzoExportacion& lienzo)
     {
         const QRect area(QPoint(0, 0), QSize(pdf->width(), pdf->height()));
         const QString titulo = QStringLiteral("Paso %1 de %2").arg(numero).arg(total);
         const QString cuerpo = QString::fromStdString(texto);
-        QFont letraTitulo(QStringLiteral("Sans Serif"));
-        letraTitulo.setStyleHint(QFont::SansSerif);
-        letraTitulo.setPointSizeF(14);
-        letraTitulo.setBold(true);
-        QFont letraCuerpo = letraTitulo;
-        letraCuerpo.setBold(false);
-
-        QFont letraPie = letraCuerpo;
-        letraPie.setPointSizeF(8);
-
-        const int hueco = area.height() / 40;
-        const int altoTitulo = QFontMetrics(letraTitulo, pdf.get()).height();
-        const int altoPie = textoPie.isEmpty() ? 0 : QFontMetrics(letraPie, pdf.get()).height() + hueco / 2;
         constexpr int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
         int altoCuerpo = 0;
         for (double puntos = 12;; puntos -= 1) {
@@ -193,14 +184,9 @@ private:
                 break;
         }
         const int altoImagen = std::max(1, area.height() - altoTitulo - altoCuerpo - altoPie - 2 * hueco);
-        const double escala = std::min(double(area.width()) / imagen.width(), double(altoImagen) / imagen.height());
-        const int w = int(imagen.width() * escala), h = int(imagen.height() * escala);
-        const QRect destino(area.left(), area.top(), w, h);
-        // Kept pixel for pixel: a lossy picture would blur the thin grid lines and the label digits.
-        pintor.setRenderHint(QPainter::LosslessImageRendering);
-        pintor.drawImage(destino, imagen);
+        const QRectF destino = lienzo.dibujarEn(pintor, QRectF(area.left(), area.top(), area.width(), altoImagen));
 
-        int y = destino.bottom() + hueco;
+        int y = int(destino.bottom()) + hueco;
         pintor.setPen(Qt::black);
         pintor.setFont(letraTitulo);
         pintor.drawText(QRect(area.left(), y, area.width(), altoTitulo), Qt::AlignLeft | Qt::AlignTop, titulo);
@@ -214,6 +200,24 @@ private:
         }
     }
 
+    // The type and the gaps are the same on every page: measured once.
+    void medir()
+    {
+        letraTitulo = QFont(QStringLiteral("Sans Serif"));
+        letraTitulo.setStyleHint(QFont::SansSerif);
+        letraTitulo.setPointSizeF(14);
+        letraTitulo.setBold(true);
+        letraCuerpo = letraTitulo;
+        letraCuerpo.setBold(false);
+        letraPie = letraCuerpo;
+        letraPie.setPointSizeF(8);
+        hueco = pdf->height() / 40;
+        altoTitulo = QFontMetrics(letraTitulo, pdf.get()).height();
+        altoPie = textoPie.isEmpty() ? 0 : QFontMetrics(letraPie, pdf.get()).height() + hueco / 2;
+    }
+
+    QFont letraTitulo, letraCuerpo, letraPie;
+    int hueco = 0, altoTitulo = 0, altoPie = 0;
     std::string ruta;
     std::string entrada;
     QString textoPie;
@@ -221,149 +225,6 @@ private:
     QBuffer memoria;
     std::unique_ptr<QPdfWriter> pdf;
     QPainter pintor; // ends before the writer and the memory go
-};
-
-// A folder of pictures and pasos.txt. Everything is written into a hidden
-// folder beside (or inside) the target first; a new target is that folder
-// renamed, an existing one receives the files one rename each, and pictures of
-// an earlier, longer handout there are removed, so the folder always holds one
-// picture per press of this run.
-class EscritorCarpeta {
-public:
-    bool abrir(const std::string& salida, const std::string& intocable, std::string& error)
-    {
-        ruta = salida;
-        entrada = intocable;
-        const QFileInfo info(desdeSistema(salida));
-        destino = info.absoluteFilePath();
-        existente = info.exists();
-        if (existente && !info.isDir()) {
-            error = noSeEscribe(salida, "no es una carpeta");
-            return false;
-        }
-        // What would stop the handout at its end is told before the run.
-        if (existente) {
-            for (const QFileInfo& f :
-                 QDir(destino).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-                if (esDeUnCuaderno(f.fileName()) && !comprobar(f, error))
-                    return false;
-        }
-        const QString sitio = existente ? destino : info.absolutePath();
-        if (!existente && !QFileInfo(sitio).isDir()) {
-            error = noSeEscribe(salida,
-                                "la carpeta " + citar(aSistema(QDir::toNativeSeparators(sitio))) + " no existe");
-            return false;
-        }
-        errno = 0;
-        aparte = std::make_unique<QTemporaryDir>(QDir(sitio).filePath(QStringLiteral(".ved-pasos-XXXXXX")));
-        if (!aparte->isValid()) {
-            error = noSeEscribe(salida, motivo(errno));
-            return false;
-        }
-        return true;
-    }
-
-    bool imagen(const std::string& nombre, const QImage& img, std::string& error)
-    {
-        const QString archivo = aparte->filePath(QString::fromStdString(nombre));
-        // A picture of a few hundred colours is written with a palette: the
-        // same pixels, in a third of the time and space. More colours (never
-        // drawn so far) would be approximated there, so they keep full colour.
-        QImage guardada = img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-        if (guardada.convertToFormat(img.format()) != img)
-            guardada = img;
-        errno = 0;
-        if (!guardada.save(archivo, "PNG")) {
-            error = noSeEscribe(ruta, motivo(errno));
-            return false;
-        }
-        nombres.push_back(QString::fromStdString(nombre));
-        return true;
-    }
-
-    bool texto(const std::string& nombre, const std::string& contenido, std::string& error)
-    {
-        QFile archivo(aparte->filePath(QString::fromStdString(nombre)));
-        errno = 0;
-        if (!archivo.open(QIODevice::WriteOnly)) {
-            error = noSeEscribe(ruta, motivo(errno));
-            return false;
-        }
-        const auto largo = static_cast<qint64>(contenido.size());
-        if (archivo.write(contenido.data(), largo) != largo || !archivo.flush()) {
-            error = noSeEscribe(ruta, motivo(errno));
-            return false;
-        }
-        archivo.close();
-        nombres.push_back(QString::fromStdString(nombre));
-        return true;
-    }
-
-    bool cerrar(std::string& error)
-    {
-        if (!existente) {
-            // The hidden folder was made for the owner only; the handout gets the usual rights.
-            const mode_t mascara = ::umask(0);
-            ::umask(mascara);
-            ::chmod(QFile::encodeName(aparte->path()).constData(), 0777 & ~mascara);
-            if (::rename(QFile::encodeName(aparte->path()).constData(), QFile::encodeName(destino).constData()) != 0) {
-                error = noSeEscribe(ruta, errno == EEXIST || errno == ENOTEMPTY ? "ya existe" : motivo(errno));
-                return false;
-            }
-            aparte->setAutoRemove(false);
-            return true;
-        }
-        const QDir carpeta(destino);
-        for (const QString& n : nombres) {
-            const QFileInfo previo(carpeta.filePath(n));
-            if (previo.exists() && !comprobar(previo, error))
-                return false;
-        }
-        for (const QString& n : nombres) {
-            const QByteArray de = QFile::encodeName(aparte->filePath(n));
-            const QByteArray a = QFile::encodeName(carpeta.filePath(n));
-            if (::rename(de.constData(), a.constData()) != 0) {
-                error = noSeEscribe(ruta, motivo(errno));
-                return false;
-            }
-        }
-        for (const QFileInfo& f : carpeta.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-            if (esDeUnCuaderno(f.fileName()) && !nombres.contains(f.fileName())
-                && !mismoArchivo(aSistema(f.filePath()), entrada))
-                QFile::remove(f.filePath());
-        }
-        return true;
-    }
-
-private:
-    // The names a handout writes: pasos.txt and paso-001.png, … (more digits past 999).
-    static bool esDeUnCuaderno(const QString& nombre)
-    {
-        static const QRegularExpression imagenDePaso(QStringLiteral("^paso-[0-9]{3,}\\.png$"));
-        return nombre == QLatin1String("pasos.txt") || imagenDePaso.match(nombre).hasMatch();
-    }
-
-    // A file of an earlier handout may be replaced: a regular file that is not the input image.
-    bool comprobar(const QFileInfo& previo, std::string& error) const
-    {
-        const std::string n = previo.fileName().toStdString();
-        if (!previo.isFile()) {
-            error = noSeEscribe(ruta, citar(n) + " ya existe y no es un archivo normal");
-            return false;
-        }
-        if (mismoArchivo(aSistema(previo.filePath()), entrada)) {
-            error = noSeEscribe(ruta, citar(n) + " es la imagen de entrada");
-            return false;
-        }
-        return true;
-    }
-
-    std::string ruta;
-    std::string entrada;
-    QString destino;
-    bool existente = false;
-    std::unique_ptr<QTemporaryDir> aparte;
-    QStringList nombres;
 };
 
 bool enCurso = false;
@@ -398,17 +259,18 @@ int recorrer(const CVedDoc& original, const Ejecucion& ejecucion, const AlPaso& 
     UltimoPaso paso;
     vista.asignarObservador(&paso);
     bool detenido = false;
-    auto entregar = [&] {
+    int entregados = 0;
+    ventana.alEsperar = [&] {
         if (!paso.pendiente || detenido)
             return;
         paso.pendiente = false;
         lienzo.repintarSiHaceFalta();
-        if (!alPaso(paso.numero, paso.texto, lienzo.imagen())) {
+        entregados = paso.numero;
+        if (!alPaso(paso.numero, paso.texto, lienzo)) {
             detenido = true;
             vista.abandonar();
         }
     };
-    ventana.alEsperar = entregar;
 
     // The toolbar road a user takes: labeling, the adjacency, the representation, then the first press.
     vista.ejecutar(ids::etiquetar);
@@ -416,9 +278,9 @@ int recorrer(const CVedDoc& original, const Ejecucion& ejecucion, const AlPaso& 
         vista.ejecutar(ids::adyacencia);
     vista.ejecutar(comando);
     lienzo.repintarSiHaceFalta();
+    // The last wait is the final hold; what the press that ends it shows is no step.
     vista.ejecutar(ids::pasoSiguiente);
-    entregar(); // what the press that ended the final hold shows
-    return detenido ? -1 : paso.numero;
+    return detenido ? -1 : entregados;
 }
 
 std::string lineaPaso(int numero, const std::string& texto)
@@ -428,7 +290,12 @@ std::string lineaPaso(int numero, const std::string& texto)
 
 bool esPDF(const std::string& salida)
 {
-    return desdeSistema(salida).endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+    if (salida.size() < 4)
+        return false;
+    std::string cola = salida.substr(salida.size() - 4);
+    for (char& c : cola)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return cola == ".pdf";
 }
 
 std::string nombreImagen(int numero, int total)
@@ -442,16 +309,9 @@ Resultado exportar(const CVedDoc& original, const Ejecucion& ejecucion, const st
                    const std::function<bool(int, int)>& avance, const std::string& intocable)
 {
     Resultado r;
-    const bool pdf = esPDF(salida);
-    EscritorPDF paginas;
-    EscritorCarpeta carpeta;
-    const bool abiertos = pdf ? paginas.abrir(salida, QString::fromStdString(ejecucion.titulo), intocable, r.error)
-                              : carpeta.abrir(salida, intocable, r.error);
-    if (!abiertos)
-        return r;
-
     // "Paso N de M" needs M before the first page: the dry run counts the
-    // presses and words them, then the run with pictures writes.
+    // waits and words them, then the run with pictures writes. Its last step
+    // is the press that ends the run, which no wait shows: no page.
     std::vector<std::string> textos;
     if (consola::comandoDeAlgoritmo(ejecucion.modo) != 0) {
         CVedDoc elegido;
@@ -461,21 +321,29 @@ Resultado exportar(const CVedDoc& original, const Ejecucion& ejecucion, const st
         for (const EventoPaso& evento : consola::ensayarEjecucion(elegido, ejecucion.pantalla))
             textos.push_back(descripcion::describir(evento));
     }
-    const int total = static_cast<int>(textos.size());
-    if (total == 0) {
+    const int total = static_cast<int>(textos.size()) - 1;
+    if (total <= 0) {
         r.error = noSeEscribe(salida, "el etiquetado no ha mostrado ningún paso");
         return r;
     }
 
+    const bool pdf = esPDF(salida);
+    EscritorPDF paginas;
+    EscritorCarpeta carpeta;
+    const bool abiertos = pdf ? paginas.abrir(salida, QString::fromStdString(ejecucion.titulo), intocable, r.error)
+                              : carpeta.abrir(salida, total, intocable, r.error);
+    if (!abiertos)
+        return r;
+
     std::string lineas;
-    const int hechos = recorrer(original, ejecucion, [&](int numero, const std::string& texto, const QImage& img) {
+    const int hechos = recorrer(original, ejecucion, [&](int numero, const std::string& texto, LienzoExportacion& l) {
         if (numero > total || texto != textos[numero - 1]) {
             r.error = noSeEscribe(salida, "el etiquetado no se ha repetido igual");
             return false;
         }
         lineas += lineaPaso(numero, texto);
-        const bool escrito = pdf ? paginas.pagina(numero, total, texto, img, r.error)
-                                 : carpeta.imagen(nombreImagen(numero, total), img, r.error);
+        const bool escrito = pdf ? paginas.pagina(numero, total, texto, l, r.error)
+                                 : carpeta.imagen(nombreImagen(numero, total), l.imagen(), r.error);
         if (!escrito)
             return false;
         if (avance && !avance(numero, total)) {
@@ -546,7 +414,15 @@ void exportarDesdeVentana(QWidget* padre, marco::Dialogos& dialogos, const CVedD
         },
         doc.ruta());
     progreso.close();
-    if (!r.bien && !r.cancelado) {
+    const QString nombre = QFileInfo(ruta).fileName();
+    if (r.bien) {
+        aplicacion::avisarExportacion(padre, QStringLiteral("Ejecución exportada: %1 %2 en «%3».")
+                                                 .arg(r.pasos)
+                                                 .arg(r.pasos == 1 ? QStringLiteral("paso") : QStringLiteral("pasos"),
+                                                      nombre));
+    } else if (r.cancelado) {
+        aplicacion::avisarExportacion(padre, QStringLiteral("Exportación cancelada: no se ha escrito nada."));
+    } else {
         QString texto = QString::fromStdString(r.error);
         if (!texto.isEmpty())
             texto[0] = texto[0].toUpper();
@@ -562,21 +438,13 @@ int exportarPasos(const consola::Orden& orden, int argc, char** argv, std::ostre
         errores << "ved: falta el algoritmo; use secuencias, arboles, mats o cuaternario\n";
         return consola::salidaLlamada;
     }
-    // The file first: a file that cannot be used needs no graphics at all.
-    CVedDoc doc;
-    if (!consola::abrirImagen(doc, orden.archivo, errores))
-        return consola::salidaArchivo;
-
-    // Pictures need fonts and painting, which need a GUI application.
-    const AplicacionDibujo aplicacion(argc, argv, "no se pueden dibujar los pasos", errores);
-    if (!aplicacion.lista())
-        return consola::salidaLlamada;
-
-    const marco::Tamano pantalla = orden.disposicionGrande ? marco::Tamano{1280, 1024} : marco::Tamano{800, 600};
+    const ArranqueExportacion arranque(orden, argc, argv, "no se pueden dibujar los pasos", errores);
+    if (arranque.fallo() != 0)
+        return arranque.fallo();
     const QString nombre = QFileInfo(QFile::decodeName(QByteArray::fromStdString(orden.archivo))).fileName();
-    const pasos::Ejecucion ejecucion{orden.algoritmo, orden.adyacencia4, pantalla,
+    const pasos::Ejecucion ejecucion{orden.algoritmo, orden.adyacencia4, arranque.pantalla,
                                      pasos::titulo(nombre, orden.algoritmo, orden.adyacencia4)};
-    const pasos::Resultado r = pasos::exportar(doc, ejecucion, orden.salida, {}, orden.archivo);
+    const pasos::Resultado r = pasos::exportar(arranque.doc, ejecucion, orden.salida, {}, orden.archivo);
     if (!r.bien) {
         errores << "ved: " << r.error << ".\n";
         return consola::salidaArchivo;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A handout of every step of a labeling run: at each press of "Paso siguiente"
-// the picture the window shows and, under it, "Paso N de M" and what the step
-// did. Written as a PDF of one page per press, or as a folder of pictures
-// paso-001.png, … with the numbered explanations in pasos.txt. The run goes on
+// A handout of every step of a labeling run: at each of its M waits, the
+// final hold the last, the picture the window shows and, under it, "Paso N
+// de M" and what the step did. Written as a PDF of one page per step, or as a
+// folder of pictures paso-001.png, … with the numbered explanations in pasos.txt. The run goes on
 // a copy of the image with a window of its own, so a run on screen is never
 // disturbed by it.
 
@@ -18,6 +18,7 @@
 #include "marco/Ventana.h"
 
 class CVedDoc;
+class LienzoExportacion;
 class QWidget;
 
 namespace marco {
@@ -38,13 +39,14 @@ struct Ejecucion {
 // "figura.ved · Etiquetado de componentes conexas a partir de secuencias · 4-adyacencia".
 std::string titulo(const QString& nombreImagen, int modo, bool adyacencia4);
 
-// One press: its number from 1, the step's sentence, and the picture the window
-// shows after it. False stops the run.
-using AlPaso = std::function<bool(int numero, const std::string& texto, const QImage& imagen)>;
+// One wait: its step number from 1, the step's sentence, and the picture the
+// window shows then. False stops the run.
+using AlPaso = std::function<bool(int numero, const std::string& texto, LienzoExportacion& lienzo)>;
 
 // Runs `ejecucion` on a copy of the image of `original` as a user pressing
-// "Paso siguiente" at every wait would, and tells every press to `alPaso`.
-// Returns the number of presses, or -1 when `alPaso` stopped the run.
+// "Paso siguiente" at every wait would, and tells every wait to `alPaso`,
+// the final hold last. Returns the number of waits, or -1 when `alPaso`
+// stopped the run.
 int recorrer(const CVedDoc& original, const Ejecucion& ejecucion, const AlPaso& alPaso);
 
 // A line of pasos.txt, as `ved --etiquetar --pasos` writes it: "Paso N: …\n".

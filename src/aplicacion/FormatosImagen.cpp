@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "aplicacion/Imprimir.h"
 #include "aplicacion/LectorBmp.h"
 #include "aplicacion/LectorPng.h"
 #include "documento/EscrituraSegura.h"
@@ -216,15 +217,11 @@ bool guardarBytes(const QString& ruta, const QByteArray& datos, QString& motivo)
     return true;
 }
 
-// The view's repaint on a vector device: white page, then the picture.
-void repintarEn(QPaintDevice& dispositivo, CVedView& vista, const QSize& tamano)
+// The picture the window shows, `dibujo`, on a vector device.
+void repintarEn(QPaintDevice& dispositivo, CVedView& vista, const QSize& tamano, const QImage& dibujo)
 {
     QPainter pintor(&dispositivo);
-    pintor.fillRect(QRect(QPoint(0, 0), tamano), Qt::white);
-    {
-        marco::SuperficieQt s(pintor);
-        vista.dibujar(s);
-    }
+    impresion::dibujarVista(pintor, QRectF(QPointF(0, 0), QSizeF(tamano)), vista, &dibujo);
     pintor.end();
 }
 
@@ -261,7 +258,7 @@ bool exportarDibujo(const QImage& dibujo, CVedView& vista, const QString& ruta, 
         svg.setViewBox(QRect(QPoint(0, 0), tamano));
         svg.setTitle(QStringLiteral("Ved"));
         svg.setDescription(QStringLiteral("Dibujo de la ventana de Ved"));
-        repintarEn(svg, vista, tamano);
+        repintarEn(svg, vista, tamano, dibujo);
     } else if (extension == QLatin1String("pdf")) {
         // One point per picture pixel, on a page of exactly the picture's size.
         QPdfWriter pdf(&buffer);
@@ -270,7 +267,7 @@ bool exportarDibujo(const QImage& dibujo, CVedView& vista, const QString& ruta, 
         pdf.setResolution(72);
         pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(t.ancho, t.alto), QPageSize::Point), QPageLayout::Portrait,
                                       QMarginsF(0, 0, 0, 0)));
-        repintarEn(pdf, vista, tamano);
+        repintarEn(pdf, vista, tamano, dibujo);
     } else {
         motivo = QStringLiteral("No se puede escribir «%1»: use la extensión .pbm, .png, .svg o .pdf.").arg(ruta);
         return false;

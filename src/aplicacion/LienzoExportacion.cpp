@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "aplicacion/Imprimir.h"
 #include "consola/VentanaAutomatica.h"
 #include "marco/qt/SuperficiePropia.h"
 #include "vista/VedView.h"
@@ -14,7 +15,10 @@ LienzoExportacion::LienzoExportacion(consola::VentanaAutomatica& ventana, CVedVi
     lienzo.fill(Qt::white);
     ventana.asignarVista(&vista);
     ventana.pulsarEnCadaEspera(pulsacion);
-    ventana.superficiesDe([this] { return std::make_unique<marco::SuperficiePropia>(&lienzo); });
+    ventana.superficiesDe([this] {
+        dibujoVivo = true;
+        return std::make_unique<marco::SuperficiePropia>(&lienzo);
+    });
     ventana.alInvalidar = [this] { repintePendiente = true; };
 }
 
@@ -26,4 +30,11 @@ void LienzoExportacion::repintarSiHaceFalta()
     lienzo.fill(Qt::white);
     marco::SuperficiePropia s(&lienzo);
     vista.dibujar(s);
+    dibujoVivo = false;
+}
+
+QRectF LienzoExportacion::dibujarEn(QPainter& pintor, const QRectF& destino)
+{
+    // Right after a repaint the view's own drawing is the whole picture.
+    return impresion::dibujarVista(pintor, destino, vista, dibujoVivo ? &lienzo : nullptr);
 }

@@ -5,6 +5,9 @@
 // before the user would next see it, as the window would.
 
 #include <QImage>
+#include <QRectF>
+
+class QPainter;
 
 class CVedView;
 
@@ -23,9 +26,13 @@ public:
     // The repaint that "redraw all views" asked for since the last one, if any.
     void repintarSiHaceFalta();
     const QImage& imagen() const { return lienzo; }
+    // The same picture drawn sharp into `destino` (see impresion::dibujarVista);
+    // returns the rectangle it took.
+    QRectF dibujarEn(QPainter& pintor, const QRectF& destino);
 
 private:
     CVedView& vista;
     QImage lienzo;
     bool repintePendiente = true; // nothing is on the picture yet
+    bool dibujoVivo = false;      // drawn on since the last repaint, which then no longer tells it all
 };

@@ -31,6 +31,7 @@
 #include "aplicacion/ControlEnsenanza.h"
 #include "aplicacion/Exportar.h"
 #include "aplicacion/ExportarPasos.h"
+#include "aplicacion/Imprimir.h"
 #include "aplicacion/Ved.h"
 #include "marco/qt/Dialogos.h"
 #include "marco/qt/ImagenVista.h"
@@ -513,27 +514,8 @@ void CMainFrame::ajustarTamanoInicial()
 
 void CMainFrame::imprimir()
 {
-    if (!vista)
-        return;
-    // Screen resolution: a picture pixel keeps its on-screen size on paper.
-    QPrinter impresora(QPrinter::ScreenResolution);
-    impresora.setDocName(nombre);
-    // The picture is wider than high; on a landscape page it fits at that size.
-    const marco::Tamano extension = vista->extension();
-    impresora.setPageOrientation(extension.ancho > extension.alto ? QPageLayout::Landscape : QPageLayout::Portrait);
-    if (!dialogos.imprimir(this, impresora))
-        return;
-    QPainter pintor;
-    if (!pintor.begin(&impresora)) {
-        dialogos.mensaje(this, QStringLiteral("No se puede imprimir: la impresora no está disponible."));
-        return;
-    }
-    // During a run the page is the picture the window shows, as the run drew it.
-    if (vista->enEjecucion())
-        controlEnsenanza->dibujarVentanaEnPagina(pintor);
-    else
-        marco::dibujarPagina(pintor, *vista);
-    pintor.end();
+    if (vista)
+        impresion::imprimir(this, dialogos, *vista, *ventanaVista, nombre);
 }
 
 void CMainFrame::exportarEjecucion()

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "documento/EscrituraSegura.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <random>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -64,8 +68,19 @@ int crearTemporal(const std::string& carpeta, std::string& temporal)
         for (int i = 0; i < 6; ++i)
             temporal += letras[letra(azar)];
         const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd < 0 && errno != EEXIST)
             return fd;
+        if (fd < 0)
+            continue;
+        // Held while it is written, so that another export's clean-up knows
+        // it is no leftover. Until the lock is taken that clean-up may remove
+        // the empty file: then its name no longer leads to it, and it is made again.
+        struct stat propio {};
+        struct stat nombrado {};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &propio) == 0 && ::lstat(temporal.c_str(), &nombrado) == 0
+            && propio.st_dev == nombrado.st_dev && propio.st_ino == nombrado.st_ino)
+            return fd;
+        ::close(fd);
     }
     errno = EEXIST;
     return -1;
@@ -118,8 +133,7 @@ bool escribirEnSuSitio(const std::string& destino, const unsigned char* datos, s
         ::close(fd);
         return fallaSistema(fallo, error);
     }
-    if (::close(fd) != 0)
-        return fallaSistema(fallo, errno);
+    ::close(fd); // the contents are on disk already (fsync above)
     return true;
 }
 
@@ -184,18 +198,22 @@ bool escribirArchivo(const std::string& ruta, const void* datos, std::size_t cua
         ::close(fd);
         return fallaConTemporal(error);
     }
-    if (::close(fd) != 0)
-        return fallaConTemporal(errno);
 
     // The name may lead elsewhere since it was looked at: never rename over
     // anything but a regular file.
     struct stat ahora {};
     if (::lstat(destino.c_str(), &ahora) == 0 && !sePuedeReemplazar(ahora, sistemaDe(destino), intocable, fallo)) {
+        ::close(fd);
         ::unlink(temporal.c_str());
         return false;
     }
-    if (::rename(temporal.c_str(), destino.c_str()) != 0)
-        return fallaConTemporal(errno);
+    // Still open, so still held: no clean-up takes the finished file for a leftover.
+    if (::rename(temporal.c_str(), destino.c_str()) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return fallaConTemporal(error);
+    }
+    ::close(fd); // the contents are on disk already (fsync above)
     // Best effort: make the new name itself survive a power cut. The contents
     // are already complete under it, so a failure here is not a failed write.
     const int dir = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -205,6 +223,76 @@ bool escribirArchivo(const std::string& ruta, const void* datos, std::size_t cua
     }
     return true;
 }
+
+namespace {
+
+// ".ved-" and six letters or digits: the names crearTemporal gives.
+bool esNombreTemporal(const char* nombre)
+{
+    const std::string n = nombre;
+    if (n.size() != 11 || n.compare(0, 5, ".ved-") != 0)
+        return false;
+    for (std::size_t i = 5; i < n.size(); ++i) {
+        const char c = n[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// A file our saves may have left: empty (killed before writing) or begun as
+// one of the pictures or PDFs the exports write.
+bool pareceNuestro(int fd, const struct stat& info)
+{
+    if (info.st_size == 0)
+        return true;
+    static const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char cabeza[8] = {};
+    const ssize_t leidos = ::pread(fd, cabeza, sizeof cabeza, 0);
+    if (leidos >= 5 && std::string(reinterpret_cast<const char*>(cabeza), 5) == "%PDF-")
+        return true;
+    return leidos == static_cast<ssize_t>(sizeof png) && std::equal(png, png + sizeof png, cabeza);
+}
+
+} // namespace
+
+void retirarTemporalesAbandonados(const std::string& carpeta)
+{
+    const int dir = ::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return;
+    DIR* lista = ::fdopendir(dir);
+    if (!lista) {
+        ::close(dir);
+        return;
+    }
+    while (const dirent* e = ::readdir(lista)) {
+        if (!esNombreTemporal(e->d_name))
+            continue;
+        const int fd = ::openat(dir, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0)
+            continue;
+        struct stat info {};
+        // A save in progress holds its temporary: the lock fails and it stays.
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && pareceNuestro(fd, info))
+            ::unlinkat(dir, e->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(lista);
+}
+
+SenalesEnEspera::SenalesEnEspera()
+{
+    sigset_t senales;
+    sigemptyset(&senales);
+    sigaddset(&senales, SIGINT);
+    sigaddset(&senales, SIGTERM);
+    sigaddset(&senales, SIGHUP);
+    ::pthread_sigmask(SIG_BLOCK, &senales, &anteriores);
+}
+
+SenalesEnEspera::~SenalesEnEspera() { ::pthread_sigmask(SIG_SETMASK, &anteriores, nullptr); }
 
 void prepararProceso()
 {

@@ -3,6 +3,7 @@
 // Writing a whole file so that a failure never costs the user what the file
 // held before: the saved image and the exported picture both go through here.
 
+#include <csignal>
 #include <cstddef>
 #include <string>
 
@@ -42,5 +43,25 @@ bool escribirArchivo(const std::string& ruta, const void* datos, std::size_t cua
 // one that refuses writes, so no file opened later takes its number and gets
 // what was meant for the terminal.
 void prepararProceso();
+
+// The temporaries a save makes are held (flock) while it writes them. Those a
+// killed program left in `carpeta`: ".ved-XXXXXX" files of this user that no
+// save holds, empty or the start of a PNG or a PDF, are removed. Nothing else
+// is touched.
+void retirarTemporalesAbandonados(const std::string& carpeta);
+
+// While it lives, Ctrl+C, SIGTERM and SIGHUP wait: the last renames that put
+// a finished output in place are not cut in the middle. A signal that came
+// meanwhile acts when it ends.
+class SenalesEnEspera {
+public:
+    SenalesEnEspera();
+    ~SenalesEnEspera();
+    SenalesEnEspera(const SenalesEnEspera&) = delete;
+    SenalesEnEspera& operator=(const SenalesEnEspera&) = delete;
+
+private:
+    sigset_t anteriores{}; // the caller's signal mask
+};
 
 } // namespace archivos

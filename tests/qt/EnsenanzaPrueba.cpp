@@ -10,14 +10,17 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <string>
 #include <vector>
 
+#include "ExportarRaster.h"
 #include "ProgramaGuion.h"
 #include "aplicacion/ComandosImagen.h"
 #include "aplicacion/ControlEnsenanza.h"
+#include "aplicacion/Imprimir.h"
 #include "consola/EnsayoEjecucion.h"
 #include "dobles/Imagenes.h"
 #include "marco/qt/ImagenVista.h"
@@ -346,7 +349,7 @@ TEST_F(Ensenanza, ImprimirYExportarDuranteLaEjecucion)
               pagina.fill(Qt::white);
               {
                   QPainter p(&pagina);
-                  ensenanza().dibujarVentanaEnPagina(p);
+                  impresion::dibujarVista(p, QRectF(QPointF(0, 0), QSizeF(ventana.size())), vista(), &ventana);
               }
               EXPECT_TRUE(pagina == ventana);
               EXPECT_FALSE(pagina == marco::imagenDeVista(vista()).convertToFormat(QImage::Format_RGB32))
@@ -355,8 +358,28 @@ TEST_F(Ensenanza, ImprimirYExportarDuranteLaEjecucion)
               const QString png = carpeta.filePath(QStringLiteral("paso.png"));
               marco().comandosImagen().pedirRutaExportar = [&](QWidget*, const QString&) { return png; };
               ASSERT_TRUE(accion("accionExportarImagen")->isEnabled());
+              const QString explicacion = marco().panelMensaje().textoMostrado();
               pulsar("accionExportarImagen");
               EXPECT_TRUE(QImage(png).convertToFormat(QImage::Format_RGB32) == ventana);
+              EXPECT_EQ(marco().statusBar()->currentMessage(), QStringLiteral("Exportado «paso.png»."));
+              EXPECT_EQ(marco().panelMensaje().textoMostrado(), explicacion);
+
+              // The same picture in every format: as many green pixels in the
+              // drawn ones, at one pixel per point, as in the window.
+              const int verdes = raster::verdes(ventana);
+              ASSERT_GT(verdes, 0);
+              for (const char* formato : {"svg", "pdf"}) {
+                  SCOPED_TRACE(formato);
+                  const QString ruta = carpeta.filePath(QStringLiteral("paso.") + QLatin1String(formato));
+                  marco().comandosImagen().pedirRutaExportar = [&](QWidget*, const QString&) { return ruta; };
+                  pulsar("accionExportarImagen");
+                  const QImage dibujada = QLatin1String(formato) == "svg" ? raster::imagenSVG(ruta, ventana.size())
+                                                                          : raster::paginaPDF(ruta);
+                  ASSERT_EQ(dibujada.size(), ventana.size());
+                  EXPECT_EQ(raster::verdes(dibujada), verdes);
+              }
+              // The printed page too, at whatever scale it fills the page.
+              EXPECT_GT(raster::verdes(raster::paginaPDF(dialogos.pdf, 1, 150)), verdes);
               tecla(Qt::Key_Escape);
           }});
 }

@@ -5,13 +5,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <fstream>
@@ -21,6 +25,7 @@
 #include <vector>
 
 #include "CarpetaExportacion.h"
+#include "aplicacion/ExportarPNG.h"
 #include "aplicacion/ExportarPasos.h"
 #include "consola/Consola.h"
 #include "dobles/Imagenes.h"
@@ -109,9 +114,13 @@ TEST_F(ExportarPasos, UnaPaginaYUnaImagenPorPulsacionEnCadaEtiquetado)
     for (int algoritmo = 1; algoritmo <= 4; ++algoritmo) {
         for (const bool adyacencia4 : {true, false}) {
             SCOPED_TRACE("algoritmo " + std::to_string(algoritmo) + (adyacencia4 ? ", 4" : ", 8"));
-            const std::string esperadas = lineasPasos(algoritmo, adyacencia4);
+            // --pasos also tells the press that ends the run; the handout stops at the final hold.
+            std::string esperadas = lineasPasos(algoritmo, adyacencia4);
+            esperadas.erase(esperadas.rfind("Paso ", esperadas.size() - 2));
             const int pulsaciones = static_cast<int>(std::count(esperadas.begin(), esperadas.end(), '\n'));
             ASSERT_GT(pulsaciones, 2);
+            EXPECT_NE(esperadas.rfind("Paso " + std::to_string(pulsaciones) + ": "), std::string::npos);
+            EXPECT_EQ(esperadas.find("Fin del etiquetado"), std::string::npos);
 
             const std::string pdf = ruta("pasos.pdf");
             std::string errores;
@@ -127,6 +136,8 @@ TEST_F(ExportarPasos, UnaPaginaYUnaImagenPorPulsacionEnCadaEtiquetado)
             EXPECT_EQ(imagenes.back(), QStringLiteral("paso-%1.png").arg(pulsaciones, 3, 10, QLatin1Char('0')));
             const QImage primera(QString::fromStdString(carpeta) + QStringLiteral("/paso-001.png"));
             EXPECT_EQ(primera.size(), QSize(1000, 625));
+            // Compressed: a few kilobytes, not the 625 of its raw pixels.
+            EXPECT_LT(QFileInfo(QString::fromStdString(carpeta) + QStringLiteral("/paso-001.png")).size(), 100000);
 
             std::ifstream texto(carpeta + "/pasos.txt", std::ios::binary);
             const std::string escrito((std::istreambuf_iterator<char>(texto)), std::istreambuf_iterator<char>());
@@ -160,7 +171,7 @@ TEST_F(ExportarPasos, UnaCarpetaYaUsadaQuedaConLosPasosDeEstaEjecucion)
 
     ASSERT_EQ(exportar(orden(carpeta, 4), errores), consola::salidaBien) << errores;
     const std::string esperadas = lineasPasos(4, true);
-    const auto cortas = static_cast<qsizetype>(std::count(esperadas.begin(), esperadas.end(), '\n'));
+    const auto cortas = static_cast<qsizetype>(std::count(esperadas.begin(), esperadas.end(), '\n')) - 1;
     ASSERT_LT(cortas, largas);
     EXPECT_EQ(imagenesDePaso(carpeta).size(), cortas);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(carpeta + "/notas.txt")));
@@ -230,6 +241,133 @@ TEST_F(ExportarPasos, SalidasQueNoSePuedenUsarSeRechazanSinEscribirNada)
         EXPECT_FALSE(r.bien);
         EXPECT_TRUE(r.cancelado);
         EXPECT_EQ(contenido(), antes);
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::string leerTodo(const std::string& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// Names are bytes: one that is no UTF-8 is the folder written, not a lookalike.
+TEST_F(ExportarPasos, UnNombreQueNoEsUtf8SeUsaTalCual)
+{
+    const std::string carpeta = ruta("clase\xe9");
+    std::string errores;
+    ASSERT_EQ(exportar(orden(carpeta, 1), errores), consola::salidaBien) << errores;
+    struct stat info {};
+    ASSERT_EQ(::stat(carpeta.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_FALSE(leerTodo(carpeta + "/pasos.txt").empty());
+    EXPECT_EQ(contenido(), (QStringList{QStringLiteral("clase\uFFFD"), QStringLiteral("figura.ved")}))
+        << "only the folder asked for, besides the image";
+}
+
+// A folder used before is replaced as a whole: the user's own files in it stay,
+// its rights too, and what a killed export left beside it goes.
+TEST_F(ExportarPasos, LaCarpetaSeReemplazaEnteraYLoQueDejoUnaExportacionMuertaSeRetira)
+{
+    const std::string carpeta = ruta("clase");
+    std::string errores;
+    ASSERT_EQ(exportar(orden(carpeta, 3), errores), consola::salidaBien) << errores;
+    std::ofstream(carpeta + "/notas.txt") << "mías\n";
+    QDir(QString::fromStdString(carpeta)).mkdir(QStringLiteral("fotos"));
+    ASSERT_EQ(::chmod(carpeta.c_str(), 0750), 0);
+    // Leftovers: a half-written handout and an empty temporary, neither held by
+    // anyone; and what is not ours to remove, whatever its name.
+    QDir(dir.path()).mkdir(QStringLiteral(".ved-pasos-Ab12Cd"));
+    std::ofstream(ruta(".ved-pasos-Ab12Cd/paso-001.png")) << "\x89PNG";
+    std::ofstream(ruta(".ved-pasos-Ab12Cd/pasos.txt")) << "Paso 1: …\n";
+    std::ofstream(ruta(".ved-Zz9Yy8"));
+    QDir(dir.path()).mkdir(QStringLiteral(".ved-pasos-Mio123"));
+    std::ofstream(ruta(".ved-pasos-Mio123/carta.txt")) << "mía\n";
+    std::ofstream(ruta(".ved-config")) << "mía\n";
+
+    ASSERT_EQ(exportar(orden(carpeta, 2, false), errores), consola::salidaBien) << errores;
+    std::string esperadas = lineasPasos(2, false);
+    esperadas.erase(esperadas.rfind("Paso ", esperadas.size() - 2));
+    EXPECT_EQ(leerTodo(carpeta + "/pasos.txt"), esperadas);
+    EXPECT_EQ(imagenesDePaso(carpeta).size(), std::count(esperadas.begin(), esperadas.end(), '\n'));
+    EXPECT_EQ(leerTodo(carpeta + "/notas.txt"), "mías\n");
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(carpeta + "/fotos")).isDir());
+    struct stat info {};
+    ASSERT_EQ(::stat(carpeta.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0750u);
+
+    ASSERT_EQ(exportar(orden(ruta("pasos.pdf"), 1), errores), consola::salidaBien) << errores;
+    EXPECT_EQ(contenido(),
+              (QStringList{QStringLiteral(".ved-config"), QStringLiteral(".ved-pasos-Mio123"), QStringLiteral("clase"),
+                           QStringLiteral("figura.ved"), QStringLiteral("pasos.pdf")}));
+}
+
+// The real program stopped by a signal while it writes the pictures: the old
+// handout is there as it was, and nothing else.
+TEST_F(ExportarPasos, UnaExportacionInterrumpidaNoDejaNadaNiMezcla)
+{
+    const std::string carpeta = ruta("clase");
+    std::string errores;
+    ASSERT_EQ(exportar(orden(carpeta, 1), errores), consola::salidaBien) << errores;
+    const std::string antes = leerTodo(carpeta + "/pasos.txt");
+    const QStringList imagenes = imagenesDePaso(carpeta);
+
+    for (const int senal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE("señal " + std::to_string(senal));
+        QProcess ved;
+        // The spiral's MAT run: thousands of pictures, time enough to stop it halfway.
+        ved.start(QStringLiteral(VED_EJECUTABLE),
+                  {QStringLiteral("--exportar-pasos"), QString::fromStdString(carpeta), QStringLiteral("--etiquetar"),
+                   QStringLiteral("mats"), QStringLiteral("ejemplo:espiral")});
+        ASSERT_TRUE(ved.waitForStarted());
+        // Until the hidden folder beside it holds a few pictures.
+        bool empezada = false;
+        for (int i = 0; i < 2000 && !empezada && ved.state() == QProcess::Running; ++i) {
+            for (const QString& n : contenido().filter(QStringLiteral(".ved-pasos-")))
+                empezada = empezada || imagenesDePaso(ruta(n.toStdString())).size() > 3;
+            if (!empezada)
+                QThread::msleep(5);
+        }
+        ASSERT_TRUE(empezada);
+        ::kill(static_cast<pid_t>(ved.processId()), senal);
+        ASSERT_TRUE(ved.waitForFinished(30000));
+        EXPECT_EQ(ved.exitStatus(), QProcess::CrashExit);
+        EXPECT_EQ(contenido(), (QStringList{QStringLiteral("clase"), QStringLiteral("figura.ved")}));
+        EXPECT_EQ(leerTodo(carpeta + "/pasos.txt"), antes);
+        EXPECT_EQ(imagenesDePaso(carpeta), imagenes);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The handout's own PNG writer: what any reader decodes is the picture given,
+// with a palette or, past 256 colours, in full colour.
+TEST(ImagenDePaso, SeLeeComoLaImagenDada)
+{
+    struct Caso {
+        const char* nombre;
+        QImage imagen;
+    };
+    QImage pocos(37, 5, QImage::Format_RGB32);
+    pocos.fill(Qt::white);
+    pocos.setPixel(0, 0, qRgb(255, 0, 0));
+    pocos.setPixel(36, 4, qRgb(100, 255, 0));
+    QImage muchos(300, 3, QImage::Format_RGB32);
+    for (int x = 0; x < 300; ++x)
+        for (int y = 0; y < 3; ++y)
+            muchos.setPixel(x, y, qRgb(x % 256, x / 256 * 100 + y, 7));
+    QImage uno(1, 1, QImage::Format_RGB32);
+    uno.fill(qRgb(200, 200, 200));
+    for (const Caso& caso : {Caso{"pocos_colores", pocos}, Caso{"mas_de_256", muchos}, Caso{"un_pixel", uno}}) {
+        SCOPED_TRACE(caso.nombre);
+        const QImage leida = QImage::fromData(pasos::codificarPNG(caso.imagen), "PNG");
+        ASSERT_FALSE(leida.isNull());
+        EXPECT_TRUE(leida.convertToFormat(QImage::Format_RGB32) == caso.imagen);
     }
 }
 

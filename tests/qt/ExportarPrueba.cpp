@@ -14,6 +14,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -131,20 +132,18 @@ TEST_F(Exportar, ResultadoFinalDeCadaEtiquetado)
     }
 }
 
-// The export passes every wait with "Terminar" and writes the final hold.
-// That hold must be, pixel for pixel, the one of a run stepped through to the
-// end, whatever the run leaves undrawn under "Terminar" because no wait shows it.
-TEST(ExportarFinal, TerminarRetieneLaMismaImagenQuePasoAPaso)
+// The images every case of ExportarFinal runs on, made once.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& imagenesFinal()
 {
-    std::vector<std::pair<std::string, std::vector<std::string>>> imagenes;
-    for (const char* nombre : {"tablero", "rayas", "espiral", "peine", "lleno", "vacio"})
-        imagenes.push_back({nombre, dobles::imagenEstructurada(nombre)});
-    imagenes.push_back({"escalera", dobles::imagenEscalera()});
-    imagenes.push_back({"desplazadas", dobles::imagenTramosDesplazados()});
-    imagenes.push_back({"esquina inferior derecha", std::vector<std::string>(30, "")});
-    imagenes.back().second.push_back(std::string(30, '.') + "##");
-    imagenes.back().second.push_back(std::string(30, '.') + "##");
-    {
+    static const auto imagenes = [] {
+        std::vector<std::pair<std::string, std::vector<std::string>>> lista;
+        for (const char* nombre : {"tablero", "rayas", "espiral", "peine", "lleno", "vacio"})
+            lista.push_back({nombre, dobles::imagenEstructurada(nombre)});
+        lista.push_back({"escalera", dobles::imagenEscalera()});
+        lista.push_back({"desplazadas", dobles::imagenTramosDesplazados()});
+        lista.push_back({"esquina inferior derecha", std::vector<std::string>(30, "")});
+        lista.back().second.push_back(std::string(30, '.') + "##");
+        lista.back().second.push_back(std::string(30, '.') + "##");
         CVedDoc doc;
         dobles::prepararAleatoria(doc, 3, 0.6);
         std::vector<std::string> filas;
@@ -153,50 +152,76 @@ TEST(ExportarFinal, TerminarRetieneLaMismaImagenQuePasoAPaso)
             for (const signed char celda : fila)
                 filas.back() += celda ? '#' : '.';
         }
-        imagenes.push_back({"aleatoria", filas});
-    }
-
-    // The picture the window holds at the final hold, every wait passed with `orden`.
-    auto finalCon = [](const std::vector<std::string>& filas, int representacion, bool adyacencia4,
-                       marco::Tamano pantalla, int orden) {
-        CVedDoc doc;
-        dobles::prepararImagen(doc, filas);
-        lienzo::VentanaLienzo ventana(pantalla);
-        CVedView vista(doc, ventana);
-        ventana.asignarVista(&vista);
-        ventana.preparar(vista.extension());
-        vista.ejecutar(ids::etiquetar);
-        if (!adyacencia4)
-            vista.ejecutar(ids::adyacencia);
-        vista.ejecutar(representacion);
-        ventana.repintarEnImagen();
-        QImage retenida;
-        std::function<void()> pulsar = [&] {
-            if (vista.resultadoFinal && retenida.isNull())
-                retenida = ventana.imagen.copy();
-            vista.ejecutar(orden);
-            ventana.alPulsar(pulsar);
-        };
-        ventana.alPulsar(pulsar);
-        vista.ejecutar(orden);
-        return retenida;
-    };
-
-    for (const marco::Tamano pantalla : {marco::Tamano{1280, 1024}, marco::Tamano{800, 600}})
-        for (const int representacion : {ids::secuencias, ids::arbolesBinarios, ids::mats, ids::arbolesCuaternarios})
-            for (const bool adyacencia4 : {true, false})
-                for (const auto& [nombre, filas] : imagenes) {
-                    // The small layout only scales the same drawing: a few images say enough.
-                    if (pantalla.ancho < 1024 && nombre != "tablero" && nombre != "esquina inferior derecha")
-                        continue;
-                    SCOPED_TRACE(nombre + ", orden " + std::to_string(representacion) + (adyacencia4 ? ", 4" : ", 8")
-                                 + ", ancho " + std::to_string(pantalla.ancho));
-                    const QImage terminada = finalCon(filas, representacion, adyacencia4, pantalla, ids::terminar);
-                    const QImage pasoAPaso = finalCon(filas, representacion, adyacencia4, pantalla, ids::pasoSiguiente);
-                    ASSERT_FALSE(terminada.isNull());
-                    EXPECT_TRUE(terminada == pasoAPaso);
-                }
+        lista.push_back({"aleatoria", filas});
+        return lista;
+    }();
+    return imagenes;
 }
+
+// The picture the window holds at the final hold, every wait passed with `orden`.
+QImage finalCon(const std::vector<std::string>& filas, int representacion, bool adyacencia4, marco::Tamano pantalla,
+                int orden)
+{
+    CVedDoc doc;
+    dobles::prepararImagen(doc, filas);
+    lienzo::VentanaLienzo ventana(pantalla);
+    CVedView vista(doc, ventana);
+    ventana.asignarVista(&vista);
+    ventana.preparar(vista.extension());
+    vista.ejecutar(ids::etiquetar);
+    if (!adyacencia4)
+        vista.ejecutar(ids::adyacencia);
+    vista.ejecutar(representacion);
+    ventana.repintarEnImagen();
+    QImage retenida;
+    std::function<void()> pulsar = [&] {
+        if (vista.resultadoFinal && retenida.isNull())
+            retenida = ventana.imagen.copy();
+        vista.ejecutar(orden);
+        ventana.alPulsar(pulsar);
+    };
+    ventana.alPulsar(pulsar);
+    vista.ejecutar(orden);
+    return retenida;
+}
+
+// One case per representation and adjacency, so that they run side by side.
+class ExportarFinal : public ::testing::TestWithParam<std::tuple<int, bool>> {};
+
+// The export passes every wait with "Terminar" and writes the final hold.
+// That hold must be, pixel for pixel, the one of a run stepped through to the
+// end, whatever the run leaves undrawn under "Terminar" because no wait shows it.
+TEST_P(ExportarFinal, TerminarRetieneLaMismaImagenQuePasoAPaso)
+{
+    const auto [representacion, adyacencia4] = GetParam();
+    for (const marco::Tamano pantalla : {marco::Tamano{1280, 1024}, marco::Tamano{800, 600}})
+        for (const auto& [nombre, filas] : imagenesFinal()) {
+            // The small layout only scales the same drawing: a few images say enough.
+            if (pantalla.ancho < 1024 && nombre != "tablero" && nombre != "esquina inferior derecha")
+                continue;
+            SCOPED_TRACE(nombre + ", ancho " + std::to_string(pantalla.ancho));
+            const QImage terminada = finalCon(filas, representacion, adyacencia4, pantalla, ids::terminar);
+            const QImage pasoAPaso = finalCon(filas, representacion, adyacencia4, pantalla, ids::pasoSiguiente);
+            ASSERT_FALSE(terminada.isNull());
+            EXPECT_TRUE(terminada == pasoAPaso);
+        }
+}
+
+std::string nombreCaso(const ::testing::TestParamInfo<std::tuple<int, bool>>& caso)
+{
+    const int representacion = std::get<0>(caso.param);
+    const char* nombre = representacion == ids::secuencias        ? "secuencias"
+                         : representacion == ids::arbolesBinarios ? "arboles"
+                         : representacion == ids::mats            ? "mats"
+                                                                  : "cuaternario";
+    return std::string(nombre) + (std::get<1>(caso.param) ? "_4" : "_8");
+}
+
+INSTANTIATE_TEST_SUITE_P(Algoritmos, ExportarFinal,
+                         ::testing::Combine(::testing::Values(ids::secuencias, ids::arbolesBinarios, ids::mats,
+                                                              ids::arbolesCuaternarios),
+                                            ::testing::Bool()),
+                         nombreCaso);
 
 // Bounding box of every pixel that is not white.
 QRect tinta(const QImage& img)

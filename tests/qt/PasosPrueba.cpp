@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -102,7 +103,8 @@ TEST_F(Programa, ExportarEjecucionDesdeLaVentanaSinTocarLaEjecucion)
     // MAT blocks show a green outline drawn live, which no repaint would give.
     pulsar("accionMATs");
     imagenVentana(); // the user sees the choice before pressing
-    const int pulsaciones = static_cast<int>(consola::ensayarEjecucion(doc()).size());
+    // One page per wait, the final hold the last: not the press that ends the run.
+    const int pulsaciones = static_cast<int>(consola::ensayarEjecucion(doc()).size()) - 1;
     ASSERT_GT(pulsaciones, 3);
 
     const QString salida = carpeta.filePath(QStringLiteral("pasos"));
@@ -114,11 +116,15 @@ TEST_F(Programa, ExportarEjecucionDesdeLaVentanaSinTocarLaEjecucion)
         textos << marco().panelMensaje().textoMostrado();
     };
     std::vector<std::function<void()>> pausas;
-    for (int i = 0; i + 1 < pulsaciones; ++i)
+    for (int i = 0; i < pulsaciones; ++i)
         pausas.push_back([&, i] {
             capturar();
             if (i == 1) {
                 pulsar("accionExportarEjecucion");
+                // Said in passing, while the explanation of the step stays in its pane.
+                EXPECT_EQ(marco().statusBar()->currentMessage(),
+                          QStringLiteral("Ejecución exportada: %1 pasos en «pasos».").arg(pulsaciones));
+                EXPECT_EQ(marco().panelMensaje().textoMostrado(), textos.back());
                 pulsar("accionExportarEjecucion");
                 EXPECT_TRUE(imagenVentana().convertToFormat(QImage::Format_RGB32) == vistas.back());
                 EXPECT_EQ(marco().panelMensaje().textoMostrado(), textos.back());
@@ -148,12 +154,10 @@ TEST_F(Programa, ExportarEjecucionDesdeLaVentanaSinTocarLaEjecucion)
         const QImage png = QImage(escrita.filePath(QString::fromStdString(pasos::nombreImagen(n, pulsaciones))), "PNG")
                                .convertToFormat(QImage::Format_RGB32);
         EXPECT_TRUE(png == vistas[n - 1]) << diferencias(png, vistas[n - 1]);
-        if (n < pulsaciones) { // after the run the pane is back to "Preparado"
-            // How to leave the final hold is told on the status bar only.
-            QString enLaBarra = textos[n - 1];
-            enLaBarra.remove(QStringLiteral(" Pulse «Paso siguiente» para volver a la imagen sin etiquetas."));
-            EXPECT_EQ(lineas[n - 1], QStringLiteral("Paso %1: %2").arg(n).arg(enLaBarra));
-        }
+        // How to leave the final hold is told on the status bar only.
+        QString enLaBarra = textos[n - 1];
+        enLaBarra.remove(QStringLiteral(" Pulse «Paso siguiente» para volver a la imagen sin etiquetas."));
+        EXPECT_EQ(lineas[n - 1], QStringLiteral("Paso %1: %2").arg(n).arg(enLaBarra));
     }
 }
 

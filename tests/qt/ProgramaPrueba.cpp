@@ -889,8 +889,8 @@ TEST_F(Programa, ImprimeUnaPaginaATamanoDePantalla)
     dialogos.pdf = carpeta.filePath(QStringLiteral("hoja.pdf"));
     QTest::keyClick(&marco(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(dialogos.impresiones, 1);
-    // Screen resolution, not the printer's own (a PDF printer's would be 1200 dpi).
-    EXPECT_EQ(dialogos.resolucion, QGuiApplication::primaryScreen()->logicalDotsPerInch());
+    // The printer's own resolution: the picture is drawn, not copied as screen pixels.
+    EXPECT_GE(dialogos.resolucion, 300);
     // The picture is wider than high: the dialog proposes a landscape page.
     EXPECT_TRUE(dialogos.apaisada);
     const QByteArray pdf = leer(dialogos.pdf);

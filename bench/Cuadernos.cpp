@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A handout of a long run, as `ved --exportar-pasos` writes it: the spiral's
+// MAT run (thousands of steps) and the checkerboard's binary-tree run, as a
+// PDF and as a folder of PNG pictures. Besides the whole handout's time, the
+// time of each page from one to the next (median and worst) and the bytes
+// written per page.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "aplicacion/ExportarPasos.h"
+#include "dobles/Imagenes.h"
+#include "documento/FuentesImagen.h"
+#include "documento/VedDoc.h"
+
+namespace {
+
+struct Caso {
+    const char* imagen;
+    int modo;
+    bool adyacencia4;
+};
+const Caso casos[] = {{"espiral", 3, true}, {"tablero", 2, false}};
+
+qint64 bytesDe(const QString& ruta)
+{
+    const QFileInfo info(ruta);
+    if (!info.isDir())
+        return info.size();
+    qint64 total = 0;
+    for (QDirIterator it(ruta, QDir::Files); it.hasNext();)
+        total += QFileInfo(it.next()).size();
+    return total;
+}
+
+void BM_Cuaderno(benchmark::State& estado)
+{
+    const Caso& caso = casos[estado.range(0)];
+    const bool pdf = estado.range(1) == 1;
+    CVedDoc doc;
+    dobles::prepararImagen(doc, dobles::imagenEstructurada(caso.imagen));
+    const QTemporaryDir carpeta;
+    const std::string salida = QDir(carpeta.path()).filePath(pdf ? "pasos.pdf" : "pasos").toStdString();
+    const pasos::Ejecucion ejecucion{caso.modo, caso.adyacencia4, {1280, 1024}, caso.imagen};
+
+    std::vector<double> paginas;
+    int total = 0;
+    for (auto _ : estado) {
+        auto antes = std::chrono::steady_clock::now();
+        const pasos::Resultado r = pasos::exportar(doc, ejecucion, salida, [&](int hecha, int t) {
+            const auto ahora = std::chrono::steady_clock::now();
+            if (hecha > 1) // the first also pays for the dry run that counts the steps
+                paginas.push_back(std::chrono::duration<double, std::milli>(ahora - antes).count());
+            antes = ahora;
+            total = t;
+            return true;
+        });
+        if (!r.bien)
+            estado.SkipWithError(r.error.c_str());
+    }
+    std::sort(paginas.begin(), paginas.end());
+    estado.counters["paginas"] = total;
+    estado.counters["ms_pagina_mediana"] = paginas.empty() ? 0 : paginas[paginas.size() / 2];
+    estado.counters["ms_pagina_peor"] = paginas.empty() ? 0 : paginas.back();
+    estado.counters["kB_pagina"] = total ? double(bytesDe(QString::fromStdString(salida))) / 1024 / total : 0;
+    estado.SetItemsProcessed(static_cast<int64_t>(estado.iterations()) * total);
+    estado.SetLabel(std::string(caso.imagen) + (pdf ? "/pdf" : "/png"));
+}
+BENCHMARK(BM_Cuaderno)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
