@@ -32,23 +32,25 @@ const QString claveModoPregunta = QStringLiteral("Etiquetado/ModoPregunta");
 const QString pistaDibujar = QStringLiteral("Para dibujar, pulse «Editar imagen».");
 const QString pistaFinal = QStringLiteral("Pulse «Paso siguiente» para volver a la imagen sin etiquetas.");
 
-// The toolbar's image commands in the menu, with the key each one has.
+// The toolbar's image commands in the menu, with the key each one has and
+// the letter that reaches it from the open menu.
 struct OrdenBarra {
     int id;
+    const char* texto; // the command's prompt with its access key marked
     const char* tecla;
 };
 
 // clang-format off
 const OrdenBarra ordenesBarra[] = {
-    {ids::editar, "Ctrl+E"},
-    {ids::etiquetar, "Ctrl+L"},
-    {ids::secuencias, "Ctrl+1"},
-    {ids::arbolesBinarios, "Ctrl+2"},
-    {ids::mats, "Ctrl+3"},
-    {ids::arbolesCuaternarios, "Ctrl+4"},
-    {ids::adyacencia, "Ctrl+J"},
-    {ids::pasoSiguiente, "→"},
-    {ids::terminar, "Fin"},
+    {ids::editar, "&Editar imagen", "Ctrl+E"},
+    {ids::etiquetar, "Etiquetado de componentes &conexas", "Ctrl+L"},
+    {ids::secuencias, "Etiquetado de componentes conexas a partir de &secuencias", "Ctrl+1"},
+    {ids::arbolesBinarios, "Etiquetado de componentes conexas a partir de árboles &binarios", "Ctrl+2"},
+    {ids::mats, "Etiquetado de componentes conexas a partir de &MATs", "Ctrl+3"},
+    {ids::arbolesCuaternarios, "Etiquetado de componentes conexas a partir de árboles c&uaternarios", "Ctrl+4"},
+    {ids::adyacencia, "Cambiar tipo de ad&yacencia", "Ctrl+J"},
+    {ids::pasoSiguiente, "Paso si&guiente", "→"},
+    {ids::terminar, "&Terminar", "Fin"},
 };
 // clang-format on
 
@@ -211,7 +213,7 @@ void ControlEnsenanza::crearMenu(const Fabrica& fabrica)
         const QString consejo = a->statusTip() + QStringLiteral(" (") + tecla + QLatin1Char(')');
         a->setProperty("consejo", consejo);
         a->setToolTip(consejo);
-        a->setText(a->statusTip() + QLatin1Char('\t') + tecla);
+        a->setText(QString::fromUtf8(o.texto) + QLatin1Char('\t') + tecla);
     }
     if (QAction* ady = marco.accion(ids::adyacencia))
         ady->setCheckable(true); // pressed in while 8-adjacency is in force
@@ -221,7 +223,7 @@ void ControlEnsenanza::crearMenu(const Fabrica& fabrica)
         const auto separador = std::find_if(items.begin(), items.end(), [](QAction* a) { return a->isSeparator(); });
         QAction* antes = separador == items.end() ? nullptr : *separador;
         archivo->insertSeparator(antes);
-        archivo->insertAction(antes, fabrica(ids::imprimir, QStringLiteral("&Imprimir…\tCtrl+P"), "accionImprimir",
+        archivo->insertAction(antes, fabrica(ids::imprimir, QStringLiteral("&Imprimir...\tCtrl+P"), "accionImprimir",
                                              QStringLiteral("Imprime la imagen tal como la muestra la ventana"),
                                              QStringLiteral("Imprimir")));
     }
@@ -246,20 +248,20 @@ void ControlEnsenanza::crearMenu(const Fabrica& fabrica)
     deLaBarra(ids::adyacencia);
     menu->addSeparator();
     deLaBarra(ids::pasoSiguiente);
-    menu->addAction(fabrica(ids::pasoAnterior, QStringLiteral("Paso anterior\t←"), "accionPasoAnterior",
+    menu->addAction(fabrica(ids::pasoAnterior, QStringLiteral("Paso a&nterior\t←"), "accionPasoAnterior",
                             QStringLiteral("Vuelve a mostrar el paso anterior"), QStringLiteral("Paso anterior (←)")));
-    menu->addAction(fabrica(ids::reiniciar, QStringLiteral("Reiniciar\tInicio"), "accionReiniciar",
+    menu->addAction(fabrica(ids::reiniciar, QStringLiteral("&Reiniciar\tInicio"), "accionReiniciar",
                             QStringLiteral("Vuelve al primer paso del etiquetado"),
                             QStringLiteral("Reiniciar (Inicio)")));
-    menu->addAction(fabrica(ids::irAlPaso, QStringLiteral("Ir al paso…\tI"), "accionIrAlPaso",
+    menu->addAction(fabrica(ids::irAlPaso, QStringLiteral("&Ir al paso...\tI"), "accionIrAlPaso",
                             QStringLiteral("Muestra el paso del etiquetado que elija"),
                             QStringLiteral("Ir al paso (I)")));
     deLaBarra(ids::terminar);
     menu->addSeparator();
-    menu->addAction(fabrica(ids::reproducir, QStringLiteral("Reproducir\tP"), "accionReproducir",
+    menu->addAction(fabrica(ids::reproducir, QStringLiteral("Re&producir\tP"), "accionReproducir",
                             QStringLiteral("Avanza solo, paso a paso, a la velocidad elegida"),
                             QStringLiteral("Reproducir (P)")));
-    QMenu* velocidades = menu->addMenu(QStringLiteral("Velocidad"));
+    QMenu* velocidades = menu->addMenu(QStringLiteral("&Velocidad"));
     velocidades->setObjectName(QStringLiteral("menuVelocidad"));
     grupoVelocidad = new QActionGroup(this);
     grupoVelocidad->setExclusive(true);
@@ -269,19 +271,19 @@ void ControlEnsenanza::crearMenu(const Fabrica& fabrica)
         grupoVelocidad->addAction(a);
         velocidades->addAction(a);
     };
-    velocidadItem(ids::velocidadLenta, QStringLiteral("Lenta\tL"), "accionVelocidadLenta",
+    velocidadItem(ids::velocidadLenta, QStringLiteral("&Lenta\tL"), "accionVelocidadLenta",
                   QStringLiteral("Reproduce un paso por segundo"));
-    velocidadItem(ids::velocidadNormal, QStringLiteral("Normal\tN"), "accionVelocidadNormal",
+    velocidadItem(ids::velocidadNormal, QStringLiteral("&Normal\tN"), "accionVelocidadNormal",
                   QStringLiteral("Reproduce tres pasos por segundo"));
-    velocidadItem(ids::velocidadRapida, QStringLiteral("Rápida\tR"), "accionVelocidadRapida",
+    velocidadItem(ids::velocidadRapida, QStringLiteral("&Rápida\tR"), "accionVelocidadRapida",
                   QStringLiteral("Reproduce diez pasos por segundo"));
     menu->addSeparator();
     menu->addAction(
-        fabrica(ids::interrumpir, QStringLiteral("Interrumpir etiquetado\tEsc"), "accionInterrumpir",
+        fabrica(ids::interrumpir, QStringLiteral("Interrumpir eti&quetado\tEsc"), "accionInterrumpir",
                 QStringLiteral("Deja el etiquetado sin esperar a su fin y vuelve a la elección del algoritmo"),
                 QStringLiteral("Interrumpir etiquetado (Esc)")));
     menu->addSeparator();
-    QAction* pregunta = fabrica(ids::modoPregunta, QStringLiteral("Modo pregunta\tM"), "accionModoPregunta",
+    QAction* pregunta = fabrica(ids::modoPregunta, QStringLiteral("Mo&do pregunta\tM"), "accionModoPregunta",
                                 QStringLiteral("Antes de cada etiqueta o equivalencia, pregunta cuál será"),
                                 QStringLiteral("Modo pregunta (M)"));
     pregunta->setCheckable(true);
@@ -628,7 +630,7 @@ void ControlEnsenanza::actualizar()
     if (QAction* p = marco.accion(ids::modoPregunta))
         p->setChecked(conPreguntas);
     if (QAction* r = marco.accion(ids::reproducir)) {
-        r->setText(enReproduccion ? QStringLiteral("Pausa\tP") : QStringLiteral("Reproducir\tP"));
+        r->setText(enReproduccion ? QStringLiteral("&Pausa\tP") : QStringLiteral("Re&producir\tP"));
         r->setStatusTip(enReproduccion ? QStringLiteral("Detiene el avance automático")
                                        : QStringLiteral("Avanza solo, paso a paso, a la velocidad elegida"));
     }

@@ -250,7 +250,7 @@ void CMainFrame::crearMenu()
                                    QStringLiteral("Guarda el documento activo con un nuevo nombre"),
                                    QStringLiteral("Guardar como")));
     imagen->agregarExportar(archivo, fabrica);
-    archivo->addAction(nuevaAccion(ids::exportarEjecucion, QStringLiteral("Exportar ejecución…"),
+    archivo->addAction(nuevaAccion(ids::exportarEjecucion, QStringLiteral("Exportar ejecución..."),
                                    "accionExportarEjecucion",
                                    QStringLiteral("Guarda cada paso de la ejecución elegida, con su explicación, en "
                                                   "un PDF o en una carpeta de imágenes")));
@@ -460,7 +460,9 @@ void CMainFrame::actualizarTitulo()
         return; // no document yet
     // While a representation is chosen the title says which, and with what adjacency.
     const QString eleccion = controlEnsenanza ? controlEnsenanza->sufijoTitulo() : QString();
-    setWindowTitle(nombre + QStringLiteral(" - Ved") + eleccion);
+    // "[*]" is where the window system puts its mark of unsaved changes.
+    setWindowTitle(nombre + QStringLiteral("[*] - Ved") + eleccion);
+    setWindowModified(vista && vista->GetDocument().estaModificado());
 }
 
 void CMainFrame::ponerRecientes(const QStringList& rutas)

@@ -99,7 +99,7 @@ TEST_F(Ensenanza, CadaTeclaEnCadaAlgoritmo)
         EXPECT_EQ(doc().modo, modoEtiquetado);
         comprobarHabilitadas(etiquetadoElegido, "interrumpido");
         EXPECT_EQ(colorCelda(0, 0), QColor(0, 0, 0));
-        EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título - Ved"));
+        EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título[*] - Ved"));
     }
     ctrl(Qt::Key_E);
     EXPECT_EQ(doc().modo, modoEdicion);
@@ -268,8 +268,8 @@ TEST_F(Ensenanza, PreguntaAcertadaFalladaYSaltada)
               },
               [&] {
                   enPaso(4, 4);
-                  EXPECT_TRUE(mensaje().endsWith(
-                      QStringLiteral("1 de 2 aciertos. Pulse «Paso siguiente» para volver a la imagen sin etiquetas.")))
+                  EXPECT_TRUE(mensaje().endsWith(QStringLiteral(
+                      "Aciertos: 1 de 2. Pulse «Paso siguiente» para volver a la imagen sin etiquetas.")))
                       << mensaje().toStdString();
                   tecla(Qt::Key_Right);
               },
@@ -381,7 +381,7 @@ TEST_F(Ensenanza, DondeEstaElUsuario)
     EXPECT_EQ(doc().imagen[4][4], 0);
 
     ctrl(Qt::Key_3);
-    EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título - Ved — MATs, 8-adyacencia"));
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título[*] - Ved — MATs, 8-adyacencia"));
     EXPECT_EQ(panel(), QStringLiteral("MATs · 8-adyacencia"));
 
     // The menu of the run: the toolbar's own commands, then the new ones.
@@ -396,10 +396,27 @@ TEST_F(Ensenanza, DondeEstaElUsuario)
         "accionArbolesCuaternarios - accionAdyacencia - accionPasoSiguiente accionPasoAnterior accionReiniciar "
         "accionIrAlPaso accionTerminar - accionReproducir menuVelocidad - accionInterrumpir - accionModoPregunta");
     EXPECT_EQ(accion("accionMATs")->text(),
-              QStringLiteral("Etiquetado de componentes conexas a partir de MATs\tCtrl+3"));
+              QStringLiteral("Etiquetado de componentes conexas a partir de &MATs\tCtrl+3"));
     for (QAction* a : menu->actions())
         EXPECT_TRUE(a->isSeparator() || a->menu() || a->text().contains(QLatin1Char('\t')))
             << a->objectName().toStdString() << " shows its key";
+    // Every item of the run's menus and of the examples is reached by a letter of its own.
+    for (const char* nombre : {"menuEtiquetado", "menuVelocidad", "menuEjemplos"}) {
+        SCOPED_TRACE(nombre);
+        const auto* m = marco().findChild<QMenu*>(QString::fromLatin1(nombre));
+        ASSERT_NE(m, nullptr);
+        QString letras;
+        for (QAction* a : m->actions()) {
+            if (a->isSeparator())
+                continue;
+            const QString texto = a->text().remove(QStringLiteral("&&"));
+            const qsizetype i = texto.indexOf(QLatin1Char('&'));
+            ASSERT_TRUE(i >= 0 && i + 1 < texto.size()) << texto.toStdString();
+            const QChar letra = texto[i + 1].toLower();
+            EXPECT_FALSE(letras.contains(letra)) << texto.toStdString();
+            letras += letra;
+        }
+    }
 }
 
 } // namespace
