@@ -528,13 +528,6 @@ void ControlEnsenanza::mostrarEvento(const EventoPaso& evento)
         }
         pista = QLatin1Char(' ') + pistaFinal;
     }
-    // What must stay in sight at the final hold: the pane beside it gives way first.
-    textoEsencial =
-        pista.isEmpty()
-            ? QString()
-            : antes + QString::fromStdString(descripcion::describir(evento, [](const std::string&) { return false; }))
-                  + recuento + pista;
-    textosPanel.clear();
     // A long list of final labels gives way to "…" before the count of
     // components does, and the hint gives way before the list: the count and
     // the tally are what the student looks for.
@@ -562,7 +555,6 @@ void ControlEnsenanza::mostrarEvento(const EventoPaso& evento)
 void ControlEnsenanza::ejecucionTerminada()
 {
     parar();
-    textoEsencial.clear();
     pendiente.reset();
     ultimoEvento.reset();
     ensayo.clear();
@@ -610,7 +602,7 @@ void ControlEnsenanza::actualizar()
         const QString eleccion = algoritmo + QStringLiteral(" · ") + nombreAdyacencia(doc);
         if (paso > 0) {
             const QString donde = QStringLiteral("Paso %1 de %2").arg(paso).arg(totalPasos());
-            textos = {eleccion + QStringLiteral(" · ") + donde, donde};
+            textos = {eleccion + QStringLiteral(" · ") + donde, eleccion + QLatin1Char('\n') + donde};
         } else {
             textos = {eleccion};
         }
@@ -640,31 +632,27 @@ void ControlEnsenanza::ajustarPanel()
 {
     QStatusBar* estado = marco.statusBar();
     const QFontMetrics medidas = panel->fontMetrics();
-    // The message pane keeps room for the count of a final summary at least,
-    // and at the final hold for that count and how to go on.
-    const QString resumen = textoEsencial.isEmpty() ? QStringLiteral(
-                                "Resolución de equivalencias: 999 componentes; etiquetas finales 1, 2, …")
-                                                    : textoEsencial;
-    int libre = estado->width() - 24 - mensaje.fontMetrics().horizontalAdvance(resumen);
+    int libre = estado->width() - 24;
     for (const char* nombre : {"panelMayusculas", "panelNumerico", "panelDesplazamiento"})
         if (const auto* l = estado->findChild<QLabel*>(QString::fromLatin1(nombre)))
             libre -= l->width() + 8;
+    // The explanation wraps beside the pane: it keeps room for a few words a line.
+    const int sitioMensaje = std::min(360, libre / 2);
     const int paso = vista && vista->enEjecucion() ? pasoActual() : 0;
-    for (const QString& t : textosPanel) {
+    for (std::size_t i = 0; i < textosPanel.size(); ++i) {
         // As wide as the run's last step needs, so the bar does not move at every step.
-        QString largo = t;
+        QString largo = textosPanel[i];
         if (paso > 0)
             largo.replace(QStringLiteral("Paso %1 ").arg(paso), QStringLiteral("Paso %1 ").arg(totalPasos()));
-        const int ancho = medidas.horizontalAdvance(largo) + 12;
-        if (ancho <= libre) {
-            panel->setText(t);
-            panel->setFixedWidth(ancho);
-            panel->setVisible(true);
+        int ancho = 0;
+        for (const QString& linea : largo.split(QLatin1Char('\n')))
+            ancho = std::max(ancho, medidas.horizontalAdvance(linea) + 12);
+        if (libre - ancho >= sitioMensaje || i + 1 == textosPanel.size()) {
+            panel->setText(textosPanel[i]);
+            panel->setFixedWidth(std::min(ancho, std::max(libre - 40, 40)));
             return;
         }
     }
-    panel->setText(textosPanel.empty() ? QString() : textosPanel.back());
-    panel->setVisible(false);
 }
 
 QString ControlEnsenanza::sufijoTitulo() const

@@ -90,7 +90,7 @@ private:
 
     void crearMenu(const Fabrica& fabrica);
     void crearPanel();
-    void ajustarPanel(); // the fullest of `textosPanel` that leaves the message pane its room
+    void ajustarPanel(); // the fullest of `textosPanel` that leaves the explanation its room
     void crearAtajos();
     bool tratarTecla(const QKeyEvent* e);
     bool tratarTeclaPregunta(const QKeyEvent* e);
@@ -118,7 +118,6 @@ private:
     CVedView* vista = nullptr;
     QLabel* panel = nullptr;
     std::vector<QString> textosPanel;
-    QString textoEsencial; // at the final hold: the shortest summary, the tally and the hint
     QTimer* reloj = nullptr;
     QActionGroup* grupoVelocidad = nullptr;
 

@@ -120,10 +120,13 @@ QString textoReciente(int numero, const QString& ruta)
 
 PanelMensaje::PanelMensaje(QWidget* padre) : QLabel(padre)
 {
-    // The pane never widens the window: long step descriptions are cut instead.
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The pane never widens the window: long step descriptions wrap instead.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setMinimumWidth(1);
     setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setFixedHeight(fontMetrics().lineSpacing() * minimoLineas + 2 * frameWidth() + 2);
 }
 
 void PanelMensaje::ponerTexto(const QString& texto, Ajuste ajuste)
@@ -148,14 +151,37 @@ void PanelMensaje::resizeEvent(QResizeEvent* e)
     recortar();
 }
 
+bool PanelMensaje::cabe(const QString& texto, int ancho) const
+{
+    const QRect r = fontMetrics().boundingRect(QRect(0, 0, ancho, 1 << 20), Qt::TextWordWrap, texto);
+    return r.height() <= fontMetrics().lineSpacing() * maximoLineas && r.width() <= ancho;
+}
+
 void PanelMensaje::recortar()
 {
     const int ancho = std::max(contentsRect().width(), 1);
-    const QString texto = indicacion.isEmpty() && ajusteCompleto ? ajusteCompleto(fontMetrics(), ancho)
-                                                                 : textoMostrado();
-    const QString visible = fontMetrics().elidedText(texto, Qt::ElideRight, ancho);
+    const QFontMetrics medidas = fontMetrics();
+    QString visible = textoMostrado();
+    if (!cabe(visible, ancho)) {
+        // Lines wrap at word ends, so less than the whole room of the lines is filled.
+        if (indicacion.isEmpty() && ajusteCompleto) {
+            for (int room = ancho * maximoLineas * 9 / 10; room > ancho && !cabe(visible, ancho); room -= ancho / 2)
+                visible = ajusteCompleto(medidas, room);
+        }
+        // A plain text loses words from its end.
+        while (!visible.isEmpty() && !cabe(visible, ancho)) {
+            const qsizetype espacio = visible.lastIndexOf(QLatin1Char(' '), visible.size() - 3);
+            visible = (espacio > 0 ? visible.left(espacio) : visible.chopped(1)) + QStringLiteral("…");
+        }
+    }
     if (visible != text())
         setText(visible);
+    const QRect r = medidas.boundingRect(QRect(0, 0, ancho, 1 << 20), Qt::TextWordWrap, visible);
+    const int lineas = std::clamp((r.height() + medidas.lineSpacing() - 1) / medidas.lineSpacing(), minimoLineas,
+                                  maximoLineas);
+    const int alto = medidas.lineSpacing() * lineas + 2 * frameWidth() + 2;
+    if (alto != height())
+        setFixedHeight(alto);
 }
 
 CMainFrame::CMainFrame(CVedApp& app, marco::Dialogos& dialogos)

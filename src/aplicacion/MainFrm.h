@@ -31,13 +31,19 @@ class Dialogos;
 class VentanaQt;
 } // namespace marco
 
-// The status bar's message pane: one line, cut short with "…" when it does not fit.
+// The status bar's message pane: the whole text, wrapped over as many lines as
+// it needs (two kept at least, so the bar does not jump at every step); only a
+// text longer than `maximoLineas` lines is cut short with "…".
 // A command's prompt stands in for the pane's own text while the pointer is on
 // it, until the pane's own text changes (a new step is shown).
 class PanelMensaje : public QLabel {
     Q_OBJECT
 public:
-    // The text that fits a width in pixels, when the text knows better than a cut at its end.
+    static constexpr int minimoLineas = 2;
+    static constexpr int maximoLineas = 6;
+
+    // The text that fits a room of `ancho` pixels on one line, when the text
+    // knows better than a cut at its end.
     using Ajuste = std::function<QString(const QFontMetrics&, int ancho)>;
 
     explicit PanelMensaje(QWidget* padre = nullptr);
@@ -52,6 +58,7 @@ protected:
 
 private:
     void recortar();
+    bool cabe(const QString& texto, int ancho) const; // within `maximoLineas` wrapped lines
     QString completo;
     Ajuste ajusteCompleto;
     QString indicacion;
