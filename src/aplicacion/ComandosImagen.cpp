@@ -102,7 +102,8 @@ ComandosImagen::~ComandosImagen() = default;
 
 void ComandosImagen::agregarEjemplos(QMenu* archivo, const Fabrica& fabrica)
 {
-    QMenu* menu = archivo->addMenu(QStringLiteral("&Ejemplos"));
+    menuEjemplos = archivo->addMenu(QStringLiteral("&Ejemplos"));
+    QMenu* menu = menuEjemplos;
     menu->setObjectName(QStringLiteral("menuEjemplos"));
     const auto& lista = imagenes::ejemplos();
     QString usadas;
@@ -114,7 +115,6 @@ void ComandosImagen::agregarEjemplos(QMenu* archivo, const Fabrica& fabrica)
         menu->addAction(fabrica(ids::ejemplo1 + i, conTeclaDeAcceso(desdeUtf8(e.titulo), usadas), objeto.constData(),
                                 desdeUtf8(e.nota), {}));
     }
-    menu->setEnabled(numeroEjemplos() > 0);
 }
 
 void ComandosImagen::agregarExportar(QMenu* archivo, const Fabrica& fabrica)
@@ -324,4 +324,10 @@ void ComandosImagen::trasRaton()
     pasos.anotar(vista->GetDocument().imagen);
 }
 
-void ComandosImagen::actualizar() { panel->seguir(vista); }
+void ComandosImagen::actualizar()
+{
+    panel->seguir(vista);
+    // While no example can be opened the submenu says so itself, not only its grey items.
+    if (menuEjemplos)
+        menuEjemplos->setEnabled(numeroEjemplos() > 0 && vista && vista->habilitado(ids::abrir));
+}

@@ -1,22 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aplicacion/ControlEnsenanza.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QComboBox>
+#include <QDockWidget>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 #include "aplicacion/MainFrm.h"
 #include "leccion/EnsayoEjecucion.h"
@@ -30,6 +38,7 @@ namespace {
 const QString claveVelocidad = QStringLiteral("Etiquetado/Velocidad");
 const QString claveModoPregunta = QStringLiteral("Etiquetado/ModoPregunta");
 const QString pistaDibujar = QStringLiteral("Para dibujar, pulse «Editar imagen».");
+const QString pistaInterrumpir = QStringLiteral("Pulse Esc para interrumpir el etiquetado y volver a editar.");
 const QString pistaFinal = QStringLiteral("Pulse «Paso siguiente» para volver a la imagen sin etiquetas.");
 
 // The toolbar's image commands in the menu, with the key each one has and
@@ -188,8 +197,9 @@ void ControlEnsenanza::montar(const Fabrica& fabrica)
     lienzo->setFocusPolicy(Qt::StrongFocus);
     marco.ventana().setFocusProxy(lienzo);
     lienzo->installEventFilter(this);
-    // Keys that reach the window while the focus is elsewhere drive the run too.
-    marco.installEventFilter(this);
+    // The run's keys work wherever the focus is in the window, the docks
+    // included: they are taken before the widget with the focus sees them.
+    qApp->installEventFilter(this);
     lienzo->setFocus();
     actualizar();
 }
@@ -400,7 +410,9 @@ bool ControlEnsenanza::tomar(int id)
 {
     if (!vista)
         return false;
-    if (esOrdenDeEjecucion(id) && enReproduccion && !pulsacionPropia)
+    // Only this press is the program's own: a run it starts goes on inside it.
+    const bool propia = std::exchange(pulsacionPropia, false);
+    if (esOrdenDeEjecucion(id) && enReproduccion && !propia)
         parar(); // the user takes over
     if (id == ids::interrumpir && vista->enEjecucion())
         interrumpida = true;
@@ -479,6 +491,7 @@ void ControlEnsenanza::responder()
     veredicto = QString::fromStdString(preguntas::veredicto(pendiente->pregunta, respuesta));
     pasoVeredicto = pendiente->paso;
     pendiente.reset();
+    pulsacionPropia = enReproduccion; // the answer is no taking over: playing goes on
     marco.ejecutarComando(ids::pasoSiguiente);
 }
 
@@ -486,6 +499,7 @@ void ControlEnsenanza::saltarPregunta()
 {
     saltadas.insert(pendiente->paso);
     pendiente.reset();
+    pulsacionPropia = enReproduccion;
     marco.ejecutarComando(ids::pasoSiguiente);
 }
 
@@ -657,9 +671,12 @@ void ControlEnsenanza::ajustarPanel()
 
 QString ControlEnsenanza::sufijoTitulo() const
 {
-    if (!vista || vista->GetDocument().modo <= 0)
+    if (!vista || vista->GetDocument().modo == modoEdicion)
         return {};
     const CVedDoc& doc = vista->GetDocument();
+    // The same choice the run's pane shows: the adjacency alone until an algorithm is chosen.
+    if (doc.modo == modoEtiquetado)
+        return QStringLiteral(" — ") + nombreAdyacencia(doc);
     return QStringLiteral(" — ") + nombreAlgoritmo(doc.modo) + QStringLiteral(", ") + nombreAdyacencia(doc);
 }
 
@@ -729,7 +746,6 @@ void ControlEnsenanza::pulsarDespues()
             }
             pulsacionPropia = true;
             marco.ejecutarComando(ids::pasoSiguiente);
-            pulsacionPropia = false;
         },
         Qt::QueuedConnection);
 }
@@ -746,13 +762,24 @@ void ControlEnsenanza::ponerVelocidad(Velocidad v)
 
 bool ControlEnsenanza::eventFilter(QObject* objeto, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && tratarTecla(static_cast<QKeyEvent*>(e)))
+    if (e->type() == QEvent::KeyPress && teclaDeLaVentana(objeto) && tratarTecla(static_cast<QKeyEvent*>(e)))
         return true;
     if (e->type() == QEvent::MouseButtonPress && objeto == marco.ventana().lienzo())
         tratarPulsacion(static_cast<QMouseEvent*>(e)->position().toPoint());
     if (e->type() == QEvent::Resize && objeto == marco.statusBar() && panel)
         ajustarPanel();
     return QObject::eventFilter(objeto, e);
+}
+
+bool ControlEnsenanza::teclaDeLaVentana(const QObject* objeto) const
+{
+    const auto* w = qobject_cast<const QWidget*>(objeto);
+    if (!w || (w->window() != &marco && !qobject_cast<const QDockWidget*>(w->window())))
+        return false; // dialogs and other windows keep their keys
+    // Text fields keep the digits and the arrows they edit with.
+    return !qobject_cast<const QLineEdit*>(w) && !qobject_cast<const QAbstractSpinBox*>(w)
+           && !qobject_cast<const QTextEdit*>(w) && !qobject_cast<const QPlainTextEdit*>(w)
+           && !(qobject_cast<const QComboBox*>(w) && static_cast<const QComboBox*>(w)->isEditable());
 }
 
 bool ControlEnsenanza::tratarTecla(const QKeyEvent* e)
@@ -807,7 +834,7 @@ void ControlEnsenanza::tratarPulsacion(const QPoint& punto)
     if (punto.x() < primera.izquierda - 1 || punto.x() > ultima.derecha || punto.y() < primera.arriba - 1
         || punto.y() > ultima.abajo)
         return;
-    avisar(pistaDibujar);
+    avisar(marco.comandoHabilitado(ids::editar) ? pistaDibujar : pistaInterrumpir);
 }
 
 void ControlEnsenanza::avisar(const QString& texto)

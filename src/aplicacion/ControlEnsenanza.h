@@ -62,7 +62,8 @@ public:
     void ejecucionTerminada();
     // After every command, turn of the step wait and mouse event.
     void actualizar();
-    // " — secuencias, 8-adyacencia" while a representation is chosen; empty otherwise.
+    // " — secuencias, 8-adyacencia" while a representation is chosen, " — 8-adyacencia"
+    // while only labeling is; empty while editing.
     QString sufijoTitulo() const;
     // A printed page during a run: the picture as the window shows it.
     void dibujarVentanaEnPagina(QPainter& pintor);
@@ -92,6 +93,7 @@ private:
     void crearPanel();
     void ajustarPanel(); // the fullest of `textosPanel` that leaves the explanation its room
     void crearAtajos();
+    bool teclaDeLaVentana(const QObject* objeto) const; // a key for the run, not for a dialog or a text field
     bool tratarTecla(const QKeyEvent* e);
     bool tratarTeclaPregunta(const QKeyEvent* e);
     void tratarPulsacion(const QPoint& punto);

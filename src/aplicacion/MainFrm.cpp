@@ -472,6 +472,10 @@ void CMainFrame::actualizarAcciones()
     if (controlEnsenanza)
         controlEnsenanza->actualizar();
     actualizarTitulo();
+    // An example's note, a word on an interrupted run: gone with the image or the mode they spoke of.
+    if (momentoTexto && vista && !vista->enEjecucion()
+        && !(*momentoTexto == Momento{vista->GetDocument().imagen, vista->GetDocument().modo}))
+        mostrarPaso({});
 }
 
 void CMainFrame::ponerTitulo(const QString& nombreDocumento)
@@ -507,7 +511,13 @@ void CMainFrame::ponerRecientes(const QStringList& rutas)
     actualizarAcciones();
 }
 
-void CMainFrame::mostrarPaso(const QString& texto) { mensaje->ponerTexto(texto.isEmpty() ? textoPreparado : texto); }
+void CMainFrame::mostrarPaso(const QString& texto)
+{
+    mensaje->ponerTexto(texto.isEmpty() ? textoPreparado : texto);
+    momentoTexto.reset();
+    if (!texto.isEmpty() && vista)
+        momentoTexto = Momento{vista->GetDocument().imagen, vista->GetDocument().modo};
+}
 
 void CMainFrame::pasoMostrado(const EventoPaso& evento)
 {

@@ -11,9 +11,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "documento/VedDoc.h"
 #include "vista/ObservadorPasos.h"
 
 class CVedApp;
@@ -146,6 +148,13 @@ private:
     int recientesMostrados = 0;
     QString nombre; // of the document, for the print job
     bool cerrarAlTerminar = false;
+    // The image and the mode a status text was written for: it goes when either changes.
+    struct Momento {
+        decltype(CVedDoc::imagen) imagen;
+        int modo;
+        bool operator==(const Momento&) const = default;
+    };
+    std::optional<Momento> momentoTexto;
     ComandosImagen* imagen;
     ControlEnsenanza* controlEnsenanza = nullptr;
 };
