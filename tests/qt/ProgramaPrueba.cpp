@@ -457,6 +457,12 @@ TEST_F(Programa, DuranteLaEjecucionNoSeAbreNada)
                // changes nothing, is a key of the run of its own.
                QTest::keyClick(&marco(), Qt::Key_O, Qt::ControlModifier);
                QTest::keyClick(&marco(), Qt::Key_N, Qt::ControlModifier);
+               // Not even a command that is enabled: open, as it is outside the wait.
+               vista().habAbrir = 1;
+               ASSERT_TRUE(marco().comandoHabilitado(ids::abrir));
+               QTest::keyClick(&marco(), Qt::Key_A, Qt::ControlModifier);
+               QTest::keyClick(&marco(), Qt::Key_O, Qt::ControlModifier);
+               vista().habAbrir = 0;
                QTest::keyClick(&marco(), Qt::Key_P, Qt::ControlModifier);
                pulsar("accionTerminar");
            },
