@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "leccion/Leccion.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "leccion/EnsayoEjecucion.h"
+
+namespace leccion {
+
+int intervalo(Velocidad v)
+{
+    switch (v) {
+    case Velocidad::lenta: return 1000;
+    case Velocidad::rapida: return 100;
+    case Velocidad::normal: break;
+    }
+    return 333;
+}
+
+void Leccion::preparar(const CVedDoc& doc) { preparar(ensayarEjecucion(doc)); }
+
+void Leccion::preparar(std::vector<EventoPaso> conocidos)
+{
+    olvidar();
+    pasos = std::move(conocidos);
+}
+
+void Leccion::olvidar()
+{
+    pasos.clear();
+    pregunta.reset();
+    pasoPregunta = 0;
+    respuestas.clear();
+    saltadas.clear();
+    veredicto.clear();
+    pasoVeredicto = 0;
+}
+
+int Leccion::total() const
+{
+    // The last step the dry run knows is the end of the run, which no wait shows.
+    return pasos.empty() ? 0 : static_cast<int>(pasos.size()) - 1;
+}
+
+const EventoPaso* Leccion::paso(int numero) const
+{
+    return numero >= 1 && numero <= total() ? &pasos[static_cast<std::size_t>(numero - 1)] : nullptr;
+}
+
+int Leccion::limitar(int numero) const { return total() == 0 ? 0 : std::clamp(numero, 1, total()); }
+
+bool Leccion::preguntar(int numero)
+{
+    const EventoPaso* e = paso(numero);
+    if (!e || respondida(numero) || saltada(numero))
+        return false;
+    pregunta = preguntas::preguntaDe(*e);
+    pasoPregunta = pregunta ? numero : 0;
+    return pregunta.has_value();
+}
+
+std::string Leccion::responder(int respuesta)
+{
+    if (!pregunta)
+        return {};
+    const bool bien = std::find(pregunta->aceptadas.begin(), pregunta->aceptadas.end(), respuesta)
+                      != pregunta->aceptadas.end();
+    respuestas[pasoPregunta] = bien;
+    veredicto = preguntas::veredicto(*pregunta, respuesta);
+    pasoVeredicto = pasoPregunta;
+    retirar();
+    return veredicto;
+}
+
+void Leccion::saltar()
+{
+    if (pregunta)
+        saltadas.insert(pasoPregunta);
+    retirar();
+}
+
+void Leccion::retirar()
+{
+    pregunta.reset();
+    pasoPregunta = 0;
+}
+
+int Leccion::aciertos() const
+{
+    return static_cast<int>(
+        std::count_if(respuestas.begin(), respuestas.end(), [](const auto& r) { return r.second; }));
+}
+
+std::string Leccion::recuento() const
+{
+    return respuestas.empty() ? std::string() : preguntas::recuento(aciertos(), respondidas());
+}
+
+std::string Leccion::tomarVeredicto(int numero)
+{
+    if (veredicto.empty() || numero != pasoVeredicto)
+        return {};
+    return std::exchange(veredicto, std::string());
+}
+
+} // namespace leccion

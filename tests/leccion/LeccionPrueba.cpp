@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lesson without a window: the count of steps and where "Ir al paso"
+// lands, and the questions as a student meets them: answered right or wrong,
+// skipped, withdrawn by going back, and the tally they leave.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dobles/Banco.h"
+#include "leccion/Leccion.h"
+
+namespace {
+
+// Three runs, one label each: steps 1, 2 and 3 ask for labels 1, 2 and 3; step 4 is the final hold.
+const std::vector<std::string> tresTramos = {".#", "", "...#", "", ".....#"};
+
+leccion::Leccion preparada()
+{
+    dobles::Banco b;
+    b.elegir(tresTramos, ids::secuencias);
+    leccion::Leccion l;
+    l.preparar(b.doc);
+    return l;
+}
+
+TEST(Leccion, CuentaLosPasosYLimitaElDestino)
+{
+    const leccion::Leccion l = preparada();
+    EXPECT_EQ(l.total(), 4);
+    ASSERT_NE(l.paso(4), nullptr);
+    EXPECT_EQ(l.paso(5), nullptr) << "the end of the run is no step on screen";
+    EXPECT_EQ(l.limitar(0), 1);
+    EXPECT_EQ(l.limitar(3), 3);
+    EXPECT_EQ(l.limitar(99), 4);
+    EXPECT_EQ(leccion::Leccion().total(), 0);
+    EXPECT_EQ(leccion::Leccion().limitar(3), 0);
+}
+
+TEST(Leccion, PreguntasRespuestasYRecuento)
+{
+    // One move of the student: ask before a step, then answer (a number), skip ('s') or go back ('a').
+    struct Jugada {
+        int paso;
+        char que; // 'r' answer `respuesta`, 's' skip, 'a' withdraw
+        int respuesta = 0;
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<Jugada> jugadas;
+        int aciertos;
+        int respondidas;
+        std::string recuento;
+        std::vector<int> sinPregunta; // steps not asked again
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {"todas bien", {{1, 'r', 1}, {2, 'r', 2}, {3, 'r', 3}}, 3, 3, "Aciertos: 3 de 3.", {1, 2, 3}},
+        {"una mal", {{1, 'r', 1}, {2, 'r', 9}, {3, 'r', 3}}, 2, 3, "Aciertos: 2 de 3.", {1, 2, 3}},
+        {"una saltada", {{1, 'r', 1}, {2, 's'}, {3, 'r', 7}}, 1, 2, "Aciertos: 1 de 2.", {1, 2, 3}},
+        {"atrás la retira", {{1, 'r', 1}, {2, 'a'}, {2, 'r', 2}}, 2, 2, "Aciertos: 2 de 2.", {1, 2}},
+        {"ninguna", {{1, 's'}}, 0, 0, "", {1}},
+    };
+    // clang-format on
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        leccion::Leccion l = preparada();
+        for (const Jugada& j : c.jugadas) {
+            ASSERT_TRUE(l.preguntar(j.paso)) << "paso " << j.paso;
+            ASSERT_NE(l.pendiente(), nullptr);
+            EXPECT_EQ(l.pasoPendiente(), j.paso);
+            if (j.que == 'r') {
+                const std::string v = l.responder(j.respuesta);
+                EXPECT_EQ(v == "Correcto.", j.respuesta == j.paso) << v;
+                // Told once, with the step it was asked for.
+                EXPECT_EQ(l.tomarVeredicto(j.paso + 1), "");
+                EXPECT_EQ(l.tomarVeredicto(j.paso), v);
+                EXPECT_EQ(l.tomarVeredicto(j.paso), "");
+            } else if (j.que == 's') {
+                l.saltar();
+            } else {
+                l.retirar();
+            }
+            EXPECT_EQ(l.pendiente(), nullptr);
+        }
+        EXPECT_EQ(l.aciertos(), c.aciertos);
+        EXPECT_EQ(l.respondidas(), c.respondidas);
+        EXPECT_EQ(l.recuento(), c.recuento);
+        for (const int p : c.sinPregunta)
+            EXPECT_FALSE(l.preguntar(p)) << "paso " << p;
+        EXPECT_FALSE(l.preguntar(4)) << "the final hold gives no label";
+        l.preparar(std::vector<EventoPaso>{});
+        EXPECT_EQ(l.respondidas(), 0) << "a new run starts over";
+    }
+}
+
+} // namespace
