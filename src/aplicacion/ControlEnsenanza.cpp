@@ -27,7 +27,6 @@
 #include <utility>
 
 #include "aplicacion/MainFrm.h"
-#include "leccion/EnsayoEjecucion.h"
 #include "marco/qt/VentanaQt.h"
 #include "recursos.h"
 #include "vista/DescripcionPasos.h"
@@ -132,16 +131,6 @@ bool esFinal(const EventoPaso& e)
 {
     return std::any_of(e.hechos.begin(), e.hechos.end(),
                        [](const HechoPaso& h) { return h.tipo == TipoHecho::resumenFinal; });
-}
-
-int intervalo(ControlEnsenanza::Velocidad v)
-{
-    switch (v) {
-    case ControlEnsenanza::Velocidad::lenta: return 1000;
-    case ControlEnsenanza::Velocidad::rapida: return 100;
-    case ControlEnsenanza::Velocidad::normal: break;
-    }
-    return 333;
 }
 
 const char* claveDe(ControlEnsenanza::Velocidad v)
@@ -425,7 +414,7 @@ bool ControlEnsenanza::tomar(int id)
         // Any other way on leaves the question unanswered; a press of "Paso
         // siguiente" that is not the answer skips it.
         if (id == ids::pasoSiguiente)
-            saltadas.insert(pendiente->paso);
+            leccion.saltar();
         pendiente.reset();
         if (id != ids::pasoSiguiente)
             retirarPregunta();
@@ -447,24 +436,17 @@ void ControlEnsenanza::prepararEjecucion()
     const CVedDoc& doc = vista->GetDocument();
     const Origen origen{doc.imagen, doc.modo, doc.adyacencia4};
     // The answer to the first step's question, given before the run started, stays.
-    if (!ensayo.empty() && origenEnsayo == origen)
+    if (leccion.total() > 0 && origenEnsayo == origen)
         return;
-    ensayo = leccion::ensayarEjecucion(doc);
+    leccion.preparar(doc);
     origenEnsayo = origen;
-    respuestas.clear();
-    saltadas.clear();
-    veredicto.clear();
-    pasoVeredicto = 0;
 }
 
 bool ControlEnsenanza::preguntarAntesDe(int paso)
 {
-    if (paso < 1 || paso > totalPasos() || respuestas.count(paso) || saltadas.count(paso))
+    if (!leccion.preguntar(paso))
         return false;
-    std::optional<preguntas::Pregunta> p = preguntas::preguntaDe(ensayo[static_cast<std::size_t>(paso - 1)]);
-    if (!p)
-        return false;
-    pendiente = PreguntaPendiente{paso, std::move(*p), {}};
+    pendiente = PreguntaPendiente{paso, *leccion.pendiente(), {}};
     mostrarPregunta();
     return true;
 }
@@ -484,12 +466,7 @@ void ControlEnsenanza::mostrarPregunta(const QString& aviso)
 
 void ControlEnsenanza::responder()
 {
-    const int respuesta = pendiente->escrito.toInt();
-    const bool bien = std::find(pendiente->pregunta.aceptadas.begin(), pendiente->pregunta.aceptadas.end(), respuesta)
-                      != pendiente->pregunta.aceptadas.end();
-    respuestas[pendiente->paso] = bien;
-    veredicto = QString::fromStdString(preguntas::veredicto(pendiente->pregunta, respuesta));
-    pasoVeredicto = pendiente->paso;
+    leccion.responder(pendiente->escrito.toInt());
     pendiente.reset();
     pulsacionPropia = enReproduccion; // the answer is no taking over: playing goes on
     marco.ejecutarComando(ids::pasoSiguiente);
@@ -497,7 +474,7 @@ void ControlEnsenanza::responder()
 
 void ControlEnsenanza::saltarPregunta()
 {
-    saltadas.insert(pendiente->paso);
+    leccion.saltar();
     pendiente.reset();
     pulsacionPropia = enReproduccion;
     marco.ejecutarComando(ids::pasoSiguiente);
@@ -505,6 +482,7 @@ void ControlEnsenanza::saltarPregunta()
 
 void ControlEnsenanza::retirarPregunta()
 {
+    leccion.retirar();
     pendiente.reset();
     if (ultimoEvento && vista && vista->enEjecucion())
         mostrarEvento(*ultimoEvento);
@@ -515,7 +493,7 @@ void ControlEnsenanza::retirarPregunta()
 void ControlEnsenanza::pasoMostrado(const EventoPaso& evento)
 {
     ultimoEvento = evento;
-    if (ensayo.empty() && vista)
+    if (leccion.total() == 0 && vista)
         prepararEjecucion(); // a run started without the frame
     mostrarEvento(evento);
     if (esFinal(evento) && enReproduccion)
@@ -526,20 +504,14 @@ void ControlEnsenanza::pasoMostrado(const EventoPaso& evento)
 void ControlEnsenanza::mostrarEvento(const EventoPaso& evento)
 {
     QString antes;
-    if (!veredicto.isEmpty() && pasoVeredicto == (esFinal(evento) ? totalPasos() : evento.numero)) {
-        antes = veredicto + QLatin1Char(' ');
-        veredicto.clear();
-    }
+    const std::string veredicto = leccion.tomarVeredicto(esFinal(evento) ? totalPasos() : evento.numero);
+    if (!veredicto.empty())
+        antes = QString::fromStdString(veredicto) + QLatin1Char(' ');
     QString recuento;
     QString pista;
     if (esFinal(evento)) {
-        if (conPreguntas && !respuestas.empty()) {
-            const auto aciertos = std::count_if(respuestas.begin(), respuestas.end(),
-                                                [](const auto& r) { return r.second; });
-            recuento = QLatin1Char(' ')
-                       + QString::fromStdString(
-                           preguntas::recuento(static_cast<int>(aciertos), static_cast<int>(respuestas.size())));
-        }
+        if (conPreguntas && leccion.respondidas() > 0)
+            recuento = QLatin1Char(' ') + QString::fromStdString(leccion.recuento());
         pista = QLatin1Char(' ') + pistaFinal;
     }
     // A long list of final labels gives way to "…" before the count of
@@ -571,11 +543,8 @@ void ControlEnsenanza::ejecucionTerminada()
     parar();
     pendiente.reset();
     ultimoEvento.reset();
-    ensayo.clear();
+    leccion.olvidar();
     origenEnsayo.reset();
-    respuestas.clear();
-    saltadas.clear();
-    veredicto.clear();
     if (interrumpida)
         marco.mostrarPaso(QStringLiteral("Etiquetado interrumpido: elija un algoritmo para empezar otra vez."));
     else
@@ -583,11 +552,7 @@ void ControlEnsenanza::ejecucionTerminada()
     interrumpida = false;
 }
 
-int ControlEnsenanza::totalPasos() const
-{
-    // The dry run's last step is the end of the run, which no wait shows.
-    return ensayo.empty() ? 0 : static_cast<int>(ensayo.size()) - 1;
-}
+int ControlEnsenanza::totalPasos() const { return leccion.total(); }
 
 int ControlEnsenanza::pasoActual() const
 {
@@ -699,7 +664,7 @@ void ControlEnsenanza::reproducir()
     if (!vista)
         return;
     enReproduccion = true;
-    reloj->start(intervalo(ritmo));
+    reloj->start(leccion::intervalo(ritmo));
     const EventoPaso* ahora = vista->pasoEnPantalla();
     if (vista->enEjecucion() && ahora && esFinal(*ahora)) {
         // At the end, playing shows the run again from its first step.
@@ -755,7 +720,7 @@ void ControlEnsenanza::ponerVelocidad(Velocidad v)
     ritmo = v;
     ajustes.setValue(claveVelocidad, QString::fromLatin1(claveDe(v)));
     if (enReproduccion)
-        reloj->start(intervalo(ritmo));
+        reloj->start(leccion::intervalo(ritmo));
 }
 
 // ---- Keys and hints --------------------------------------------------------------------

@@ -11,12 +11,11 @@
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "documento/VedDoc.h"
+#include "leccion/Leccion.h"
 #include "vista/EventoPaso.h"
 #include "vista/PreguntasPasos.h"
 
@@ -38,8 +37,8 @@ public:
     // Makes one action of the frame's command table (id, text, object name, prompt, tooltip).
     using Fabrica = std::function<QAction*(int, const QString&, const char*, const QString&, const QString&)>;
 
-    // Speeds of "Reproducir", in steps per second.
-    enum class Velocidad { lenta, normal, rapida };
+    // Speeds of "Reproducir".
+    using Velocidad = leccion::Velocidad;
 
     ControlEnsenanza(CMainFrame& marco, PanelMensaje& mensaje, QSettings& ajustes);
     ~ControlEnsenanza() override;
@@ -123,7 +122,7 @@ private:
     QTimer* reloj = nullptr;
     QActionGroup* grupoVelocidad = nullptr;
 
-    std::vector<EventoPaso> ensayo; // every step of the run in progress, known beforehand
+    leccion::Leccion leccion; // the run in progress as it is taught: its steps and questions
     // What the dry run was made of: a run of another image, mode or adjacency needs its own.
     struct Origen {
         decltype(CVedDoc::imagen) imagen;
@@ -134,10 +133,6 @@ private:
     std::optional<Origen> origenEnsayo;
     std::optional<EventoPaso> ultimoEvento;
     std::optional<PreguntaPendiente> pendiente;
-    std::map<int, bool> respuestas; // step -> answered right, in this run
-    std::set<int> saltadas;         // steps whose question was skipped, in this run
-    QString veredicto;              // told with the step it was asked for
-    int pasoVeredicto = 0;
     bool enReproduccion = false;
     bool pulsacionPropia = false; // the press comes from playing, not from the user
     bool interrumpida = false;
