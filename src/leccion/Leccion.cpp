@@ -8,16 +8,6 @@
 
 namespace leccion {
 
-int intervalo(Velocidad v)
-{
-    switch (v) {
-    case Velocidad::lenta: return 1000;
-    case Velocidad::rapida: return 100;
-    case Velocidad::normal: break;
-    }
-    return 333;
-}
-
 void Leccion::preparar(const CVedDoc& doc) { preparar(ensayarEjecucion(doc)); }
 
 void Leccion::preparar(std::vector<EventoPaso> conocidos)
@@ -46,6 +36,14 @@ int Leccion::total() const
 const EventoPaso* Leccion::paso(int numero) const
 {
     return numero >= 1 && numero <= total() ? &pasos[static_cast<std::size_t>(numero - 1)] : nullptr;
+}
+
+int Leccion::numeroDe(const EventoPaso& evento) const
+{
+    for (const HechoPaso& h : evento.hechos)
+        if (h.tipo == TipoHecho::resumenFinal)
+            return total();
+    return evento.numero;
 }
 
 int Leccion::limitar(int numero) const { return total() == 0 ? 0 : std::clamp(numero, 1, total()); }

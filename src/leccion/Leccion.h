@@ -11,16 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "leccion/Reproduccion.h"
 #include "vista/EventoPaso.h"
 #include "vista/PreguntasPasos.h"
 
 class CVedDoc;
 
 namespace leccion {
-
-// Speeds of playing, and the time between two steps of each, in milliseconds.
-enum class Velocidad { lenta, normal, rapida };
-int intervalo(Velocidad v);
 
 class Leccion {
 public:
@@ -35,6 +32,12 @@ public:
     const EventoPaso* paso(int numero) const; // 1 ≤ numero ≤ M, or none
     // Where "Ir al paso" lands for a step asked for: within 1 .. M.
     int limitar(int numero) const;
+    // The number of a step shown as the run counts it: the final hold is M
+    // also when "Terminar" reached it with fewer waits.
+    int numeroDe(const EventoPaso& evento) const;
+    // Going back needs a step before the one on screen; choosing one, a run of two steps at least.
+    bool puedeRetroceder(int actual) const { return actual > 1 && actual <= total(); }
+    bool puedeElegirPaso() const { return total() > 1; }
 
     // Asks before step `numero` when it gives a label or records an
     // equivalence and its question was neither answered nor skipped.

@@ -10,6 +10,7 @@
 
 #include "dobles/Banco.h"
 #include "leccion/Leccion.h"
+#include "leccion/Reproduccion.h"
 
 namespace {
 
@@ -36,6 +37,13 @@ TEST(Leccion, CuentaLosPasosYLimitaElDestino)
     EXPECT_EQ(l.limitar(99), 4);
     EXPECT_EQ(leccion::Leccion().total(), 0);
     EXPECT_EQ(leccion::Leccion().limitar(3), 0);
+    // After "Terminar" the final hold comes with fewer waits, and is still step M.
+    EventoPaso final = *l.paso(4);
+    final.numero = 1;
+    EXPECT_EQ(l.numeroDe(final), 4);
+    EXPECT_FALSE(l.puedeRetroceder(1));
+    EXPECT_TRUE(l.puedeRetroceder(2));
+    EXPECT_TRUE(l.puedeElegirPaso());
 }
 
 TEST(Leccion, PreguntasRespuestasYRecuento)
@@ -93,6 +101,56 @@ TEST(Leccion, PreguntasRespuestasYRecuento)
         l.preparar(std::vector<EventoPaso>{});
         EXPECT_EQ(l.respondidas(), 0) << "a new run starts over";
     }
+}
+
+// Playing: a tick presses unless a question waits; the final hold and a run
+// that cannot go on stop it; a step command of the user's own stops it, one
+// of playing's own (or an answer given while playing) does not.
+TEST(Reproduccion, LatidosYOrdenesQueLaParan)
+{
+    using leccion::Latido;
+    struct Caso {
+        const char* nombre;
+        bool pregunta, siguiente, enEsperaFinal;
+        Latido latido;
+        bool sigue;
+    };
+    // clang-format off
+    const Caso latidos[] = {
+        {"un paso", false, true, false, Latido::pulsar, true},
+        {"una pregunta espera", true, true, false, Latido::esperar, true},
+        {"espera final", false, true, true, Latido::parar, false},
+        {"sin paso siguiente", false, false, false, Latido::parar, false},
+    };
+    // clang-format on
+    for (const Caso& c : latidos) {
+        SCOPED_TRACE(c.nombre);
+        leccion::Reproduccion r;
+        r.empezar();
+        EXPECT_EQ(r.latido(c.pregunta, c.siguiente, c.enEsperaFinal), c.latido);
+        EXPECT_EQ(r.activa(), c.sigue);
+    }
+    struct Orden {
+        int id;
+        bool propia;
+        bool para;
+    };
+    // clang-format off
+    const Orden ordenes[] = {
+        {ids::pasoSiguiente, false, true}, {ids::pasoSiguiente, true, false}, {ids::terminar, false, true},
+        {ids::pasoAnterior, false, true},  {ids::irAlPaso, false, true},      {ids::interrumpir, false, true},
+        {ids::velocidadRapida, false, false}, {ids::imprimir, false, false},
+    };
+    // clang-format on
+    for (const Orden& o : ordenes) {
+        SCOPED_TRACE(std::to_string(o.id) + (o.propia ? " propia" : ""));
+        leccion::Reproduccion r;
+        r.empezar();
+        EXPECT_EQ(r.antesDeOrden(o.id, o.propia), o.para);
+        EXPECT_EQ(r.activa(), !o.para);
+    }
+    leccion::Reproduccion parada;
+    EXPECT_EQ(parada.latido(false, true, false), Latido::parar) << "a clock left running presses nothing";
 }
 
 } // namespace
