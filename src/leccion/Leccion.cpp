@@ -46,6 +46,39 @@ int Leccion::numeroDe(const EventoPaso& evento) const
     return evento.numero;
 }
 
+namespace {
+
+bool hace(const EventoPaso& e, Salto salto)
+{
+    for (const HechoPaso& h : e.hechos) {
+        switch (h.tipo) {
+        case TipoHecho::tramoEtiquetaNueva:
+        case TipoHecho::hojaEtiquetaNueva:
+        case TipoHecho::bloqueEtiquetaNueva:
+        case TipoHecho::hojaCuaternarioNueva:
+            if (salto == Salto::etiquetaNueva)
+                return true;
+            break;
+        case TipoHecho::equivalencia:
+            if (salto == Salto::equivalencia)
+                return true;
+            break;
+        default: break;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int Leccion::saltar(int actual, Salto salto, bool adelante) const
+{
+    for (int n = adelante ? actual + 1 : actual - 1; n >= 1 && n <= total(); n += adelante ? 1 : -1)
+        if (hace(*paso(n), salto))
+            return n;
+    return 0;
+}
+
 int Leccion::limitar(int numero) const { return total() == 0 ? 0 : std::clamp(numero, 1, total()); }
 
 bool Leccion::preguntar(int numero)

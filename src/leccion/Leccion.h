@@ -19,6 +19,12 @@ class CVedDoc;
 
 namespace leccion {
 
+// The steps worth a jump of their own in a long run.
+enum class Salto {
+    etiquetaNueva, // a run, leaf or block gets a new label
+    equivalencia,  // a pair is recorded in the table
+};
+
 class Leccion {
 public:
     // The run of `doc`'s mode and adjacency, known beforehand; answers start over.
@@ -38,6 +44,9 @@ public:
     // Going back needs a step before the one on screen; choosing one, a run of two steps at least.
     bool puedeRetroceder(int actual) const { return actual > 1 && actual <= total(); }
     bool puedeElegirPaso() const { return total() > 1; }
+    // The nearest step after `actual` (or before it, going back) that makes
+    // the jump; 0 when there is none.
+    int saltar(int actual, Salto salto, bool adelante = true) const;
 
     // Asks before step `numero` when it gives a label or records an
     // equivalence and its question was neither answered nor skipped.

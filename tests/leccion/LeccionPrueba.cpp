@@ -46,6 +46,34 @@ TEST(Leccion, CuentaLosPasosYLimitaElDestino)
     EXPECT_TRUE(l.puedeElegirPaso());
 }
 
+// Jumps through a run: two runs that meet from below give labels at steps
+// 1 and 2 and record their equivalence at step 3.
+TEST(Leccion, SaltosALaSiguienteEtiquetaNuevaYEquivalencia)
+{
+    dobles::Banco b;
+    b.elegir({"#.#", "###"}, ids::secuencias);
+    leccion::Leccion l;
+    l.preparar(b.doc);
+    ASSERT_EQ(l.total(), 4);
+    using leccion::Salto;
+    struct Caso {
+        int desde;
+        Salto salto;
+        bool adelante;
+        int llega;
+    };
+    // clang-format off
+    const Caso casos[] = {
+        {0, Salto::etiquetaNueva, true, 1}, {1, Salto::etiquetaNueva, true, 2}, {2, Salto::etiquetaNueva, true, 0},
+        {4, Salto::etiquetaNueva, false, 2}, {1, Salto::etiquetaNueva, false, 0},
+        {1, Salto::equivalencia, true, 3},  {3, Salto::equivalencia, true, 0}, {4, Salto::equivalencia, false, 3},
+    };
+    // clang-format on
+    for (const Caso& c : casos)
+        EXPECT_EQ(l.saltar(c.desde, c.salto, c.adelante), c.llega)
+            << "desde " << c.desde << (c.salto == Salto::equivalencia ? ", equivalencia" : ", etiqueta nueva");
+}
+
 TEST(Leccion, PreguntasRespuestasYRecuento)
 {
     // One move of the student: ask before a step, then answer (a number), skip ('s') or go back ('a').
