@@ -270,7 +270,7 @@ void ControlEnsenanza::ejecucionTerminada()
     ultimoEvento.reset();
     leccion.olvidar();
     origenEnsayo.reset();
-    marco.mostrarPaso(interrumpida ? QString::fromUtf8(leccion::pistas::interrumpido) : QString());
+    marco.mostrarPaso(interrumpida ? QString::fromUtf8(leccion::pistas::interrumpido) : QString(), true);
     interrumpida = false;
 }
 

@@ -472,9 +472,10 @@ void CMainFrame::actualizarAcciones()
     if (controlEnsenanza)
         controlEnsenanza->actualizar();
     actualizarTitulo();
-    // An example's note, a word on an interrupted run: gone with the image or the mode they spoke of.
+    // An example's note goes with its image, a word on an interrupted run with the choice it spoke of.
     if (momentoTexto && vista && !vista->enEjecucion()
-        && !(*momentoTexto == Momento{vista->GetDocument().imagen, vista->GetDocument().modo}))
+        && (momentoTexto->imagen != vista->GetDocument().imagen
+            || (momentoTexto->modo && *momentoTexto->modo != vista->GetDocument().modo)))
         mostrarPaso({});
 }
 
@@ -511,12 +512,13 @@ void CMainFrame::ponerRecientes(const QStringList& rutas)
     actualizarAcciones();
 }
 
-void CMainFrame::mostrarPaso(const QString& texto)
+void CMainFrame::mostrarPaso(const QString& texto, bool conElModo)
 {
     mensaje->ponerTexto(texto.isEmpty() ? textoPreparado : texto);
     momentoTexto.reset();
     if (!texto.isEmpty() && vista)
-        momentoTexto = Momento{vista->GetDocument().imagen, vista->GetDocument().modo};
+        momentoTexto = Momento{vista->GetDocument().imagen,
+                               conElModo ? std::optional<int>(vista->GetDocument().modo) : std::nullopt};
 }
 
 void CMainFrame::pasoMostrado(const EventoPaso& evento)

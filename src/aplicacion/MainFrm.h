@@ -90,8 +90,9 @@ public:
 
     void ponerTitulo(const QString& nombreDocumento);
     void ponerRecientes(const QStringList& rutas);
-    // The step on screen; "Preparado" when empty.
-    void mostrarPaso(const QString& texto);
+    // The step on screen; "Preparado" when empty. The text goes when the
+    // image changes, and with `conElModo` when the mode does too.
+    void mostrarPaso(const QString& texto, bool conElModo = false);
     const PanelMensaje& panelMensaje() const { return *mensaje; }
     // A size that shows the whole extent of the view, within the screen.
     void ajustarTamanoInicial();
@@ -148,11 +149,10 @@ private:
     int recientesMostrados = 0;
     QString nombre; // of the document, for the print job
     bool cerrarAlTerminar = false;
-    // The image and the mode a status text was written for: it goes when either changes.
+    // The image, and the mode if it matters, a status text was written for.
     struct Momento {
         decltype(CVedDoc::imagen) imagen;
-        int modo;
-        bool operator==(const Momento&) const = default;
+        std::optional<int> modo;
     };
     std::optional<Momento> momentoTexto;
     ComandosImagen* imagen;

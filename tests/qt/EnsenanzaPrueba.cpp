@@ -425,8 +425,8 @@ TEST_F(Ensenanza, DondeEstaElUsuario)
 }
 
 // A status text belongs to its moment: an example's note goes with a new, a
-// cleared or an inverted image, and the word on an interrupted run with the
-// next choice.
+// cleared or an inverted image (not with the choice of an algorithm), and the
+// word on an interrupted run with the next choice.
 TEST_F(Ensenanza, UnTextoDeEstadoNoSobreviveASuMomento)
 {
     const QString nota = QStringLiteral("Etiquetado interrumpido: elija un algoritmo para empezar otra vez.");
@@ -450,6 +450,13 @@ TEST_F(Ensenanza, UnTextoDeEstadoNoSobreviveASuMomento)
         {"editar tras interrumpir", interrumpido, nota, [&] { ctrl(Qt::Key_E); }},
         {"otro algoritmo tras interrumpir", interrumpido, nota, [&] { ctrl(Qt::Key_2); }},
     };
+    pulsar("accionEjemploEspiral");
+    const QString notaEspiral = mensaje();
+    ctrl(Qt::Key_L);
+    ctrl(Qt::Key_3);
+    EXPECT_EQ(mensaje(), notaEspiral) << "the note still speaks of the image";
+    tecla(Qt::Key_Escape);
+    ctrl(Qt::Key_E);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         dialogos.respuestas.push_back(marco::Respuesta::no);
