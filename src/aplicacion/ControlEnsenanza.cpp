@@ -26,12 +26,6 @@ const QString claveModoPregunta = QStringLiteral("Etiquetado/ModoPregunta");
 
 QString texto(const std::string& s) { return QString::fromStdString(s); }
 
-bool esFinal(const EventoPaso& e)
-{
-    return std::any_of(e.hechos.begin(), e.hechos.end(),
-                       [](const HechoPaso& h) { return h.tipo == TipoHecho::resumenFinal; });
-}
-
 } // namespace
 
 ControlEnsenanza::ControlEnsenanza(CMainFrame& marco, PanelMensaje& mensaje, QSettings& ajustes)
@@ -168,7 +162,7 @@ bool ControlEnsenanza::tomar(int id)
         return false;
     if (vista->enEjecucion()) {
         const EventoPaso* ahora = vista->pasoEnPantalla();
-        if (!ahora || esFinal(*ahora))
+        if (!ahora || leccion::esEsperaFinal(*ahora))
             return false;
     }
     return preguntarAntesDe(pasoActual() + 1);
@@ -242,7 +236,7 @@ void ControlEnsenanza::pasoMostrado(const EventoPaso& evento)
     if (leccion.total() == 0 && vista)
         prepararEjecucion(); // a run started without the frame
     mostrarEvento(evento);
-    if (esFinal(evento))
+    if (leccion::esEsperaFinal(evento))
         reproduccion->parar(); // the final hold waits for the user
     marco.actualizarAcciones();
 }
@@ -255,7 +249,7 @@ void ControlEnsenanza::mostrarEvento(const EventoPaso& evento)
         antes = texto(veredicto) + QLatin1Char(' ');
     QString recuento;
     QString pista;
-    if (esFinal(evento)) {
+    if (leccion::esEsperaFinal(evento)) {
         if (conPreguntas && leccion.respondidas() > 0)
             recuento = QLatin1Char(' ') + texto(leccion.recuento());
         pista = QLatin1Char(' ') + QString::fromUtf8(leccion::pistas::salirDelFinal);

@@ -4,10 +4,10 @@
 #include <QSettings>
 #include <QTimer>
 
-#include <algorithm>
 #include <utility>
 
 #include "aplicacion/MainFrm.h"
+#include "leccion/Leccion.h"
 #include "recursos.h"
 #include "vista/VedView.h"
 
@@ -20,9 +20,7 @@ const QString claveVelocidad = QStringLiteral("Etiquetado/Velocidad");
 bool enEsperaFinal(const CVedView& v)
 {
     const EventoPaso* e = v.pasoEnPantalla();
-    return v.enEjecucion() && e && std::any_of(e->hechos.begin(), e->hechos.end(), [](const HechoPaso& h) {
-               return h.tipo == TipoHecho::resumenFinal;
-           });
+    return v.enEjecucion() && e && leccion::esEsperaFinal(*e);
 }
 
 } // namespace

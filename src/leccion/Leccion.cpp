@@ -38,13 +38,13 @@ const EventoPaso* Leccion::paso(int numero) const
     return numero >= 1 && numero <= total() ? &pasos[static_cast<std::size_t>(numero - 1)] : nullptr;
 }
 
-int Leccion::numeroDe(const EventoPaso& evento) const
+bool esEsperaFinal(const EventoPaso& evento)
 {
-    for (const HechoPaso& h : evento.hechos)
-        if (h.tipo == TipoHecho::resumenFinal)
-            return total();
-    return evento.numero;
+    return std::any_of(evento.hechos.begin(), evento.hechos.end(),
+                       [](const HechoPaso& h) { return h.tipo == TipoHecho::resumenFinal; });
 }
+
+int Leccion::numeroDe(const EventoPaso& evento) const { return esEsperaFinal(evento) ? total() : evento.numero; }
 
 namespace {
 

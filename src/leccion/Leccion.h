@@ -19,6 +19,9 @@ class CVedDoc;
 
 namespace leccion {
 
+// The final hold: the step that shows the final labels.
+bool esEsperaFinal(const EventoPaso& evento);
+
 // The steps worth a jump of their own in a long run.
 enum class Salto {
     etiquetaNueva, // a run, leaf or block gets a new label
