@@ -57,7 +57,6 @@ void ControlEnsenanza::asignarVista(CVedView* v)
     reproduccion->parar();
     reproduccion->asignarVista(v);
     leccion.retirar();
-    escrito.clear();
     vista = v;
 }
 
@@ -152,7 +151,6 @@ bool ControlEnsenanza::tomar(int id)
         // siguiente" that is not the answer skips it.
         if (id == ids::pasoSiguiente) {
             leccion.saltar();
-            escrito.clear();
         } else {
             retirarPregunta();
         }
@@ -186,7 +184,6 @@ bool ControlEnsenanza::preguntarAntesDe(int paso)
 {
     if (!leccion.preguntar(paso))
         return false;
-    escrito.clear();
     mostrarPregunta();
     return true;
 }
@@ -197,8 +194,8 @@ void ControlEnsenanza::mostrarPregunta(const QString& aviso)
     if (!p)
         return;
     QString t = texto(p->texto);
-    if (!escrito.isEmpty())
-        t += QStringLiteral(" Respuesta: ") + escrito;
+    if (!leccion.escrito().empty())
+        t += QStringLiteral(" Respuesta: ") + texto(leccion.escrito());
     else
         t += QLatin1Char(' ') + (aviso.isEmpty() ? QString::fromUtf8(leccion::pistas::escribirRespuesta) : aviso);
     mensaje.ponerTexto(t);
@@ -206,8 +203,7 @@ void ControlEnsenanza::mostrarPregunta(const QString& aviso)
 
 void ControlEnsenanza::responder()
 {
-    leccion.responder(escrito.toInt());
-    escrito.clear();
+    leccion.responderEscrito();
     reproduccion->siguienteEsPropia(); // the answer is no taking over: playing goes on
     marco.ejecutarComando(ids::pasoSiguiente);
 }
@@ -215,7 +211,6 @@ void ControlEnsenanza::responder()
 void ControlEnsenanza::saltarPregunta()
 {
     leccion.saltar();
-    escrito.clear();
     reproduccion->siguienteEsPropia();
     marco.ejecutarComando(ids::pasoSiguiente);
 }
@@ -223,7 +218,6 @@ void ControlEnsenanza::saltarPregunta()
 void ControlEnsenanza::retirarPregunta()
 {
     leccion.retirar();
-    escrito.clear();
     if (ultimoEvento && vista && vista->enEjecucion())
         mostrarEvento(*ultimoEvento);
     else
@@ -260,7 +254,6 @@ void ControlEnsenanza::mostrarEvento(const EventoPaso& evento)
 void ControlEnsenanza::ejecucionTerminada()
 {
     reproduccion->parar();
-    escrito.clear();
     ultimoEvento.reset();
     leccion.olvidar();
     origenEnsayo.reset();
@@ -335,14 +328,13 @@ bool ControlEnsenanza::tratarTeclaPregunta(const QKeyEvent& e)
 {
     const int tecla = e.key();
     if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9) {
-        if (escrito.size() < 5)
-            escrito += QChar(u'0' + (tecla - Qt::Key_0));
+        leccion.escribir(tecla - Qt::Key_0);
         mostrarPregunta();
         return true;
     }
     switch (tecla) {
     case Qt::Key_Backspace:
-        escrito.chop(1);
+        leccion.borrarDigito();
         mostrarPregunta();
         return true;
     case Qt::Key_Return:
@@ -350,7 +342,7 @@ bool ControlEnsenanza::tratarTeclaPregunta(const QKeyEvent& e)
     case Qt::Key_Right:
     case Qt::Key_Space:
     case Qt::Key_PageDown:
-        if (escrito.isEmpty())
+        if (leccion.escrito().empty())
             mostrarPregunta(QString::fromUtf8(leccion::pistas::escribirPrimero));
         else
             responder();

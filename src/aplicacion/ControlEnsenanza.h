@@ -110,7 +110,6 @@ private:
     };
     std::optional<Origen> origenEnsayo;
     std::optional<EventoPaso> ultimoEvento;
-    QString escrito; // digits of the answer typed so far
     bool interrumpida = false;
     bool conPreguntas = false;
 };

@@ -88,8 +88,25 @@ bool Leccion::preguntar(int numero)
         return false;
     pregunta = preguntas::preguntaDe(*e);
     pasoPregunta = pregunta ? numero : 0;
+    digitos.clear();
     return pregunta.has_value();
 }
+
+bool Leccion::escribir(int digito)
+{
+    if (!pregunta || digito < 0 || digito > 9 || digitos.size() >= 5)
+        return false;
+    digitos += static_cast<char>('0' + digito);
+    return true;
+}
+
+void Leccion::borrarDigito()
+{
+    if (!digitos.empty())
+        digitos.pop_back();
+}
+
+std::string Leccion::responderEscrito() { return digitos.empty() ? std::string() : responder(std::stoi(digitos)); }
 
 std::string Leccion::responder(int respuesta)
 {
@@ -115,6 +132,7 @@ void Leccion::retirar()
 {
     pregunta.reset();
     pasoPregunta = 0;
+    digitos.clear();
 }
 
 int Leccion::aciertos() const

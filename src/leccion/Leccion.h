@@ -56,8 +56,14 @@ public:
     bool preguntar(int numero);
     const preguntas::Pregunta* pendiente() const { return pregunta ? &*pregunta : nullptr; }
     int pasoPendiente() const { return pasoPregunta; }
+    // The answer being typed: a digit more (five at most), one less, what stands.
+    bool escribir(int digito);
+    void borrarDigito();
+    const std::string& escrito() const { return digitos; }
     // The pending question answered: "Correcto." or "No: …", kept for its step.
     std::string responder(int respuesta);
+    // The same with the answer typed; nothing while nothing is typed.
+    std::string responderEscrito();
     void saltar();  // the pending question, not counted
     void retirar(); // the pending question goes, neither answered nor skipped
     bool respondida(int numero) const { return respuestas.count(numero) > 0; }
@@ -75,6 +81,7 @@ private:
     std::vector<EventoPaso> pasos;
     std::optional<preguntas::Pregunta> pregunta;
     int pasoPregunta = 0;
+    std::string digitos;
     std::map<int, bool> respuestas; // step -> answered right
     std::set<int> saltadas;
     std::string veredicto;

@@ -46,6 +46,22 @@ TEST(Leccion, CuentaLosPasosYLimitaElDestino)
     EXPECT_TRUE(l.puedeElegirPaso());
 }
 
+// The answer as it is typed: five digits at most, one taken back, none
+// without a question.
+TEST(Leccion, LaRespuestaEscrita)
+{
+    leccion::Leccion l = preparada();
+    EXPECT_FALSE(l.escribir(1)) << "no question waits";
+    ASSERT_TRUE(l.preguntar(1));
+    for (const int d : {1, 2, 3, 4, 5, 6})
+        l.escribir(d);
+    EXPECT_EQ(l.escrito(), "12345");
+    l.borrarDigito();
+    EXPECT_EQ(l.escrito(), "1234");
+    l.retirar();
+    EXPECT_EQ(l.escrito(), "") << "a question withdrawn takes its answer along";
+}
+
 // Jumps through a run: two runs that meet from below give labels at steps
 // 1 and 2 and record their equivalence at step 3.
 TEST(Leccion, SaltosALaSiguienteEtiquetaNuevaYEquivalencia)
@@ -107,7 +123,10 @@ TEST(Leccion, PreguntasRespuestasYRecuento)
             ASSERT_NE(l.pendiente(), nullptr);
             EXPECT_EQ(l.pasoPendiente(), j.paso);
             if (j.que == 'r') {
-                const std::string v = l.responder(j.respuesta);
+                EXPECT_EQ(l.responderEscrito(), "") << "nothing typed yet";
+                for (const char d : std::to_string(j.respuesta))
+                    ASSERT_TRUE(l.escribir(d - '0'));
+                const std::string v = l.responderEscrito();
                 EXPECT_EQ(v == "Correcto.", j.respuesta == j.paso) << v;
                 // Told once, with the step it was asked for.
                 EXPECT_EQ(l.tomarVeredicto(j.paso + 1), "");
