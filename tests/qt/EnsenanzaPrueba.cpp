@@ -564,4 +564,29 @@ TEST_F(Ensenanza, LaReproduccionSigueTrasCadaRespuesta)
     EXPECT_EQ(respondidas, 3);
 }
 
+// A run started by playing is still the user's: their own press of → stops playing.
+TEST_F(Ensenanza, UnaTeclaDelUsuarioDetieneLaReproduccion)
+{
+    dobles::prepararImagen(doc(), formas);
+    pulsar("accionVelocidadRapida");
+    ctrl(Qt::Key_L);
+    ctrl(Qt::Key_1);
+    bool tomada = false;
+    QTimer sondeo;
+    sondeo.setInterval(5);
+    QObject::connect(&sondeo, &QTimer::timeout, [&] {
+        if (marco().ventana().esperasEnCurso() == 0 || ensenanza().pasoActual() < 2)
+            return;
+        sondeo.stop();
+        ASSERT_TRUE(ensenanza().reproduciendo());
+        tecla(Qt::Key_Right);
+        tomada = !ensenanza().reproduciendo();
+        QTimer::singleShot(0, [&] { tecla(Qt::Key_Escape); });
+    });
+    sondeo.start();
+    tecla(Qt::Key_P);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !vista().enEjecucion() && !sondeo.isActive(); }, 20000));
+    EXPECT_TRUE(tomada);
+}
+
 } // namespace
