@@ -35,6 +35,21 @@ int numeroEjemplos() { return std::min<int>(static_cast<int>(imagenes::ejemplos(
 
 bool esEjemplo(int id) { return id >= ids::ejemplo1 && id < ids::ejemplo1 + numeroEjemplos(); }
 
+// A menu title with its first letter that no item above took as its access key.
+QString conTeclaDeAcceso(QString titulo, QString& usadas)
+{
+    titulo.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    for (qsizetype i = 0; i < titulo.size(); ++i) {
+        const QChar letra = titulo[i].toLower();
+        if (letra.isLetter() && !usadas.contains(letra) && titulo[i] != QLatin1Char('&')) {
+            usadas += letra;
+            titulo.insert(i, QLatin1Char('&'));
+            return titulo;
+        }
+    }
+    return titulo;
+}
+
 std::optional<ParametrosAleatoria> dialogoAleatoria(QWidget* padre, const ParametrosAleatoria& inicial)
 {
     QDialog d(padre);
@@ -87,42 +102,44 @@ ComandosImagen::~ComandosImagen() = default;
 
 void ComandosImagen::agregarEjemplos(QMenu* archivo, const Fabrica& fabrica)
 {
-    QMenu* menu = archivo->addMenu(QStringLiteral("Ejemplos"));
+    menuEjemplos = archivo->addMenu(QStringLiteral("&Ejemplos"));
+    QMenu* menu = menuEjemplos;
     menu->setObjectName(QStringLiteral("menuEjemplos"));
     const auto& lista = imagenes::ejemplos();
+    QString usadas;
     for (int i = 0; i < numeroEjemplos(); ++i) {
         const imagenes::Ejemplo& e = lista[static_cast<std::size_t>(i)];
         QString nombre = desdeUtf8(e.nombre);
         nombre[0] = nombre[0].toUpper();
         const QByteArray objeto = (QStringLiteral("accionEjemplo") + nombre).toLatin1();
-        menu->addAction(fabrica(ids::ejemplo1 + i, desdeUtf8(e.titulo), objeto.constData(), desdeUtf8(e.nota), {}));
+        menu->addAction(fabrica(ids::ejemplo1 + i, conTeclaDeAcceso(desdeUtf8(e.titulo), usadas), objeto.constData(),
+                                desdeUtf8(e.nota), {}));
     }
-    menu->setEnabled(numeroEjemplos() > 0);
 }
 
 void ComandosImagen::agregarExportar(QMenu* archivo, const Fabrica& fabrica)
 {
     archivo->addAction(
-        fabrica(ids::exportarImagen, QStringLiteral("Exportar imagen…"), "accionExportarImagen",
+        fabrica(ids::exportarImagen, QStringLiteral("Exportar imagen..."), "accionExportarImagen",
                 QStringLiteral("Guarda la imagen como PBM, o el dibujo de la ventana como PNG, SVG o PDF"),
                 QStringLiteral("Exportar imagen")));
 }
 
 void ComandosImagen::crearMenuEdicion(QMenuBar* barra, const Fabrica& fabrica)
 {
-    QMenu* edicion = barra->addMenu(QStringLiteral("Edición"));
+    QMenu* edicion = barra->addMenu(QStringLiteral("&Edición"));
     edicion->setObjectName(QStringLiteral("menuEdicion"));
-    edicion->addAction(fabrica(ids::deshacer, QStringLiteral("Deshacer\tCtrl+Z"), "accionDeshacer",
+    edicion->addAction(fabrica(ids::deshacer, QStringLiteral("&Deshacer\tCtrl+Z"), "accionDeshacer",
                                QStringLiteral("Deshace el último cambio de la imagen"), QStringLiteral("Deshacer")));
-    edicion->addAction(fabrica(ids::rehacer, QStringLiteral("Rehacer\tCtrl+Y"), "accionRehacer",
+    edicion->addAction(fabrica(ids::rehacer, QStringLiteral("&Rehacer\tCtrl+Y"), "accionRehacer",
                                QStringLiteral("Vuelve a hacer el último cambio deshecho"), QStringLiteral("Rehacer")));
     edicion->addSeparator();
-    edicion->addAction(fabrica(ids::borrarImagen, QStringLiteral("Borrar imagen"), "accionBorrarImagen",
+    edicion->addAction(fabrica(ids::borrarImagen, QStringLiteral("&Borrar imagen"), "accionBorrarImagen",
                                QStringLiteral("Deja todas las celdas de fondo"), QStringLiteral("Borrar imagen")));
-    edicion->addAction(fabrica(ids::invertirImagen, QStringLiteral("Invertir imagen"), "accionInvertirImagen",
+    edicion->addAction(fabrica(ids::invertirImagen, QStringLiteral("&Invertir imagen"), "accionInvertirImagen",
                                QStringLiteral("Cambia cada celda de objeto por fondo y cada celda de fondo por objeto"),
                                QStringLiteral("Invertir imagen")));
-    edicion->addAction(fabrica(ids::imagenAleatoria, QStringLiteral("Imagen aleatoria…"), "accionImagenAleatoria",
+    edicion->addAction(fabrica(ids::imagenAleatoria, QStringLiteral("Imagen &aleatoria..."), "accionImagenAleatoria",
                                QStringLiteral("Llena la imagen al azar con la densidad y la semilla que elija"),
                                QStringLiteral("Imagen aleatoria")));
 }
@@ -300,4 +317,10 @@ void ComandosImagen::trasRaton()
     pasos.anotar(vista->GetDocument().imagen);
 }
 
-void ComandosImagen::actualizar() { panel->seguir(vista); }
+void ComandosImagen::actualizar()
+{
+    panel->seguir(vista);
+    // While no example can be opened the submenu says so itself, not only its grey items.
+    if (menuEjemplos)
+        menuEjemplos->setEnabled(numeroEjemplos() > 0 && vista && vista->habilitado(ids::abrir));
+}

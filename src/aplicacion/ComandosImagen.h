@@ -85,6 +85,7 @@ private:
     marco::Dialogos& dialogos;
     CVedView* vista = nullptr;
     PanelComponentes* panel;
+    QMenu* menuEjemplos = nullptr;
     Historial pasos;
     int densidadAnterior = 50;
 };

@@ -1,36 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The run as it is taught: the "Etiquetado" menu with every image command on a
-// key, the keys the canvas takes during a run, stepping back, playing the run
-// by itself, the questions of "Modo pregunta", the pane that says where the
-// run is, the window title's algorithm and adjacency, and the hints where a
-// student gets stuck. It works through the frame's commands and the view's
-// run control; it keeps no labeling of its own.
+// The run as it is taught, wired to the window: the lesson (its steps,
+// questions and playing) answers; this gives it the frame's commands, the
+// keys, the clock, the "Ir al paso" dialog, the explanation on the status bar,
+// the run's pane and the window title's algorithm and adjacency. It keeps no
+// labeling and no lesson of its own.
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <optional>
-#include <set>
-#include <vector>
 
 #include "documento/VedDoc.h"
+#include "leccion/Leccion.h"
+#include "leccion/Reproduccion.h"
 #include "vista/EventoPaso.h"
-#include "vista/PreguntasPasos.h"
 
 class CMainFrame;
 class CVedView;
 class PanelMensaje;
 class QAction;
-class QActionGroup;
 class QKeyEvent;
-class QLabel;
 class QPainter;
 class QSettings;
 class QTimer;
 class QWidget;
+
+namespace ensenanza {
+class PanelEjecucion;
+class RelojReproduccion;
+} // namespace ensenanza
 
 class ControlEnsenanza : public QObject {
     Q_OBJECT
@@ -38,13 +38,13 @@ public:
     // Makes one action of the frame's command table (id, text, object name, prompt, tooltip).
     using Fabrica = std::function<QAction*(int, const QString&, const char*, const QString&, const QString&)>;
 
-    // Speeds of "Reproducir", in steps per second.
-    enum class Velocidad { lenta, normal, rapida };
+    // Speeds of "Reproducir".
+    using Velocidad = leccion::Velocidad;
 
     ControlEnsenanza(CMainFrame& marco, PanelMensaje& mensaje, QSettings& ajustes);
     ~ControlEnsenanza() override;
 
-    // Once the menu, the status bar and the toolbar exist: "Imprimir…" in
+    // Once the menu, the status bar and the toolbar exist: "Imprimir..." in
     // "Archivo", the "Etiquetado" menu before "Ayuda", the pane before the lock
     // panes, the toolbar's tooltips, the keys.
     void montar(const Fabrica& fabrica);
@@ -62,36 +62,24 @@ public:
     void ejecucionTerminada();
     // After every command, turn of the step wait and mouse event.
     void actualizar();
-    // " — secuencias, 8-adyacencia" while a representation is chosen; empty otherwise.
+    // " — secuencias, 8-adyacencia" while a representation is chosen, " — 8-adyacencia"
+    // while only labeling is; empty while editing.
     QString sufijoTitulo() const;
 
     // The step on screen as the whole run numbers it; 0 when no run waits.
     int pasoActual() const;
     // Steps of the run in progress, its final hold included; 0 when none runs.
-    int totalPasos() const;
-    bool reproduciendo() const { return enReproduccion; }
-    Velocidad velocidad() const { return ritmo; }
-    bool preguntando() const { return pendiente.has_value(); }
+    int totalPasos() const { return leccion.total(); }
+    bool reproduciendo() const;
+    Velocidad velocidad() const;
+    bool preguntando() const { return leccion.pendiente() != nullptr; }
 
-    // The "Ir al paso…" question: the step chosen, none when cancelled. Tests answer it beforehand.
+    // The "Ir al paso..." question: the step chosen, none when cancelled. Tests answer it beforehand.
     std::function<std::optional<int>(QWidget*, int actual, int total)> pedirPaso;
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* e) override;
-
 private:
-    struct PreguntaPendiente {
-        int paso;
-        preguntas::Pregunta pregunta;
-        QString escrito; // digits typed so far
-    };
-
-    void crearMenu(const Fabrica& fabrica);
-    void crearPanel();
-    void ajustarPanel(); // the fullest of `textosPanel` that leaves the message pane its room
-    void crearAtajos();
-    bool tratarTecla(const QKeyEvent* e);
-    bool tratarTeclaPregunta(const QKeyEvent* e);
+    bool tratarTecla(const QKeyEvent& e);
+    bool tratarTeclaPregunta(const QKeyEvent& e);
     void tratarPulsacion(const QPoint& punto);
     void avisar(const QString& texto); // a passing word on the message pane
 
@@ -103,24 +91,14 @@ private:
     void retirarPregunta(); // the question goes, the step on screen is told again
     void mostrarEvento(const EventoPaso& evento);
 
-    void reproducir();
-    void parar();
-    void latido();
-    void ponerVelocidad(Velocidad v);
-    // A press of "Paso siguiente" as the user's own, once the loop turns.
-    void pulsarDespues();
-
     CMainFrame& marco;
     PanelMensaje& mensaje;
     QSettings& ajustes;
     CVedView* vista = nullptr;
-    QLabel* panel = nullptr;
-    std::vector<QString> textosPanel;
-    QString textoEsencial; // at the final hold: the shortest summary, the tally and the hint
-    QTimer* reloj = nullptr;
-    QActionGroup* grupoVelocidad = nullptr;
+    ensenanza::PanelEjecucion* panel = nullptr;
+    ensenanza::RelojReproduccion* reproduccion;
 
-    std::vector<EventoPaso> ensayo; // every step of the run in progress, known beforehand
+    leccion::Leccion leccion; // the run in progress as it is taught: its steps and questions
     // What the dry run was made of: a run of another image, mode or adjacency needs its own.
     struct Origen {
         decltype(CVedDoc::imagen) imagen;
@@ -130,14 +108,6 @@ private:
     };
     std::optional<Origen> origenEnsayo;
     std::optional<EventoPaso> ultimoEvento;
-    std::optional<PreguntaPendiente> pendiente;
-    std::map<int, bool> respuestas; // step -> answered right, in this run
-    std::set<int> saltadas;         // steps whose question was skipped, in this run
-    QString veredicto;              // told with the step it was asked for
-    int pasoVeredicto = 0;
-    bool enReproduccion = false;
-    bool pulsacionPropia = false; // the press comes from playing, not from the user
     bool interrumpida = false;
     bool conPreguntas = false;
-    Velocidad ritmo = Velocidad::normal;
 };

@@ -11,7 +11,7 @@
 
 #include "aplicacion/ExportarPasos.h"
 #include "aplicacion/SuperficieVectorial.h"
-#include "consola/EnsayoEjecucion.h"
+#include "leccion/EnsayoEjecucion.h"
 #include "marco/qt/Dialogos.h"
 #include "marco/qt/ImagenVista.h"
 #include "marco/qt/Lienzo.h"
@@ -103,7 +103,7 @@ QString pie(const QString& nombreDocumento, CVedView& vista)
     if (!ahora)
         return texto;
     // M is the number of waits, the final hold the last of them.
-    const int total = static_cast<int>(consola::ensayarEjecucion(doc).size()) - 1;
+    const int total = static_cast<int>(leccion::ensayarEjecucion(doc).size()) - 1;
     const int numero = esFinal(*ahora) ? total : std::min(ahora->numero, total);
     return texto + QStringLiteral(" · Paso %1 de %2").arg(numero).arg(total);
 }

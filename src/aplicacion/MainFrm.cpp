@@ -121,10 +121,13 @@ QString textoReciente(int numero, const QString& ruta)
 
 PanelMensaje::PanelMensaje(QWidget* padre) : QLabel(padre)
 {
-    // The pane never widens the window: long step descriptions are cut instead.
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The pane never widens the window: long step descriptions wrap instead.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setMinimumWidth(1);
     setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setFixedHeight(fontMetrics().lineSpacing() * minimoLineas + 2 * frameWidth() + 2);
 }
 
 void PanelMensaje::ponerTexto(const QString& texto, Ajuste ajuste)
@@ -149,14 +152,37 @@ void PanelMensaje::resizeEvent(QResizeEvent* e)
     recortar();
 }
 
+bool PanelMensaje::cabe(const QString& texto, int ancho) const
+{
+    const QRect r = fontMetrics().boundingRect(QRect(0, 0, ancho, 1 << 20), Qt::TextWordWrap, texto);
+    return r.height() <= fontMetrics().lineSpacing() * maximoLineas && r.width() <= ancho;
+}
+
 void PanelMensaje::recortar()
 {
     const int ancho = std::max(contentsRect().width(), 1);
-    const QString texto = indicacion.isEmpty() && ajusteCompleto ? ajusteCompleto(fontMetrics(), ancho)
-                                                                 : textoMostrado();
-    const QString visible = fontMetrics().elidedText(texto, Qt::ElideRight, ancho);
+    const QFontMetrics medidas = fontMetrics();
+    QString visible = textoMostrado();
+    if (!cabe(visible, ancho)) {
+        // Lines wrap at word ends, so less than the whole room of the lines is filled.
+        if (indicacion.isEmpty() && ajusteCompleto) {
+            for (int room = ancho * maximoLineas * 9 / 10; room > ancho && !cabe(visible, ancho); room -= ancho / 2)
+                visible = ajusteCompleto(medidas, room);
+        }
+        // A plain text loses words from its end.
+        while (!visible.isEmpty() && !cabe(visible, ancho)) {
+            const qsizetype espacio = visible.lastIndexOf(QLatin1Char(' '), visible.size() - 3);
+            visible = (espacio > 0 ? visible.left(espacio) : visible.chopped(1)) + QStringLiteral("…");
+        }
+    }
     if (visible != text())
         setText(visible);
+    const QRect r = medidas.boundingRect(QRect(0, 0, ancho, 1 << 20), Qt::TextWordWrap, visible);
+    const int lineas = std::clamp((r.height() + medidas.lineSpacing() - 1) / medidas.lineSpacing(), minimoLineas,
+                                  maximoLineas);
+    const int alto = medidas.lineSpacing() * lineas + 2 * frameWidth() + 2;
+    if (alto != height())
+        setFixedHeight(alto);
 }
 
 CMainFrame::CMainFrame(CVedApp& app, marco::Dialogos& dialogos)
@@ -251,7 +277,7 @@ void CMainFrame::crearMenu()
                                    QStringLiteral("Guarda el documento activo con un nuevo nombre"),
                                    QStringLiteral("Guardar como")));
     imagen->agregarExportar(archivo, fabrica);
-    archivo->addAction(nuevaAccion(ids::exportarEjecucion, QStringLiteral("Exportar ejecución…"),
+    archivo->addAction(nuevaAccion(ids::exportarEjecucion, QStringLiteral("Exportar ejecución..."),
                                    "accionExportarEjecucion",
                                    QStringLiteral("Guarda cada paso de la ejecución elegida, con su explicación, en "
                                                   "un PDF o en una carpeta de imágenes")));
@@ -448,6 +474,11 @@ void CMainFrame::actualizarAcciones()
     if (controlEnsenanza)
         controlEnsenanza->actualizar();
     actualizarTitulo();
+    // An example's note goes with its image, a word on an interrupted run with the choice it spoke of.
+    if (momentoTexto && vista && !vista->enEjecucion()
+        && (momentoTexto->imagen != vista->GetDocument().imagen
+            || (momentoTexto->modo && *momentoTexto->modo != vista->GetDocument().modo)))
+        mostrarPaso({});
 }
 
 void CMainFrame::ponerTitulo(const QString& nombreDocumento)
@@ -462,7 +493,9 @@ void CMainFrame::actualizarTitulo()
         return; // no document yet
     // While a representation is chosen the title says which, and with what adjacency.
     const QString eleccion = controlEnsenanza ? controlEnsenanza->sufijoTitulo() : QString();
-    setWindowTitle(nombre + QStringLiteral(" - Ved") + eleccion);
+    // "[*]" is where the window system puts its mark of unsaved changes.
+    setWindowTitle(nombre + QStringLiteral("[*] - Ved") + eleccion);
+    setWindowModified(vista && vista->GetDocument().estaModificado());
 }
 
 void CMainFrame::ponerRecientes(const QStringList& rutas)
@@ -481,7 +514,14 @@ void CMainFrame::ponerRecientes(const QStringList& rutas)
     actualizarAcciones();
 }
 
-void CMainFrame::mostrarPaso(const QString& texto) { mensaje->ponerTexto(texto.isEmpty() ? textoPreparado : texto); }
+void CMainFrame::mostrarPaso(const QString& texto, bool conElModo)
+{
+    mensaje->ponerTexto(texto.isEmpty() ? textoPreparado : texto);
+    momentoTexto.reset();
+    if (!texto.isEmpty() && vista)
+        momentoTexto = Momento{vista->GetDocument().imagen,
+                               conElModo ? std::optional<int>(vista->GetDocument().modo) : std::nullopt};
+}
 
 void CMainFrame::pasoMostrado(const EventoPaso& evento)
 {

@@ -11,9 +11,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "documento/VedDoc.h"
 #include "vista/ObservadorPasos.h"
 
 class CVedApp;
@@ -31,13 +33,19 @@ class Dialogos;
 class VentanaQt;
 } // namespace marco
 
-// The status bar's message pane: one line, cut short with "…" when it does not fit.
+// The status bar's message pane: the whole text, wrapped over as many lines as
+// it needs (two kept at least, so the bar does not jump at every step); only a
+// text longer than `maximoLineas` lines is cut short with "…".
 // A command's prompt stands in for the pane's own text while the pointer is on
 // it, until the pane's own text changes (a new step is shown).
 class PanelMensaje : public QLabel {
     Q_OBJECT
 public:
-    // The text that fits a width in pixels, when the text knows better than a cut at its end.
+    static constexpr int minimoLineas = 2;
+    static constexpr int maximoLineas = 6;
+
+    // The text that fits a room of `ancho` pixels on one line, when the text
+    // knows better than a cut at its end.
     using Ajuste = std::function<QString(const QFontMetrics&, int ancho)>;
 
     explicit PanelMensaje(QWidget* padre = nullptr);
@@ -52,6 +60,7 @@ protected:
 
 private:
     void recortar();
+    bool cabe(const QString& texto, int ancho) const; // within `maximoLineas` wrapped lines
     QString completo;
     Ajuste ajusteCompleto;
     QString indicacion;
@@ -81,8 +90,9 @@ public:
 
     void ponerTitulo(const QString& nombreDocumento);
     void ponerRecientes(const QStringList& rutas);
-    // The step on screen; "Preparado" when empty.
-    void mostrarPaso(const QString& texto);
+    // The step on screen; "Preparado" when empty. The text goes when the
+    // image changes, and with `conElModo` when the mode does too.
+    void mostrarPaso(const QString& texto, bool conElModo = false);
     const PanelMensaje& panelMensaje() const { return *mensaje; }
     // A size that shows the whole extent of the view, within the screen.
     void ajustarTamanoInicial();
@@ -140,6 +150,12 @@ private:
     QString nombre; // of the document, for the print job
     bool cerrarAlTerminar = false;
     bool cierreConfirmado = false; // the save question of that close has been answered
+    // The image, and the mode if it matters, a status text was written for.
+    struct Momento {
+        decltype(CVedDoc::imagen) imagen;
+        std::optional<int> modo;
+    };
+    std::optional<Momento> momentoTexto;
     ComandosImagen* imagen;
     ControlEnsenanza* controlEnsenanza = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSessionManager>
 #include <QSettings>
 
@@ -296,8 +297,14 @@ void CVedApp::recordarAbierto(const QString& ruta)
 
 QString CVedApp::motivoApertura(const QString& ruta) const
 {
-    const QString motivo = QString::fromStdString(doc->ultimoError());
-    return motivo.isEmpty() ? QStringLiteral("No se puede abrir «%1».").arg(ruta) : motivo;
+    QString motivo = QString::fromStdString(doc->ultimoError());
+    if (motivo.isEmpty())
+        return QStringLiteral("No se puede abrir «%1».").arg(ruta);
+    // A size such as "16 × 20 píxeles" stays on one line of the message box.
+    static const QRegularExpression unidad(QStringLiteral("(\\d) píxeles"));
+    motivo.replace(QStringLiteral(" × "), QStringLiteral("\u00A0×\u00A0"));
+    motivo.replace(unidad, QStringLiteral("\\1\u00A0píxeles"));
+    return motivo;
 }
 
 bool CVedApp::archivoGuardar()

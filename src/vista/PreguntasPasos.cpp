@@ -138,7 +138,7 @@ std::string veredicto(const Pregunta& pregunta, int respuesta)
 
 std::string recuento(int aciertos, int respondidas)
 {
-    return numero(aciertos) + " de " + numero(respondidas) + (respondidas == 1 ? " acierto." : " aciertos.");
+    return "Aciertos: " + numero(aciertos) + " de " + numero(respondidas) + ".";
 }
 
 } // namespace preguntas

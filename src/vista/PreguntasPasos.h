@@ -27,7 +27,7 @@ std::optional<Pregunta> preguntaDe(const EventoPaso& evento);
 // "Correcto." or "No: recibe la 3, porque …."
 std::string veredicto(const Pregunta& pregunta, int respuesta);
 
-// "7 de 9 aciertos."
+// "Aciertos: 7 de 9."
 std::string recuento(int aciertos, int respondidas);
 
 } // namespace preguntas

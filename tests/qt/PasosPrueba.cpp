@@ -17,8 +17,8 @@
 #include "ProgramaGuion.h"
 #include "aplicacion/Exportar.h"
 #include "aplicacion/ExportarPasos.h"
-#include "consola/EnsayoEjecucion.h"
 #include "dobles/Imagenes.h"
+#include "leccion/EnsayoEjecucion.h"
 
 using namespace programa;
 
@@ -104,7 +104,7 @@ TEST_F(Programa, ExportarEjecucionDesdeLaVentanaSinTocarLaEjecucion)
     pulsar("accionMATs");
     imagenVentana(); // the user sees the choice before pressing
     // One page per wait, the final hold the last: not the press that ends the run.
-    const int pulsaciones = static_cast<int>(consola::ensayarEjecucion(doc()).size()) - 1;
+    const int pulsaciones = static_cast<int>(leccion::ensayarEjecucion(doc()).size()) - 1;
     ASSERT_GT(pulsaciones, 3);
 
     const QString salida = carpeta.filePath(QStringLiteral("pasos"));
@@ -161,9 +161,11 @@ TEST_F(Programa, ExportarEjecucionDesdeLaVentanaSinTocarLaEjecucion)
     }
 }
 
-// 256 single cells: the final summary does not fit the pane. The count of
-// components stays in sight and the list of labels gives way to "…", also when
-// the window changes width; the whole sentence is still the pane's own text.
+// 256 single cells: the final summary is longer than the bar's lines. The count
+// of components and the hint stay in sight and the list of labels gives way to
+// "…", at the default width and at 640 pixels; the whole sentence is still the
+// pane's own text, and the run's pane beside it keeps the algorithm, the
+// adjacency and the step.
 TEST_F(Programa, ElResumenFinalConservaLaCuentaEnLaBarra)
 {
     std::vector<std::string> puntos(CVedDoc::tam, std::string(CVedDoc::tam, '.'));
@@ -172,18 +174,27 @@ TEST_F(Programa, ElResumenFinalConservaLaCuentaEnLaBarra)
             puntos[f][c] = '#';
     dobles::prepararImagen(doc(), puntos);
     const auto* panel = marco().findChild<QLabel*>(QStringLiteral("panelMensaje"));
+    const auto* ejecucion = marco().findChild<QLabel*>(QStringLiteral("panelEjecucion"));
     ASSERT_NE(panel, nullptr);
+    ASSERT_NE(ejecucion, nullptr);
     const std::string cabeza = "Resolución de equivalencias: 256 componentes; etiquetas finales ";
+    const std::string pista = " Pulse «Paso siguiente» para volver a la imagen sin etiquetas.";
     auto comprobar = [&](const char* cuando) {
         SCOPED_TRACE(cuando);
         const std::string visto = panel->text().toStdString();
-        EXPECT_EQ(visto.rfind(cabeza, 0), 0u) << visto;
-        // The hint on how to go on may follow the list where there is room for it.
-        const std::string pista = " Pulse «Paso siguiente» para volver a la imagen sin etiquetas.";
-        const bool conPista = visto.size() > pista.size() && visto.substr(visto.size() - pista.size()) == pista;
-        const std::string lista = conPista ? visto.substr(0, visto.size() - pista.size()) : visto;
+        EXPECT_EQ(visto.rfind(cabeza + "1, 2, ", 0), 0u) << visto;
+        ASSERT_GT(visto.size(), pista.size());
+        EXPECT_EQ(visto.substr(visto.size() - pista.size()), pista) << visto;
+        const std::string lista = visto.substr(0, visto.size() - pista.size());
         EXPECT_EQ(lista.substr(lista.size() - std::string("…").size()), "…") << visto;
-        EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width());
+        const QRect ocupado = panel->fontMetrics().boundingRect(QRect(QPoint(), panel->contentsRect().size()),
+                                                                Qt::TextWordWrap, panel->text());
+        EXPECT_LE(ocupado.height(), panel->contentsRect().height()) << visto;
+        EXPECT_TRUE(ejecucion->isVisible());
+        EXPECT_TRUE(ejecucion->text().startsWith(QStringLiteral("Secuencias · 4-adyacencia")))
+            << ejecucion->text().toStdString();
+        EXPECT_TRUE(ejecucion->text().endsWith(QStringLiteral("Paso 257 de 257"))) << ejecucion->text().toStdString();
+        EXPECT_GE(ejecucion->x(), panel->geometry().right()) << "side by side";
     };
 
     pulsar("accionEtiquetar");
@@ -191,15 +202,13 @@ TEST_F(Programa, ElResumenFinalConservaLaCuentaEnLaBarra)
     guion([&] { pulsar("accionTerminar"); }, {[&] {
               const std::string completo = marco().panelMensaje().textoMostrado().toStdString();
               EXPECT_EQ(completo.rfind(cabeza + "1, 2, 3, ", 0), 0u) << completo;
-              // The hint on how to go on follows the summary, and gives way first when it does not fit.
-              const std::string cola = "255 y 256. Pulse «Paso siguiente» para volver a la imagen sin etiquetas.";
+              const std::string cola = "255 y 256." + pista;
               EXPECT_EQ(completo.substr(completo.size() - cola.size()), cola) << completo;
               comprobar("al mostrarse");
-              EXPECT_EQ(panel->text().toStdString().rfind(cabeza + "1, 2, ", 0), 0u) << panel->text().toStdString();
               const QSize antes = marco().size();
-              marco().resize(antes.width() * 3 / 4, antes.height());
+              marco().resize(640, antes.height());
               QCoreApplication::processEvents();
-              comprobar("con la ventana más estrecha");
+              comprobar("a 640 píxeles");
               marco().resize(antes);
               QCoreApplication::processEvents();
               comprobar("de vuelta al ancho de antes");

@@ -161,7 +161,7 @@ TEST_F(ProgramaImagenes, UnEjemploSeAbreSinTituloConSuNotaYNoEntraEnLosRecientes
     dialogos.respuestas = {marco::Respuesta::no};
     pulsar("accionEjemploU");
     EXPECT_EQ(dibujo(), dobles::textoCeldas(u->celdas));
-    EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título - Ved"));
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título[*] - Ved"));
     EXPECT_EQ(marco().panelMensaje().textoMostrado(), QString::fromStdString(u->nota));
     EXPECT_FALSE(doc().estaModificado());
     EXPECT_TRUE(app->recientes().isEmpty());
@@ -201,7 +201,7 @@ TEST_F(ProgramaImagenes, OtrosFormatosSeAbrenSinTituloYLosMalosSeExplican)
     dialogos.abrir = {pbm};
     pulsar("accionAbrir");
     EXPECT_EQ(dibujo(), dobles::textoImagen(espiral));
-    EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título - Ved")) << "saved as a new .ved";
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título[*] - Ved")) << "saved as a new .ved";
     EXPECT_TRUE(marco().panelMensaje().textoMostrado().contains(QStringLiteral("espiral.pbm")));
     EXPECT_EQ(app->recientes().value(0), pbm) << "the file itself can be opened again";
 
@@ -214,7 +214,7 @@ TEST_F(ProgramaImagenes, OtrosFormatosSeAbrenSinTituloYLosMalosSeExplican)
     dialogos.abrir = {grande};
     pulsar("accionAbrir");
     ASSERT_EQ(dialogos.mensajes.size(), 1);
-    EXPECT_TRUE(dialogos.mensajes[0].contains(QStringLiteral("mide 40 × 30 píxeles")))
+    EXPECT_TRUE(dialogos.mensajes[0].contains(QStringLiteral("mide 40\u00A0×\u00A030\u00A0píxeles")))
         << dialogos.mensajes[0].toStdString();
     EXPECT_EQ(dibujo(), dobles::textoImagen(espiral));
     EXPECT_EQ(app->recientes().value(0), png);
@@ -237,7 +237,7 @@ TEST_F(ProgramaImagenes, ExportarLaImagenComoPbmYElDibujoComoPngSvgOPdf)
     }
     EXPECT_EQ(propuestas.value(0), QStringLiteral("Sin título.png"));
     EXPECT_TRUE(doc().estaModificado()) << "an export is not a save";
-    EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título - Ved"));
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título[*] - Ved"));
 
     CVedDoc leido;
     std::string motivo;

@@ -75,7 +75,7 @@ std::string enPantalla(const CVedView& v)
 
 TEST_F(Programa, ArrancaConDocumentoNuevoYTodoEnSuSitio)
 {
-    EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título - Ved"));
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título[*] - Ved"));
     EXPECT_EQ(textoPanel(marco()), QStringLiteral("Preparado"));
     comprobarHabilitadas(enEdicion, "al arrancar");
     EXPECT_EQ(accion("accionReciente1")->text(), QStringLiteral("Archivo reciente"));
@@ -186,14 +186,14 @@ TEST_F(Programa, MenuConLosTextosEscritosYSusIndicaciones)
     const Entrada esperadas[] = {
         {"menuArchivo", "accionNuevo", "&Nuevo\tCtrl+N", "Crea un nuevo documento"},
         {"menuArchivo", "accionAbrir", "&Abrir...\tCtrl+A", "Abre un documento ya existente"},
-        {"menuArchivo", "", "Ejemplos", nullptr},
+        {"menuArchivo", "", "&Ejemplos", nullptr},
         {"menuArchivo", "accionGuardar", "&Guardar\tCtrl+G", "Guarda el documento activo"},
         {"menuArchivo", "accionGuardarComo", "Guardar c&omo...", "Guarda el documento activo con un nuevo nombre"},
-        {"menuArchivo", "accionExportarImagen", "Exportar imagen…", nullptr},
-        {"menuArchivo", "accionExportarEjecucion", "Exportar ejecución…",
+        {"menuArchivo", "accionExportarImagen", "Exportar imagen...", nullptr},
+        {"menuArchivo", "accionExportarEjecucion", "Exportar ejecución...",
          "Guarda cada paso de la ejecución elegida, con su explicación, en un PDF o en una carpeta de imágenes"},
         {"menuArchivo", nullptr, "", ""},
-        {"menuArchivo", "accionImprimir", "&Imprimir…\tCtrl+P", "Imprime la imagen tal como la muestra la ventana"},
+        {"menuArchivo", "accionImprimir", "&Imprimir...\tCtrl+P", "Imprime la imagen tal como la muestra la ventana"},
         {"menuArchivo", nullptr, "", ""},
         {"menuArchivo", "accionReciente1", "Archivo reciente", "Abre este documento"},
         {"menuArchivo", "accionReciente2", nullptr, "Abre este documento"},
@@ -201,12 +201,12 @@ TEST_F(Programa, MenuConLosTextosEscritosYSusIndicaciones)
         {"menuArchivo", "accionReciente4", nullptr, "Abre este documento"},
         {"menuArchivo", nullptr, "", ""},
         {"menuArchivo", "accionSalir", "&Salir", nullptr},
-        {"menuEdicion", "accionDeshacer", "Deshacer\tCtrl+Z", nullptr},
-        {"menuEdicion", "accionRehacer", "Rehacer\tCtrl+Y", nullptr},
+        {"menuEdicion", "accionDeshacer", "&Deshacer\tCtrl+Z", nullptr},
+        {"menuEdicion", "accionRehacer", "&Rehacer\tCtrl+Y", nullptr},
         {"menuEdicion", nullptr, "", ""},
-        {"menuEdicion", "accionBorrarImagen", "Borrar imagen", nullptr},
-        {"menuEdicion", "accionInvertirImagen", "Invertir imagen", nullptr},
-        {"menuEdicion", "accionImagenAleatoria", "Imagen aleatoria…", nullptr},
+        {"menuEdicion", "accionBorrarImagen", "&Borrar imagen", nullptr},
+        {"menuEdicion", "accionInvertirImagen", "&Invertir imagen", nullptr},
+        {"menuEdicion", "accionImagenAleatoria", "Imagen &aleatoria...", nullptr},
         {"menuVer", "accionBarraEstado", "Barra de &estado", "Muestra u oculta la barra de estado"},
         {"menuVer", "accionComponentes", "Componentes", nullptr},
         {"menuAyuda", "accionAcercaDe", "&Acerca de Ved...", nullptr},
@@ -216,7 +216,7 @@ TEST_F(Programa, MenuConLosTextosEscritosYSusIndicaciones)
     const QList<QAction*> menus = marco().menuBar()->actions();
     ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("&Archivo"));
-    EXPECT_EQ(menus[1]->text(), QStringLiteral("Edición"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("&Edición"));
     EXPECT_EQ(menus[2]->text(), QStringLiteral("&Ver"));
     EXPECT_EQ(menus[3]->text(), QStringLiteral("E&tiquetado"));
     EXPECT_EQ(menus[4]->text(), QStringLiteral("Ay&uda"));
@@ -465,6 +465,12 @@ TEST_F(Programa, DuranteLaEjecucionNoSeAbreNada)
                // changes nothing, is a key of the run of its own.
                QTest::keyClick(&marco(), Qt::Key_O, Qt::ControlModifier);
                QTest::keyClick(&marco(), Qt::Key_N, Qt::ControlModifier);
+               // Not even a command that is enabled: open, as it is outside the wait.
+               vista().habAbrir = 1;
+               ASSERT_TRUE(marco().comandoHabilitado(ids::abrir));
+               QTest::keyClick(&marco(), Qt::Key_A, Qt::ControlModifier);
+               QTest::keyClick(&marco(), Qt::Key_O, Qt::ControlModifier);
+               vista().habAbrir = 0;
                QTest::keyClick(&marco(), Qt::Key_P, Qt::ControlModifier);
                pulsar("accionTerminar");
            },
@@ -634,6 +640,7 @@ TEST_F(Programa, GuardarYReabrir)
 {
     QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(3, 4));
     ASSERT_TRUE(doc().estaModificado());
+    EXPECT_TRUE(marco().isWindowModified()) << "the title marks unsaved changes";
 
     // Ctrl+G, as the menu shows, saves; an untitled image goes through "save as",
     // which adds the extension.
@@ -646,7 +653,8 @@ TEST_F(Programa, GuardarYReabrir)
     EXPECT_EQ(bytes.count('\1'), 1);
     EXPECT_EQ(bytes[3 * 32 + 4], '\1');
     EXPECT_FALSE(doc().estaModificado());
-    EXPECT_EQ(marco().windowTitle(), QStringLiteral("dibujo.ved - Ved"));
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("dibujo.ved[*] - Ved"));
+    EXPECT_FALSE(marco().isWindowModified());
     EXPECT_TRUE(accion("accionReciente1")->text().endsWith(QStringLiteral("dibujo.ved")));
     comprobarHabilitadas(con(enEdicion, {"Reciente1"}), "tras guardar");
     ajustes->sync();
@@ -655,11 +663,11 @@ TEST_F(Programa, GuardarYReabrir)
     // A new image, then the recent entry brings the file back.
     QTest::keyClick(&marco(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(doc().imagen[3][4], 0);
-    EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título - Ved"));
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título[*] - Ved"));
     pulsar("accionReciente1");
     EXPECT_EQ(doc().imagen[3][4], 1);
     EXPECT_EQ(colorCelda(3, 4), negro);
-    EXPECT_EQ(marco().windowTitle(), QStringLiteral("dibujo.ved - Ved"));
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("dibujo.ved[*] - Ved"));
 
     // Once named, Ctrl+S saves without asking where.
     QTest::mouseClick(&lienzo(), Qt::LeftButton, {}, centro(0, 31));
@@ -705,7 +713,7 @@ TEST_F(Programa, UnArchivoMaloSeRechazaConUnMensaje)
         EXPECT_EQ(doc().imagen[4][4], 1);
         EXPECT_TRUE(doc().ruta().empty());
         EXPECT_TRUE(doc().estaModificado());
-        EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título - Ved"));
+        EXPECT_EQ(marco().windowTitle(), QStringLiteral("Sin título[*] - Ved"));
     }
     EXPECT_TRUE(app->recientes().isEmpty());
 
@@ -800,7 +808,7 @@ TEST_F(Programa, RecienteTrasGuardarEnLaPreguntaAbreElElegido)
     ASSERT_EQ(guardada.size(), 1024);
     EXPECT_EQ(guardada[7 * 32 + 7], '\1');
     EXPECT_TRUE(dialogos.mensajes.isEmpty()) << dialogos.mensajes.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(marco().windowTitle(), QStringLiteral("b.ved - Ved"));
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("b.ved[*] - Ved"));
     EXPECT_EQ(doc().imagen[2][2], 1);
     EXPECT_EQ(doc().imagen[7][7], 0);
     EXPECT_EQ(app->recientes(), (QStringList{b, c, a}));
@@ -816,7 +824,7 @@ TEST_F(Programa, RecienteTrasGuardarEnLaPreguntaAbreElElegido)
     EXPECT_EQ(leer(d).size(), 1024);
     ASSERT_EQ(dialogos.mensajes.size(), 1);
     EXPECT_TRUE(dialogos.mensajes[0].contains(QStringLiteral("a.ved"))) << dialogos.mensajes[0].toStdString();
-    EXPECT_EQ(marco().windowTitle(), QStringLiteral("d.ved - Ved"));
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("d.ved[*] - Ved"));
     EXPECT_EQ(app->recientes(), (QStringList{d, b, c}));
 }
 
@@ -847,7 +855,7 @@ TEST_F(Programa, AbrirEmpiezaEnLaCarpetaDeLaImagenODelUltimoArchivo)
     dialogos.abrir = {QString()};
     pulsar("accionAbrir");
     pulsar("accionReciente2");
-    ASSERT_EQ(marco().windowTitle(), QStringLiteral("a.ved - Ved"));
+    ASSERT_EQ(marco().windowTitle(), QStringLiteral("a.ved[*] - Ved"));
     pulsar("accionNuevo");
     dialogos.abrir = {QString()};
     pulsar("accionAbrir");
@@ -881,7 +889,7 @@ TEST_F(Programa, SoltarUnArchivoLoAbre)
     QDropEvent soltar(QPointF(50, 50), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&marco(), &soltar);
     EXPECT_TRUE(QTest::qWaitFor([&] { return doc().imagen[1][1] == 1; }, 5000));
-    EXPECT_EQ(marco().windowTitle(), QStringLiteral("soltada.ved - Ved"));
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("soltada.ved[*] - Ved"));
 }
 
 TEST_F(Programa, ImprimeUnaPaginaATamanoDePantalla)
@@ -951,7 +959,7 @@ TEST_F(Programa, ArranqueConUnArchivo)
     std::ostringstream errores;
     ASSERT_TRUE(app->iniciar(ruta, errores)) << errores.str();
     EXPECT_TRUE(marco().isVisible());
-    EXPECT_EQ(marco().windowTitle(), QStringLiteral("inicial.ved - Ved"));
+    EXPECT_EQ(marco().windowTitle(), QStringLiteral("inicial.ved[*] - Ved"));
     EXPECT_EQ(doc().imagen[31][31], 1);
     EXPECT_EQ(app->recientes(), QStringList{ruta});
 }

@@ -117,8 +117,8 @@ TEST(PreguntasPasos, UnaPreguntaPorPasoConSuRespuesta)
 
 TEST(PreguntasPasos, Recuento)
 {
-    EXPECT_EQ(preguntas::recuento(7, 9), "7 de 9 aciertos.");
-    EXPECT_EQ(preguntas::recuento(0, 1), "0 de 1 acierto.");
+    EXPECT_EQ(preguntas::recuento(7, 9), "Aciertos: 7 de 9.");
+    EXPECT_EQ(preguntas::recuento(0, 1), "Aciertos: 0 de 1.");
 }
 
 } // namespace

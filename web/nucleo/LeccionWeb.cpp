@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "consola/EnsayoEjecucion.h"
+#include "leccion/EnsayoEjecucion.h"
 #include "recursos.h"
 #include "vista/DescripcionPasos.h"
 #include "vista/PreguntasPasos.h"
@@ -87,7 +87,7 @@ void LeccionWeb::elegir(int modo, bool cuatro)
     repintadoDeEspera.clear();
     if (modo <= 0)
         return;
-    ensayo = consola::ensayarEjecucion(doc, tamanoPantalla);
+    ensayo = leccion::ensayarEjecucion(doc, tamanoPantalla);
     preguntados.assign(ensayo.size() + 1, 0);
     // A replay that draws nothing notes where each wait's picture starts.
     VentanaLienzo cuenta(tamanoPantalla);
