@@ -22,6 +22,7 @@ class CVedApp;
 class CVedView;
 class ComandosImagen;
 class ControlEnsenanza;
+class OpcionesVer;
 class QAction;
 class QFontMetrics;
 class QShortcut;
@@ -104,6 +105,8 @@ public:
 
     // Editing, examples, export and the components panel.
     ComandosImagen& comandosImagen() const { return *imagen; }
+    // Zoom, numbers, component colours and the reading help.
+    OpcionesVer& opcionesVer() const { return *opciones; }
 
 protected:
     bool event(QEvent* e) override;
@@ -158,4 +161,5 @@ private:
     std::optional<Momento> momentoTexto;
     ComandosImagen* imagen;
     ControlEnsenanza* controlEnsenanza = nullptr;
+    OpcionesVer* opciones = nullptr;
 };
