@@ -46,7 +46,13 @@ std::optional<Boton> botonDe(Qt::MouseButton b)
 // The picture unit whose square holds the pointer: on a 2× screen the pointer
 // may sit on the second device pixel of a unit, half a unit on; rounding would
 // give the next unit, a grid line or the next cell.
-QPoint unidadBajo(const QPointF& p) { return {qFloor(p.x()), qFloor(p.y())}; }
+// Zoomed, a widget pixel on the left edge of a unit divides back to a hair
+// under it (87 / 1.5 gives 57.999…): that hair is no part of the unit before.
+QPoint unidadBajo(const QPointF& p)
+{
+    constexpr double pelo = 1e-6;
+    return {qFloor(p.x() + pelo), qFloor(p.y() + pelo)};
+}
 
 Tamano tamanoDe(Tamano t) { return {std::max(t.ancho, 1), std::max(t.alto, 1)}; }
 
