@@ -19,7 +19,7 @@
 #include <algorithm>
 
 #include "aplicacion/MainFrm.h"
-#include "consola/EnsayoEjecucion.h"
+#include "leccion/EnsayoEjecucion.h"
 #include "marco/qt/VentanaQt.h"
 #include "recursos.h"
 #include "vista/DescripcionPasos.h"
@@ -435,7 +435,7 @@ void ControlEnsenanza::prepararEjecucion()
     // The answer to the first step's question, given before the run started, stays.
     if (!ensayo.empty() && origenEnsayo == origen)
         return;
-    ensayo = consola::ensayarEjecucion(doc);
+    ensayo = leccion::ensayarEjecucion(doc);
     origenEnsayo = origen;
     respuestas.clear();
     saltadas.clear();

@@ -27,11 +27,11 @@
 
 #include "aplicacion/AplicacionDibujo.h"
 #include "aplicacion/LienzoExportacion.h"
-#include "consola/EnsayoEjecucion.h"
 #include "consola/VentanaAutomatica.h"
 #include "documento/EscrituraSegura.h"
 #include "documento/TextosArchivo.h"
 #include "documento/VedDoc.h"
+#include "leccion/EnsayoEjecucion.h"
 #include "marco/FalloArchivo.h"
 #include "marco/qt/Dialogos.h"
 #include "recursos.h"
@@ -458,7 +458,7 @@ Resultado exportar(const CVedDoc& original, const Ejecucion& ejecucion, const st
         elegido.imagen = original.imagen;
         elegido.modo = ejecucion.modo;
         elegido.adyacencia4 = ejecucion.adyacencia4 ? 1 : 0;
-        for (const EventoPaso& evento : consola::ensayarEjecucion(elegido, ejecucion.pantalla))
+        for (const EventoPaso& evento : leccion::ensayarEjecucion(elegido, ejecucion.pantalla))
             textos.push_back(descripcion::describir(evento));
     }
     const int total = static_cast<int>(textos.size());

@@ -18,8 +18,8 @@
 #include "ProgramaGuion.h"
 #include "aplicacion/ComandosImagen.h"
 #include "aplicacion/ControlEnsenanza.h"
-#include "consola/EnsayoEjecucion.h"
 #include "dobles/Imagenes.h"
+#include "leccion/EnsayoEjecucion.h"
 #include "marco/qt/ImagenVista.h"
 #include "recursos.h"
 
@@ -72,7 +72,7 @@ TEST_F(Ensenanza, CadaTeclaEnCadaAlgoritmo)
         SCOPED_TRACE(a.nombre);
         ctrl(Qt::Key_L);
         ctrl(a.tecla);
-        const int total = static_cast<int>(consola::ensayarEjecucion(doc()).size()) - 1;
+        const int total = static_cast<int>(leccion::ensayarEjecucion(doc()).size()) - 1;
         ASSERT_GE(total, 8);
         struct Paso {
             Qt::Key tecla;
@@ -119,7 +119,7 @@ TEST_F(Ensenanza, AtrasEsComoAdelante)
         for (const Algoritmo& a : algoritmos) {
             SCOPED_TRACE(std::string(a.nombre) + (ocho ? ", 8" : ", 4"));
             ctrl(a.tecla);
-            const int total = static_cast<int>(consola::ensayarEjecucion(doc()).size()) - 1;
+            const int total = static_cast<int>(leccion::ensayarEjecucion(doc()).size()) - 1;
             struct Visto {
                 QImage imagen;
                 QString mensaje;
@@ -162,7 +162,7 @@ TEST_F(Ensenanza, ReproducirHastaLaEsperaFinal)
     pulsar("accionEtiquetar");
     pulsar("accionSecuencias");
     pulsar("accionVelocidadRapida");
-    const int total = static_cast<int>(consola::ensayarEjecucion(doc()).size()) - 1;
+    const int total = static_cast<int>(leccion::ensayarEjecucion(doc()).size()) - 1;
 
     std::vector<int> vistos; // steps seen while playing
     int pausadoEn = 0;

@@ -16,8 +16,8 @@
 #include "ProgramaGuion.h"
 #include "aplicacion/Exportar.h"
 #include "aplicacion/ExportarPasos.h"
-#include "consola/EnsayoEjecucion.h"
 #include "dobles/Imagenes.h"
+#include "leccion/EnsayoEjecucion.h"
 
 using namespace programa;
 
@@ -102,7 +102,7 @@ TEST_F(Programa, ExportarEjecucionDesdeLaVentanaSinTocarLaEjecucion)
     // MAT blocks show a green outline drawn live, which no repaint would give.
     pulsar("accionMATs");
     imagenVentana(); // the user sees the choice before pressing
-    const int pulsaciones = static_cast<int>(consola::ensayarEjecucion(doc()).size());
+    const int pulsaciones = static_cast<int>(leccion::ensayarEjecucion(doc()).size());
     ASSERT_GT(pulsaciones, 3);
 
     const QString salida = carpeta.filePath(QStringLiteral("pasos"));

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "consola/EnsayoEjecucion.h"
 #include "dobles/Banco.h"
 #include "documento/EtiquetasCeldas.h"
+#include "leccion/EnsayoEjecucion.h"
 #include "vista/PreguntasPasos.h"
 
 namespace {
@@ -24,7 +24,7 @@ TEST(EnsayoEjecucion, SabeCadaPasoQueLaEjecucionMuestra)
             SCOPED_TRACE(std::to_string(orden) + (adyacencia4 ? ", 4" : ", 8"));
             dobles::Banco b;
             b.elegir(imagen, orden, adyacencia4);
-            const std::vector<EventoPaso> ensayo = consola::ensayarEjecucion(b.doc);
+            const std::vector<EventoPaso> ensayo = leccion::ensayarEjecucion(b.doc);
             // The document's labels are not touched: nothing is labelled yet.
             for (const auto& fila : etiquetasPorCelda(b.doc, b.doc.modo))
                 for (const int e : fila)
@@ -49,9 +49,9 @@ TEST(EnsayoEjecucion, SinRepresentacionNoHayPasos)
 {
     dobles::Banco b;
     dobles::prepararImagen(b.doc, imagen);
-    EXPECT_TRUE(consola::ensayarEjecucion(b.doc).empty());
+    EXPECT_TRUE(leccion::ensayarEjecucion(b.doc).empty());
     b.vista.ejecutar(ids::etiquetar);
-    EXPECT_TRUE(consola::ensayarEjecucion(b.doc).empty());
+    EXPECT_TRUE(leccion::ensayarEjecucion(b.doc).empty());
 }
 
 } // namespace

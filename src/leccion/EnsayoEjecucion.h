@@ -11,7 +11,7 @@
 
 class CVedDoc;
 
-namespace consola {
+namespace leccion {
 
 // Every step a run of `doc`'s mode and adjacency shows when stepped with
 // "Paso siguiente", in order: element k - 1 is step k, the final hold is the
@@ -19,4 +19,4 @@ namespace consola {
 // is chosen. `doc` is not touched. The run's window lays the view out for `pantalla`.
 std::vector<EventoPaso> ensayarEjecucion(const CVedDoc& doc, marco::Tamano pantalla = {1280, 1024});
 
-} // namespace consola
+} // namespace leccion

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "consola/EnsayoEjecucion.h"
+#include "leccion/EnsayoEjecucion.h"
 
 #include "consola/VentanaAutomatica.h"
 #include "documento/VedDoc.h"
@@ -7,7 +7,7 @@
 #include "vista/ObservadorPasos.h"
 #include "vista/VedView.h"
 
-namespace consola {
+namespace leccion {
 
 namespace {
 
@@ -33,7 +33,7 @@ std::vector<EventoPaso> ensayarEjecucion(const CVedDoc& doc, marco::Tamano panta
     copia.modo = doc.modo;
     copia.adyacencia4 = doc.adyacencia4;
 
-    VentanaAutomatica ventana(nullptr, pantalla);
+    consola::VentanaAutomatica ventana(nullptr, pantalla);
     CVedView vista(copia, ventana);
     ventana.asignarVista(&vista);
     Registro registro;
@@ -42,4 +42,4 @@ std::vector<EventoPaso> ensayarEjecucion(const CVedDoc& doc, marco::Tamano panta
     return std::move(registro.eventos);
 }
 
-} // namespace consola
+} // namespace leccion
