@@ -17,10 +17,10 @@
 
 #include "aplicacion/AplicacionDibujo.h"
 #include "aplicacion/LienzoExportacion.h"
-#include "consola/VentanaAutomatica.h"
 #include "documento/EscrituraSegura.h"
 #include "documento/TextosArchivo.h"
 #include "documento/VedDoc.h"
+#include "leccion/VentanaAutomatica.h"
 #include "marco/qt/ImagenVista.h"
 #include "recursos.h"
 #include "vista/VedView.h"
@@ -77,7 +77,7 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
         return consola::salidaLlamada;
 
     const marco::Tamano pantalla = orden.disposicionGrande ? marco::Tamano{1280, 1024} : marco::Tamano{800, 600};
-    consola::VentanaAutomatica ventana(&errores, pantalla);
+    leccion::VentanaAutomatica ventana(&errores, pantalla);
     CVedView vista(doc, ventana);
     // Only the final hold is written, and a run passed with "Terminar" holds
     // the same final picture as one stepped through to the end (the view's
