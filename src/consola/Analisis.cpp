@@ -161,7 +161,7 @@ Analisis analizar(const std::vector<std::string>& argumentos)
     for (const std::string& a : argumentos) {
         if (a == "--")
             break;
-        convertir = convertir || a == opciones[indice("--convertir")].nombre;
+        convertir = convertir || a == "--convertir";
     }
 
     for (std::size_t i = 0; i < argumentos.size(); ++i) {
