@@ -6,6 +6,12 @@ NodoBinario::NodoBinario(const int& v)
 {
 }
 
+NodoBinario::~NodoBinario()
+{
+    izq.reset();
+    der.reset();
+}
+
 ArbolBinario::ArbolBinario() = default;
 
 ArbolBinario::ArbolBinario(const int& v) : ArbolDeNodos(v) {}

@@ -34,6 +34,7 @@ public:
 class NodoBinario : public tads::DeReserva<NodoBinario> {
 public:
     explicit NodoBinario(const int& v);
+    ~NodoBinario(); // destroys `izq`, then `der`
 
     int valor;
     std::unique_ptr<ArbolBinario> izq; // never null
