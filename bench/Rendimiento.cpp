@@ -17,8 +17,8 @@
 #include <string>
 
 #include "ConjuntoImagenes.h"
-#include "consola/VentanaAutomatica.h"
 #include "documento/VedDoc.h"
+#include "leccion/VentanaAutomatica.h"
 #include "marco/qt/SuperficiePropia.h"
 #include "recursos.h"
 #include "vista/VedView.h"
@@ -27,7 +27,7 @@ namespace {
 
 // The canvas of a large screen: live drawing and repaints go into one image,
 // and every step wait presses "Terminar".
-class Lienzo : public consola::VentanaAutomatica {
+class Lienzo : public leccion::VentanaAutomatica {
 public:
     CVedView* vista = nullptr;
     QImage imagen;

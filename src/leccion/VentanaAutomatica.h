@@ -9,13 +9,13 @@
 #include <ostream>
 #include <string>
 
-#include "consola/SuperficieMuda.h"
+#include "leccion/SuperficieMuda.h"
 #include "marco/Superficie.h"
 #include "marco/Ventana.h"
 #include "marco/Vista.h"
 #include "recursos.h"
 
-namespace consola {
+namespace leccion {
 
 class VentanaAutomatica : public marco::Ventana {
 public:
@@ -75,4 +75,4 @@ private:
     FabricaSuperficies fabricaSuperficies;
 };
 
-} // namespace consola
+} // namespace leccion
