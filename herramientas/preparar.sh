@@ -9,7 +9,7 @@ VED_PAQUETES=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-translations-l1
 # What the tests call besides (pruebas.sh).
 VED_PAQUETES_PRUEBAS=(xvfb xauth x11-utils appstream groff-base poppler-utils lintian)
 # What CI adds: the second compiler with its sanitizer runtime, and the formatter.
-VED_PAQUETES_CI=(clang libclang-rt-14-dev clang-format)
+VED_PAQUETES_CI=(git clang libclang-rt-14-dev clang-format)
 
 # Every program outside the base system that a build, a test or a README command
 # calls, with the package that brings it. .ci/run checks each against the lists
@@ -19,7 +19,7 @@ VED_HERRAMIENTAS=(
     update-mime-database:shared-mime-info update-desktop-database:desktop-file-utils
     desktop-file-validate:desktop-file-utils gtk-update-icon-cache:gtk-update-icon-cache
     Xvfb:xvfb xvfb-run:xvfb xauth:xauth xwininfo:x11-utils appstreamcli:appstream groff:groff-base
-    pdfinfo:poppler-utils lintian:lintian clang++:clang clang-format:clang-format
+    pdfinfo:poppler-utils lintian:lintian git:git clang++:clang clang-format:clang-format
 )
 
 # Where apt's own lines go; the terminal gets one line about it.

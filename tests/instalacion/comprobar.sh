@@ -92,7 +92,11 @@ instalacion() {
 
     local escritorio=$p/share/applications/$id.desktop
     if necesita desktop-file-validate desktop-file-utils; then
-        desktop-file-validate "$escritorio" || falla "desktop-file-validate rechaza $id.desktop"
+        # Its hints count too (e.g. more than one main category, which puts
+        # the program twice in some menus).
+        local dicho
+        dicho=$(desktop-file-validate "$escritorio" 2>&1) || falla "desktop-file-validate rechaza $id.desktop"
+        [ -z "$dicho" ] || falla "desktop-file-validate dice de $id.desktop: $dicho"
     fi
     # The entry names the type and the icon that are installed beside it.
     grep -qx 'MimeType=application/x-ved;' "$escritorio" || falla "el lanzador no declara application/x-ved"
