@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Shared by ved.sh, pruebas.sh and .ci/run: install what is missing, then build.
 # Sourced, not run. Everything said here goes to stderr: stdout belongs to the
 # program that ved.sh starts (`./ved.sh --etiquetar … > etiquetas.txt`).
