@@ -5,7 +5,7 @@
 # program that ved.sh starts (`./ved.sh --etiquetar … > etiquetas.txt`).
 
 # What building, installing and packaging need (ved.sh, `cmake --install`, cpack).
-VED_PAQUETES=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-translations-l10n libgtest-dev libgmock-dev
+VED_PAQUETES=(build-essential cmake qt6-base-dev qt6-svg-dev zlib1g-dev qt6-translations-l10n libgtest-dev libgmock-dev
     libbenchmark-dev fonts-dejavu-core file dpkg-dev shared-mime-info desktop-file-utils gtk-update-icon-cache)
 # What the tests call besides (pruebas.sh).
 VED_PAQUETES_PRUEBAS=(xvfb xauth x11-utils appstream groff-base poppler-utils lintian)
