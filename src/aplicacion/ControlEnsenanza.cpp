@@ -599,7 +599,7 @@ void ControlEnsenanza::actualizar()
     std::vector<QString> textos;
     const int paso = vista->enEjecucion() ? pasoActual() : 0;
     if (doc.modo == modoEdicion) {
-        textos = {QStringLiteral("Fila %1").arg(vista->filaElegida)};
+        textos = {QStringLiteral("Fila %1").arg(vista->filaSeleccionada())};
     } else if (doc.modo == modoEtiquetado) {
         textos = {nombreAdyacencia(doc)};
     } else {

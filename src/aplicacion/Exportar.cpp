@@ -87,7 +87,7 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
     std::optional<QImage> final;
     ventana.alEsperar = [&] {
         lienzo.repintarSiHaceFalta();
-        if (vista.resultadoFinal && !final)
+        if (vista.enResultadoFinal() && !final)
             final = lienzo.imagen().copy();
     };
 

@@ -2,10 +2,9 @@
 // Labeling by per-row binary trees: every row's tree is copied into
 // `etiqArboles` and its object leaves receive labels, rows top to bottom and
 // leaves left to right. A leaf finds the leaves above it by following its own
-// path of 'i'/'d' steps in the label tree of the row above (buscarArriba; the
-// run reads the same leaves off the row's leaves noted by column, which spares
-// a walk down the tree per search), and hands its label to its right neighbour
-// along the neighbour's path in its own row.
+// path of 'i'/'d' steps in the label tree of the row above (buscarArriba), and
+// hands its label to its right neighbour along the neighbour's path in its own
+// row (buscarDerecha).
 //
 // Leaf values during the run: -1 inner node, 0 background, 1 object not yet
 // labelled, 2 and up a label (so labels count from 2).
@@ -15,11 +14,25 @@
 // combined afterwards, never with a short-circuit.
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <memory>
 
-#include "documento/EtiquetasCeldas.h"
-
 #include "vista/VedView.h"
+
+// What one run keeps besides the document's trees: the caminos it hands to the
+// walk and the searches, written in place at every node rather than grown,
+// shrunk or built anew, and the leaf the last search to the right reached, for
+// the step events.
+struct CVedView::EjecucionArboles {
+    // Trees over `tam` cells are at most log2(tam) levels deep.
+    static constexpr int niveles = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
+    std::array<VectDin<char>, niveles + 1> caminos;   // of the nodes at each depth
+    std::array<VectDin<char>, niveles + 1> vecinos;   // caminoIzq / caminoDer of a leaf at each depth
+    ArbolBinario* hojaDerecha = nullptr;              // the leaf buscarDerecha reached,
+    int profundidadDerecha = 0;                       // its depth
+    int valorDerechaAntes = 0;                        // and its value when reached
+};
 
 namespace {
 
@@ -56,26 +69,20 @@ const VectDin<char>& caminoVecino(const VectDin<char>& P, char haciaElLado, Vect
     return destino;
 }
 
-// Live drawing of row f at a step: every labelled leaf, as dibujarEtiquetasArbol
-// draws it, but on the document's tree in place and on one window surface.
-// Under "Terminar" no wait shows these cells and the final picture is a
-// repaint, so nothing is drawn.
-void dibujarFila(CVedView& v, const CVedDoc& doc, int f)
+bool contiene(const VectDin<char>& P, char paso)
 {
-    if (v.terminar || !v.dibujoVisible())
-        return;
-    std::unique_ptr<marco::Superficie> s;
-    paraCadaCeldaEtiquetada(doc.etiqArboles[f], f, 0, CVedDoc::tam, [&](int fila, int c, int etiqueta) {
-        if (!s)
-            s = v.ventana()->superficieVentana();
-        v.dibujarEtiqueta(fila, c, etiqueta, s.get());
-    });
+    for (int i = 0; i < P.numElementos(); ++i)
+        if (P[i] == paso)
+            return true;
+    return false;
 }
 
 } // namespace
 
 void CVedView::etiquetarArbolesBinarios()
 {
+    EjecucionArboles ejecucion;
+    arboles = &ejecucion;
     // The table's heading is on screen from the start, before any entry.
     iniciarPanel(nullptr);
     vaciar(equivalencias);
@@ -83,16 +90,13 @@ void CVedView::etiquetarArbolesBinarios()
         doc.etiqArboles[f] = doc.arboles[f];
 
     int contador = 2;
-    for (int f = 0; f < CVedDoc::tam; ++f) {
-        hojasArriba = hojasFila;
-        anotarHojas(hojasFila, doc.etiqArboles[f]);
-        VectDin<char> camino;
-        etiquetarNodo(doc.etiqArboles[f], contador, f, camino);
-    }
+    for (int f = 0; f < CVedDoc::tam; ++f)
+        etiquetarNodo(doc.etiqArboles[f], contador, f, ejecucion.caminos[0]);
 
     const std::vector<int> finales = resolverEquivalencias();
     for (int f = 0; f < CVedDoc::tam; ++f)
         reemplazarEtiqueta(doc.etiqArboles[f], finales);
+    arboles = nullptr;
 
     doc.redibujarVistas();
     resultadoFinal = 1;
@@ -100,12 +104,24 @@ void CVedView::etiquetarArbolesBinarios()
     doc.redibujarVistas();
 }
 
+// Live drawing of row f at a step. Under "Terminar" no wait shows these cells
+// and the final picture is a repaint, so nothing is drawn.
+void CVedView::dibujarFilaArbol(int f)
+{
+    if (terminar || !dibujoVisible())
+        return;
+    // A step always leaves a labelled leaf in the row: one window surface for all its cells.
+    const std::unique_ptr<marco::Superficie> s = ventana()->superficieVentana();
+    dibujarEtiquetasArbol(f, 0, CVedDoc::tam, doc.etiqArboles[f], s.get());
+}
+
 void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char>& P)
 {
+    EjecucionArboles& ej = *arboles;
+    const int d = P.numElementos();
     if (T.valorRaiz() == -1) {
         // The children's camino: P and one more step, on the array kept for that depth.
-        const int d = P.numElementos();
-        VectDin<char>& Q = caminosFila[static_cast<std::size_t>(d + 1)];
+        VectDin<char>& Q = ej.caminos[static_cast<std::size_t>(d + 1)];
         while (Q.numElementos() <= d)
             Q.insertar('i');
         for (int i = 0; i < d; ++i)
@@ -120,31 +136,31 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         return;
 
     const HechoPaso hoja = piezaCamino(f, P);
+    VectDin<char>& vecino = ej.vecinos[static_cast<std::size_t>(d)];
 
     if (T.valorRaiz() == 1 && f == 0) {
         T.valorRaiz() = contador;
-        dibujarFila(*this, doc, f);
+        dibujarFilaArbol(f);
         anotar(con(hoja, TipoHecho::hojaEtiquetaNueva, contador));
         esperarPaso();
         contador = contador + 1;
     }
 
     if (f > 0) {
+        ArbolBinario& arriba = doc.etiqArboles[f - 1];
         const int antes = T.valorRaiz();
         const int contadorAntes = contador;
         const int entradasAntes = equivalencias.numElementos();
-        // The same-size neighbours' pieces, where caminoIzq and caminoDer lead.
-        const int longitud = hoja.ultimaColumna - hoja.columna + 1;
-        bool cambiado = buscarArribaPorColumnas(T, TipoBusqueda::vertical, hoja.columna, hoja.ultimaColumna, contador);
+        bool cambiado = buscarArriba(T, arriba, TipoBusqueda::vertical, P, contador, 0);
         if (doc.adyacencia4 == 0) {
-            if (hoja.columna > 0) {
-                const bool izquierda = buscarArribaPorColumnas(T, TipoBusqueda::superiorIzquierda,
-                                                               hoja.columna - longitud, hoja.columna - 1, contador);
+            if (hayVecinoIzq(P)) {
+                const bool izquierda =
+                    buscarArriba(T, arriba, TipoBusqueda::superiorIzquierda, caminoVecino(P, 'd', vecino), contador, 0);
                 cambiado = cambiado || izquierda;
             }
-            if (hoja.ultimaColumna < CVedDoc::tam - 1) {
-                const bool derecha = buscarArribaPorColumnas(T, TipoBusqueda::superiorDerecha, hoja.ultimaColumna + 1,
-                                                             hoja.ultimaColumna + longitud, contador);
+            if (hayVecinoDer(P)) {
+                const bool derecha =
+                    buscarArriba(T, arriba, TipoBusqueda::superiorDerecha, caminoVecino(P, 'i', vecino), contador, 0);
                 cambiado = cambiado || derecha;
             }
         }
@@ -153,7 +169,7 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
                        T.valorRaiz()));
         anotarEquivalencias(hoja, entradasAntes);
         if (cambiado) {
-            dibujarFila(*this, doc, f);
+            dibujarFilaArbol(f);
             esperarPaso();
         }
     }
@@ -161,24 +177,22 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
     if (hayVecinoDer(P)) {
         const int antes = T.valorRaiz();
         const int entradasAntes = equivalencias.numElementos();
-        const auto columnaVecina = static_cast<std::size_t>(hoja.ultimaColumna + 1);
-        ArbolBinario& vecina = *hojasFila.hoja[columnaVecina];
-        const HechoPaso piezaVecina = {.fila = f,
-                                       .columna = hojasFila.inicio[columnaVecina],
-                                       .ultimaColumna = hojasFila.fin[columnaVecina]};
-        const int vecinaAntes = vecina.valorRaiz();
-        // buscarDerecha along caminoDer(P) ends on the leaf that touches T's
-        // right end, whether it is larger than T or T's size or smaller.
-        const bool cambiado = visitarHojaDerecha(T, vecina, contador);
+        ej.hojaDerecha = nullptr;
+        // The right neighbour's value before the search, read when the search reaches it.
+        const bool cambiado = buscarDerecha(T, doc.etiqArboles[f], caminoVecino(P, 'i', vecino), contador, 0);
         if (antes == 1 && T.valorRaiz() != 1)
             anotar(con(hoja, TipoHecho::hojaEtiquetaNueva, T.valorRaiz()));
-        if (vecinaAntes == 1 && vecina.valorRaiz() != 1)
-            anotar(con(piezaVecina, TipoHecho::hojaEtiquetaDeIzquierda, vecina.valorRaiz()));
+        if (ej.hojaDerecha && ej.valorDerechaAntes == 1 && ej.hojaDerecha->valorRaiz() != 1) {
+            const int inicio = hoja.ultimaColumna + 1;
+            const HechoPaso piezaVecina = {
+                .fila = f, .columna = inicio, .ultimaColumna = inicio + (CVedDoc::tam >> ej.profundidadDerecha) - 1};
+            anotar(con(piezaVecina, TipoHecho::hojaEtiquetaDeIzquierda, ej.hojaDerecha->valorRaiz()));
+        }
         HechoPaso haciaElEste = hoja;
         haciaElEste.vecindad = Vecindad::este;
         anotarEquivalencias(haciaElEste, entradasAntes);
         if (cambiado) {
-            dibujarFila(*this, doc, f);
+            dibujarFilaArbol(f);
             esperarPaso();
         }
     }
@@ -214,31 +228,6 @@ bool CVedView::buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo,
         return false;
     }
 
-    return visitarHojaArriba(T, A, contador);
-}
-
-bool CVedView::buscarArribaPorColumnas(ArbolBinario& T, TipoBusqueda tipo, int inicio, int fin, int& contador)
-{
-    auto hojaEn = [this](int c) -> ArbolBinario& { return *hojasArriba.hoja[static_cast<std::size_t>(c)]; };
-    switch (tipo) {
-    case TipoBusqueda::vertical: {
-        // Right to left, one visit per leaf, whether the leaves above are
-        // finer than T or one leaf covers more than T.
-        bool cambiado = false;
-        for (int c = fin; c >= inicio; c = hojasArriba.inicio[static_cast<std::size_t>(c)] - 1) {
-            const bool esta = visitarHojaArriba(T, hojaEn(c), contador);
-            cambiado = cambiado || esta;
-        }
-        return cambiado;
-    }
-    case TipoBusqueda::superiorIzquierda: return visitarHojaArriba(T, hojaEn(fin), contador);
-    case TipoBusqueda::superiorDerecha: return visitarHojaArriba(T, hojaEn(inicio), contador);
-    }
-    return false;
-}
-
-bool CVedView::visitarHojaArriba(ArbolBinario& T, ArbolBinario& A, int& contador)
-{
     const int t = T.valorRaiz();
     const int a = A.valorRaiz();
     if (t == 1) {
@@ -274,11 +263,11 @@ bool CVedView::buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<cha
     if (A.valorRaiz() == -1) // toward the leaf that touches T's right end
         return buscarDerecha(T, A.hijoIzq(), Q, contador, d + 1);
 
-    return visitarHojaDerecha(T, A, contador);
-}
-
-bool CVedView::visitarHojaDerecha(ArbolBinario& T, ArbolBinario& A, int& contador)
-{
+    if (arboles) {
+        arboles->hojaDerecha = &A;
+        arboles->profundidadDerecha = d;
+        arboles->valorDerechaAntes = A.valorRaiz();
+    }
     bool cambiado = false;
     if (T.valorRaiz() == 1) {
         T.valorRaiz() = contador;
@@ -298,38 +287,9 @@ bool CVedView::visitarHojaDerecha(ArbolBinario& T, ArbolBinario& A, int& contado
     return cambiado;
 }
 
-// Notes, for every column of the piece `inicio`..`inicio`+`longitud`-1 of a
-// row tree, the leaf that covers it and where that leaf starts and ends.
-void CVedView::anotarHojas(HojasFila& hojas, ArbolBinario& arbol, int inicio, int longitud)
-{
-    if (arbol.valorRaiz() == -1) {
-        anotarHojas(hojas, arbol.hijoIzq(), inicio, longitud / 2);
-        anotarHojas(hojas, arbol.hijoDer(), inicio + longitud / 2, longitud / 2);
-        return;
-    }
-    for (int c = inicio; c < inicio + longitud; ++c) {
-        const auto i = static_cast<std::size_t>(c);
-        hojas.hoja[i] = &arbol;
-        hojas.inicio[i] = inicio;
-        hojas.fin[i] = inicio + longitud - 1;
-    }
-}
+bool CVedView::hayVecinoIzq(const VectDin<char>& P) const { return contiene(P, 'd'); }
 
-bool CVedView::hayVecinoIzq(const VectDin<char>& P) const
-{
-    for (int i = 0; i < P.numElementos(); ++i)
-        if (P[i] == 'd')
-            return true;
-    return false;
-}
-
-bool CVedView::hayVecinoDer(const VectDin<char>& P) const
-{
-    for (int i = 0; i < P.numElementos(); ++i)
-        if (P[i] == 'i')
-            return true;
-    return false;
-}
+bool CVedView::hayVecinoDer(const VectDin<char>& P) const { return contiene(P, 'i'); }
 
 VectDin<char> CVedView::caminoIzq(const VectDin<char>& P) const
 {

@@ -6,7 +6,54 @@
 // The window follows the run by repainting, which shows the labels held in
 // the leaves and the table.
 
+#include <array>
+#include <bit>
+
 #include "vista/VedView.h"
+
+// The walk of etiquetarHojas. The camino of every node at depth d is written
+// on the one array kept for that depth, so each call sees exactly the path a
+// copy of its own would hold, without a copy, a growth or a shrink per node;
+// and the square of the node is kept along, for the step events.
+struct CVedView::RecorridoHojas {
+    static constexpr int niveles = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
+    CVedView& v;
+    std::array<VectDin<char>, niveles + 1> caminos{};
+
+    void recorrer(ArbolCuaternario& arbol, const VectDin<char>& camino, int fila, int columna, int lado,
+                  int& proximaEtiqueta)
+    {
+        if (arbol.esVacio())
+            return;
+        if (arbol.valorRaiz() == -1) {
+            const int d = camino.numElementos();
+            VectDin<char>& hijo = caminos[static_cast<std::size_t>(d + 1)];
+            while (hijo.numElementos() <= d)
+                hijo.insertar(0);
+            for (int i = 0; i < d; ++i)
+                hijo[i] = camino[i];
+            const int m = lado / 2;
+            for (int k = 0; k < 4; ++k) {
+                hijo[d] = static_cast<char>(k);
+                recorrer(arbol.hijo(k), hijo, fila + (k & 2 ? m : 0), columna + (k & 1 ? m : 0), m, proximaEtiqueta);
+            }
+            return;
+        }
+        if (arbol.valorRaiz() <= 0)
+            return;
+        if (arbol.valorRaiz() == 1) {
+            arbol.modificarRaiz(proximaEtiqueta);
+            v.anotar({.tipo = TipoHecho::hojaCuaternarioNueva,
+                      .fila = fila,
+                      .columna = columna,
+                      .lado = lado,
+                      .etiqueta = proximaEtiqueta});
+            v.pasoEtiquetado();
+            proximaEtiqueta = proximaEtiqueta + 1;
+        }
+        v.buscarVecinos(camino, arbol.valorRaiz());
+    }
+};
 
 void CVedView::etiquetarArbolesCuaternarios()
 {
@@ -17,8 +64,6 @@ void CVedView::etiquetarArbolesCuaternarios()
     iniciarPanel(nullptr);
     vaciar(equivalencias);
     doc.etiqCuaternario = doc.cuaternario;
-    hojasCuaternario.clear();
-    anotarHojasCuaternario(doc.etiqCuaternario, {0, 0, CVedDoc::tam});
 
     etiquetarHojas(doc.etiqCuaternario, camino, proximaEtiqueta);
     reemplazarEtiqueta(doc.etiqCuaternario, resolverEquivalencias());
@@ -30,50 +75,19 @@ void CVedView::etiquetarArbolesCuaternarios()
     doc.redibujarVistas();
 }
 
-namespace {
-
-// The walk of etiquetarHojas, keeping the square of the node it stands on:
-// the step events and the neighbour searches need a leaf's place, not its path.
-void recorrerHojas(CVedView& v, ArbolCuaternario& arbol, const CVedView::Cuadro& cuadro, int& proximaEtiqueta)
-{
-    if (arbol.esVacio())
-        return;
-    if (arbol.valorRaiz() == -1) {
-        const int m = cuadro.lado / 2;
-        for (int k = 0; k < 4; ++k)
-            recorrerHojas(v, arbol.hijo(k), {cuadro.fila + (k & 2 ? m : 0), cuadro.columna + (k & 1 ? m : 0), m},
-                          proximaEtiqueta);
-        return;
-    }
-    if (arbol.valorRaiz() <= 0)
-        return;
-    if (arbol.valorRaiz() == 1) {
-        arbol.modificarRaiz(proximaEtiqueta);
-        v.anotar({.tipo = TipoHecho::hojaCuaternarioNueva,
-                  .fila = cuadro.fila,
-                  .columna = cuadro.columna,
-                  .lado = cuadro.lado,
-                  .etiqueta = proximaEtiqueta});
-        v.pasoEtiquetado();
-        proximaEtiqueta = proximaEtiqueta + 1;
-    }
-    v.buscarVecinosPorCeldas(cuadro, arbol.valorRaiz());
-}
-
-} // namespace
-
 void CVedView::etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int& proximaEtiqueta)
 {
     // The square the camino leads to, each element picking a quadrant.
-    Cuadro cuadro{0, 0, CVedDoc::tam};
+    int fila = 0, columna = 0, lado = CVedDoc::tam;
     for (int i = 0; i < camino.numElementos(); ++i) {
-        cuadro.lado /= 2;
+        lado /= 2;
         if (camino[i] & 1)
-            cuadro.columna += cuadro.lado;
+            columna += lado;
         if (camino[i] & 2)
-            cuadro.fila += cuadro.lado;
+            fila += lado;
     }
-    recorrerHojas(*this, arbol, cuadro, proximaEtiqueta);
+    RecorridoHojas recorrido{*this};
+    recorrido.recorrer(arbol, camino, fila, columna, lado, proximaEtiqueta);
 }
 
 void CVedView::reemplazarEtiqueta(ArbolCuaternario& arbol, const std::vector<int>& finales)
