@@ -14,6 +14,7 @@ struct AccesoVista {
     static TablaEquivalencias& equivalencias(CVedView& v) { return v.equivalencias; }
     static int& filaElegida(CVedView& v) { return v.filaElegida; }
     static int& pintando(CVedView& v) { return v.pintando; }
+    static int& borrando(CVedView& v) { return v.borrando; }
     static int& tamCelda(CVedView& v) { return v.tamCelda; }
     static void anotar(CVedView& v, const HechoPaso& h) { v.anotar(h); }
     static void iniciarPanel(CVedView& v, marco::Superficie* s) { v.iniciarPanel(s); }

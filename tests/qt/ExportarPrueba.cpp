@@ -172,7 +172,7 @@ TEST(ExportarFinal, TerminarRetieneLaMismaImagenQuePasoAPaso)
         ventana.repintarEnImagen();
         QImage retenida;
         std::function<void()> pulsar = [&] {
-            if (vista.resultadoFinal && retenida.isNull())
+            if (vista.enResultadoFinal() && retenida.isNull())
                 retenida = ventana.imagen.copy();
             vista.ejecutar(orden);
             ventana.alPulsar(pulsar);

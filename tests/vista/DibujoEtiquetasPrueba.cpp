@@ -21,7 +21,7 @@ struct Banco : dobles::Banco {
     std::string celdas(const dobles::SuperficieGrabadora& s) const
     {
         return dobles::textoCeldas(
-            dobles::celdasDibujadas(s.etiquetas(), vista.margenX, vista.margenY, vista.tamCelda));
+            dobles::celdasDibujadas(s.etiquetas(), vista.metricas().margenX, vista.metricas().margenY, vista.metricas().tamCelda));
     }
 };
 
@@ -109,7 +109,7 @@ struct BancoMAT : Banco {
     explicit BancoMAT(std::vector<BloqueMAT> bloques)
     {
         doc.modo = modoMATs;
-        vista.ejecutando = 1;
+        AccesoVista::ejecutando(vista) = 1;
         vaciar(doc.mats);
         vaciar(doc.etiqMATs);
         for (const BloqueMAT& bl : bloques) {
@@ -178,7 +178,7 @@ TEST(DibujoEtiquetas, RepintadoDeBloquesMATYSusEtiquetas)
     EXPECT_EQ(b.ventana.mensajesProcesados, 0);
     EXPECT_TRUE(b.ventana.enVivo.llamadas.empty());
 
-    b.vista.ejecutando = 0; // outside a run nothing is labelled
+    AccesoVista::ejecutando(b.vista) = 0; // outside a run nothing is labelled
     s.limpiar();
     b.vista.dibujarEtiquetasEjecucion(s);
     EXPECT_TRUE(s.llamadas.empty());
@@ -189,7 +189,7 @@ TEST(DibujoEtiquetas, RepintadoDeSecuenciasConEtiqueta)
     Banco b;
     dobles::prepararImagen(b.doc, {"..##.#", "", "#"});
     b.doc.modo = modoSecuencias;
-    b.vista.ejecutando = 1;
+    AccesoVista::ejecutando(b.vista) = 1;
     // Row 0 labelled in part: runs background, object (label 4), background, object (no label yet).
     b.doc.etiqSecuencias[0].insertar(0);
     b.doc.etiqSecuencias[0].insertar(4);

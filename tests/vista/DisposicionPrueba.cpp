@@ -41,17 +41,17 @@ TEST(Disposicion, LaPantallaEligeLaDisposicionYSusMedidas)
         SCOPED_TRACE(std::to_string(c.pantalla.ancho) + "x" + std::to_string(c.pantalla.alto));
         Banco b(c.pantalla);
         EXPECT_EQ(b.vista.disposicionGrande(), c.grande);
-        EXPECT_EQ(b.vista.margenX, c.margenX);
-        EXPECT_EQ(b.vista.margenY, c.margenY);
-        EXPECT_EQ(b.vista.anchoSelector, c.anchoSelector);
+        EXPECT_EQ(b.vista.metricas().margenX, c.margenX);
+        EXPECT_EQ(b.vista.metricas().margenY, c.margenY);
+        EXPECT_EQ(b.vista.metricas().anchoSelector, c.anchoSelector);
         // Editing values are there before the first repaint.
-        EXPECT_EQ(b.vista.tamCelda, c.tamCelda);
-        EXPECT_EQ(b.vista.xSelector, c.xSelector);
+        EXPECT_EQ(b.vista.metricas().tamCelda, c.tamCelda);
+        EXPECT_EQ(b.vista.metricas().xSelector, c.xSelector);
         EXPECT_EQ(b.vista.extension(), c.extension);
         SuperficieGrabadora s;
         b.vista.dibujar(s);
-        EXPECT_EQ(b.vista.tamCelda, c.tamCelda);
-        EXPECT_EQ(b.vista.xSelector, c.xSelector);
+        EXPECT_EQ(b.vista.metricas().tamCelda, c.tamCelda);
+        EXPECT_EQ(b.vista.metricas().xSelector, c.xSelector);
     }
 }
 
@@ -72,19 +72,19 @@ TEST(Disposicion, CeldaPorModoYMargenesFijos)
     for (const Caso& c : casos) {
         SCOPED_TRACE("modo " + std::to_string(c.modo) + ", ancho " + std::to_string(c.pantalla.ancho));
         Banco b(c.pantalla);
-        const int mx = b.vista.margenX, my = b.vista.margenY, sel = b.vista.anchoSelector;
+        const int mx = b.vista.metricas().margenX, my = b.vista.metricas().margenY, sel = b.vista.metricas().anchoSelector;
         b.doc.modo = c.modo;
         SuperficieGrabadora s;
         b.vista.dibujar(s);
-        EXPECT_EQ(b.vista.tamCelda, c.tamCelda);
-        EXPECT_EQ(b.vista.xSelector, mx + 32 * c.tamCelda + 10);
-        EXPECT_EQ(b.vista.margenX, mx);
-        EXPECT_EQ(b.vista.margenY, my);
-        EXPECT_EQ(b.vista.anchoSelector, sel);
+        EXPECT_EQ(b.vista.metricas().tamCelda, c.tamCelda);
+        EXPECT_EQ(b.vista.metricas().xSelector, mx + 32 * c.tamCelda + 10);
+        EXPECT_EQ(b.vista.metricas().margenX, mx);
+        EXPECT_EQ(b.vista.metricas().margenY, my);
+        EXPECT_EQ(b.vista.metricas().anchoSelector, sel);
         // Back to editing rescales again.
         b.doc.modo = modoEdicion;
         b.vista.dibujar(s);
-        EXPECT_EQ(b.vista.tamCelda, c.pantalla.ancho >= 1024 ? 12 : 9);
+        EXPECT_EQ(b.vista.metricas().tamCelda, c.pantalla.ancho >= 1024 ? 12 : 9);
     }
 }
 
@@ -94,11 +94,11 @@ TEST(Disposicion, CambioDeResolucionSoloMueveLoQueSeEligeAlRepintar)
     b.ventana.pantalla = {800, 600};
     SuperficieGrabadora s;
     b.vista.dibujar(s);
-    EXPECT_EQ(b.vista.margenX, 10);
-    EXPECT_EQ(b.vista.margenY, 40);
-    EXPECT_EQ(b.vista.anchoSelector, 20);
-    EXPECT_EQ(b.vista.tamCelda, 9);
-    EXPECT_EQ(b.vista.xSelector, 10 + 32 * 9 + 10);
+    EXPECT_EQ(b.vista.metricas().margenX, 10);
+    EXPECT_EQ(b.vista.metricas().margenY, 40);
+    EXPECT_EQ(b.vista.metricas().anchoSelector, 20);
+    EXPECT_EQ(b.vista.metricas().tamCelda, 9);
+    EXPECT_EQ(b.vista.metricas().xSelector, 10 + 32 * 9 + 10);
     EXPECT_EQ(b.vista.extension(), (marco::Tamano{775, 470}));
     // Panels follow the small layout's offsets from the kept margins.
     const auto t = s.textos();
@@ -135,7 +135,7 @@ int ultima(const SuperficieGrabadora& s, auto cumple)
 TEST(Disposicion, OrdenDelRepintadoEnEdicion)
 {
     Banco b({1280, 1024});
-    b.vista.filaElegida = 1;
+    AccesoVista::filaElegida(b.vista) = 1;
     SuperficieGrabadora s;
     b.vista.dibujar(s);
 
@@ -181,8 +181,8 @@ TEST(Disposicion, EjecutandoEtiquetasYPanelDespuesDeLaCuadricula)
         b.doc.etiqSecuencias[0].insertar(e);
     for (const int e : {0, 2, 0})
         b.doc.etiqSecuencias[1].insertar(e);
-    b.vista.equivalencias.insertar(Par(1, 2));
-    b.vista.ejecutando = 1;
+    AccesoVista::equivalencias(b.vista).insertar(Par(1, 2));
+    AccesoVista::ejecutando(b.vista) = 1;
     SuperficieGrabadora s;
     b.vista.dibujar(s);
 
@@ -229,8 +229,8 @@ TEST(Disposicion, ElRepintadoDevuelveLaPlumaConLaQueEmpezo)
                 vaciar(b.doc.etiqMATs);
                 for (int i = 0; i < b.doc.mats.numElementos(); ++i)
                     b.doc.etiqMATs.insertar(i + 1);
-                b.vista.equivalencias.insertar(Par(1, 2));
-                b.vista.ejecutando = ejecutando;
+                AccesoVista::equivalencias(b.vista).insertar(Par(1, 2));
+                AccesoVista::ejecutando(b.vista) = ejecutando;
 
                 SuperficieGrabadora s;
                 s.seleccionarPluma({1, 2, 3}, 5);

@@ -26,7 +26,7 @@ struct Banco : dobles::Banco {
     void anotar(std::vector<std::pair<int, int>> pares)
     {
         for (auto [a, b] : pares)
-            vista.equivalencias.insertar(Par(a, b));
+            AccesoVista::equivalencias(vista).insertar(Par(a, b));
     }
 };
 
@@ -52,9 +52,9 @@ TEST(Equivalencias, EjemploResueltoYTablaIntacta)
     std::vector<std::pair<int, int>> reemplazos;
     EXPECT_EQ(resolver(b.vista, 4, &reemplazos), (std::vector<int>{0, 1, 1, 1, 1}));
     EXPECT_EQ(reemplazos, (std::vector<std::pair<int, int>>{{3, 4}, {2, 3}, {1, 2}}));
-    ASSERT_EQ(b.vista.equivalencias.numElementos(), 3);
-    EXPECT_EQ(b.vista.equivalencias[0].segundo, 4); // the copy was worked on, not the table
-    EXPECT_EQ(b.vista.equivalencias[1].primero, 2);
+    ASSERT_EQ(b.vista.tablaEquivalencias().numElementos(), 3);
+    EXPECT_EQ(b.vista.tablaEquivalencias()[0].segundo, 4); // the copy was worked on, not the table
+    EXPECT_EQ(b.vista.tablaEquivalencias()[1].primero, 2);
 }
 
 // Against union-find on random tables, duplicates and all: every piece ends
@@ -124,7 +124,7 @@ TEST(Equivalencias, LaResolucionRapidaRepiteLaEscrita)
         std::vector<std::pair<int, int>> escritos, rapidos;
         std::vector<int> piezas(n + 1);
         std::iota(piezas.begin(), piezas.end(), 0);
-        resolucionLiteral(b.vista.equivalencias, [&](int a, int bb) {
+        resolucionLiteral(b.vista.tablaEquivalencias(), [&](int a, int bb) {
             escritos.push_back({a, bb});
             for (int& p : piezas)
                 if (p == bb)
@@ -174,7 +174,7 @@ TEST(Equivalencias, EtiquetasFinalesComoLasDelProcedimientoEscrito)
                 b.elegir(filas, alg.orden, adyacencia4);
                 b.ventana.pulsar(Accion::paso, 20000);
                 b.vista.ejecutar(ids::pasoSiguiente);
-                ASSERT_EQ(b.vista.ejecutando, 0);
+                ASSERT_EQ(b.vista.enEjecucion(), 0);
 
                 EtiquetasCeldas provisional{};
                 auto poner = [&](int fila, int columna, int alto, int ancho, int etiqueta) {
@@ -200,7 +200,7 @@ TEST(Equivalencias, EtiquetasFinalesComoLasDelProcedimientoEscrito)
                     for (int c = 0; c < CVedDoc::tam; ++c)
                         ASSERT_EQ(provisional[f][c] != 0, b.doc.imagen[f][c] == 1) << f << "," << c;
 
-                resolucionLiteral(b.vista.equivalencias, [&](int a, int bb) {
+                resolucionLiteral(b.vista.tablaEquivalencias(), [&](int a, int bb) {
                     for (auto& fila : provisional)
                         for (int& e : fila)
                             if (e == bb)
@@ -220,9 +220,9 @@ TEST(Equivalencias, PanelEnVivo)
     for (const Caso& c : {Caso{{1280, 1024}, 622, 20}, Caso{{1023, 768}, 447, 10}}) {
         SCOPED_TRACE(c.xTitulo);
         Banco b(c.pantalla);
-        b.vista.iniciarPanel(nullptr);
+        AccesoVista::iniciarPanel(b.vista, nullptr);
         for (int e = 0; e < 130; ++e)
-            b.vista.dibujarEntradaPanel(1000 + e, e, nullptr);
+            AccesoVista::dibujarEntradaPanel(b.vista, 1000 + e, e, nullptr);
         const dobles::SuperficieGrabadora& vivo = b.ventana.enVivo;
         const auto textos = vivo.textos();
         ASSERT_EQ(textos.size(), 2u);
@@ -232,8 +232,8 @@ TEST(Equivalencias, PanelEnVivo)
         EXPECT_EQ(std::pair(textos[1].x, textos[1].y), std::pair(c.xTitulo + 110, c.yTitulo));
         EXPECT_EQ(textos[1].fondo, marco::colores::blanco);
 
-        const auto celdas = dobles::celdasDibujadas(vivo.etiquetas(), b.vista.margenX, b.vista.margenY,
-                                                    b.vista.tamCelda);
+        const auto celdas = dobles::celdasDibujadas(vivo.etiquetas(), b.vista.metricas().margenX, b.vista.metricas().margenY,
+                                                    b.vista.metricas().tamCelda);
         ASSERT_EQ(celdas.size(), 224u);
         EXPECT_EQ(dobles::textoCeldas({celdas[0], celdas[1], celdas[12], celdas[13], celdas[14], celdas[15]}),
                   "1,34=1000 1,35=0 1,52=1006 1,53=6 3,34=1007 3,35=7");
@@ -255,7 +255,7 @@ TEST(Equivalencias, RepintadoSoloDuranteLaEjecucionEnSusModos)
         SCOPED_TRACE(c.modo);
         Banco b;
         b.doc.modo = c.modo;
-        b.vista.ejecutando = c.ejecutando;
+        AccesoVista::ejecutando(b.vista) = c.ejecutando;
         for (int e = 0; e < 115; ++e)
             b.anotar({{e + 1, e + 300}});
         dobles::SuperficieGrabadora s;
@@ -293,7 +293,7 @@ TEST(Equivalencias, RepintadoDuranteYDespuesDeUnaEjecucion)
     EXPECT_FALSE(b.ventana.guionAgotado);
     EXPECT_TRUE(b.ventana.guion.empty());
 
-    ASSERT_EQ(b.vista.equivalencias.numElementos(), 1);
+    ASSERT_EQ(b.vista.tablaEquivalencias().numElementos(), 1);
     auto panel = [&](const dobles::SuperficieGrabadora& s) {
         std::vector<dobles::CeldaDibujada> res;
         for (const auto& c : dobles::celdasDibujadas(s.etiquetas(), 10, 40, 18))
@@ -351,7 +351,7 @@ TEST(Equivalencias, TituloDesdeElPrincipioDeLaEjecucion)
                 if (t.cadena != "Equivalencias")
                     continue;
                 ++vistos;
-                EXPECT_EQ(std::pair(t.x, t.y), std::pair(b.vista.xPanel(), b.vista.yPanel()));
+                EXPECT_EQ(std::pair(t.x, t.y), std::pair(AccesoVista::xPanel(b.vista), AccesoVista::yPanel(b.vista)));
                 EXPECT_EQ(t.fondo, marco::colores::blanco);
             }
             EXPECT_EQ(vistos, c.titulo ? 1 : 0);
