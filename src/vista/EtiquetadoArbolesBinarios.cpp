@@ -22,13 +22,25 @@
 
 // What one run keeps besides the document's trees: the caminos it hands to the
 // walk and the searches, written in place at every node rather than grown,
-// shrunk or built anew, and the leaf the last search to the right reached, for
-// the step events.
+// shrunk or built anew; where the searches start; and the leaf the last search
+// to the right reached, for the step events.
+//
+// A search follows its camino from the root, but the caminos of a leaf's
+// searches share their first steps with the leaf's own: caminoIzq and caminoDer
+// keep P up to the step they turn at. So each search starts where those steps
+// lead, in the row above or in the leaf's own row, which the walk already
+// passed on its way down: the same nodes, without walking down to them again.
 struct CVedView::EjecucionArboles {
     // Trees over `tam` cells are at most log2(tam) levels deep.
     static constexpr int niveles = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
-    std::array<VectDin<char>, niveles + 1> caminos;   // of the nodes at each depth
-    std::array<VectDin<char>, niveles + 1> vecinos;   // caminoIzq / caminoDer of a leaf at each depth
+    std::array<VectDin<char>, niveles + 1> caminos; // of the nodes at each depth
+    // caminoIzq and caminoDer of a leaf at each depth.
+    std::array<VectDin<char>, niveles + 1> izquierdos, derechos;
+    // The node of the row above that the current node's first d steps lead to
+    // (a leaf met earlier stops the way: then it is that leaf), and its depth.
+    std::array<ArbolBinario*, niveles + 1> arriba{};
+    std::array<int, niveles + 1> profundidadArriba{};
+    std::array<ArbolBinario*, niveles + 1> propios{}; // the current node's ancestors in its own row
     ArbolBinario* hojaDerecha = nullptr;              // the leaf buscarDerecha reached,
     int profundidadDerecha = 0;                       // its depth
     int valorDerechaAntes = 0;                        // and its value when reached
@@ -54,6 +66,8 @@ HechoPaso con(HechoPaso h, TipoHecho tipo, int etiqueta)
     return h;
 }
 
+int ultimo(const VectDin<char>& P, char paso);
+
 // The same-size neighbour on one side: the path up to its last step toward
 // this side ('d' for the left neighbour, 'i' for the right one), then the
 // mirror image of the rest. Written over `destino`, which takes P's length.
@@ -61,20 +75,19 @@ const VectDin<char>& caminoVecino(const VectDin<char>& P, char haciaElLado, Vect
 {
     while (destino.numElementos() < P.numElementos())
         destino.insertar('i');
-    int k = P.numElementos() - 1;
-    while (k >= 0 && P[k] != haciaElLado)
-        --k;
+    const int k = ultimo(P, haciaElLado);
     for (int i = 0; i < P.numElementos(); ++i)
         destino[i] = i < k ? P[i] : (P[i] == 'i' ? 'd' : 'i');
     return destino;
 }
 
-bool contiene(const VectDin<char>& P, char paso)
+// Index of the last `paso` in P; -1 if there is none.
+int ultimo(const VectDin<char>& P, char paso)
 {
-    for (int i = 0; i < P.numElementos(); ++i)
-        if (P[i] == paso)
-            return true;
-    return false;
+    int k = P.numElementos() - 1;
+    while (k >= 0 && P[k] != paso)
+        --k;
+    return k;
 }
 
 } // namespace
@@ -90,8 +103,11 @@ void CVedView::etiquetarArbolesBinarios()
         doc.etiqArboles[f] = doc.arboles[f];
 
     int contador = 2;
-    for (int f = 0; f < CVedDoc::tam; ++f)
+    for (int f = 0; f < CVedDoc::tam; ++f) {
+        if (f > 0)
+            ejecucion.arriba[0] = &doc.etiqArboles[f - 1];
         etiquetarNodo(doc.etiqArboles[f], contador, f, ejecucion.caminos[0]);
+    }
 
     const std::vector<int> finales = resolverEquivalencias();
     for (int f = 0; f < CVedDoc::tam; ++f)
@@ -118,25 +134,43 @@ void CVedView::dibujarFilaArbol(int f)
 void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char>& P)
 {
     EjecucionArboles& ej = *arboles;
-    const int d = P.numElementos();
+    const auto d = static_cast<std::size_t>(P.numElementos());
+    ej.propios[d] = &T;
     if (T.valorRaiz() == -1) {
         // The children's camino: P and one more step, on the array kept for that depth.
-        VectDin<char>& Q = ej.caminos[static_cast<std::size_t>(d + 1)];
-        while (Q.numElementos() <= d)
+        VectDin<char>& Q = ej.caminos[d + 1];
+        while (Q.numElementos() <= P.numElementos())
             Q.insertar('i');
-        for (int i = 0; i < d; ++i)
+        for (int i = 0; i < P.numElementos(); ++i)
             Q[i] = P[i];
-        Q[d] = 'i';
-        etiquetarNodo(T.hijoIzq(), contador, f, Q);
-        Q[d] = 'd';
-        etiquetarNodo(T.hijoDer(), contador, f, Q);
+        for (const char paso : {'i', 'd'}) {
+            Q[P.numElementos()] = paso;
+            if (f > 0) {
+                ArbolBinario* a = ej.arriba[d];
+                const bool baja = ej.profundidadArriba[d] == static_cast<int>(d) && a->valorRaiz() == -1;
+                ej.arriba[d + 1] = baja ? (paso == 'i' ? &a->hijoIzq() : &a->hijoDer()) : a;
+                ej.profundidadArriba[d + 1] = baja ? static_cast<int>(d + 1) : ej.profundidadArriba[d];
+            }
+            etiquetarNodo(paso == 'i' ? T.hijoIzq() : T.hijoDer(), contador, f, Q);
+        }
         return;
     }
     if (T.valorRaiz() == 0)
         return;
 
     const HechoPaso hoja = piezaCamino(f, P);
-    VectDin<char>& vecino = ej.vecinos[static_cast<std::size_t>(d)];
+    // Where caminoIzq(P) and caminoDer(P) turn away from P; -1: no such neighbour.
+    const int giroIzq = ultimo(P, 'd');
+    const int giroDer = ultimo(P, 'i');
+    VectDin<char>& izquierdo = ej.izquierdos[d];
+    VectDin<char>& derecho = ej.derechos[d];
+    if (giroDer >= 0)
+        caminoVecino(P, 'i', derecho);
+    // A search from the row above along Q, from where Q's first k steps lead.
+    auto arriba = [&](TipoBusqueda tipo, const VectDin<char>& Q, int k) {
+        const auto i = static_cast<std::size_t>(k);
+        return buscarArriba(T, *ej.arriba[i], tipo, Q, contador, ej.profundidadArriba[i]);
+    };
 
     if (T.valorRaiz() == 1 && f == 0) {
         T.valorRaiz() = contador;
@@ -147,20 +181,18 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
     }
 
     if (f > 0) {
-        ArbolBinario& arriba = doc.etiqArboles[f - 1];
         const int antes = T.valorRaiz();
         const int contadorAntes = contador;
         const int entradasAntes = equivalencias.numElementos();
-        bool cambiado = buscarArriba(T, arriba, TipoBusqueda::vertical, P, contador, 0);
+        bool cambiado = arriba(TipoBusqueda::vertical, P, P.numElementos());
         if (doc.adyacencia4 == 0) {
             if (hayVecinoIzq(P)) {
-                const bool izquierda =
-                    buscarArriba(T, arriba, TipoBusqueda::superiorIzquierda, caminoVecino(P, 'd', vecino), contador, 0);
+                const bool izquierda = arriba(TipoBusqueda::superiorIzquierda, caminoVecino(P, 'd', izquierdo),
+                                              giroIzq);
                 cambiado = cambiado || izquierda;
             }
             if (hayVecinoDer(P)) {
-                const bool derecha =
-                    buscarArriba(T, arriba, TipoBusqueda::superiorDerecha, caminoVecino(P, 'i', vecino), contador, 0);
+                const bool derecha = arriba(TipoBusqueda::superiorDerecha, derecho, giroDer);
                 cambiado = cambiado || derecha;
             }
         }
@@ -179,13 +211,15 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         const int entradasAntes = equivalencias.numElementos();
         ej.hojaDerecha = nullptr;
         // The right neighbour's value before the search, read when the search reaches it.
-        const bool cambiado = buscarDerecha(T, doc.etiqArboles[f], caminoVecino(P, 'i', vecino), contador, 0);
+        const auto k = static_cast<std::size_t>(giroDer);
+        const bool cambiado = buscarDerecha(T, *ej.propios[k], derecho, contador, giroDer);
         if (antes == 1 && T.valorRaiz() != 1)
             anotar(con(hoja, TipoHecho::hojaEtiquetaNueva, T.valorRaiz()));
         if (ej.hojaDerecha && ej.valorDerechaAntes == 1 && ej.hojaDerecha->valorRaiz() != 1) {
             const int inicio = hoja.ultimaColumna + 1;
-            const HechoPaso piezaVecina = {
-                .fila = f, .columna = inicio, .ultimaColumna = inicio + (CVedDoc::tam >> ej.profundidadDerecha) - 1};
+            const HechoPaso piezaVecina = {.fila = f,
+                                           .columna = inicio,
+                                           .ultimaColumna = inicio + (CVedDoc::tam >> ej.profundidadDerecha) - 1};
             anotar(con(piezaVecina, TipoHecho::hojaEtiquetaDeIzquierda, ej.hojaDerecha->valorRaiz()));
         }
         HechoPaso haciaElEste = hoja;
@@ -287,9 +321,9 @@ bool CVedView::buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<cha
     return cambiado;
 }
 
-bool CVedView::hayVecinoIzq(const VectDin<char>& P) const { return contiene(P, 'd'); }
+bool CVedView::hayVecinoIzq(const VectDin<char>& P) const { return ultimo(P, 'd') >= 0; }
 
-bool CVedView::hayVecinoDer(const VectDin<char>& P) const { return contiene(P, 'i'); }
+bool CVedView::hayVecinoDer(const VectDin<char>& P) const { return ultimo(P, 'i') >= 0; }
 
 VectDin<char> CVedView::caminoIzq(const VectDin<char>& P) const
 {

@@ -6,54 +6,7 @@
 // The window follows the run by repainting, which shows the labels held in
 // the leaves and the table.
 
-#include <array>
-#include <bit>
-
-#include "vista/VedView.h"
-
-// The walk of etiquetarHojas. The camino of every node at depth d is written
-// on the one array kept for that depth, so each call sees exactly the path a
-// copy of its own would hold, without a copy, a growth or a shrink per node;
-// and the square of the node is kept along, for the step events.
-struct CVedView::RecorridoHojas {
-    static constexpr int niveles = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
-    CVedView& v;
-    std::array<VectDin<char>, niveles + 1> caminos{};
-
-    void recorrer(ArbolCuaternario& arbol, const VectDin<char>& camino, int fila, int columna, int lado,
-                  int& proximaEtiqueta)
-    {
-        if (arbol.esVacio())
-            return;
-        if (arbol.valorRaiz() == -1) {
-            const int d = camino.numElementos();
-            VectDin<char>& hijo = caminos[static_cast<std::size_t>(d + 1)];
-            while (hijo.numElementos() <= d)
-                hijo.insertar(0);
-            for (int i = 0; i < d; ++i)
-                hijo[i] = camino[i];
-            const int m = lado / 2;
-            for (int k = 0; k < 4; ++k) {
-                hijo[d] = static_cast<char>(k);
-                recorrer(arbol.hijo(k), hijo, fila + (k & 2 ? m : 0), columna + (k & 1 ? m : 0), m, proximaEtiqueta);
-            }
-            return;
-        }
-        if (arbol.valorRaiz() <= 0)
-            return;
-        if (arbol.valorRaiz() == 1) {
-            arbol.modificarRaiz(proximaEtiqueta);
-            v.anotar({.tipo = TipoHecho::hojaCuaternarioNueva,
-                      .fila = fila,
-                      .columna = columna,
-                      .lado = lado,
-                      .etiqueta = proximaEtiqueta});
-            v.pasoEtiquetado();
-            proximaEtiqueta = proximaEtiqueta + 1;
-        }
-        v.buscarVecinos(camino, arbol.valorRaiz());
-    }
-};
+#include "vista/RecorridoHojas.h"
 
 void CVedView::etiquetarArbolesCuaternarios()
 {
@@ -87,7 +40,12 @@ void CVedView::etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int
             fila += lado;
     }
     RecorridoHojas recorrido{*this};
+    RecorridoHojas* const anterior = recorridoHojas;
+    // The searches may start from the walk's nodes only when it walks the label tree from its root.
+    if (&arbol == &doc.etiqCuaternario && camino.numElementos() == 0)
+        recorridoHojas = &recorrido;
     recorrido.recorrer(arbol, camino, fila, columna, lado, proximaEtiqueta);
+    recorridoHojas = anterior;
 }
 
 void CVedView::reemplazarEtiqueta(ArbolCuaternario& arbol, const std::vector<int>& finales)

@@ -13,7 +13,10 @@
 // the path itself, and the far searches read the mirrored part of the path as
 // mirrored, instead of each keeping copies of both.
 
-#include "vista/VedView.h"
+#include <array>
+#include <bit>
+
+#include "vista/RecorridoHojas.h"
 
 // One neighbour search in progress: the square of the node it stands on, kept
 // by every step down, so a visited leaf's place is known without searching for
@@ -146,20 +149,53 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
         return; // the whole image is one leaf
     ArbolCuaternario& raiz = doc.etiqCuaternario;
     const int propio = camino[L - 1];
-    // Every search walks down from the root, on the square of the whole image.
     BusquedaVecinos estaBusqueda{*this};
     BusquedaVecinos* const anterior = busqueda;
     busqueda = &estaBusqueda;
-    const BusquedaVecinos::Cuadro imagen = estaBusqueda.cuadro;
     BusquedaVecinos::Cuadro& cuadroBusqueda = estaBusqueda.cuadro;
+
+    // Every search but the far ones first walks down the leaf's own path to its
+    // turning node N: one walk serves them all. Each starts at N, on N's square,
+    // where its walk from the root would arrive. The far searches turn on their
+    // way down, so they start at the root. The leaf walk of a run has just come
+    // down that path: its nodes are taken from it, since a walk down from the
+    // root would wait on cold nodes at every level.
+    // A tree over `tam` cells is at most log2(tam) levels deep.
+    constexpr auto niveles = static_cast<std::size_t>(std::bit_width(static_cast<unsigned>(CVedDoc::tam)));
+    std::array<ArbolCuaternario*, niveles> nodos{};
+    std::array<BusquedaVecinos::Cuadro, niveles> cuadros{};
+    nodos[0] = &raiz;
+    cuadros[0] = cuadroBusqueda;
+    const RecorridoHojas* const r = recorridoHojas;
+    const bool delRecorrido = r && r->estaEn(camino);
+    for (int i = 0; i < L - 1; ++i) {
+        const auto j = static_cast<std::size_t>(i + 1);
+        if (delRecorrido) {
+            nodos[j] = r->nodos[j];
+            cuadros[j] = {r->filas[j], r->columnas[j], r->lados[j]};
+        } else {
+            nodos[j] = &estaBusqueda.bajar(*nodos[j - 1], camino[i]);
+            cuadros[j] = cuadroBusqueda;
+        }
+    }
+    auto desde = [&](int nivel) -> ArbolCuaternario& {
+        cuadroBusqueda = cuadros[static_cast<std::size_t>(nivel)];
+        return *nodos[static_cast<std::size_t>(nivel)];
+    };
+    // A far search's turned descent follows the path itself down to the
+    // deepest element of c[0] .. c[m] in its turn set, where it may turn.
+    auto inicioGiro = [&](int m, bool (*enGiro)(int)) {
+        int j = m;
+        while (j >= 0 && !enGiro(camino[j]))
+            --j;
+        return j >= 0 ? j : m;
+    };
     int nivel = 0;
 
-    cuadroBusqueda = imagen;
     if (subir(camino, esOeste, nivel))
-        vecinoEste(raiz, camino, 0, nivel, etiqueta);
-    cuadroBusqueda = imagen;
+        vecinoEste(desde(nivel), camino, nivel, nivel, etiqueta);
     if (subir(camino, esNorte, nivel))
-        vecinoSur(raiz, camino, 0, nivel, etiqueta);
+        vecinoSur(desde(nivel), camino, nivel, nivel, etiqueta);
     if (doc.adyacencia4 != 0) {
         busqueda = anterior;
         return;
@@ -167,51 +203,55 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
 
     // South-east corner. The far searches take one more element of the path
     // into their subida, the one above the turning element.
-    cuadroBusqueda = imagen;
     switch (propio) {
-    case 0: esquinaSEHermano(raiz, camino, 0, L - 1, etiqueta); break;
+    case 0: esquinaSEHermano(desde(L - 1), camino, L - 1, L - 1, etiqueta); break;
     case 1:
         if (subir(camino, esOeste, nivel))
-            esquinaSEporEste(raiz, camino, 0, nivel, etiqueta);
+            esquinaSEporEste(desde(nivel), camino, nivel, nivel, etiqueta);
         break;
     case 2:
         if (subir(camino, esNorte, nivel))
-            esquinaSEporSur(raiz, camino, 0, nivel, etiqueta);
+            esquinaSEporSur(desde(nivel), camino, nivel, nivel, etiqueta);
         break;
     default:
         if (subir(camino, noEsSureste, nivel)) {
             const int giro = camino[nivel];
             if (giro == 0)
-                esquinaSEDiagonal(raiz, camino, 0, nivel, etiqueta);
-            else if (giro == 1 && algunoAntes(camino, nivel, esOeste))
-                esquinaSELejanaEste(raiz, camino, 0, nivel - 1, etiqueta, false);
-            else if (giro == 2 && algunoAntes(camino, nivel, esNorte))
-                esquinaSELejanaSur(raiz, camino, 0, nivel - 1, etiqueta, false);
+                esquinaSEDiagonal(desde(nivel), camino, nivel, nivel, etiqueta);
+            else if (giro == 1 && algunoAntes(camino, nivel, esOeste)) {
+                const int j = inicioGiro(nivel - 1, esOeste);
+                esquinaSELejanaEste(desde(j), camino, j, nivel - 1, etiqueta, false);
+            } else if (giro == 2 && algunoAntes(camino, nivel, esNorte)) {
+                const int j = inicioGiro(nivel - 1, esNorte);
+                esquinaSELejanaSur(desde(j), camino, j, nivel - 1, etiqueta, false);
+            }
         }
         break;
     }
 
     // South-west corner.
-    cuadroBusqueda = imagen;
     switch (propio) {
-    case 1: esquinaSOHermano(raiz, camino, 0, L - 1, etiqueta); break;
+    case 1: esquinaSOHermano(desde(L - 1), camino, L - 1, L - 1, etiqueta); break;
     case 0:
         if (subir(camino, esEste, nivel))
-            esquinaSOporOeste(raiz, camino, 0, nivel, etiqueta);
+            esquinaSOporOeste(desde(nivel), camino, nivel, nivel, etiqueta);
         break;
     case 3:
         if (subir(camino, esNorte, nivel))
-            esquinaSOporSur(raiz, camino, 0, nivel, etiqueta);
+            esquinaSOporSur(desde(nivel), camino, nivel, nivel, etiqueta);
         break;
     default:
         if (subir(camino, noEsSuroeste, nivel)) {
             const int giro = camino[nivel];
             if (giro == 1)
-                esquinaSODiagonal(raiz, camino, 0, nivel, etiqueta);
-            else if (giro == 0 && algunoAntes(camino, nivel, esEste))
-                esquinaSOLejanaOeste(raiz, camino, 0, nivel - 1, etiqueta, false);
-            else if (giro == 3 && algunoAntes(camino, nivel, esNorte))
-                esquinaSOLejanaSur(raiz, camino, 0, nivel - 1, etiqueta, false);
+                esquinaSODiagonal(desde(nivel), camino, nivel, nivel, etiqueta);
+            else if (giro == 0 && algunoAntes(camino, nivel, esEste)) {
+                const int j = inicioGiro(nivel - 1, esEste);
+                esquinaSOLejanaOeste(desde(j), camino, j, nivel - 1, etiqueta, false);
+            } else if (giro == 3 && algunoAntes(camino, nivel, esNorte)) {
+                const int j = inicioGiro(nivel - 1, esNorte);
+                esquinaSOLejanaSur(desde(j), camino, j, nivel - 1, etiqueta, false);
+            }
         }
         break;
     }

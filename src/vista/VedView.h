@@ -204,6 +204,7 @@ private:
     EjecucionArboles* arboles = nullptr;
     PendientesMAT* pendientesMAT = nullptr;
     BusquedaVecinos* busqueda = nullptr;
+    RecorridoHojas* recorridoHojas = nullptr;
 
     bool abandonada = false;
     Corte corte = Corte::ninguno;
