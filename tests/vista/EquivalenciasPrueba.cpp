@@ -6,6 +6,7 @@
 
 #include <map>
 #include <numeric>
+#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
@@ -139,76 +140,99 @@ TEST(Equivalencias, LaResolucionRapidaRepiteLaEscrita)
     }
 }
 
+// The property images, built once for every algorithm and adjacency.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& imagenesPropiedad()
+{
+    static const auto imagenes = [] {
+        std::vector<std::pair<std::string, std::vector<std::string>>> r;
+        for (const char* nombre : {"tablero", "rayas", "espiral", "peine", "lleno", "vacio"})
+            r.push_back({nombre, dobles::imagenEstructurada(nombre)});
+        r.push_back({"escalera", dobles::imagenEscalera()});
+        r.push_back({"desplazadas", dobles::imagenTramosDesplazados()});
+        for (const double densidad : {0.3, 0.5, 0.65, 0.8})
+            for (unsigned semilla = 1; semilla <= 3; ++semilla) {
+                CVedDoc doc;
+                dobles::prepararAleatoria(doc, semilla, densidad);
+                std::vector<std::string> filas(CVedDoc::tam, std::string(CVedDoc::tam, '.'));
+                for (int f = 0; f < CVedDoc::tam; ++f)
+                    for (int c = 0; c < CVedDoc::tam; ++c)
+                        if (doc.imagen[f][c])
+                            filas[f][c] = '#';
+                r.push_back({"aleatoria " + std::to_string(densidad) + "/" + std::to_string(semilla), filas});
+            }
+        return r;
+    }();
+    return imagenes;
+}
+
+struct Ejecucion {
+    const char* nombre;
+    int modo, orden;
+    bool adyacencia4;
+};
+
+void PrintTo(const Ejecucion& e, std::ostream* os) { *os << e.nombre; }
+
+class EtiquetasFinales : public ::testing::TestWithParam<Ejecucion> {};
+
 // Whole runs on the property images, every wait answered with "Paso siguiente":
 // the provisional label of every cell, read from the steps that gave it, put
 // through the written procedure, must give the final labels the run left.
-TEST(Equivalencias, EtiquetasFinalesComoLasDelProcedimientoEscrito)
+TEST_P(EtiquetasFinales, ComoLasDelProcedimientoEscrito)
 {
-    std::vector<std::pair<std::string, std::vector<std::string>>> imagenes;
-    for (const char* nombre : {"tablero", "rayas", "espiral", "peine", "lleno", "vacio"})
-        imagenes.push_back({nombre, dobles::imagenEstructurada(nombre)});
-    imagenes.push_back({"escalera", dobles::imagenEscalera()});
-    imagenes.push_back({"desplazadas", dobles::imagenTramosDesplazados()});
-    for (const double densidad : {0.3, 0.5, 0.65, 0.8})
-        for (unsigned semilla = 1; semilla <= 3; ++semilla) {
-            CVedDoc doc;
-            dobles::prepararAleatoria(doc, semilla, densidad);
-            std::vector<std::string> filas(CVedDoc::tam, std::string(CVedDoc::tam, '.'));
-            for (int f = 0; f < CVedDoc::tam; ++f)
-                for (int c = 0; c < CVedDoc::tam; ++c)
-                    if (doc.imagen[f][c])
-                        filas[f][c] = '#';
-            imagenes.push_back({"aleatoria " + std::to_string(densidad) + "/" + std::to_string(semilla), filas});
-        }
+    const Ejecucion alg = GetParam();
+    for (const auto& [nombre, filas] : imagenesPropiedad()) {
+        SCOPED_TRACE(nombre);
+        dobles::Banco b;
+        b.elegir(filas, alg.orden, alg.adyacencia4);
+        b.ventana.pulsar(Accion::paso, 20000);
+        b.vista.ejecutar(ids::pasoSiguiente);
+        ASSERT_EQ(b.vista.enEjecucion(), 0);
 
-    struct Algoritmo {
-        int modo, orden;
-    };
-    for (const Algoritmo alg :
-         {Algoritmo{modoSecuencias, ids::secuencias}, Algoritmo{modoArbolesBinarios, ids::arbolesBinarios},
-          Algoritmo{modoCuaternario, ids::arbolesCuaternarios}})
-        for (const bool adyacencia4 : {true, false})
-            for (const auto& [nombre, filas] : imagenes) {
-                SCOPED_TRACE(nombre + ", modo " + std::to_string(alg.modo) + (adyacencia4 ? ", 4" : ", 8"));
-                dobles::Banco b;
-                b.elegir(filas, alg.orden, adyacencia4);
-                b.ventana.pulsar(Accion::paso, 20000);
-                b.vista.ejecutar(ids::pasoSiguiente);
-                ASSERT_EQ(b.vista.enEjecucion(), 0);
+        EtiquetasCeldas provisional{};
+        auto poner = [&](int fila, int columna, int alto, int ancho, int etiqueta) {
+            for (int f = fila; f < fila + alto; ++f)
+                for (int c = columna; c < columna + ancho; ++c)
+                    provisional[f][c] = etiqueta;
+        };
+        for (const EventoPaso& e : b.ventana.eventos)
+            for (const HechoPaso& h : e.hechos)
+                switch (h.tipo) {
+                case TipoHecho::tramoEtiquetaNueva:
+                case TipoHecho::tramoEtiquetaDeArriba:
+                case TipoHecho::hojaEtiquetaNueva:
+                case TipoHecho::hojaEtiquetaDeArriba:
+                case TipoHecho::hojaEtiquetaDeIzquierda:
+                    poner(h.fila, h.columna, 1, h.ultimaColumna - h.columna + 1, h.etiqueta);
+                    break;
+                case TipoHecho::hojaCuaternarioNueva:
+                case TipoHecho::vecinaTomaEtiqueta: poner(h.fila, h.columna, h.lado, h.lado, h.etiqueta); break;
+                default: break;
+                }
+        for (int f = 0; f < CVedDoc::tam; ++f)
+            for (int c = 0; c < CVedDoc::tam; ++c)
+                ASSERT_EQ(provisional[f][c] != 0, b.doc.imagen[f][c] == 1) << f << "," << c;
 
-                EtiquetasCeldas provisional{};
-                auto poner = [&](int fila, int columna, int alto, int ancho, int etiqueta) {
-                    for (int f = fila; f < fila + alto; ++f)
-                        for (int c = columna; c < columna + ancho; ++c)
-                            provisional[f][c] = etiqueta;
-                };
-                for (const EventoPaso& e : b.ventana.eventos)
-                    for (const HechoPaso& h : e.hechos)
-                        switch (h.tipo) {
-                        case TipoHecho::tramoEtiquetaNueva:
-                        case TipoHecho::tramoEtiquetaDeArriba:
-                        case TipoHecho::hojaEtiquetaNueva:
-                        case TipoHecho::hojaEtiquetaDeArriba:
-                        case TipoHecho::hojaEtiquetaDeIzquierda:
-                            poner(h.fila, h.columna, 1, h.ultimaColumna - h.columna + 1, h.etiqueta);
-                            break;
-                        case TipoHecho::hojaCuaternarioNueva:
-                        case TipoHecho::vecinaTomaEtiqueta: poner(h.fila, h.columna, h.lado, h.lado, h.etiqueta); break;
-                        default: break;
-                        }
-                for (int f = 0; f < CVedDoc::tam; ++f)
-                    for (int c = 0; c < CVedDoc::tam; ++c)
-                        ASSERT_EQ(provisional[f][c] != 0, b.doc.imagen[f][c] == 1) << f << "," << c;
-
-                resolucionLiteral(b.vista.tablaEquivalencias(), [&](int a, int bb) {
-                    for (auto& fila : provisional)
-                        for (int& e : fila)
-                            if (e == bb)
-                                e = a;
-                });
-                EXPECT_EQ(dobles::textoRejilla(etiquetasPorCelda(b.doc, alg.modo)), dobles::textoRejilla(provisional));
-            }
+        resolucionLiteral(b.vista.tablaEquivalencias(), [&](int a, int bb) {
+            for (auto& fila : provisional)
+                for (int& e : fila)
+                    if (e == bb)
+                        e = a;
+        });
+        EXPECT_EQ(dobles::textoRejilla(etiquetasPorCelda(b.doc, alg.modo)), dobles::textoRejilla(provisional));
+    }
 }
+
+// One case per algorithm that keeps a table and adjacency, so that they run side by side.
+INSTANTIATE_TEST_SUITE_P(PorAlgoritmo, EtiquetasFinales,
+                         ::testing::Values(Ejecucion{"secuencias_4", modoSecuencias, ids::secuencias, true},
+                                           Ejecucion{"secuencias_8", modoSecuencias, ids::secuencias, false},
+                                           Ejecucion{"arboles_4", modoArbolesBinarios, ids::arbolesBinarios, true},
+                                           Ejecucion{"arboles_8", modoArbolesBinarios, ids::arbolesBinarios, false},
+                                           Ejecucion{"cuaternario_4", modoCuaternario, ids::arbolesCuaternarios, true},
+                                           Ejecucion{"cuaternario_8", modoCuaternario, ids::arbolesCuaternarios,
+                                                     false}),
+                         [](const ::testing::TestParamInfo<Ejecucion>& i) { return std::string(i.param.nombre); });
 
 // Entry e: line e div 7, place e mod 7; sixteen lines, then "(. . .)" once.
 TEST(Equivalencias, PanelEnVivo)
@@ -232,8 +256,8 @@ TEST(Equivalencias, PanelEnVivo)
         EXPECT_EQ(std::pair(textos[1].x, textos[1].y), std::pair(c.xTitulo + 110, c.yTitulo));
         EXPECT_EQ(textos[1].fondo, marco::colores::blanco);
 
-        const auto celdas = dobles::celdasDibujadas(vivo.etiquetas(), b.vista.metricas().margenX, b.vista.metricas().margenY,
-                                                    b.vista.metricas().tamCelda);
+        const auto celdas = dobles::celdasDibujadas(vivo.etiquetas(), b.vista.metricas().margenX,
+                                                    b.vista.metricas().margenY, b.vista.metricas().tamCelda);
         ASSERT_EQ(celdas.size(), 224u);
         EXPECT_EQ(dobles::textoCeldas({celdas[0], celdas[1], celdas[12], celdas[13], celdas[14], celdas[15]}),
                   "1,34=1000 1,35=0 1,52=1006 1,53=6 3,34=1007 3,35=7");
