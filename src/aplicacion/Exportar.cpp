@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aplicacion/Exportar.h"
+#include "vista/Pantallas.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -76,7 +77,7 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
     if (!aplicacion.lista())
         return consola::salidaLlamada;
 
-    const marco::Tamano pantalla = orden.disposicionGrande ? marco::Tamano{1280, 1024} : marco::Tamano{800, 600};
+    const marco::Tamano pantalla = orden.disposicionGrande ? pantallas::grande : pantallas::pequena;
     consola::VentanaAutomatica ventana(&errores, pantalla);
     CVedView vista(doc, ventana);
     // Only the final hold is written, and a run passed with "Terminar" holds

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aplicacion/ExportarPasos.h"
+#include "vista/Pantallas.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -572,7 +573,7 @@ int exportarPasos(const consola::Orden& orden, int argc, char** argv, std::ostre
     if (!aplicacion.lista())
         return consola::salidaLlamada;
 
-    const marco::Tamano pantalla = orden.disposicionGrande ? marco::Tamano{1280, 1024} : marco::Tamano{800, 600};
+    const marco::Tamano pantalla = orden.disposicionGrande ? pantallas::grande : pantallas::pequena;
     const QString nombre = QFileInfo(QFile::decodeName(QByteArray::fromStdString(orden.archivo))).fileName();
     const pasos::Ejecucion ejecucion{orden.algoritmo, orden.adyacencia4, pantalla,
                                      pasos::titulo(nombre, orden.algoritmo, orden.adyacencia4)};

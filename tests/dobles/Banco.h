@@ -13,11 +13,12 @@
 #include "dobles/VentanaGuionada.h"
 #include "recursos.h"
 #include "vista/DescripcionPasos.h"
+#include "vista/Pantallas.h"
 #include "vista/VedView.h"
 
 namespace dobles {
 
-inline constexpr marco::Tamano pantallaGrande{1280, 1024};
+inline constexpr marco::Tamano pantallaGrande = pantallas::grande;
 
 // The sentence of the step on screen; "" when no run waits.
 inline std::string textoEnPantalla(const CVedView& v)

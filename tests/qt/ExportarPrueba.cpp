@@ -28,6 +28,7 @@
 #include "dobles/Imprimir.h"
 #include "marco/qt/ImagenVista.h"
 #include "recursos.h"
+#include "vista/Pantallas.h"
 #include "vista/VedView.h"
 
 namespace colores = marco::colores;
@@ -78,7 +79,7 @@ TEST_F(Exportar, ImagenDeEdicionIgualALaVentanaEnAmbasDisposiciones)
         // The same document in a window of that screen, repainted.
         CVedDoc doc;
         ASSERT_TRUE(doc.alAbrirDocumento(ved));
-        dobles::VentanaGuionada ventana(grande ? marco::Tamano{1280, 1024} : marco::Tamano{800, 600});
+        dobles::VentanaGuionada ventana(grande ? pantallas::grande : pantallas::pequena);
         CVedView vista(doc, ventana);
         const QImage esperada = marco::imagenDeVista(vista);
         EXPECT_TRUE(leida.convertToFormat(QImage::Format_RGB32) == esperada);
@@ -182,7 +183,7 @@ TEST(ExportarFinal, TerminarRetieneLaMismaImagenQuePasoAPaso)
         return retenida;
     };
 
-    for (const marco::Tamano pantalla : {marco::Tamano{1280, 1024}, marco::Tamano{800, 600}})
+    for (const marco::Tamano pantalla : {pantallas::grande, pantallas::pequena})
         for (const int representacion : {ids::secuencias, ids::arbolesBinarios, ids::mats, ids::arbolesCuaternarios})
             for (const bool adyacencia4 : {true, false})
                 for (const auto& [nombre, filas] : imagenes) {
@@ -211,7 +212,7 @@ TEST_F(Exportar, UnaPaginaRecibeElDibujoEnteroYReducidoSiNoCabe)
 {
     CVedDoc doc;
     ASSERT_TRUE(doc.alAbrirDocumento(ved));
-    dobles::VentanaGuionada ventana(marco::Tamano{1280, 1024});
+    dobles::VentanaGuionada ventana(pantallas::grande);
     CVedView vista(doc, ventana);
     const QImage dibujo = marco::imagenDeVista(vista);
     const QRect caja = tinta(dibujo);

@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "dobles/AccesoVista.h"
 #include "Lienzo.h"
 #include "aplicacion/Exportar.h"
+#include "dobles/AccesoVista.h"
 #include "dobles/Imagenes.h"
 #include "dobles/Imprimir.h"
 #include "marco/qt/ImagenVista.h"
 #include "recursos.h"
+#include "vista/Pantallas.h"
 #include "vista/VedView.h"
 
 using lienzo::Puntos;
@@ -37,10 +38,10 @@ struct Disposicion {
     int yLeyenda, xEquivalencias, yEquivalencias;
 };
 
-const Disposicion grande{"grande", {1280, 1024}, 10,  40, 12,  18,  20,  453, 90,  205,
-                         444,      674,          110, 15, 441, 455, 464, 10,  622, 20};
-const Disposicion pequena{"pequena", {800, 600}, 5,  25, 9,   13,  15,  335, 70,  145,
-                          333,       525,        85, 9,  379, 387, 353, 5,   447, 10};
+const Disposicion grande{
+    "grande", pantallas::grande, 10, 40, 12, 18, 20, 453, 90, 205, 444, 674, 110, 15, 441, 455, 464, 10, 622, 20};
+const Disposicion pequena{
+    "pequena", pantallas::pequena, 5, 25, 9, 13, 15, 335, 70, 145, 333, 525, 85, 9, 379, 387, 353, 5, 447, 10};
 
 void PrintTo(const Disposicion& d, std::ostream* os)
 {

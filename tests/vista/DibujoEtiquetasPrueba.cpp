@@ -10,6 +10,7 @@
 #include "dobles/Banco.h"
 #include "dobles/CeldasDibujadas.h"
 #include "dobles/Imprimir.h"
+#include "vista/Pantallas.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ struct Banco : dobles::Banco {
     explicit Banco(marco::Tamano pantalla = dobles::pantallaGrande) : dobles::Banco(pantalla) { celdaDeEtiquetado(); }
     std::string celdas(const dobles::SuperficieGrabadora& s) const
     {
-        return dobles::textoCeldas(
-            dobles::celdasDibujadas(s.etiquetas(), vista.metricas().margenX, vista.metricas().margenY, vista.metricas().tamCelda));
+        return dobles::textoCeldas(dobles::celdasDibujadas(s.etiquetas(), vista.metricas().margenX,
+                                                           vista.metricas().margenY, vista.metricas().tamCelda));
     }
 };
 
@@ -49,9 +50,9 @@ TEST(DibujoEtiquetas, UnaEtiquetaEnElInteriorDeSuCelda)
     };
     // clang-format off
     const Caso casos[] = {
-        {{1280, 1024}, 0, 0, 7, {11, 41, 28, 58}, 14},
-        {{1280, 1024}, 31, 31, 42, {569, 599, 586, 616}, 13},
-        {{1280, 1024}, 1, 35, 123, {641, 59, 658, 76}, 12}, // panel cells continue the grid's pitch
+        {pantallas::grande, 0, 0, 7, {11, 41, 28, 58}, 14},
+        {pantallas::grande, 31, 31, 42, {569, 599, 586, 616}, 13},
+        {pantallas::grande, 1, 35, 123, {641, 59, 658, 76}, 12}, // panel cells continue the grid's pitch
         {{1023, 768}, 2, 3, 123, {45, 52, 57, 64}, 9},
         {{1024, 767}, 0, 0, 5, {6, 26, 18, 38}, 12},
     };
@@ -211,10 +212,10 @@ TEST(DibujoEtiquetas, LeyendaDeAdyacencia)
     };
     // clang-format off
     const Caso casos[] = {
-        {{1280, 1024}, -1, 1, "4-adyacencia", 10, 10},
-        {{1280, 1024}, 3, 0, "8-adyacencia", 10, 10},
+        {pantallas::grande, -1, 1, "4-adyacencia", 10, 10},
+        {pantallas::grande, 3, 0, "8-adyacencia", 10, 10},
         {{800, 800}, 1, 1, "4-adyacencia", 5, 5},
-        {{1280, 1024}, 0, 1, "", 0, 0},
+        {pantallas::grande, 0, 1, "", 0, 0},
     };
     // clang-format on
     for (const Caso& c : casos) {

@@ -8,6 +8,7 @@
 
 #include "dobles/Banco.h"
 #include "dobles/Imprimir.h"
+#include "vista/Pantallas.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ TEST(Disposicion, CeldaPorModoYMargenesFijos)
     for (const Caso& c : casos) {
         SCOPED_TRACE("modo " + std::to_string(c.modo) + ", ancho " + std::to_string(c.pantalla.ancho));
         Banco b(c.pantalla);
-        const int mx = b.vista.metricas().margenX, my = b.vista.metricas().margenY, sel = b.vista.metricas().anchoSelector;
+        const int mx = b.vista.metricas().margenX, my = b.vista.metricas().margenY,
+                  sel = b.vista.metricas().anchoSelector;
         b.doc.modo = c.modo;
         SuperficieGrabadora s;
         b.vista.dibujar(s);
@@ -90,8 +92,8 @@ TEST(Disposicion, CeldaPorModoYMargenesFijos)
 
 TEST(Disposicion, CambioDeResolucionSoloMueveLoQueSeEligeAlRepintar)
 {
-    Banco b({1280, 1024});
-    b.ventana.pantalla = {800, 600};
+    Banco b(pantallas::grande);
+    b.ventana.pantalla = pantallas::pequena;
     SuperficieGrabadora s;
     b.vista.dibujar(s);
     EXPECT_EQ(b.vista.metricas().margenX, 10);
@@ -109,7 +111,7 @@ TEST(Disposicion, CambioDeResolucionSoloMueveLoQueSeEligeAlRepintar)
 
 TEST(Disposicion, RectanguloDeCeldaEsElInteriorSinLineas)
 {
-    Banco b({1280, 1024});
+    Banco b(pantallas::grande);
     EXPECT_EQ(b.vista.rectCelda(0, 0), (marco::Rect{11, 41, 22, 52}));
     EXPECT_EQ(b.vista.rectCelda(31, 31), (marco::Rect{383, 413, 394, 424}));
     // Cells beyond the image continue the grid's pitch (equivalence panel).
@@ -134,7 +136,7 @@ int ultima(const SuperficieGrabadora& s, auto cumple)
 
 TEST(Disposicion, OrdenDelRepintadoEnEdicion)
 {
-    Banco b({1280, 1024});
+    Banco b(pantallas::grande);
     AccesoVista::filaElegida(b.vista) = 1;
     SuperficieGrabadora s;
     b.vista.dibujar(s);
@@ -158,7 +160,7 @@ TEST(Disposicion, OrdenDelRepintadoEnEdicion)
 
 TEST(Disposicion, FueraDeEdicionLeyendaPrimeroYSinPanelesNiSelector)
 {
-    Banco b({1280, 1024});
+    Banco b(pantallas::grande);
     b.doc.modo = modoSecuencias;
     SuperficieGrabadora s;
     b.vista.dibujar(s);
@@ -174,7 +176,7 @@ TEST(Disposicion, FueraDeEdicionLeyendaPrimeroYSinPanelesNiSelector)
 
 TEST(Disposicion, EjecutandoEtiquetasYPanelDespuesDeLaCuadricula)
 {
-    Banco b({1280, 1024});
+    Banco b(pantallas::grande);
     b.doc.modo = modoSecuencias;
     // Row 0 is [1, 1, 31] and row 1 is [0, 1, 1, 30]: one label per run.
     for (const int e : {1, 0})
@@ -210,7 +212,7 @@ TEST(Disposicion, EjecutandoEtiquetasYPanelDespuesDeLaCuadricula)
 TEST(Disposicion, ElRepintadoDevuelveLaPlumaConLaQueEmpezo)
 {
     const int modos[] = {modoEdicion, modoEtiquetado, modoSecuencias, modoArbolesBinarios, modoMATs, modoCuaternario};
-    for (const marco::Tamano pantalla : {marco::Tamano{1280, 1024}, marco::Tamano{800, 600}})
+    for (const marco::Tamano pantalla : {pantallas::grande, pantallas::pequena})
         for (const int modo : modos)
             for (const unsigned char ejecutando : {0, 1}) {
                 if (ejecutando && modo <= 0)

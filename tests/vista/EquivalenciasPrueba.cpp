@@ -16,6 +16,7 @@
 #include "dobles/CeldasDibujadas.h"
 #include "dobles/Imprimir.h"
 #include "documento/EtiquetasCeldas.h"
+#include "vista/Pantallas.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ TEST(Equivalencias, PanelEnVivo)
         marco::Tamano pantalla;
         int xTitulo, yTitulo;
     };
-    for (const Caso& c : {Caso{{1280, 1024}, 622, 20}, Caso{{1023, 768}, 447, 10}}) {
+    for (const Caso& c : {Caso{pantallas::grande, 622, 20}, Caso{{1023, 768}, 447, 10}}) {
         SCOPED_TRACE(c.xTitulo);
         Banco b(c.pantalla);
         AccesoVista::iniciarPanel(b.vista, nullptr);
@@ -359,7 +360,7 @@ TEST(Equivalencias, TituloDesdeElPrincipioDeLaEjecucion)
     // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        for (const marco::Tamano pantalla : {dobles::pantallaGrande, marco::Tamano{800, 600}}) {
+        for (const marco::Tamano pantalla : {dobles::pantallaGrande, pantallas::pequena}) {
             Banco b(pantalla);
             b.elegir({"#.#", "###"}, c.orden);
             std::vector<dobles::Llamada> textos;
