@@ -44,6 +44,8 @@ struct CVedView::EjecucionArboles {
     ArbolBinario* hojaDerecha = nullptr;              // the leaf buscarDerecha reached,
     int profundidadDerecha = 0;                       // its depth
     int valorDerechaAntes = 0;                        // and its value when reached
+
+    void dibujarFila(CVedView& v, int f);
 };
 
 namespace {
@@ -97,7 +99,7 @@ void CVedView::etiquetarArbolesBinarios()
     EjecucionArboles ejecucion;
     arboles = &ejecucion;
     // The table's heading is on screen from the start, before any entry.
-    iniciarPanel(nullptr);
+    panel.iniciar(nullptr);
     vaciar(equivalencias);
     for (int f = 0; f < CVedDoc::tam; ++f)
         doc.etiqArboles[f] = doc.arboles[f];
@@ -122,13 +124,13 @@ void CVedView::etiquetarArbolesBinarios()
 
 // Live drawing of row f at a step. Under "Terminar" no wait shows these cells
 // and the final picture is a repaint, so nothing is drawn.
-void CVedView::dibujarFilaArbol(int f)
+void CVedView::EjecucionArboles::dibujarFila(CVedView& v, int f)
 {
-    if (terminar || !dibujoVisible())
+    if (v.terminar || !v.dibujoVisible())
         return;
     // A step always leaves a labelled leaf in the row: one window surface for all its cells.
-    const std::unique_ptr<marco::Superficie> s = ventana()->superficieVentana();
-    dibujarEtiquetasArbol(f, 0, CVedDoc::tam, doc.etiqArboles[f], s.get());
+    const std::unique_ptr<marco::Superficie> s = v.ventana()->superficieVentana();
+    v.dibujarEtiquetasArbol(f, 0, CVedDoc::tam, v.doc.etiqArboles[f], s.get());
 }
 
 void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char>& P)
@@ -174,7 +176,7 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
 
     if (T.valorRaiz() == 1 && f == 0) {
         T.valorRaiz() = contador;
-        dibujarFilaArbol(f);
+        ej.dibujarFila(*this, f);
         anotar(con(hoja, TipoHecho::hojaEtiquetaNueva, contador));
         esperarPaso();
         contador = contador + 1;
@@ -201,7 +203,7 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
                        T.valorRaiz()));
         anotarEquivalencias(hoja, entradasAntes);
         if (cambiado) {
-            dibujarFilaArbol(f);
+            ej.dibujarFila(*this, f);
             esperarPaso();
         }
     }
@@ -226,7 +228,7 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         haciaElEste.vecindad = Vecindad::este;
         anotarEquivalencias(haciaElEste, entradasAntes);
         if (cambiado) {
-            dibujarFilaArbol(f);
+            ej.dibujarFila(*this, f);
             esperarPaso();
         }
     }

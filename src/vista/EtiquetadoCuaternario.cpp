@@ -14,7 +14,7 @@ void CVedView::etiquetarArbolesCuaternarios()
     int proximaEtiqueta = 2; // 1 marks an object leaf not labelled yet
 
     // The table's heading is on screen from the start, before any entry.
-    iniciarPanel(nullptr);
+    panel.iniciar(nullptr);
     vaciar(equivalencias);
     doc.etiqCuaternario = doc.cuaternario;
 

@@ -15,9 +15,7 @@
 #include "tads/vectdin.h"
 #include "vista/EventoPaso.h"
 #include "vista/ObservadorPasos.h"
-
-// Recorded pairs of labels, smaller label first, in insertion order.
-using TablaEquivalencias = VectDin<Par>;
+#include "vista/PanelEquivalencias.h"
 
 // Which leaves of the row above a binary-tree search looks for.
 enum class TipoBusqueda { vertical, superiorIzquierda, superiorDerecha };
@@ -125,7 +123,6 @@ public:
     void dibujarLeyendaAdyacencia(marco::Superficie& s);
     void dibujarEtiquetasSecuencias(marco::Superficie* s); // every labelled run
     void dibujarEtiquetasEjecucion(marco::Superficie& s);  // labels of the run's representation
-    void dibujarPanelEquivalencias(marco::Superficie& s);  // the table as stored, during a run
 
     // ---- Grid drawing and mouse editing --------------------------------------------
     void pintarCelda(int x, int y, marco::Color color, int n);
@@ -215,9 +212,7 @@ private:
     EventoPaso pasoMostrado;
     bool hayPasoMostrado = false;
     int pasosMostrados = 0; // in the current run
-    // Live panel drawing while a run records entries: position of the next entry.
-    int lineaPanel = 0;
-    int lugarPanel = 0;
+    PanelEquivalencias panel{*this};
 
     // ---- Run control and step events -------------------------------------------------
     void ejecutarAlgoritmo();  // the algorithm of `modo`, then the reset after the run
@@ -238,15 +233,6 @@ private:
     // One `equivalencia` fact per entry of `equivalencias` from index `desde`,
     // found by the piece of `hallazgo` looking `hallazgo.vecindad`.
     void anotarEquivalencias(HechoPaso hallazgo, int desde);
-
-    // ---- Equivalence panel -----------------------------------------------------------
-    void iniciarPanel(marco::Superficie* s);                                  // heading; position back to 0
-    void dibujarEntradaPanel(int primera, int segunda, marco::Superficie* s); // next entry, or "(. . .)"
-    int xPanel() const;
-    int yPanel() const;
-
-    // ---- Binary trees: live drawing of a row at a step -------------------------------
-    void dibujarFilaArbol(int f);
 
     // ---- Quadtree neighbour search: reached only from buscarVecinos ------------------
     void visitarHoja(ArbolCuaternario& n, int e, int hijoA, int hijoB); // hijoB < 0: one child only

@@ -17,8 +17,5 @@ struct AccesoVista {
     static int& borrando(CVedView& v) { return v.borrando; }
     static int& tamCelda(CVedView& v) { return v.tamCelda; }
     static void anotar(CVedView& v, const HechoPaso& h) { v.anotar(h); }
-    static void iniciarPanel(CVedView& v, marco::Superficie* s) { v.iniciarPanel(s); }
-    static void dibujarEntradaPanel(CVedView& v, int a, int b, marco::Superficie* s) { v.dibujarEntradaPanel(a, b, s); }
-    static int xPanel(const CVedView& v) { return v.xPanel(); }
-    static int yPanel(const CVedView& v) { return v.yPanel(); }
+    static PanelEquivalencias& panel(CVedView& v) { return v.panel; }
 };

@@ -245,9 +245,9 @@ TEST(Equivalencias, PanelEnVivo)
     for (const Caso& c : {Caso{pantallas::grande, 622, 20}, Caso{{1023, 768}, 447, 10}}) {
         SCOPED_TRACE(c.xTitulo);
         Banco b(c.pantalla);
-        AccesoVista::iniciarPanel(b.vista, nullptr);
+        AccesoVista::panel(b.vista).iniciar(nullptr);
         for (int e = 0; e < 130; ++e)
-            AccesoVista::dibujarEntradaPanel(b.vista, 1000 + e, e, nullptr);
+            AccesoVista::panel(b.vista).dibujarEntrada(1000 + e, e, nullptr);
         const dobles::SuperficieGrabadora& vivo = b.ventana.enVivo;
         const auto textos = vivo.textos();
         ASSERT_EQ(textos.size(), 2u);
@@ -285,7 +285,7 @@ TEST(Equivalencias, RepintadoSoloDuranteLaEjecucionEnSusModos)
             b.anotar({{e + 1, e + 300}});
         dobles::SuperficieGrabadora s;
         s.fondoTexto = marco::colores::grisEtiqueta; // as the labels before it leave it
-        b.vista.dibujarPanelEquivalencias(s);
+        AccesoVista::panel(b.vista).dibujar(s);
         if (!c.panel) {
             EXPECT_TRUE(s.llamadas.empty());
             continue;
@@ -376,7 +376,8 @@ TEST(Equivalencias, TituloDesdeElPrincipioDeLaEjecucion)
                 if (t.cadena != "Equivalencias")
                     continue;
                 ++vistos;
-                EXPECT_EQ(std::pair(t.x, t.y), std::pair(AccesoVista::xPanel(b.vista), AccesoVista::yPanel(b.vista)));
+                EXPECT_EQ(std::pair(t.x, t.y),
+                          std::pair(AccesoVista::panel(b.vista).x(), AccesoVista::panel(b.vista).y()));
                 EXPECT_EQ(t.fondo, marco::colores::blanco);
             }
             EXPECT_EQ(vistos, c.titulo ? 1 : 0);
