@@ -165,7 +165,8 @@ TEST(ControlEjecucion, EsperaDePaso)
         SCOPED_TRACE(c.nombre);
         Banco b;
         b.doc.modo = modoMATs;
-        AccesoVista::anotar(b.vista, {.tipo = TipoHecho::bloqueRelleno, .bloque = 0, .etiqueta = 1}); // before "Terminar"
+        AccesoVista::anotar(b.vista,
+                            {.tipo = TipoHecho::bloqueRelleno, .bloque = 0, .etiqueta = 1}); // before "Terminar"
         AccesoVista::ejecutando(b.vista) = c.ejecutando;
         AccesoVista::terminar(b.vista) = c.terminar;
         AccesoVista::siguientePaso(b.vista) = c.siguiente;

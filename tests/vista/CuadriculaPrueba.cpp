@@ -248,7 +248,8 @@ TEST(Cuadricula, ElegirFilaEnLaColumnaDelSelector)
         }
         EXPECT_EQ(b.vista.filaSeleccionada(), c.fila);
         EXPECT_EQ(AccesoVista::pintando(b.vista), 0);
-        const int t = b.vista.metricas().tamCelda, x = b.vista.metricas().xSelector, w = b.vista.metricas().anchoSelector, my = b.vista.metricas().margenY;
+        const int t = b.vista.metricas().tamCelda, x = b.vista.metricas().xSelector,
+                  w = b.vista.metricas().anchoSelector, my = b.vista.metricas().margenY;
         const auto vivo = b.ventana.enVivo.de(TipoLlamada::rellenar);
         ASSERT_EQ(vivo.size(), 2u);
         EXPECT_EQ(vivo[0].color, marco::colores::blanco);

@@ -28,7 +28,8 @@ struct Banco : dobles::Banco {
     }
     std::vector<dobles::CeldaDibujada> vivas() const
     {
-        return dobles::celdasDibujadas(ventana.enVivo.etiquetas(), vista.metricas().margenX, vista.metricas().margenY, vista.metricas().tamCelda);
+        return dobles::celdasDibujadas(ventana.enVivo.etiquetas(), vista.metricas().margenX, vista.metricas().margenY,
+                                       vista.metricas().tamCelda);
     }
     // Labels drawn on the image, and entries drawn in the panel, in drawing order.
     std::pair<std::string, std::string> dibujado() const
