@@ -271,31 +271,23 @@ const HojasPorColumna& CVedView::EjecucionArboles::hojasDe(const EjecucionArbole
 bool CVedView::EjecucionArboles::seguir(CVedView& v, const HojasPorColumna& hojas, const VectDin<char>& Q, int d,
                                         int& columna, bool& esHoja)
 {
-    // The steps the search can take: up to the first one, from d on, that is
-    // neither 'i' nor 'd'; and the first column of the piece they lead to.
-    const int n = Q.numElementos();
-    int pasos = 0;
     columna = 0;
-    for (; pasos < n; ++pasos) {
-        const char paso = Q[pasos];
-        if (paso == 'd')
-            columna += CVedDoc::tam >> (pasos + 1);
-        else if (paso != 'i' && pasos >= d)
-            break;
+    for (int i = 0; i < d && i < Q.numElementos(); ++i)
+        if (Q[i] == 'd')
+            columna += CVedDoc::tam >> (i + 1);
+    for (int i = d;; ++i) {
+        // The node at depth i is a leaf when the leaf over its first column covers it.
+        const auto c = static_cast<std::size_t>(columna);
+        esHoja = hojas.fin[c] - hojas.inicio[c] + 1 >= CVedDoc::tam >> i;
+        if (esHoja || i >= Q.numElementos())
+            return true;
+        if (Q[i] != 'i' && Q[i] != 'd') {
+            v.ventana()->mensaje("Se ha producido un ERROR.");
+            return false;
+        }
+        if (Q[i] == 'd')
+            columna += CVedDoc::tam >> (i + 1);
     }
-    // A leaf met on the way stops the search there: the leaf over that first
-    // column, when it covers the whole piece.
-    const auto c = static_cast<std::size_t>(columna);
-    esHoja = hojas.fin[c] - hojas.inicio[c] + 1 >= CVedDoc::tam >> pasos;
-    if (esHoja) {
-        columna = hojas.inicio[c];
-        return true;
-    }
-    if (pasos < n) {
-        v.ventana()->mensaje("Se ha producido un ERROR.");
-        return false;
-    }
-    return true;
 }
 
 bool CVedView::buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo, const VectDin<char>& Q, int& contador,
