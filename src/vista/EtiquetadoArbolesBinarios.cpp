@@ -6,12 +6,6 @@
 // hands its label to its right neighbour along the neighbour's path in its own
 // row (buscarDerecha).
 //
-// A path stands for a piece of the row, so the searches read the leaves along
-// it off the tree's leaves noted by column instead of walking down the tree:
-// the same leaves, met in the same order. A run notes each row's leaves once,
-// when the row starts, and keeps them for the row below: the trees keep their
-// shape during a run, only their leaves' values change.
-//
 // Leaf values during the run: -1 inner node, 0 background, 1 object not yet
 // labelled, 2 and up a label (so labels count from 2).
 //
@@ -26,60 +20,32 @@
 
 #include "vista/VedView.h"
 
-namespace {
-
-// The leaves of a row's label tree by column: the leaf over each column of the
-// piece the tree covers, and the first and last columns of that leaf.
-struct HojasPorColumna {
-    const ArbolBinario* arbol = nullptr; // noted from
-    // Set over the piece noted only.
-    std::array<ArbolBinario*, CVedDoc::tam> hoja;
-    std::array<int, CVedDoc::tam> inicio, fin;
-};
-
-void anotarHojas(HojasPorColumna& hojas, ArbolBinario& arbol, int inicio, int longitud)
-{
-    if (arbol.valorRaiz() == -1) {
-        anotarHojas(hojas, arbol.hijoIzq(), inicio, longitud / 2);
-        anotarHojas(hojas, arbol.hijoDer(), inicio + longitud / 2, longitud / 2);
-        return;
-    }
-    for (int c = inicio; c < inicio + longitud; ++c) {
-        const auto i = static_cast<std::size_t>(c);
-        hojas.hoja[i] = &arbol;
-        hojas.inicio[i] = inicio;
-        hojas.fin[i] = inicio + longitud - 1;
-    }
-}
-
-} // namespace
-
 // What one run keeps besides the document's trees: the caminos it hands to the
 // walk and the searches, written in place at every node rather than grown,
-// shrunk or built anew; the leaves of the current row and of the row above by
-// column; and the leaf the last search to the right reached, for the step events.
+// shrunk or built anew; where the searches start; and the leaf the last search
+// to the right reached, for the step events.
+//
+// A search follows its camino from the root, but the caminos of a leaf's
+// searches share their first steps with the leaf's own: caminoIzq and caminoDer
+// keep P up to the step they turn at. So each search starts where those steps
+// lead, in the row above or in the leaf's own row, which the walk already
+// passed on its way down: the same nodes, without walking down to them again.
 struct CVedView::EjecucionArboles {
     // Trees over `tam` cells are at most log2(tam) levels deep.
     static constexpr int niveles = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
     std::array<VectDin<char>, niveles + 1> caminos; // of the nodes at each depth
     // caminoIzq and caminoDer of a leaf at each depth.
     std::array<VectDin<char>, niveles + 1> izquierdos, derechos;
-    HojasPorColumna fila{}, arriba{};
-    ArbolBinario* hojaDerecha = nullptr; // the leaf buscarDerecha reached
-    int valorDerechaAntes = 0;           // and its value when reached
+    // The node of the row above that the current node's first d steps lead to
+    // (a leaf met earlier stops the way: then it is that leaf), and its depth.
+    std::array<ArbolBinario*, niveles + 1> arriba{};
+    std::array<int, niveles + 1> profundidadArriba{};
+    std::array<ArbolBinario*, niveles + 1> propios{}; // the current node's ancestors in its own row
+    ArbolBinario* hojaDerecha = nullptr;              // the leaf buscarDerecha reached,
+    int profundidadDerecha = 0;                       // its depth
+    int valorDerechaAntes = 0;                        // and its value when reached
 
     void dibujarFila(CVedView& v, int f);
-    // The leaves of the tree A whose place is given by the first d steps of Q:
-    // those of run `ej` when they are A's, otherwise noted into `propias`.
-    static const HojasPorColumna& hojasDe(const EjecucionArboles* ej, ArbolBinario& A, const VectDin<char>& Q, int d,
-                                          HojasPorColumna& propias);
-    // Q from step d on, down A, as the written search follows it: the first
-    // column of the node it stops at and whether that node is a leaf; false
-    // with a message when a step other than 'i' or 'd' is met at an inner node.
-    static bool seguir(CVedView& v, const HojasPorColumna& hojas, const VectDin<char>& Q, int d, int& columna,
-                       bool& esHoja);
-    static bool visitarArriba(CVedView& v, ArbolBinario& T, ArbolBinario& A, int& contador);
-    static bool visitarDerecha(CVedView& v, ArbolBinario& T, ArbolBinario& A, int& contador);
 };
 
 namespace {
@@ -140,9 +106,8 @@ void CVedView::etiquetarArbolesBinarios()
 
     int contador = 2;
     for (int f = 0; f < CVedDoc::tam; ++f) {
-        ejecucion.arriba = ejecucion.fila;
-        ejecucion.fila.arbol = &doc.etiqArboles[f];
-        anotarHojas(ejecucion.fila, doc.etiqArboles[f], 0, CVedDoc::tam);
+        if (f > 0)
+            ejecucion.arriba[0] = &doc.etiqArboles[f - 1];
         etiquetarNodo(doc.etiqArboles[f], contador, f, ejecucion.caminos[0]);
     }
 
@@ -172,6 +137,7 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
 {
     EjecucionArboles& ej = *arboles;
     const auto d = static_cast<std::size_t>(P.numElementos());
+    ej.propios[d] = &T;
     if (T.valorRaiz() == -1) {
         // The children's camino: P and one more step, on the array kept for that depth.
         VectDin<char>& Q = ej.caminos[d + 1];
@@ -179,21 +145,34 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
             Q.insertar('i');
         for (int i = 0; i < P.numElementos(); ++i)
             Q[i] = P[i];
-        Q[P.numElementos()] = 'i';
-        etiquetarNodo(T.hijoIzq(), contador, f, Q);
-        Q[P.numElementos()] = 'd';
-        etiquetarNodo(T.hijoDer(), contador, f, Q);
+        for (const char paso : {'i', 'd'}) {
+            Q[P.numElementos()] = paso;
+            if (f > 0) {
+                ArbolBinario* a = ej.arriba[d];
+                const bool baja = ej.profundidadArriba[d] == static_cast<int>(d) && a->valorRaiz() == -1;
+                ej.arriba[d + 1] = baja ? (paso == 'i' ? &a->hijoIzq() : &a->hijoDer()) : a;
+                ej.profundidadArriba[d + 1] = baja ? static_cast<int>(d + 1) : ej.profundidadArriba[d];
+            }
+            etiquetarNodo(paso == 'i' ? T.hijoIzq() : T.hijoDer(), contador, f, Q);
+        }
         return;
     }
     if (T.valorRaiz() == 0)
         return;
 
     const HechoPaso hoja = piezaCamino(f, P);
+    // Where caminoIzq(P) and caminoDer(P) turn away from P; -1: no such neighbour.
+    const int giroIzq = ultimo(P, 'd');
+    const int giroDer = ultimo(P, 'i');
     VectDin<char>& izquierdo = ej.izquierdos[d];
     VectDin<char>& derecho = ej.derechos[d];
-    const bool vecinoDerecho = hayVecinoDer(P);
-    if (vecinoDerecho)
+    if (giroDer >= 0)
         caminoVecino(P, 'i', derecho);
+    // A search from the row above along Q, from where Q's first k steps lead.
+    auto arriba = [&](TipoBusqueda tipo, const VectDin<char>& Q, int k) {
+        const auto i = static_cast<std::size_t>(k);
+        return buscarArriba(T, *ej.arriba[i], tipo, Q, contador, ej.profundidadArriba[i]);
+    };
 
     if (T.valorRaiz() == 1 && f == 0) {
         T.valorRaiz() = contador;
@@ -207,16 +186,15 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         const int antes = T.valorRaiz();
         const int contadorAntes = contador;
         const int entradasAntes = equivalencias.numElementos();
-        ArbolBinario& filaArriba = doc.etiqArboles[f - 1];
-        bool cambiado = buscarArriba(T, filaArriba, TipoBusqueda::vertical, P, contador, 0);
+        bool cambiado = arriba(TipoBusqueda::vertical, P, P.numElementos());
         if (doc.adyacencia4 == 0) {
             if (hayVecinoIzq(P)) {
-                const bool izquierda = buscarArriba(T, filaArriba, TipoBusqueda::superiorIzquierda,
-                                                    caminoVecino(P, 'd', izquierdo), contador, 0);
+                const bool izquierda = arriba(TipoBusqueda::superiorIzquierda, caminoVecino(P, 'd', izquierdo),
+                                              giroIzq);
                 cambiado = cambiado || izquierda;
             }
-            if (vecinoDerecho) {
-                const bool derecha = buscarArriba(T, filaArriba, TipoBusqueda::superiorDerecha, derecho, contador, 0);
+            if (hayVecinoDer(P)) {
+                const bool derecha = arriba(TipoBusqueda::superiorDerecha, derecho, giroDer);
                 cambiado = cambiado || derecha;
             }
         }
@@ -230,16 +208,20 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         }
     }
 
-    if (vecinoDerecho) {
+    if (hayVecinoDer(P)) {
         const int antes = T.valorRaiz();
         const int entradasAntes = equivalencias.numElementos();
         ej.hojaDerecha = nullptr;
-        const bool cambiado = buscarDerecha(T, doc.etiqArboles[f], derecho, contador, 0);
+        // The right neighbour's value before the search, read when the search reaches it.
+        const auto k = static_cast<std::size_t>(giroDer);
+        const bool cambiado = buscarDerecha(T, *ej.propios[k], derecho, contador, giroDer);
         if (antes == 1 && T.valorRaiz() != 1)
             anotar(con(hoja, TipoHecho::hojaEtiquetaNueva, T.valorRaiz()));
         if (ej.hojaDerecha && ej.valorDerechaAntes == 1 && ej.hojaDerecha->valorRaiz() != 1) {
-            const auto c = static_cast<std::size_t>(hoja.ultimaColumna + 1);
-            const HechoPaso piezaVecina = {.fila = f, .columna = ej.fila.inicio[c], .ultimaColumna = ej.fila.fin[c]};
+            const int inicio = hoja.ultimaColumna + 1;
+            const HechoPaso piezaVecina = {.fila = f,
+                                           .columna = inicio,
+                                           .ultimaColumna = inicio + (CVedDoc::tam >> ej.profundidadDerecha) - 1};
             anotar(con(piezaVecina, TipoHecho::hojaEtiquetaDeIzquierda, ej.hojaDerecha->valorRaiz()));
         }
         HechoPaso haciaElEste = hoja;
@@ -252,78 +234,36 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
     }
 }
 
-const HojasPorColumna& CVedView::EjecucionArboles::hojasDe(const EjecucionArboles* ej, ArbolBinario& A,
-                                                           const VectDin<char>& Q, int d, HojasPorColumna& propias)
-{
-    if (ej && d == 0 && &A == ej->arriba.arbol)
-        return ej->arriba;
-    if (ej && d == 0 && &A == ej->fila.arbol)
-        return ej->fila;
-    int inicio = 0;
-    for (int i = 0; i < d && i < Q.numElementos(); ++i)
-        if (Q[i] == 'd')
-            inicio += CVedDoc::tam >> (i + 1);
-    propias.arbol = &A;
-    anotarHojas(propias, A, inicio, CVedDoc::tam >> d);
-    return propias;
-}
-
-bool CVedView::EjecucionArboles::seguir(CVedView& v, const HojasPorColumna& hojas, const VectDin<char>& Q, int d,
-                                        int& columna, bool& esHoja)
-{
-    columna = 0;
-    for (int i = 0; i < d && i < Q.numElementos(); ++i)
-        if (Q[i] == 'd')
-            columna += CVedDoc::tam >> (i + 1);
-    for (int i = d;; ++i) {
-        // The node at depth i is a leaf when the leaf over its first column covers it.
-        const auto c = static_cast<std::size_t>(columna);
-        esHoja = hojas.fin[c] - hojas.inicio[c] + 1 >= CVedDoc::tam >> i;
-        if (esHoja || i >= Q.numElementos())
-            return true;
-        if (Q[i] != 'i' && Q[i] != 'd') {
-            v.ventana()->mensaje("Se ha producido un ERROR.");
-            return false;
-        }
-        if (Q[i] == 'd')
-            columna += CVedDoc::tam >> (i + 1);
-    }
-}
-
 bool CVedView::buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo, const VectDin<char>& Q, int& contador,
                             int d)
 {
-    HojasPorColumna propias;
-    const HojasPorColumna& hojas = EjecucionArboles::hojasDe(arboles, A, Q, d, propias);
-    int inicio = 0;
-    bool esHoja = false;
-    if (!EjecucionArboles::seguir(*this, hojas, Q, d, inicio, esHoja))
-        return false;
-    auto hojaEn = [&](int c) -> ArbolBinario& { return *hojas.hoja[static_cast<std::size_t>(c)]; };
-    if (esHoja)
-        return EjecucionArboles::visitarArriba(*this, T, hojaEn(inicio), contador);
-
-    // The row above is divided more finely than T: the vertical search visits
-    // every leaf above T, right to left; a diagonal one only the leaf next to
-    // T's corner.
-    const int fin = inicio + (CVedDoc::tam >> Q.numElementos()) - 1;
-    switch (tipo) {
-    case TipoBusqueda::vertical: {
+    if (d < Q.numElementos() && A.valorRaiz() == -1) {
         bool cambiado = false;
-        for (int c = fin; c >= inicio; c = hojas.inicio[static_cast<std::size_t>(c)] - 1) {
-            const bool esta = EjecucionArboles::visitarArriba(*this, T, hojaEn(c), contador);
-            cambiado = cambiado || esta;
-        }
+        if (Q[d] == 'i')
+            cambiado = buscarArriba(T, A.hijoIzq(), tipo, Q, contador, d + 1);
+        else if (Q[d] == 'd')
+            cambiado = buscarArriba(T, A.hijoDer(), tipo, Q, contador, d + 1);
+        else
+            ventana()->mensaje("Se ha producido un ERROR.");
         return cambiado;
     }
-    case TipoBusqueda::superiorIzquierda: return EjecucionArboles::visitarArriba(*this, T, hojaEn(fin), contador);
-    case TipoBusqueda::superiorDerecha: return EjecucionArboles::visitarArriba(*this, T, hojaEn(inicio), contador);
-    }
-    return false;
-}
 
-bool CVedView::EjecucionArboles::visitarArriba(CVedView& v, ArbolBinario& T, ArbolBinario& A, int& contador)
-{
+    if (A.valorRaiz() == -1) {
+        // The row above is divided more finely than T: the vertical search
+        // visits every leaf above T, right to left; a diagonal one only the
+        // leaf next to T's corner.
+        switch (tipo) {
+        case TipoBusqueda::vertical: {
+            const bool derecha = buscarArriba(T, A.hijoDer(), tipo, Q, contador, d + 1);
+            const bool izquierda = buscarArriba(T, A.hijoIzq(), tipo, Q, contador, d + 1);
+            return derecha || izquierda;
+        }
+        case TipoBusqueda::superiorIzquierda: return buscarArriba(T, A.hijoDer(), tipo, Q, contador, d + 1);
+        case TipoBusqueda::superiorDerecha: return buscarArriba(T, A.hijoIzq(), tipo, Q, contador, d + 1);
+        }
+        return false;
+    }
+
     const int t = T.valorRaiz();
     const int a = A.valorRaiz();
     if (t == 1) {
@@ -336,33 +276,34 @@ bool CVedView::EjecucionArboles::visitarArriba(CVedView& v, ArbolBinario& T, Arb
         return true;
     }
     if (a != 0 && a != t) {
-        v.equivalencias.insertar(Par(std::min(a, t), std::max(a, t)));
-        if (!v.terminar)
-            v.doc.redibujarVistas();
+        equivalencias.insertar(Par(std::min(a, t), std::max(a, t)));
+        if (!terminar)
+            doc.redibujarVistas();
     }
     return false;
 }
 
 bool CVedView::buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<char>& Q, int& contador, int d)
 {
-    HojasPorColumna propias;
-    const HojasPorColumna& hojas = EjecucionArboles::hojasDe(arboles, A, Q, d, propias);
-    int inicio = 0;
-    bool esHoja = false;
-    if (!EjecucionArboles::seguir(*this, hojas, Q, d, inicio, esHoja))
-        return false;
-    // Reached or not before Q is used up, the leaf over the first column of
-    // the node the search stops at touches T's right end.
-    ArbolBinario& vecina = *hojas.hoja[static_cast<std::size_t>(inicio)];
-    if (arboles) {
-        arboles->hojaDerecha = &vecina;
-        arboles->valorDerechaAntes = vecina.valorRaiz();
+    if (d < Q.numElementos() && A.valorRaiz() == -1) {
+        bool cambiado = false;
+        if (Q[d] == 'i')
+            cambiado = buscarDerecha(T, A.hijoIzq(), Q, contador, d + 1);
+        else if (Q[d] == 'd')
+            cambiado = buscarDerecha(T, A.hijoDer(), Q, contador, d + 1);
+        else
+            ventana()->mensaje("Se ha producido un ERROR.");
+        return cambiado;
     }
-    return EjecucionArboles::visitarDerecha(*this, T, vecina, contador);
-}
 
-bool CVedView::EjecucionArboles::visitarDerecha(CVedView& v, ArbolBinario& T, ArbolBinario& A, int& contador)
-{
+    if (A.valorRaiz() == -1) // toward the leaf that touches T's right end
+        return buscarDerecha(T, A.hijoIzq(), Q, contador, d + 1);
+
+    if (arboles) {
+        arboles->hojaDerecha = &A;
+        arboles->profundidadDerecha = d;
+        arboles->valorDerechaAntes = A.valorRaiz();
+    }
     bool cambiado = false;
     if (T.valorRaiz() == 1) {
         T.valorRaiz() = contador;
@@ -375,9 +316,9 @@ bool CVedView::EjecucionArboles::visitarDerecha(CVedView& v, ArbolBinario& T, Ar
         A.valorRaiz() = t;
         cambiado = true;
     } else if (a != 0 && a != t) {
-        v.equivalencias.insertar(Par(std::min(a, t), std::max(a, t)));
-        if (!v.terminar)
-            v.doc.redibujarVistas();
+        equivalencias.insertar(Par(std::min(a, t), std::max(a, t)));
+        if (!terminar)
+            doc.redibujarVistas();
     }
     return cambiado;
 }

@@ -39,14 +39,6 @@ VectDin<char> camino(const std::string& pasos)
     return c;
 }
 
-std::string texto(const VectDin<char>& c)
-{
-    std::string s;
-    for (int i = 0; i < c.numElementos(); ++i)
-        s += c[i];
-    return s;
-}
-
 struct Corrida : dobles::Banco {
     // The image, the adjacency and the representation chosen; the run not started.
     void elegir(const Filas& imagen, bool adyacencia4) { Banco::elegir(imagen, ids::arbolesBinarios, adyacencia4); }
@@ -134,6 +126,12 @@ TEST(CaminosArboles, VecinosDelMismoTamano)
     // clang-format on
     const dobles::Banco b;
     const CVedView& vista = b.vista;
+    auto texto = [](const VectDin<char>& c) {
+        std::string s;
+        for (int i = 0; i < c.numElementos(); ++i)
+            s += c[i];
+        return s;
+    };
     for (const Fila& caso : casos) {
         SCOPED_TRACE("camino \"" + caso.camino + "\"");
         const VectDin<char> P = camino(caso.camino);
@@ -167,29 +165,31 @@ TEST(CaminosArboles, PasoDesconocidoAvisaYNoDesciende)
     EXPECT_EQ(b.vista.tablaEquivalencias().numElementos(), 0);
 }
 
-// The reference the searches are held to: the walk down the tree along the
-// camino, one level per call, as the searches are written.
+// The reference the searches are held to: a row's leaves read by column,
+// the leaf over each column and where it starts, and the rule for a leaf reached.
+struct HojasPorColumna {
+    std::array<ArbolBinario*, CVedDoc::tam> hoja{};
+    std::array<int, CVedDoc::tam> inicio{};
+};
+
+void anotarHojas(HojasPorColumna& hojas, ArbolBinario& arbol, int inicio = 0, int longitud = CVedDoc::tam)
+{
+    if (arbol.valorRaiz() == -1) {
+        anotarHojas(hojas, arbol.hijoIzq(), inicio, longitud / 2);
+        anotarHojas(hojas, arbol.hijoDer(), inicio + longitud / 2, longitud / 2);
+        return;
+    }
+    for (int c = inicio; c < inicio + longitud; ++c) {
+        hojas.hoja[static_cast<std::size_t>(c)] = &arbol;
+        hojas.inicio[static_cast<std::size_t>(c)] = inicio;
+    }
+}
+
 void anotarPar(Tabla& tabla, int a, int b) { tabla.push_back({std::min(a, b), std::max(a, b)}); }
 
-bool buscarArribaEscrita(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo, const std::string& Q, int& contador,
-                         int d, Tabla& tabla)
+// A leaf of the row above reached by T's search.
+bool visitaArriba(ArbolBinario& T, const ArbolBinario& A, int& contador, Tabla& tabla)
 {
-    const int n = static_cast<int>(Q.size());
-    if (d < n && A.valorRaiz() == -1)
-        return buscarArribaEscrita(T, Q[d] == 'i' ? A.hijoIzq() : A.hijoDer(), tipo, Q, contador, d + 1, tabla);
-    if (A.valorRaiz() == -1) {
-        switch (tipo) {
-        case TipoBusqueda::vertical: {
-            const bool derecha = buscarArribaEscrita(T, A.hijoDer(), tipo, Q, contador, d + 1, tabla);
-            const bool izquierda = buscarArribaEscrita(T, A.hijoIzq(), tipo, Q, contador, d + 1, tabla);
-            return derecha || izquierda;
-        }
-        case TipoBusqueda::superiorIzquierda:
-            return buscarArribaEscrita(T, A.hijoDer(), tipo, Q, contador, d + 1, tabla);
-        case TipoBusqueda::superiorDerecha: return buscarArribaEscrita(T, A.hijoIzq(), tipo, Q, contador, d + 1, tabla);
-        }
-        return false;
-    }
     const int t = T.valorRaiz();
     const int a = A.valorRaiz();
     if (t == 1) {
@@ -201,13 +201,9 @@ bool buscarArribaEscrita(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo, co
     return false;
 }
 
-bool buscarDerechaEscrita(ArbolBinario& T, ArbolBinario& A, const std::string& Q, int& contador, int d, Tabla& tabla)
+// The leaf that touches T's right end.
+bool visitaDerecha(ArbolBinario& T, ArbolBinario& A, int& contador, Tabla& tabla)
 {
-    const int n = static_cast<int>(Q.size());
-    if (d < n && A.valorRaiz() == -1)
-        return buscarDerechaEscrita(T, Q[d] == 'i' ? A.hijoIzq() : A.hijoDer(), Q, contador, d + 1, tabla);
-    if (A.valorRaiz() == -1)
-        return buscarDerechaEscrita(T, A.hijoIzq(), Q, contador, d + 1, tabla);
     bool cambiado = false;
     if (T.valorRaiz() == 1) {
         T.valorRaiz() = contador++;
@@ -222,11 +218,32 @@ bool buscarDerechaEscrita(ArbolBinario& T, ArbolBinario& A, const std::string& Q
     return cambiado;
 }
 
-// The searches, which read the leaves along a camino off the row's leaves by
-// column, against the walk down the tree: on random rows, with random labels
-// on their leaves, and for every piece T can be, with every search kind: the
-// same answer, the same labels, the same counter and the same entries, in order.
-TEST(CaminosArboles, LasBusquedasHallanLasHojasDelRecorridoEscrito)
+// T over columns inicio..fin of the row below: the vertical search meets every
+// leaf above them right to left; a diagonal one only the leaf at the corner.
+bool arribaPorColumnas(ArbolBinario& T, const HojasPorColumna& arriba, TipoBusqueda tipo, int inicio, int fin,
+                       int& contador, Tabla& tabla)
+{
+    auto hojaEn = [&](int c) -> ArbolBinario& { return *arriba.hoja[static_cast<std::size_t>(c)]; };
+    switch (tipo) {
+    case TipoBusqueda::vertical: {
+        bool cambiado = false;
+        for (int c = fin; c >= inicio; c = arriba.inicio[static_cast<std::size_t>(c)] - 1) {
+            const bool esta = visitaArriba(T, hojaEn(c), contador, tabla);
+            cambiado = cambiado || esta;
+        }
+        return cambiado;
+    }
+    case TipoBusqueda::superiorIzquierda: return visitaArriba(T, hojaEn(fin), contador, tabla);
+    case TipoBusqueda::superiorDerecha: return visitaArriba(T, hojaEn(inicio), contador, tabla);
+    }
+    return false;
+}
+
+// The searches down the tree along a camino against the reading by column: on
+// random rows, with random labels on their leaves, and for every piece T can
+// be, with every search kind: the same answer, the same labels, the same
+// counter and the same entries, in order.
+TEST(CaminosArboles, LasBusquedasHallanLasHojasDeLaLecturaPorColumnas)
 {
     std::mt19937 gen(5);
     std::bernoulli_distribution objeto(0.55);
@@ -288,9 +305,11 @@ TEST(CaminosArboles, LasBusquedasHallanLasHojasDelRecorridoEscrito)
                         ArbolBinario T1(t), T2(t);
                         int contador1 = 7, contador2 = 7;
                         const bool r1 = escrita.vista.buscarArriba(T1, arribaEscrita, bq.tipo, Q, contador1, 0);
+                        HojasPorColumna hojas;
+                        anotarHojas(hojas, arribaColumnas);
                         Tabla esperada;
-                        const bool r2 = buscarArribaEscrita(T2, arribaColumnas, bq.tipo, texto(Q), contador2, 0,
-                                                            esperada);
+                        const bool r2 = arribaPorColumnas(T2, hojas, bq.tipo, bq.inicio, bq.inicio + longitud - 1,
+                                                          contador2, esperada);
                         ASSERT_EQ(r1, r2);
                         ASSERT_EQ(T1.valorRaiz(), T2.valorRaiz());
                         ASSERT_EQ(contador1, contador2);
@@ -309,10 +328,11 @@ TEST(CaminosArboles, LasBusquedasHallanLasHojasDelRecorridoEscrito)
                         int contador1 = 7, contador2 = 7;
                         const bool r1 = escrita.vista.buscarDerecha(T1, filaEscrita, escrita.vista.caminoDer(camino(P)),
                                                                     contador1, 0);
+                        HojasPorColumna hojas;
+                        anotarHojas(hojas, filaColumnas);
                         Tabla esperada;
-                        const bool r2 = buscarDerechaEscrita(T2, filaColumnas,
-                                                             texto(escrita.vista.caminoDer(camino(P))), contador2, 0,
-                                                             esperada);
+                        const bool r2 = visitaDerecha(T2, *hojas.hoja[static_cast<std::size_t>(inicio + longitud)],
+                                                      contador2, esperada);
                         ASSERT_EQ(r1, r2);
                         ASSERT_EQ(T1.valorRaiz(), T2.valorRaiz());
                         ASSERT_EQ(contador1, contador2);
