@@ -40,7 +40,7 @@ void BM_EtiquetadoSinDibujo(benchmark::State& estado)
             vista->ejecutar(ids::etiquetar);
             vista->ejecutar(representaciones[m]);
             vista->ejecutar(ids::pasoSiguiente); // returns once the final hold is answered
-            benchmark::DoNotOptimize(vista->equivalencias.numElementos());
+            benchmark::DoNotOptimize(vista->tablaEquivalencias().numElementos());
             estado.PauseTiming();
         }
         estado.ResumeTiming();

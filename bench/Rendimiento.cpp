@@ -17,6 +17,7 @@
 #include <string>
 
 #include "ConjuntoImagenes.h"
+#include "dobles/AccesoVista.h"
 #include "documento/VedDoc.h"
 #include "leccion/VentanaAutomatica.h"
 #include "marco/qt/SuperficiePropia.h"
@@ -160,14 +161,15 @@ void BM_RepintadoEtiquetado(benchmark::State& estado)
     const int m = static_cast<int>(estado.range(1));
     Banco b(cual);
     b.ejecutar(representaciones[m], false);
-    b.vista.ejecutando = 1; // as during the final hold
-    for (int k = b.vista.equivalencias.numElementos(); k < 113; ++k)
-        b.vista.equivalencias.insertar(Par(k + 1, k + 2));
+    AccesoVista::ejecutando(b.vista) = 1; // as during the final hold
+    TablaEquivalencias& tabla = AccesoVista::equivalencias(b.vista);
+    for (int k = tabla.numElementos(); k < 113; ++k)
+        tabla.insertar(Par(k + 1, k + 2));
     for (auto _ : estado) {
         b.lienzo.repintar();
         benchmark::DoNotOptimize(b.lienzo.imagen.constBits());
     }
-    b.vista.ejecutando = 0;
+    AccesoVista::ejecutando(b.vista) = 0;
     etiquetar(estado, nombresModo[m], banco::nombreImagen(cual));
 }
 BENCHMARK(BM_RepintadoEtiquetado)

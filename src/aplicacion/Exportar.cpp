@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aplicacion/Exportar.h"
+#include "vista/Pantallas.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -85,7 +86,7 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
     std::optional<QImage> final;
     ventana.alEsperar = [&] {
         lienzo.repintarSiHaceFalta();
-        if (vista.resultadoFinal && !final)
+        if (vista.enResultadoFinal() && !final)
             final = lienzo.imagen().copy();
     };
 

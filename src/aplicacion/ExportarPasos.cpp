@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aplicacion/ExportarPasos.h"
+#include "vista/Pantallas.h"
 
 #include <QBuffer>
 #include <QByteArray>

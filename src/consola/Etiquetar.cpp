@@ -64,11 +64,11 @@ bool etiquetarArchivo(const Orden& orden, int representacion, const std::string&
         s += "Equivalencias:";
         // A run by MAT blocks keeps no table.
         if (orden.algoritmo != modoMATs)
-            for (int e = 0; e < vista.equivalencias.numElementos(); ++e) {
+            for (int e = 0; e < vista.tablaEquivalencias().numElementos(); ++e) {
                 s += " (";
-                s += std::to_string(vista.equivalencias[e].primero);
+                s += std::to_string(vista.tablaEquivalencias()[e].primero);
                 s += ", ";
-                s += std::to_string(vista.equivalencias[e].segundo);
+                s += std::to_string(vista.tablaEquivalencias()[e].segundo);
                 s += ')';
             }
         s += '\n';

@@ -14,6 +14,7 @@
 #include "marco/Ventana.h"
 #include "marco/Vista.h"
 #include "recursos.h"
+#include "vista/Pantallas.h"
 
 namespace leccion {
 
@@ -22,7 +23,7 @@ public:
     using FabricaSuperficies = std::function<std::unique_ptr<marco::Superficie>()>;
 
     // Message boxes become "ved: …" lines on `errores`; none: they are dropped.
-    explicit VentanaAutomatica(std::ostream* errores = nullptr, marco::Tamano pantalla = {1280, 1024})
+    explicit VentanaAutomatica(std::ostream* errores = nullptr, marco::Tamano pantalla = pantallas::grande)
         : errores(errores), pantalla(pantalla)
     {
     }

@@ -71,7 +71,7 @@ TEST(VentanaAutomatica, PulsacionYSuperficiesACargoDeQuienLaUsa)
     int invalidaciones = 0;
     std::vector<int> retenidoEnCadaEspera;
     ventana.alInvalidar = [&] { ++invalidaciones; };
-    ventana.alEsperar = [&] { retenidoEnCadaEspera.push_back(vista.resultadoFinal); };
+    ventana.alEsperar = [&] { retenidoEnCadaEspera.push_back(vista.enResultadoFinal()); };
     ventana.pulsarEnCadaEspera(ids::terminar);
 
     vista.ejecutar(ids::etiquetar);
@@ -82,7 +82,7 @@ TEST(VentanaAutomatica, PulsacionYSuperficiesACargoDeQuienLaUsa)
     EXPECT_EQ(retenidoEnCadaEspera, std::vector<int>{1});
     EXPECT_EQ(invalidaciones, 1);                       // after the final hold
     EXPECT_EQ(enVivo.etiquetas().size(), 5u + 2u + 5u); // provisional cells, the entry, final cells
-    EXPECT_EQ(vista.ejecutando, 0);
+    EXPECT_EQ(vista.enEjecucion(), 0);
 }
 
 } // namespace
