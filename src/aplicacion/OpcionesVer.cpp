@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QSettings>
+#include <QShortcut>
 
 #include "aplicacion/AyudaLectura.h"
 #include "aplicacion/MainFrm.h"
@@ -41,15 +42,12 @@ void OpcionesVer::montar(QMenu* ver, QMenu* menuAyuda, PanelComponentes* compone
 {
     panel = componentes;
     ver->addSeparator();
-    accionAmpliar = nueva(this, QStringLiteral("&Ampliar"), "accionAmpliar",
+    accionAmpliar = nueva(this, QStringLiteral("&Ampliar\tCtrl++"), "accionAmpliar",
                           QStringLiteral("Muestra la imagen más grande"));
-    accionAmpliar->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    accionReducir = nueva(this, QStringLiteral("&Reducir"), "accionReducir",
+    accionReducir = nueva(this, QStringLiteral("&Reducir\tCtrl+-"), "accionReducir",
                           QStringLiteral("Muestra la imagen más pequeña"));
-    accionReducir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    QAction* real = nueva(this, QStringLiteral("&Tamaño real"), "accionTamanoReal",
+    QAction* real = nueva(this, QStringLiteral("&Tamaño real\tCtrl+0"), "accionTamanoReal",
                           QStringLiteral("Muestra la imagen a su tamaño propio"));
-    real->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     accionAjustar = nueva(this, QStringLiteral("Ajustar a la &ventana"), "accionAjustarVentana",
                           QStringLiteral("Amplía o reduce la imagen para que llene la ventana"));
     accionAjustar->setCheckable(true);
@@ -70,18 +68,28 @@ void OpcionesVer::montar(QMenu* ver, QMenu* menuAyuda, PanelComponentes* compone
     connect(accionColores, &QAction::triggered, this, &OpcionesVer::ponerColores);
     ver->addActions({accionNumeros, accionColores});
 
-    QAction* leer = nueva(this, QStringLiteral("&Cómo leer Ved"), "accionComoLeer",
+    QAction* leer = nueva(this, QStringLiteral("&Cómo leer Ved\tF1"), "accionComoLeer",
                           QStringLiteral("Explica las notaciones de cada panel, los algoritmos y las teclas"));
-    leer->setShortcut(QKeySequence(Qt::Key_F1));
     connect(leer, &QAction::triggered, this, &OpcionesVer::mostrarAyuda);
-    const QList<QAction*> deAyuda = menuAyuda->actions();
-    menuAyuda->insertAction(deAyuda.isEmpty() ? nullptr : deAyuda.front(), leer);
-    if (!deAyuda.isEmpty())
-        menuAyuda->insertSeparator(deAyuda.front());
-    // The frame is the actions' parent but the menus hold them: the keys work
-    // wherever the focus is in the window.
-    for (QAction* a : {accionAmpliar, accionReducir, real, accionAjustar, accionNumeros, accionColores, leer})
-        marco.addAction(a);
+    menuAyuda->addAction(leer);
+    // The label shows the key; the keys themselves are a table of their own,
+    // like the frame's, so they work wherever the focus is in the window.
+    const struct {
+        QKeyCombination teclas;
+        QAction* accion;
+    } atajos[] = {{Qt::CTRL | Qt::Key_Plus, accionAmpliar},
+                  {Qt::CTRL | Qt::Key_Equal, accionAmpliar},
+                  {Qt::CTRL | Qt::Key_Minus, accionReducir},
+                  {Qt::CTRL | Qt::Key_0, real},
+                  {QKeyCombination(Qt::Key_F1), leer}};
+    for (const auto& t : atajos) {
+        auto* atajo = new QShortcut(QKeySequence(t.teclas), &marco);
+        QAction* a = t.accion;
+        connect(atajo, &QShortcut::activated, a, [a] {
+            if (a->isEnabled())
+                a->trigger();
+        });
+    }
 
     conNumeros = ajustes.value(claveNumeros, true).toBool();
     conColores = ajustes.value(claveColores, false).toBool();
@@ -154,7 +162,7 @@ void OpcionesVer::aplicarAdorno()
 
 void OpcionesVer::pasoMostrado()
 {
-    if (conColores && vista && vista->resultadoFinal)
+    if (conColores && vista && vista->enResultadoFinal())
         ventana.invalidar();
 }
 

@@ -32,7 +32,7 @@ constexpr std::array<marco::Color, 7> paleta{{
     {204, 121, 167}, // reddish purple
 }};
 
-bool enFinal(const CVedView& v) { return v.ejecutando && v.resultadoFinal && v.GetDocument().modo > 0; }
+bool enFinal(const CVedView& v) { return v.enEjecucion() && v.enResultadoFinal() && v.GetDocument().modo > 0; }
 
 } // namespace
 
@@ -42,8 +42,9 @@ Bandas bandasNumeros()
     return {anchoNumeroFila + separacion, 0, 0, separacion + alturaNumeros(18) + 2};
 }
 
-void dibujarNumeros(marco::Superficie& s, const CVedView& v)
+void dibujarNumeros(marco::Superficie& s, const CVedView& vista)
 {
+    const CVedView::Metricas v = vista.metricas();
     const int t = v.tamCelda;
     const int n = CVedDoc::tam;
     s.colorTexto(tintaNumeros);

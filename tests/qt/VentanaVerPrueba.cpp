@@ -136,16 +136,16 @@ TEST_F(VentanaVer, LosNumerosVanFueraDeLoQueDibujaLaVista)
         const adornos::Bandas b = adornos::bandasNumeros();
         const QImage con = imagenVentana().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(con.size(), sin.size() + QSize(b.izquierda + b.derecha, b.arriba + b.abajo));
-        const int pie = vista().margenY + CVedDoc::tam * vista().tamCelda + 1;
+        const int pie = vista().metricas().margenY + CVedDoc::tam * vista().metricas().tamCelda + 1;
         int numeros = 0;
         for (int y = 0; y < sin.height(); ++y)
             for (int x = 0; x < sin.width(); ++x) {
                 if (sin.pixel(x, y) == con.pixel(x + b.izquierda, y + b.arriba))
                     continue;
                 // Only in the left margin beside the rows, or just under the grid.
-                const bool margen = x < vista().margenX - 1 && y > vista().margenY && y < pie;
-                const bool bajo = y > pie && y <= pie + 15 && x >= vista().margenX
-                                  && x <= vista().margenX + CVedDoc::tam * vista().tamCelda;
+                const bool margen = x < vista().metricas().margenX - 1 && y > vista().metricas().margenY && y < pie;
+                const bool bajo = y > pie && y <= pie + 15 && x >= vista().metricas().margenX
+                                  && x <= vista().metricas().margenX + CVedDoc::tam * vista().metricas().tamCelda;
                 EXPECT_TRUE(margen || bajo) << "(" << x << ", " << y << ")";
                 ++numeros;
                 if (!margen && !bajo)
@@ -176,7 +176,7 @@ TEST_F(VentanaVer, CadaComponenteFinalTieneSuColorEnLaImagenYEnElPanel)
     ASSERT_NE(tabla, nullptr);
     guion([&] { pulsar("accionTerminar"); },
           {[&] {
-               ASSERT_TRUE(vista().resultadoFinal);
+               ASSERT_TRUE(vista().enResultadoFinal());
                const std::vector<int> finales = adornos::etiquetasFinales(vista());
                ASSERT_EQ(finales.size(), 3u);
                const std::pair<int, int> celdas[] = {{0, 0}, {0, 4}, {3, 2}};
