@@ -209,9 +209,8 @@ Solucion resolverEjercicio(const CVedDoc& doc)
     const EtiquetasCeldas celdas = etiquetasPorCelda(copia, copia.modo);
     std::set<int> distintas;
     for (std::size_t i = 0; i < s.piezas.size(); ++i) {
-        const int e = s.modo == modoMATs ? (static_cast<int>(i) < copia.etiqMATs.numElementos()
-                                                ? copia.etiqMATs[static_cast<int>(i)]
-                                                : 0)
+        const int e = s.modo == modoMATs ? (
+                          static_cast<int>(i) < copia.etiqMATs.numElementos() ? copia.etiqMATs[static_cast<int>(i)] : 0)
                                          : celdas[s.piezas[i].fila][s.piezas[i].columna];
         s.finales.push_back(e);
         distintas.insert(e);
@@ -280,8 +279,8 @@ Correccion comprobar(const Solucion& s, const Intento& intento)
     if (finalesMal || !r.sobran.empty())
         marcarPaso(s.pasoFinal);
 
-    r.todoBien = primero == 0 && r.faltan.empty() && r.sobran.empty() && !finalesMal &&
-                 r.provisionalesBien == static_cast<int>(n);
+    r.todoBien = primero == 0 && r.faltan.empty() && r.sobran.empty() && !finalesMal
+                 && r.provisionalesBien == static_cast<int>(n);
     r.primerPasoMal = r.todoBien ? 0 : primero;
 
     r.resumen = "Etiquetas provisionales: " + std::to_string(r.provisionalesBien) + " de " + std::to_string(n);
@@ -374,8 +373,8 @@ std::string nombreAlgoritmo(int modo)
     }
 }
 
-std::string informeCorreccion(const Solucion& s, const Intento& intento, const Correccion& c,
-                              const std::string& imagen, const std::string& fecha)
+std::string informeCorreccion(const Solucion& s, const Intento& intento, const Correccion& c, const std::string& imagen,
+                              const std::string& fecha)
 {
     std::string t = "Ved: corrección de un ejercicio de etiquetado\n";
     t += "Imagen: " + imagen + '\n';
@@ -389,17 +388,16 @@ std::string informeCorreccion(const Solucion& s, const Intento& intento, const C
         std::string d;
         for (std::size_t i = 0; i < notas.size(); ++i)
             if (notas[i] != Nota::bien)
-                d += "  " + textoPieza(s.piezas[i]) + ": escrita " +
-                     etiqueta(i < escritas.size() ? escritas[i] : 0) + ", correcta " + std::to_string(correctas[i]) +
-                     '\n';
+                d += "  " + textoPieza(s.piezas[i]) + ": escrita " + etiqueta(i < escritas.size() ? escritas[i] : 0)
+                     + ", correcta " + std::to_string(correctas[i]) + '\n';
         if (!d.empty())
             t += std::string(titulo) + '\n' + d;
     };
-    diferencias("Etiquetas provisionales que no coinciden:", c.provisionales, intento.provisionales,
-                s.provisionales);
-    t += "Equivalencias escritas (el orden no se puntúa):" + (intento.pares.empty() ? " ninguna" : listaPares(intento.pares)) + '\n';
-    t += "Equivalencias del algoritmo, en el orden en que las anota:" +
-         (s.pares.empty() ? std::string(" ninguna") : listaPares(s.pares)) + '\n';
+    diferencias("Etiquetas provisionales que no coinciden:", c.provisionales, intento.provisionales, s.provisionales);
+    t += "Equivalencias escritas (el orden no se puntúa):"
+         + (intento.pares.empty() ? " ninguna" : listaPares(intento.pares)) + '\n';
+    t += "Equivalencias del algoritmo, en el orden en que las anota:"
+         + (s.pares.empty() ? std::string(" ninguna") : listaPares(s.pares)) + '\n';
     if (!c.faltan.empty())
         t += "Faltan:" + listaPares(c.faltan) + '\n';
     if (!c.sobran.empty())

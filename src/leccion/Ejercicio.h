@@ -31,13 +31,13 @@ struct Pieza {
 struct Solucion {
     int modo = 0;
     bool adyacencia4 = true;
-    std::vector<Pieza> piezas;       // object pieces, in the order the representation keeps them
-    std::vector<int> provisionales;  // per piece: the first label the run gave it
-    std::vector<int> finales;        // per piece: the label it ends with
-    std::vector<Par> pares;          // the table as recorded, smaller label first (none for MAT blocks)
-    std::vector<int> pasoPieza;      // per piece: the step that gave its first label
-    std::vector<int> pasoPar;        // per entry of `pares`: the step that recorded it
-    int pasoFinal = 0;               // the step that shows the final labels
+    std::vector<Pieza> piezas;      // object pieces, in the order the representation keeps them
+    std::vector<int> provisionales; // per piece: the first label the run gave it
+    std::vector<int> finales;       // per piece: the label it ends with
+    std::vector<Par> pares;         // the table as recorded, smaller label first (none for MAT blocks)
+    std::vector<int> pasoPieza;     // per piece: the step that gave its first label
+    std::vector<int> pasoPar;       // per entry of `pares`: the step that recorded it
+    int pasoFinal = 0;              // the step that shows the final labels
     int componentes = 0;
 
     bool usaTabla() const;
@@ -67,13 +67,13 @@ struct Correccion {
     std::vector<Nota> finales;       // per piece
     int provisionalesBien = 0;
     int finalesBien = 0;
-    int paresBien = 0;           // distinct pairs of the run that the student has
-    int paresEsperados = 0;      // distinct pairs of the run
-    std::vector<Par> faltan;     // in the order the run recorded them
-    std::vector<Par> sobran;     // in the order typed
+    int paresBien = 0;       // distinct pairs of the run that the student has
+    int paresEsperados = 0;  // distinct pairs of the run
+    std::vector<Par> faltan; // in the order the run recorded them
+    std::vector<Par> sobran; // in the order typed
     bool todoBien = false;
-    int primerPasoMal = 0;       // the step to show for "Ver la solución"; 0 when all is right
-    std::string resumen;         // the score line
+    int primerPasoMal = 0; // the step to show for "Ver la solución"; 0 when all is right
+    std::string resumen;   // the score line
 };
 
 Correccion comprobar(const Solucion& s, const Intento& intento);
@@ -98,8 +98,8 @@ extern const char* const celdaDeFondo;
 
 // The record of an attempt to hand in: image, algorithm, adjacency, date, the
 // score of each part and every difference.
-std::string informeCorreccion(const Solucion& s, const Intento& intento, const Correccion& c,
-                              const std::string& imagen, const std::string& fecha);
+std::string informeCorreccion(const Solucion& s, const Intento& intento, const Correccion& c, const std::string& imagen,
+                              const std::string& fecha);
 
 // "secuencias", "árboles binarios", "bloques MAT", "árbol cuaternario".
 std::string nombreAlgoritmo(int modo);

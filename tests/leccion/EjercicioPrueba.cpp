@@ -81,7 +81,8 @@ TEST(Ejercicio, ComprobarEncuentraCadaFallo)
 {
     const std::vector<Caso> casos = {
         {"todo bien", [](const leccion::Solucion&, leccion::Intento&) {}, false},
-        {"una etiqueta mal", [](const leccion::Solucion& s, leccion::Intento& i) { i.provisionales[1] = s.provisionales[1] + 40; }, false},
+        {"una etiqueta mal",
+         [](const leccion::Solucion& s, leccion::Intento& i) { i.provisionales[1] = s.provisionales[1] + 40; }, false},
         {"una etiqueta sin dar", [](const leccion::Solucion&, leccion::Intento& i) { i.provisionales[2] = 0; }, false},
         {"falta un par", [](const leccion::Solucion&, leccion::Intento& i) { i.pares.clear(); }, true},
         {"sobra un par", [](const leccion::Solucion&, leccion::Intento& i) { i.pares.push_back(Par(7, 2)); }, false},
@@ -94,7 +95,8 @@ TEST(Ejercicio, ComprobarEncuentraCadaFallo)
              i.pares = al_reves;
          },
          false},
-        {"finales mal", [](const leccion::Solucion& s, leccion::Intento& i) { i.finales[0] = s.finales[0] + 1; }, false},
+        {"finales mal", [](const leccion::Solucion& s, leccion::Intento& i) { i.finales[0] = s.finales[0] + 1; },
+         false},
     };
     for (const int orden : {ids::secuencias, ids::arbolesBinarios, ids::mats, ids::arbolesCuaternarios}) {
         dobles::Banco b;
@@ -113,8 +115,8 @@ TEST(Ejercicio, ComprobarEncuentraCadaFallo)
             if (nombre == "todo bien" || nombre == "pares en otro orden y repetidos") {
                 EXPECT_TRUE(c.todoBien);
                 EXPECT_EQ(c.primerPasoMal, 0);
-                EXPECT_EQ(c.resumen, "Etiquetas provisionales: " + std::to_string(n) + " de " + std::to_string(n) +
-                                         "; equivalencias: " + tabla + "; etiquetas finales: correctas");
+                EXPECT_EQ(c.resumen, "Etiquetas provisionales: " + std::to_string(n) + " de " + std::to_string(n)
+                                         + "; equivalencias: " + tabla + "; etiquetas finales: correctas");
             } else if (nombre == "una etiqueta mal" || nombre == "una etiqueta sin dar") {
                 const int k = nombre == "una etiqueta mal" ? 1 : 2;
                 EXPECT_FALSE(c.todoBien);
@@ -126,8 +128,8 @@ TEST(Ejercicio, ComprobarEncuentraCadaFallo)
                 EXPECT_EQ(leccion::textoPar(c.faltan.at(0)), leccion::textoPar(s.pares[0]));
                 EXPECT_EQ(c.paresBien, 0);
                 EXPECT_EQ(c.primerPasoMal, s.pasoPar[0]);
-                EXPECT_NE(c.resumen.find("equivalencias: 0 de " + std::to_string(c.paresEsperados) + ", falta" +
-                                         (c.faltan.size() > 1 ? "n " : " ") + leccion::textoPar(s.pares[0])),
+                EXPECT_NE(c.resumen.find("equivalencias: 0 de " + std::to_string(c.paresEsperados) + ", falta"
+                                         + (c.faltan.size() > 1 ? "n " : " ") + leccion::textoPar(s.pares[0])),
                           std::string::npos);
             } else if (nombre == "sobra un par") {
                 EXPECT_EQ(leccion::textoPar(c.sobran.at(0)), "(2, 7)");
@@ -179,9 +181,9 @@ TEST(Ejercicio, ElInformeLlevaCadaDiferencia)
     intento.pares = {Par(2, 3)};
     const leccion::Correccion c = leccion::comprobar(s, intento);
     const std::string t = leccion::informeCorreccion(s, intento, c, "u.ved", "2026-12-25 18:00");
-    for (const char* parte : {"Imagen: u.ved", "Algoritmo: secuencias", "Adyacencia: 8", "Fecha: 2026-12-25 18:00",
-                              c.resumen.c_str(), "fila 0, columna 0: escrita 9, correcta 1", "Faltan: (1, 2)",
-                              "Sobran: (2, 3)", "el orden no se puntúa"})
+    for (const char* parte :
+         {"Imagen: u.ved", "Algoritmo: secuencias", "Adyacencia: 8", "Fecha: 2026-12-25 18:00", c.resumen.c_str(),
+          "fila 0, columna 0: escrita 9, correcta 1", "Faltan: (1, 2)", "Sobran: (2, 3)", "el orden no se puntúa"})
         EXPECT_NE(t.find(parte), std::string::npos) << parte << "\n" << t;
 }
 
