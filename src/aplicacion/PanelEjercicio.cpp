@@ -273,7 +273,8 @@ void PanelEjercicio::actualizar()
 {
     CVedView* v = vista();
     const bool enRun = v && v->enEjecucion();
-    const bool posible = v && !enRun && v->GetDocument().modo > 0;
+    // With only the labeling chosen the item says which algorithm is missing.
+    const bool posible = v && !enRun && v->GetDocument().modo != modoEdicion;
     if (accion) {
         accion->setEnabled(posible || (activo() && !enRun));
         accion->setChecked(activo());
