@@ -42,7 +42,7 @@ public:
     {
         setObjectName(QStringLiteral("lienzoEjercicio"));
         setFocusPolicy(Qt::StrongFocus);
-        setMinimumSize(320, 320);
+        setMinimumSize(200, 200);
     }
 
     QSize sizeHint() const override { return {420, 420}; }
@@ -85,7 +85,7 @@ protected:
         }
         if (!sol)
             return;
-        dibujarPiezas(p, QPointF(1, 1), s, sol->piezas, QColor(0, 90, 255));
+        dibujarPiezas(p, QPointF(1, 1), s, sol->piezas, QColor(0, 170, 255));
         if (const auto& c = panel.correccion) {
             const std::vector<leccion::Nota>& notas = panel.finales ? c->finales : c->provisionales;
             std::vector<leccion::Pieza> mal;
@@ -110,6 +110,9 @@ protected:
         if (f >= 0 && f < CVedDoc::tam && c >= 0 && c < CVedDoc::tam)
             panel.elegirCelda(f, c);
     }
+
+    // Two quick clicks on two pieces are two choices.
+    void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
 
 public:
     // Also called from the panel's filter, ahead of the run's keys.
@@ -169,6 +172,11 @@ PanelEjercicio::PanelEjercicio(CMainFrame& marco, marco::Dialogos& dialogos, std
     estado->setObjectName(QStringLiteral("estadoEjercicio"));
     estado->setWordWrap(true);
     columna->addWidget(estado);
+    nota = new QLabel;
+    nota->setObjectName(QStringLiteral("notaEjercicio"));
+    nota->setWordWrap(true);
+    nota->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    columna->addWidget(nota);
     botonFase = boton(QStringLiteral("Etiquetas finales"), "botonFase");
     botonFase->setCheckable(true);
     columna->addWidget(botonFase);
@@ -181,7 +189,7 @@ PanelEjercicio::PanelEjercicio(CMainFrame& marco, marco::Dialogos& dialogos, std
     connect(entradaPar, &QLineEdit::returnPressed, this, [this] { anadirPar(entradaPar->text()); });
     listaPares = new QListWidget;
     listaPares->setObjectName(QStringLiteral("listaPares"));
-    listaPares->setMaximumHeight(110);
+    listaPares->setMaximumHeight(64);
     auto* filaPar = new QHBoxLayout;
     filaPar->addWidget(entradaPar, 1);
     QPushButton* quitar = boton(QStringLiteral("Quitar"), "botonQuitarPar");
@@ -206,11 +214,6 @@ PanelEjercicio::PanelEjercicio(CMainFrame& marco, marco::Dialogos& dialogos, std
     mas->addWidget(otro);
     mas->addWidget(guardar);
     columna->addLayout(mas);
-    nota = new QLabel;
-    nota->setObjectName(QStringLiteral("notaEjercicio"));
-    nota->setWordWrap(true);
-    nota->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    columna->addWidget(nota);
     setWidget(cuerpo);
     hide();
     // The run's keys are read for the whole application (Intro is "Paso
