@@ -15,7 +15,7 @@
 #include "aplicacion/ExportarPasos.h"
 #include "aplicacion/Imprimir.h"
 #include "consola/Consola.h"
-#include "consola/VentanaAutomatica.h"
+#include "leccion/VentanaAutomatica.h"
 #include "documento/EscrituraSegura.h"
 #include "documento/TextosArchivo.h"
 #include "documento/VedDoc.h"

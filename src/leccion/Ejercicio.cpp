@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "consola/VentanaAutomatica.h"
+#include "leccion/VentanaAutomatica.h"
 #include "documento/EtiquetasCeldas.h"
 #include "documento/VedDoc.h"
 #include "recursos.h"
@@ -169,7 +169,7 @@ Solucion resolverEjercicio(const CVedDoc& doc)
     std::vector<EventoPaso> eventos;
     std::vector<Par> tabla;
     {
-        consola::VentanaAutomatica ventana;
+        VentanaAutomatica ventana;
         CVedView vista(copia, ventana);
         ventana.asignarVista(&vista);
         Registro registro;
@@ -177,8 +177,8 @@ Solucion resolverEjercicio(const CVedDoc& doc)
         vista.ejecutar(ids::pasoSiguiente);
         eventos = std::move(registro.eventos);
         if (s.usaTabla())
-            for (int e = 0; e < vista.equivalencias.numElementos(); ++e)
-                tabla.push_back(vista.equivalencias[e]);
+            for (int e = 0; e < vista.tablaEquivalencias().numElementos(); ++e)
+                tabla.push_back(vista.tablaEquivalencias()[e]);
     }
 
     std::map<int, int> porEsquina;
