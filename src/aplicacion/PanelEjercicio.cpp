@@ -483,7 +483,7 @@ void PanelEjercicio::comprobarIntento()
     if (correccion->todoBien)
         texto += QStringLiteral(" ¡Todo correcto!");
     else
-        texto += QStringLiteral(" Las piezas en rojo no coinciden (las del paso que se ve). «Ver la solución» muestra "
+        texto += QStringLiteral(" Las piezas en rojo no coinciden (en la fase que se ve). «Ver la solución» muestra "
                                 "el primer paso en que difiere.");
     nota->setText(texto);
     lienzo->update();
