@@ -6,9 +6,9 @@
 #include <set>
 #include <utility>
 
-#include "leccion/VentanaAutomatica.h"
 #include "documento/EtiquetasCeldas.h"
 #include "documento/VedDoc.h"
+#include "leccion/VentanaAutomatica.h"
 #include "recursos.h"
 #include "vista/ObservadorPasos.h"
 #include "vista/VedView.h"
