@@ -17,6 +17,7 @@
 #include <string>
 
 #include "ConjuntoImagenes.h"
+#include "Resumen.h"
 #include "consola/VentanaAutomatica.h"
 #include "documento/VedDoc.h"
 #include "marco/qt/SuperficiePropia.h"
@@ -207,7 +208,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    banco::ReporteResumen reporte;
+    benchmark::RunSpecifiedBenchmarks(&reporte);
     benchmark::Shutdown();
     return 0;
 }
