@@ -26,7 +26,9 @@ const std::vector<ImagenBanco>& conjuntoImagenes()
         c.push_back({"vacio", dobles::imagenEstructurada("vacio")});
         for (int porcentaje = 10; porcentaje <= 90; porcentaje += 10)
             for (int k = 0; k < aleatoriasPorDensidad; ++k) {
-                const std::string numero = (k < 10 ? "0" : "") + std::to_string(k);
+                std::string numero = std::to_string(k);
+                if (numero.size() < 2)
+                    numero.insert(numero.begin(), '0');
                 c.push_back({"aleatoria" + std::to_string(porcentaje) + "-" + numero,
                              {},
                              porcentaje / 100.0,
