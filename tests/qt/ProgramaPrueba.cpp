@@ -187,7 +187,7 @@ TEST(BotonesBarra, LasCarasGrandesSonBloquesDeLaPequena)
                 const QImage esperada = cara.scaled(cara.size() * escala, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                                             .convertToFormat(QImage::Format_ARGB32);
                 const QPixmap p = aplicacion::iconoBoton(i).pixmap(QSize(16, 15), escala,
-                                                                    habilitado ? QIcon::Normal : QIcon::Disabled);
+                                                                   habilitado ? QIcon::Normal : QIcon::Disabled);
                 EXPECT_EQ(p.toImage().convertToFormat(QImage::Format_ARGB32), esperada);
             }
 }
