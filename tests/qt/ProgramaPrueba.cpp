@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -173,6 +174,22 @@ TEST_F(Programa, BarraDeHerramientasFijaConSusTreceBotones)
         EXPECT_EQ(QToolTip::text().toStdString().rfind(std::string(esperados[i].indicacion) + " (", 0), 0u)
             << QToolTip::text().toStdString();
     }
+}
+
+// On a 2x or 3x screen every face pixel is a block of pixels, both faces.
+TEST(BotonesBarra, LasCarasGrandesSonBloquesDeLaPequena)
+{
+    for (int i = 0; i < aplicacion::botonesBarra; ++i)
+        for (const bool habilitado : {true, false})
+            for (const int escala : {2, 3}) {
+                SCOPED_TRACE(testing::Message() << i << (habilitado ? " habilitado " : " gris ") << escala);
+                const QImage cara = aplicacion::caraBoton(i, habilitado);
+                const QImage esperada = cara.scaled(cara.size() * escala, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                            .convertToFormat(QImage::Format_ARGB32);
+                const QPixmap p = aplicacion::iconoBoton(i).pixmap(QSize(16, 15), escala,
+                                                                   habilitado ? QIcon::Normal : QIcon::Disabled);
+                EXPECT_EQ(p.toImage().convertToFormat(QImage::Format_ARGB32), esperada);
+            }
 }
 
 TEST_F(Programa, MenuConLosTextosEscritosYSusIndicaciones)
