@@ -210,6 +210,8 @@ TEST_F(Programa, MenuConLosTextosEscritosYSusIndicaciones)
         {"menuArchivo", "accionExportarImagen", "Exportar imagen...", nullptr},
         {"menuArchivo", "accionExportarEjecucion", "Exportar ejecución...",
          "Guarda cada paso de la ejecución elegida, con su explicación, en un PDF o en una carpeta de imágenes"},
+        {"menuArchivo", "accionHojaEjercicios", "Hoja de e&jercicios...",
+         "Prepara un PDF con ejercicios de etiquetado y sus soluciones"},
         {"menuArchivo", nullptr, "", ""},
         {"menuArchivo", "accionImprimir", "&Imprimir...\tCtrl+P", "Imprime la imagen tal como la muestra la ventana"},
         {"menuArchivo", nullptr, "", ""},
