@@ -23,6 +23,9 @@ class CVedView;
 class ComandosImagen;
 class ControlEnsenanza;
 class OpcionesVer;
+namespace ejercicios {
+class PanelEjercicio;
+}
 class QAction;
 class QFontMetrics;
 class QShortcut;
@@ -107,6 +110,8 @@ public:
     ComandosImagen& comandosImagen() const { return *imagen; }
     // Zoom, numbers, component colours and the reading help.
     OpcionesVer& opcionesVer() const { return *opciones; }
+    // "Modo ejercicio" and the exercise sheets.
+    ejercicios::PanelEjercicio& panelEjercicio() const { return *ejercicio; }
 
 protected:
     bool event(QEvent* e) override;
@@ -162,4 +167,5 @@ private:
     ComandosImagen* imagen;
     ControlEnsenanza* controlEnsenanza = nullptr;
     OpcionesVer* opciones = nullptr;
+    ejercicios::PanelEjercicio* ejercicio = nullptr;
 };
