@@ -20,8 +20,10 @@ for r in range(1, 4):
         rows[r][c] = 1
 open(sys.argv[1], "w").write("P1\n32 32\n" + "\n".join(" ".join(map(str, r)) for r in rows) + "\n")
 PY
-"$ved" --exportar "$dir/edicion.png" "$tmp/u.pbm"
+"$ved" --exportar "$tmp/ed.png" "$tmp/u.pbm"
+# At their own pixels, no wider than the help window.
+convert "$tmp/ed.png" -crop 700x625+0+0 +repage "$dir/edicion.png"
 "$ved" --exportar "$tmp/sec.png" --etiquetar secuencias "$tmp/u.pbm"
 "$ved" --exportar "$tmp/mat.png" --etiquetar mats --adyacencia 8 "$tmp/u.pbm"
-convert "$tmp/sec.png" -crop 1000x180+0+0 +repage "$dir/secuencias.png"
+convert "$tmp/sec.png" -crop 740x180+0+0 +repage "$dir/secuencias.png"
 convert "$tmp/mat.png" -crop 300x180+0+0 +repage "$dir/mats.png"

@@ -20,7 +20,7 @@ QWidget* crear(QWidget* padre)
     ventana->setObjectName(QStringLiteral("ventanaComoLeer"));
     ventana->setWindowTitle(QStringLiteral("Cómo leer Ved"));
     ventana->setModal(false);
-    ventana->resize(780, 640);
+    ventana->resize(800, 660);
 
     auto* texto = new QTextBrowser;
     texto->setObjectName(QStringLiteral("textoComoLeer"));
