@@ -126,7 +126,8 @@ void CVedView::etiquetarArbolesBinarios()
 // and the final picture is a repaint, so nothing is drawn.
 void CVedView::EjecucionArboles::dibujarFila(CVedView& v, int f)
 {
-    if (v.terminar || !v.dibujoVisible())
+    // Nor when the repaint a restart owes will paint the row over.
+    if (v.terminar || !v.dibujoVisible() || v.repinteAplazado)
         return;
     // A step always leaves a labelled leaf in the row: one window surface for all its cells.
     const std::unique_ptr<marco::Superficie> s = v.ventana()->superficieVentana();
@@ -278,7 +279,7 @@ bool CVedView::buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo,
     if (a != 0 && a != t) {
         equivalencias.insertar(Par(std::min(a, t), std::max(a, t)));
         if (!terminar)
-            doc.redibujarVistas();
+            redibujarEnPaso();
     }
     return false;
 }
@@ -318,7 +319,7 @@ bool CVedView::buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<cha
     } else if (a != 0 && a != t) {
         equivalencias.insertar(Par(std::min(a, t), std::max(a, t)));
         if (!terminar)
-            doc.redibujarVistas();
+            redibujarEnPaso();
     }
     return cambiado;
 }
