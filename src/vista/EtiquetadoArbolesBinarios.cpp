@@ -161,7 +161,9 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
     if (T.valorRaiz() == 0)
         return;
 
-    const HechoPaso hoja = piezaCamino(f, P);
+    // Only a run somebody follows tells the leaf's piece; nobody else reads it,
+    // and "Terminar" once pressed stays pressed for the rest of the leaf.
+    const HechoPaso hoja = anotandoPasos() ? piezaCamino(f, P) : HechoPaso{};
     // Where caminoIzq(P) and caminoDer(P) turn away from P; -1: no such neighbour.
     const int giroIzq = ultimo(P, 'd');
     const int giroDer = ultimo(P, 'i');
