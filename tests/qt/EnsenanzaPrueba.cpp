@@ -458,7 +458,8 @@ TEST_F(Ensenanza, DondeEstaElUsuario)
         nombres.join(QLatin1Char(' ')).toStdString(),
         "accionEditar accionEtiquetar - accionSecuencias accionArbolesBinarios accionMATs "
         "accionArbolesCuaternarios - accionAdyacencia - accionPasoSiguiente accionPasoAnterior accionReiniciar "
-        "accionIrAlPaso accionTerminar - accionReproducir menuVelocidad - accionInterrumpir - accionModoPregunta");
+        "accionIrAlPaso accionTerminar - accionReproducir menuVelocidad - accionInterrumpir - accionModoPregunta - "
+        "accionModoEjercicio");
     EXPECT_EQ(accion("accionMATs")->text(),
               QStringLiteral("Etiquetado de componentes conexas a partir de &MATs\tCtrl+3"));
     for (QAction* a : menu->actions())
