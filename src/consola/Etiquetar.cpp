@@ -3,6 +3,7 @@
 // whenever it waits, and prints the steps, the equivalence table and the labels.
 // Given several files it labels each in turn, under a line naming it.
 
+#include <charconv>
 #include <ostream>
 #include <string>
 
@@ -74,13 +75,17 @@ bool etiquetarArchivo(const Orden& orden, int representacion, const std::string&
         s += '\n';
     }
     const EtiquetasCeldas etiquetas = etiquetasPorCelda(doc, orden.algoritmo);
+    // Each row written in place: a string per label cost more than the labeling.
+    char fila[CVedDoc::tam * 12];
     for (int f = 0; f < CVedDoc::tam; ++f) {
+        char* p = fila;
         for (int c = 0; c < CVedDoc::tam; ++c) {
             if (c > 0)
-                s += ' ';
-            s += std::to_string(etiquetas[f][c]);
+                *p++ = ' ';
+            p = std::to_chars(p, fila + sizeof fila, etiquetas[f][c]).ptr;
         }
-        s += '\n';
+        *p++ = '\n';
+        s.append(fila, p);
     }
     if (orden.estadisticas)
         s += textoEstadisticas(etiquetas);
