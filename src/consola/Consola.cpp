@@ -38,6 +38,7 @@ Analisis analizar(const std::vector<std::string>& argumentos)
     Orden orden;
     bool ayuda = false, version = false, representar = false, etiquetar = false, exportar = false;
     bool exportarPasos = false;
+    bool listarAlgoritmo = false;
     bool conAdyacencia = false, conDisposicion = false;
     std::optional<std::string> archivo;
     std::vector<std::string> archivos; // labeling takes a batch of them; other modes one
@@ -135,6 +136,23 @@ Analisis analizar(const std::vector<std::string>& argumentos)
             if (orden.pasos)
                 return fallo("la opción «--pasos» aparece dos veces");
             orden.pasos = true;
+        } else if (a == "--con-lineas") {
+            if (!sinValor())
+                return fallo("la opción «--con-lineas» no lleva valor");
+            if (orden.conLineas)
+                return fallo("la opción «--con-lineas» aparece dos veces");
+            orden.conLineas = true;
+        } else if (a == "--algoritmo") {
+            if (listarAlgoritmo)
+                return fallo("la opción «--algoritmo» aparece dos veces");
+            const auto v = valor();
+            if (!v)
+                return fallo("falta el algoritmo tras «--algoritmo»; use secuencias, arboles, mats o cuaternario");
+            const auto alg = algoritmoDe(*v);
+            if (!alg)
+                return fallo("algoritmo desconocido «" + *v + "»; use secuencias, arboles, mats o cuaternario");
+            orden.algoritmo = *alg;
+            listarAlgoritmo = true;
         } else if (a == "--exportar") {
             if (exportar)
                 return fallo("la opción «--exportar» aparece dos veces");
@@ -196,7 +214,7 @@ Analisis analizar(const std::vector<std::string>& argumentos)
         return fallo("sobra el argumento «" + archivos[1] + "»; solo se admite un archivo de imagen");
 
     const int modos = ayuda + version + representar + exportar + exportarPasos
-                      + (etiquetar && !exportar && !exportarPasos) + convertir + listarEjemplos;
+                      + (etiquetar && !exportar && !exportarPasos) + convertir + listarEjemplos + listarAlgoritmo;
     if (modos > 1) {
         if (ayuda)
             return fallo("«--help» no admite otros argumentos");
@@ -204,6 +222,8 @@ Analisis analizar(const std::vector<std::string>& argumentos)
             return fallo("«--version» no admite otros argumentos");
         if (listarEjemplos)
             return fallo("«--ejemplos» no admite otros argumentos");
+        if (listarAlgoritmo)
+            return fallo("«--algoritmo» no admite otros argumentos");
         return fallo("elija un solo modo: «--representaciones», «--etiquetar», «--exportar», «--exportar-pasos» o "
                      "«--convertir»");
     }
@@ -212,6 +232,13 @@ Analisis analizar(const std::vector<std::string>& argumentos)
             || orden.estadisticas)
             return fallo("«--ejemplos» no admite otros argumentos");
         orden.modo = Modo::ejemplos;
+        return {true, orden, {}};
+    }
+    if (listarAlgoritmo) {
+        if (archivo || ejemplo || conAdyacencia || conDisposicion || orden.equivalencias || orden.pasos
+            || orden.estadisticas || orden.conLineas)
+            return fallo("«--algoritmo» no admite otros argumentos");
+        orden.modo = Modo::algoritmo;
         return {true, orden, {}};
     }
     if (ejemplo) {
@@ -257,6 +284,8 @@ Analisis analizar(const std::vector<std::string>& argumentos)
         return fallo("«--equivalencias» solo sirve con «--etiquetar» (sin «--exportar» ni «--exportar-pasos»)");
     if (orden.pasos && !modoEtiquetar)
         return fallo("«--pasos» solo sirve con «--etiquetar» (sin «--exportar» ni «--exportar-pasos»)");
+    if (orden.conLineas && !orden.pasos)
+        return fallo("«--con-lineas» solo sirve junto con «--pasos»");
     if (conDisposicion && !exportar && !exportarPasos)
         return fallo("«--disposicion» solo sirve junto con «--exportar» o «--exportar-pasos»");
     if (orden.estadisticas && !modoEtiquetar)
@@ -293,13 +322,14 @@ std::string textoAyuda()
            "  ved --ejemplo NOMBRE\n"
            "  ved --representaciones ARCHIVO.ved\n"
            "  ved --etiquetar ALGORITMO [--adyacencia 4|8] [--equivalencias] [--pasos]\n"
-           "      [--estadisticas] ARCHIVO.ved...\n"
+           "      [--con-lineas] [--estadisticas] ARCHIVO.ved...\n"
            "  ved --exportar SALIDA.png [--disposicion grande|pequena]\n"
            "      [--etiquetar ALGORITMO [--adyacencia 4|8]] ARCHIVO.ved\n"
            "  ved --exportar-pasos SALIDA --etiquetar ALGORITMO [--adyacencia 4|8]\n"
            "      [--disposicion grande|pequena] ARCHIVO.ved\n"
            "  ved --convertir ENTRADA SALIDA\n"
            "  ved --ejemplos\n"
+           "  ved --algoritmo ALGORITMO\n"
            "  ved --help\n"
            "  ved --version\n"
            "\n"
@@ -339,6 +369,8 @@ std::string textoAyuda()
            "                         por celda, negro para el objeto).\n"
            "  --ejemplos             Enumera los ejemplos que trae Ved, con lo que enseña\n"
            "                         cada uno.\n"
+           "  --algoritmo ALGORITMO  Escribe el pseudocódigo del algoritmo, con sus líneas\n"
+           "                         numeradas y la resolución de equivalencias.\n"
            "  --ejemplo NOMBRE       Abre la ventana con el ejemplo NOMBRE.\n"
            "  -h, --help             Muestra esta ayuda.\n"
            "  --version              Muestra la versión del programa.\n"
@@ -348,6 +380,8 @@ std::string textoAyuda()
            "  --adyacencia 4|8       Tipo de adyacencia del etiquetado (4 por omisión).\n"
            "  --equivalencias        Escribe también la tabla de equivalencias.\n"
            "  --pasos                Describe antes cada pulsación de «Paso siguiente».\n"
+           "  --con-lineas           Con «--pasos», añade a cada paso las líneas del\n"
+           "                         pseudocódigo que lleva a cabo: «[líneas 4, 7]».\n"
            "  --estadisticas         Escribe después, por cada componente, su área, sus\n"
            "                         filas y columnas extremas y su centro, y al final\n"
            "                         el número de componentes.\n"
