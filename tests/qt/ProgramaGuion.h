@@ -218,7 +218,7 @@ protected:
             } else if (orden == "BorrarImagen" || orden == "InvertirImagen" || orden == "ImagenAleatoria"
                        || orden.rfind("Ejemplo", 0) == 0) {
                 esperado = conArchivo;
-            } else if (orden == "ExportarImagen" || orden == "Componentes") {
+            } else if (orden == "ExportarImagen" || orden == "Componentes" || orden == "Leccion") {
                 esperado = true;
             }
             EXPECT_EQ(a->isEnabled(), esperado) << cuando << ": " << nombre;
