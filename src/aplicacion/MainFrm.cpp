@@ -170,9 +170,14 @@ void PanelMensaje::recortar()
                 visible = ajusteCompleto(medidas, room);
         }
         // A plain text loses words from its end.
-        while (!visible.isEmpty() && !cabe(visible, ancho)) {
+        // The ellipsis added last goes first, so every turn is shorter; "…" alone is the least shown.
+        while (visible.size() > 1 && !cabe(visible, ancho)) {
             const qsizetype espacio = visible.lastIndexOf(QLatin1Char(' '), visible.size() - 3);
-            visible = (espacio > 0 ? visible.left(espacio) : visible.chopped(1)) + QStringLiteral("…");
+            const qsizetype sinPuntos = visible.endsWith(QStringLiteral("…")) ? 2 : 1;
+            visible = (espacio > 0 ? visible.left(espacio) : visible.chopped(std::min(sinPuntos, visible.size())))
+                      + QStringLiteral("…");
+            if (visible.size() <= 1)
+                break;
         }
     }
     if (visible != text())

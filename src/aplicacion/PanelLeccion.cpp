@@ -27,8 +27,10 @@ constexpr auto claveOcultarAlgoritmo = "leccion/ocultarAlgoritmo";
 // One line of the listing: its number, its indent, the control words in bold.
 QString lineaHtml(const leccion::LineaCodigo& l, bool encendida)
 {
-    QString s = QString::number(l.numero).rightJustified(2, QLatin1Char(' ')) + QStringLiteral("  ")
-                + QString(2 * l.sangria, QLatin1Char(' '));
+    QString s = QString::number(l.numero)
+                    .rightJustified(2, QLatin1Char(' '))
+                    .replace(QLatin1Char(' '), QStringLiteral("&nbsp;"))
+                + QStringLiteral("&nbsp;&nbsp;") + QStringLiteral("&nbsp;&nbsp;").repeated(l.sangria);
     std::istringstream palabras(l.texto);
     bool primera = true;
     for (std::string p; palabras >> p;) {
@@ -39,7 +41,7 @@ QString lineaHtml(const leccion::LineaCodigo& l, bool encendida)
         s += leccion::esPalabraClave(p) ? QStringLiteral("<b>") + q + QStringLiteral("</b>") : q;
     }
     const QString fondo = encendida ? QStringLiteral(" style=\"background-color:#ffe08a\"") : QString();
-    return QStringLiteral("<div%1>%2</div>").arg(fondo, s.replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
+    return QStringLiteral("<div%1>%2</div>").arg(fondo, s);
 }
 
 QGroupBox* parte(const QString& titulo, QWidget* contenido)
@@ -69,8 +71,8 @@ PanelLeccion::PanelLeccion(QMainWindow& ventana, QSettings& ajustes)
 
     algoritmo->setObjectName(QStringLiteral("algoritmoLeccion"));
     algoritmo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    algoritmo->setLineWrapMode(QTextEdit::NoWrap);
-    algoritmo->setMinimumWidth(algoritmo->fontMetrics().horizontalAdvance(QString(58, QLatin1Char('M'))));
+    // Long lines wrap rather than take the picture's room in a small window.
+    algoritmo->setLineWrapMode(QTextEdit::WidgetWidth);
     ocultarAlgoritmo->setObjectName(QStringLiteral("ocultarAlgoritmo"));
     ocultarAlgoritmo->setChecked(ajustes.value(claveOcultarAlgoritmo, false).toBool());
     explicacion->setObjectName(QStringLiteral("explicacionLeccion"));
@@ -117,16 +119,20 @@ void PanelLeccion::mostrar(const Estado& e)
     for (const leccion::ParteCodigo& p : leccion::pseudocodigo(e.modo)) {
         html += QStringLiteral("<p><b>") + QString::fromStdString(p.titulo).toHtmlEscaped()
                 + QStringLiteral("</b></p>");
-        for (const leccion::LineaCodigo& l : p.lineas)
-            html += lineaHtml(l, std::binary_search(encendidas.begin(), encendidas.end(), l.numero));
+        for (const leccion::LineaCodigo& l : p.lineas) {
+            const bool encendida = std::binary_search(encendidas.begin(), encendidas.end(), l.numero);
+            if (encendida && l.numero == encendidas.front())
+                html += QStringLiteral("<a name=\"encendida\"></a>");
+            html += lineaHtml(l, encendida);
+        }
     }
     if (html.isEmpty())
         html = QStringLiteral("<p>Elija un algoritmo en el menú «Etiquetado» para ver sus pasos.</p>");
     if (html != htmlMostrado) {
         htmlMostrado = html;
-        algoritmo->setHtml(QStringLiteral("<div style=\"white-space:pre\">") + html + QStringLiteral("</div>"));
+        algoritmo->setHtml(html);
         if (!encendidas.empty())
-            algoritmo->scrollToAnchor(QString()); // keeps the top in view; the lit lines follow below
+            algoritmo->scrollToAnchor(QStringLiteral("encendida")); // the lines of the step in view
     }
 
     if (!e.pregunta.isEmpty())
