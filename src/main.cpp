@@ -14,6 +14,7 @@
 #include "aplicacion/Exportar.h"
 #include "aplicacion/ExportarPasos.h"
 #include "aplicacion/FormatosImagen.h"
+#include "aplicacion/HojaEjercicios.h"
 #include "aplicacion/Ved.h"
 #include "consola/Consola.h"
 #include "consola/Imagenes.h"
@@ -55,6 +56,9 @@ int main(int argc, char** argv)
 {
     archivos::prepararProceso();
     aplicacion::registrarFormatosImagen();
+    // The exercise sheet reads its own options.
+    if (ejercicios::esOrdenHoja(argc, argv))
+        return ejercicios::hojaDesdeConsola(argc, argv, std::cerr);
     const std::vector<std::string> argumentos(argv + 1, argv + argc);
     const consola::Analisis a = consola::analizar(argumentos);
     if (!a.valida) {

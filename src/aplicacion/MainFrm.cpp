@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aplicacion/MainFrm.h"
+#include "aplicacion/PanelEjercicio.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -230,6 +231,8 @@ bool CMainFrame::crear()
         [this](int id, const QString& texto, const char* nombre, const QString& indicacion, const QString& consejo) {
             return nuevaAccion(id, texto, nombre, indicacion, consejo);
         });
+    ejercicio = new ejercicios::PanelEjercicio(*this, dialogos, [this] { return vista; });
+    ejercicio->montar();
     ponerRecientes({});
     actualizarAcciones();
     return true;
@@ -478,6 +481,8 @@ void CMainFrame::actualizarAcciones()
         estado->setChecked(!statusBar()->isHidden());
     if (controlEnsenanza)
         controlEnsenanza->actualizar();
+    if (ejercicio)
+        ejercicio->actualizar();
     actualizarTitulo();
     // An example's note goes with its image, a word on an interrupted run with the choice it spoke of.
     if (momentoTexto && vista && !vista->enEjecucion()

@@ -22,6 +22,9 @@ class CVedApp;
 class CVedView;
 class ComandosImagen;
 class ControlEnsenanza;
+namespace ejercicios {
+class PanelEjercicio;
+}
 class QAction;
 class QFontMetrics;
 class QShortcut;
@@ -104,6 +107,8 @@ public:
 
     // Editing, examples, export and the components panel.
     ComandosImagen& comandosImagen() const { return *imagen; }
+    // "Modo ejercicio" and the exercise sheets.
+    ejercicios::PanelEjercicio& panelEjercicio() const { return *ejercicio; }
 
 protected:
     bool event(QEvent* e) override;
@@ -158,4 +163,5 @@ private:
     std::optional<Momento> momentoTexto;
     ComandosImagen* imagen;
     ControlEnsenanza* controlEnsenanza = nullptr;
+    ejercicios::PanelEjercicio* ejercicio = nullptr;
 };

@@ -181,7 +181,7 @@ protected:
     QPoint selector(int fila) const
     {
         const marco::Rect r = vista().rectCelda(fila, 0);
-        return {vista().xSelector + vista().anchoSelector / 2, (r.arriba + r.abajo) / 2};
+        return {vista().metricas().xSelector + vista().metricas().anchoSelector / 2, (r.arriba + r.abajo) / 2};
     }
 
     // The window's picture once the pending repaint has run.
@@ -220,6 +220,9 @@ protected:
                 esperado = conArchivo;
             } else if (orden == "ExportarImagen" || orden == "Componentes" || orden == "Leccion") {
                 esperado = true;
+            } else if (orden == "ModoEjercicio") {
+                // Also with a representation chosen whose run has not started.
+                esperado = esperado || (habilitadas.count("PasoSiguiente") > 0 && !vista().enEjecucion());
             }
             EXPECT_EQ(a->isEnabled(), esperado) << cuando << ": " << nombre;
         }
@@ -275,7 +278,8 @@ protected:
 
 // Enabled actions in each state of the labeling cycle (file commands apart).
 inline const std::set<std::string> siempre = {"BarraEstado",     "AcercaDe",        "Imprimir",    "VelocidadLenta",
-                                              "VelocidadNormal", "VelocidadRapida", "ModoPregunta"};
+                                              "VelocidadNormal", "VelocidadRapida", "ModoPregunta",
+                                              "HojaEjercicios"};
 inline std::set<std::string> con(std::set<std::string> a, const std::set<std::string>& b)
 {
     a.insert(b.begin(), b.end());
@@ -285,7 +289,7 @@ inline const std::set<std::string> archivo = {"Nuevo", "Abrir", "Guardar", "Guar
 inline const std::set<std::string> representaciones = {"Secuencias", "ArbolesBinarios", "MATs", "ArbolesCuaternarios"};
 inline const std::set<std::string> enEdicion = con(con(siempre, archivo), {"Etiquetar"});
 inline const std::set<std::string> etiquetadoElegido = con(con(con(siempre, archivo), representaciones),
-                                                           {"Editar", "Adyacencia"});
+                                                           {"Editar", "Adyacencia", "ModoEjercicio"});
 // With a representation chosen its run can be exported, also while it runs.
 inline const std::set<std::string> enEjecucion =
     con(siempre, {"PasoSiguiente", "Terminar", "Reproducir", "Interrumpir", "ExportarEjecucion"});

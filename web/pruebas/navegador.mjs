@@ -311,7 +311,7 @@ prueba('modo pregunta: la pregunta antes del paso, el veredicto y el recuento', 
   assert.match(await p.$eval('#veredicto', (e) => e.textContent), /^No: /);
   assert.notEqual((await leer(p)).contador, antes.contador, 'la respuesta muestra el paso');
   await teclas(p, 'End');
-  assert.match(await p.$eval('#pista', (e) => e.textContent), /^0 de 1 /);
+  assert.match(await p.$eval('#pista', (e) => e.textContent), /^Aciertos: 0 de 1\. /);
   assert.deepEqual(p.errores, []);
   await p.close();
 });
