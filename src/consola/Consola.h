@@ -39,6 +39,7 @@ struct Orden {
     std::string salida;            // --exportar SALIDA.png; --exportar-pasos SALIDA; --convertir ENTRADA SALIDA
     bool disposicionGrande = true; // --disposicion grande|pequena
     bool estadisticas = false;     // --estadisticas
+    bool numeros = false;          // --numeros: the exported pictures with row and column numbers
 };
 
 struct Analisis {
