@@ -30,17 +30,23 @@ public:
         texto += std::to_string(evento.numero);
         texto += ": ";
         texto += descripcion::describir(evento);
+        if (lineas) {
+            const std::string l = lineas(evento.modo, evento);
+            if (!l.empty())
+                texto += ' ' + l;
+        }
         texto += '\n';
     }
     void ejecucionTerminada() override {}
 
     std::string texto;
+    LineasDePaso lineas; // none: the step texts alone
 };
 
 // One file's usual output, appended to `s`; false (and nothing appended) when
 // the file cannot be used, which is told on `errores`.
 bool etiquetarArchivo(const Orden& orden, int representacion, const std::string& archivo, std::string& s,
-                      std::ostream& errores)
+                      std::ostream& errores, const LineasDePaso& lineas)
 {
     CVedDoc doc;
     doc.soloModo = orden.algoritmo; // the other representations would go unread
@@ -51,6 +57,8 @@ bool etiquetarArchivo(const Orden& orden, int representacion, const std::string&
     CVedView vista(doc, ventana);
     ventana.asignarVista(&vista);
     PasosEscritos pasos;
+    if (orden.conLineas)
+        pasos.lineas = lineas;
     if (orden.pasos)
         vista.asignarObservador(&pasos);
 
@@ -94,7 +102,7 @@ bool etiquetarArchivo(const Orden& orden, int representacion, const std::string&
 
 } // namespace
 
-int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
+int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores, const LineasDePaso& lineas)
 {
     const int representacion = comandoDeAlgoritmo(orden.algoritmo);
     if (representacion == 0) {
@@ -104,7 +112,7 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
 
     if (orden.archivos.size() <= 1) {
         std::string s;
-        if (!etiquetarArchivo(orden, representacion, orden.archivo, s, errores))
+        if (!etiquetarArchivo(orden, representacion, orden.archivo, s, errores, lineas))
             return salidaArchivo;
         return escribirResultado(salida, s, errores);
     }
@@ -114,7 +122,7 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
     int estado = salidaBien;
     for (const std::string& archivo : orden.archivos) {
         std::string s = "archivo: " + archivo + '\n';
-        if (!etiquetarArchivo(orden, representacion, archivo, s, errores)) {
+        if (!etiquetarArchivo(orden, representacion, archivo, s, errores, lineas)) {
             estado = salidaArchivo;
             continue;
         }
@@ -123,6 +131,11 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
             return salidaArchivo; // the output is gone: nothing more can be told
     }
     return estado;
+}
+
+int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
+{
+    return etiquetar(orden, salida, errores, {});
 }
 
 } // namespace consola
