@@ -8,3 +8,4 @@ ved_instalar_dependencias
 ved_compilar build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+VED_NATIVO="$PWD/build/src/ved" ./web.sh --pruebas

@@ -192,6 +192,8 @@ prueba('un archivo que no es una imagen de Ved no cambia nada', async (url, n) =
   const malos = [
     ['pequena.pbm', 'P1\n3 3\n010\n111\n010\n', /32 × 32|32 x 32|tamaño|mide/],
     ['rara.ved', Buffer.from([0, 1, 2, 1]), /el byte 3 vale 2/],
+    ['corta.ved', Buffer.alloc(1000, 1), /tiene 1000 bytes y una imagen de Ved tiene exactamente 1024/],
+    ['larga.ved', Buffer.alloc(1025, 0), /tiene 1025 bytes/],
     ['grande.png', null, /mide 40 × 40/],
   ];
   const p = await abrirPagina(n, `${url}#ejemplo=u`);
@@ -311,7 +313,7 @@ prueba('modo pregunta: la pregunta antes del paso, el veredicto y el recuento', 
   assert.match(await p.$eval('#veredicto', (e) => e.textContent), /^No: /);
   assert.notEqual((await leer(p)).contador, antes.contador, 'la respuesta muestra el paso');
   await teclas(p, 'End');
-  assert.match(await p.$eval('#pista', (e) => e.textContent), /^0 de 1 /);
+  assert.match(await p.$eval('#pista', (e) => e.textContent), /^Aciertos: 0 de 1\. /);
   assert.deepEqual(p.errores, []);
   await p.close();
 });
