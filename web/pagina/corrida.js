@@ -10,13 +10,19 @@ export function cerrarPregunta() {
   $('pregunta').hidden = true;
 }
 
+// Each step is measured (the core's replay, then the page's showing of it),
+// so that a slow one shows in the browser's performance panel.
 export function irA(n) {
   const { leccion } = pagina;
   cerrarPregunta();
   pagina.textoAparte = null;
+  const t0 = performance.now();
   leccion.irAlPaso(n);
+  const t1 = performance.now();
   $('veredicto').textContent = leccion.veredicto(leccion.paso());
   mostrar();
+  performance.measure('ved:paso-nucleo', { start: t0, end: t1 });
+  performance.measure('ved:paso-pagina', { start: t1, end: performance.now() });
 }
 
 export function parar() {

@@ -115,7 +115,9 @@ export function actualizar() {
 
 export function mostrar() {
   if (pagina.leccion.componentes().length === 0) pagina.resaltada = 0;
+  const t0 = performance.now();
   pintar();
+  performance.measure('ved:pintura', { start: t0, end: performance.now() });
   actualizar();
   actualizarComponentes();
 }
