@@ -318,6 +318,34 @@ prueba('modo pregunta: la pregunta antes del paso, el veredicto y el recuento', 
   await p.close();
 });
 
+prueba('reproducir: una pregunta espera sin parar el reloj, y un paso del usuario lo para', async (url, n) => {
+  const p = await abrirPagina(n, `${url}#ejemplo=u&algoritmo=secuencias&adyacencia=4`);
+  await p.focus('#lienzo');
+  // The setting is kept between pages: on, whatever an earlier test left.
+  if (await p.$eval('[data-orden="accionModoPregunta"]', (b) => b.getAttribute('aria-pressed')) !== 'true') await teclas(p, 'm');
+  await teclas(p, 'r'); // rapid: ten steps a second
+  await teclas(p, 'p');
+  const boton = () => p.$eval('[data-orden="accionReproducir"]', (b) => b.textContent);
+  await p.waitForFunction(() => !document.getElementById('pregunta').hidden, { timeout: 10000 });
+  const contador = (await leer(p)).contador;
+  await new Promise((r) => setTimeout(r, 400));
+  assert.equal((await leer(p)).contador, contador, 'la pregunta detiene los pasos');
+  assert.equal(await boton(), 'Pausa', 'pero no la reproducción');
+  await p.type('#respuesta', '1');
+  await p.keyboard.press('Enter');
+  await p.waitForFunction((c) => document.getElementById('contador').textContent !== c, {}, contador);
+  assert.equal(await boton(), 'Pausa', 'la respuesta deja seguir');
+  await p.evaluate(() => document.querySelector('[data-orden="accionModoPregunta"]').click());
+  await p.focus('#lienzo');
+  await teclas(p, 'ArrowLeft');
+  assert.equal(await boton(), 'Reproducir', 'un paso del usuario para la reproducción');
+  const quieto = (await leer(p)).contador;
+  await new Promise((r) => setTimeout(r, 300));
+  assert.equal((await leer(p)).contador, quieto);
+  assert.deepEqual(p.errores, []);
+  await p.close();
+});
+
 prueba('la lista de componentes del final es la del escritorio, y marca la elegida', async (url, n) => {
   const p = await abrirPagina(n, `${url}#ejemplo=islas&algoritmo=cuaternario&adyacencia=8&paso=1`);
   await p.click('[data-orden="accionComponentes"]');
