@@ -50,7 +50,7 @@ void BM_Cuaderno(benchmark::State& estado)
     dobles::prepararImagen(doc, dobles::imagenEstructurada(caso.imagen));
     const QTemporaryDir carpeta;
     const std::string salida = QDir(carpeta.path()).filePath(pdf ? "pasos.pdf" : "pasos").toStdString();
-    const pasos::Ejecucion ejecucion{caso.modo, caso.adyacencia4, {1280, 1024}, caso.imagen};
+    const pasos::Ejecucion ejecucion{caso.modo, caso.adyacencia4, pantallas::grande, caso.imagen};
 
     std::vector<double> paginas;
     int total = 0;

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "ConjuntoImagenes.h"
-#include "consola/VentanaAutomatica.h"
 #include "documento/VedDoc.h"
+#include "leccion/VentanaAutomatica.h"
 #include "recursos.h"
 #include "vista/VedView.h"
 
@@ -33,14 +33,14 @@ void BM_EtiquetadoSinDibujo(benchmark::State& estado)
             auto doc = std::make_unique<CVedDoc>();
             banco::prepararImagen(*doc, cual);
             doc->adyacencia4 = estado.range(2) == 4 ? 1 : 0;
-            auto ventana = std::make_unique<consola::VentanaAutomatica>(&errores);
+            auto ventana = std::make_unique<leccion::VentanaAutomatica>(&errores);
             auto vista = std::make_unique<CVedView>(*doc, *ventana);
             ventana->asignarVista(vista.get());
             estado.ResumeTiming();
             vista->ejecutar(ids::etiquetar);
             vista->ejecutar(representaciones[m]);
             vista->ejecutar(ids::pasoSiguiente); // returns once the final hold is answered
-            benchmark::DoNotOptimize(vista->equivalencias.numElementos());
+            benchmark::DoNotOptimize(vista->tablaEquivalencias().numElementos());
             estado.PauseTiming();
         }
         estado.ResumeTiming();

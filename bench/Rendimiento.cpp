@@ -17,8 +17,9 @@
 #include <string>
 
 #include "ConjuntoImagenes.h"
-#include "consola/VentanaAutomatica.h"
+#include "dobles/AccesoVista.h"
 #include "documento/VedDoc.h"
+#include "leccion/VentanaAutomatica.h"
 #include "marco/qt/SuperficiePropia.h"
 #include "recursos.h"
 #include "vista/VedView.h"
@@ -27,7 +28,7 @@ namespace {
 
 // The canvas of a large screen: live drawing and repaints go into one image,
 // and every step wait presses "Terminar".
-class Lienzo : public consola::VentanaAutomatica {
+class Lienzo : public leccion::VentanaAutomatica {
 public:
     CVedView* vista = nullptr;
     QImage imagen;
@@ -160,14 +161,15 @@ void BM_RepintadoEtiquetado(benchmark::State& estado)
     const int m = static_cast<int>(estado.range(1));
     Banco b(cual);
     b.ejecutar(representaciones[m], false);
-    b.vista.ejecutando = 1; // as during the final hold
-    for (int k = b.vista.equivalencias.numElementos(); k < 113; ++k)
-        b.vista.equivalencias.insertar(Par(k + 1, k + 2));
+    AccesoVista::ejecutando(b.vista) = 1; // as during the final hold
+    TablaEquivalencias& tabla = AccesoVista::equivalencias(b.vista);
+    for (int k = tabla.numElementos(); k < 113; ++k)
+        tabla.insertar(Par(k + 1, k + 2));
     for (auto _ : estado) {
         b.lienzo.repintar();
         benchmark::DoNotOptimize(b.lienzo.imagen.constBits());
     }
-    b.vista.ejecutando = 0;
+    AccesoVista::ejecutando(b.vista) = 0;
     etiquetar(estado, nombresModo[m], banco::nombreImagen(cual));
 }
 BENCHMARK(BM_RepintadoEtiquetado)

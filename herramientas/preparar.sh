@@ -1,14 +1,38 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Shared by ved.sh, pruebas.sh and .ci/run: install what is missing, then build.
-# Sourced, not run.
+# Sourced, not run. Everything said here goes to stderr: stdout belongs to the
+# program that ved.sh starts (`./ved.sh --etiquetar … > etiquetas.txt`).
 
-VED_PAQUETES=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core xvfb
-    desktop-file-utils appstream shared-mime-info groff-base dpkg-dev poppler-utils)
+# What building, installing and packaging need (ved.sh, `cmake --install`, cpack).
+VED_PAQUETES=(build-essential cmake qt6-base-dev qt6-svg-dev zlib1g-dev qt6-translations-l10n libgtest-dev libgmock-dev
+    libbenchmark-dev fonts-dejavu-core file dpkg-dev shared-mime-info desktop-file-utils gtk-update-icon-cache)
+# What the tests call besides (pruebas.sh).
+VED_PAQUETES_PRUEBAS=(xvfb xauth x11-utils appstream groff-base poppler-utils lintian)
+# What CI adds: the second compiler with its sanitizer runtime, and the formatter.
+VED_PAQUETES_CI=(git clang libclang-rt-14-dev clang-format)
 
+# Every program outside the base system that a build, a test or a README command
+# calls, with the package that brings it. .ci/run checks each against the lists
+# above, so a test cannot pass only because this machine happens to have a tool.
+VED_HERRAMIENTAS=(
+    cpack:cmake file:file dpkg-shlibdeps:dpkg-dev
+    update-mime-database:shared-mime-info update-desktop-database:desktop-file-utils
+    desktop-file-validate:desktop-file-utils gtk-update-icon-cache:gtk-update-icon-cache
+    Xvfb:xvfb xvfb-run:xvfb xauth:xauth xwininfo:x11-utils appstreamcli:appstream groff:groff-base
+    pdfinfo:poppler-utils lintian:lintian git:git clang++:clang clang-format:clang-format
+)
+
+# Where apt's own lines go; the terminal gets one line about it.
+VED_REGISTRO_PAQUETES=build/paquetes.log
+
+# ved_instalar_dependencias PAQUETE...: installs those of the given packages
+# that are missing (none given: what ved.sh needs).
 ved_instalar_dependencias() {
+    [ $# -gt 0 ] || set -- "${VED_PAQUETES[@]}"
     local faltan=()
     local p
-    for p in "${VED_PAQUETES[@]}"; do
+    for p in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
             faltan+=("$p")
         fi
@@ -16,17 +40,51 @@ ved_instalar_dependencias() {
     if [ ${#faltan[@]} -eq 0 ]; then
         return 0
     fi
-    echo "ved: instalando paquetes que faltan: ${faltan[*]}"
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null 2>&1; then
-            echo "ved: faltan paquetes y no hay sudo; instálelos como administrador: ${faltan[*]}" >&2
+            echo "ved: faltan paquetes y no hay sudo; instálelos como administrador con:" >&2
+            echo "  su -c 'apt-get install --no-install-recommends ${faltan[*]}'" >&2
             return 1
         fi
         sudo=(sudo)
     fi
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${faltan[@]}"
+    mkdir -p "$(dirname "$VED_REGISTRO_PAQUETES")"
+    echo "ved: instalando los paquetes de Debian que faltan: ${faltan[*]} (detalles en $VED_REGISTRO_PAQUETES)" >&2
+    if ! {
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update &&
+            "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${faltan[@]}"
+    } >"$VED_REGISTRO_PAQUETES" 2>&1 </dev/null; then
+        echo "ved: no se han podido instalar los paquetes; lo último que dijo apt-get:" >&2
+        tail -n 15 "$VED_REGISTRO_PAQUETES" >&2
+        return 1
+    fi
+}
+
+# ved_comprobar_herramientas: every tool in VED_HERRAMIENTAS is on the PATH,
+# comes from its package, and that package is in one of the lists. Says what
+# is wrong and fails.
+ved_comprobar_herramientas() {
+    local lista=" ${VED_PAQUETES[*]} ${VED_PAQUETES_PRUEBAS[*]} ${VED_PAQUETES_CI[*]} "
+    local entrada herramienta paquete ruta dueno fallos=0
+    for entrada in "${VED_HERRAMIENTAS[@]}"; do
+        herramienta=${entrada%%:*} paquete=${entrada#*:}
+        if [[ $lista != *" $paquete "* ]]; then
+            echo "ved: $herramienta viene de $paquete, que no está en las listas de herramientas/preparar.sh" >&2
+            fallos=1
+        fi
+        if ! ruta=$(command -v "$herramienta"); then
+            echo "ved: falta $herramienta (paquete $paquete)" >&2
+            fallos=1
+            continue
+        fi
+        dueno=$(dpkg-query -S "$ruta" 2>/dev/null || true)
+        if [ "${dueno%%:*}" != "$paquete" ]; then
+            echo "ved: $ruta no viene del paquete $paquete (dpkg dice: ${dueno:-de ninguno})" >&2
+            fallos=1
+        fi
+    done
+    return $fallos
 }
 
 # Shows the build's progress on stderr, which leaves stdout to the program:
@@ -65,13 +123,17 @@ ved_progreso() {
     return "$estado"
 }
 
-# ved_compilar CARPETA [opciones de cmake...]
+# ved_compilar CARPETA [opciones de cmake...]: configures CARPETA the first
+# time, or again when options are given, then builds it. CMAKE_BUILD_PARALLEL_LEVEL
+# limits the parallel jobs (every core by default).
 ved_compilar() {
     local carpeta=$1
     shift
     if [ ! -f "$carpeta/CMakeCache.txt" ]; then
         echo "ved: preparando la compilación en $carpeta/ (la primera vez tarda un minuto)…" >&2
         cmake -S . -B "$carpeta" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    elif [ $# -gt 0 ]; then
+        cmake -S . -B "$carpeta" "$@" >/dev/null
     fi
-    { cmake --build "$carpeta" -j "$(nproc)" 2>&1; echo "ved-estado:$?"; } | ved_progreso
+    { cmake --build "$carpeta" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" 2>&1; echo "ved-estado:$?"; } | ved_progreso
 }

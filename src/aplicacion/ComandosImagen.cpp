@@ -172,7 +172,7 @@ bool ComandosImagen::atiende(int id) const
 bool ComandosImagen::edicionPosible() const
 {
     // Like opening a file, and never in the middle of a stroke.
-    return vista && vista->habilitado(ids::nuevo) && !vista->pintando && !vista->borrando;
+    return vista && vista->habilitado(ids::nuevo) && !vista->arrastrando();
 }
 
 bool ComandosImagen::habilitado(int id) const
@@ -312,7 +312,7 @@ void ComandosImagen::imagenGuardada() { pasos.marcarGuardado(); }
 
 void ComandosImagen::trasRaton()
 {
-    if (!vista || vista->pintando || vista->borrando)
+    if (!vista || vista->arrastrando())
         return;
     pasos.anotar(vista->GetDocument().imagen);
 }

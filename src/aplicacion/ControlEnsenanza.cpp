@@ -278,7 +278,7 @@ void ControlEnsenanza::actualizar()
     if (!vista || !panel)
         return;
     const CVedDoc& doc = vista->GetDocument();
-    panel->mostrar(doc, vista->filaElegida, vista->enEjecucion() ? pasoActual() : 0, totalPasos());
+    panel->mostrar(doc, vista->filaSeleccionada(), vista->enEjecucion() ? pasoActual() : 0, totalPasos());
 
     ensenanza::mostrarEstado(marco, doc.adyacencia4 == 0, reproduccion->velocidad(), conPreguntas,
                              reproduccion->activa());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aplicacion/Exportar.h"
+#include "vista/Pantallas.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -17,10 +18,10 @@
 
 #include "aplicacion/ExportarArranque.h"
 #include "aplicacion/LienzoExportacion.h"
-#include "consola/VentanaAutomatica.h"
 #include "documento/EscrituraSegura.h"
 #include "documento/TextosArchivo.h"
 #include "documento/VedDoc.h"
+#include "leccion/VentanaAutomatica.h"
 #include "marco/qt/ImagenVista.h"
 #include "recursos.h"
 #include "vista/VedView.h"
@@ -75,7 +76,7 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
     if (arranque.fallo() != 0)
         return arranque.fallo();
     CVedDoc& doc = arranque.doc;
-    consola::VentanaAutomatica ventana(&errores, arranque.pantalla);
+    leccion::VentanaAutomatica ventana(&errores, arranque.pantalla);
     CVedView vista(doc, ventana);
     // Only the final hold is written, and a run passed with "Terminar" holds
     // the same final picture as one stepped through to the end (the view's
@@ -85,7 +86,7 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
     std::optional<QImage> final;
     ventana.alEsperar = [&] {
         lienzo.repintarSiHaceFalta();
-        if (vista.resultadoFinal && !final)
+        if (vista.enResultadoFinal() && !final)
             final = lienzo.imagen().copy();
     };
 

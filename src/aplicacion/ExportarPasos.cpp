@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aplicacion/ExportarPasos.h"
+#include "vista/Pantallas.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -27,11 +28,11 @@
 #include "aplicacion/ExportarAviso.h"
 #include "aplicacion/ExportarCarpeta.h"
 #include "aplicacion/LienzoExportacion.h"
-#include "consola/VentanaAutomatica.h"
 #include "documento/EscrituraSegura.h"
 #include "documento/TextosArchivo.h"
 #include "documento/VedDoc.h"
 #include "leccion/EnsayoEjecucion.h"
+#include "leccion/VentanaAutomatica.h"
 #include "marco/FalloArchivo.h"
 #include "marco/qt/Dialogos.h"
 #include "recursos.h"
@@ -251,7 +252,7 @@ int recorrer(const CVedDoc& original, const Ejecucion& ejecucion, const AlPaso& 
     doc.filasModificadas.fill(1);
     doc.actualizarRepresentaciones();
 
-    consola::VentanaAutomatica ventana(nullptr, ejecucion.pantalla);
+    leccion::VentanaAutomatica ventana(nullptr, ejecucion.pantalla);
     CVedView vista(doc, ventana);
     // Every step is a page, so every wait is passed with "Paso siguiente".
     LienzoExportacion lienzo(ventana, vista, ids::pasoSiguiente);

@@ -16,6 +16,7 @@
 
 #include "consola/Consola.h"
 #include "marco/Ventana.h"
+#include "vista/Pantallas.h"
 
 class CVedDoc;
 class LienzoExportacion;
@@ -32,7 +33,7 @@ namespace pasos {
 struct Ejecucion {
     int modo = 0;
     bool adyacencia4 = true;
-    marco::Tamano pantalla{1280, 1024};
+    marco::Tamano pantalla = pantallas::grande;
     std::string titulo; // at the foot of every page: which image, which labeling
 };
 

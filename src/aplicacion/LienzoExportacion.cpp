@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "aplicacion/Imprimir.h"
-#include "consola/VentanaAutomatica.h"
+#include "leccion/VentanaAutomatica.h"
 #include "marco/qt/SuperficiePropia.h"
 #include "vista/VedView.h"
 
-LienzoExportacion::LienzoExportacion(consola::VentanaAutomatica& ventana, CVedView& vista, int pulsacion) : vista(vista)
+LienzoExportacion::LienzoExportacion(leccion::VentanaAutomatica& ventana, CVedView& vista, int pulsacion) : vista(vista)
 {
     const marco::Tamano t = vista.extension();
     lienzo = QImage(t.ancho, t.alto, QImage::Format_RGB32);

@@ -11,15 +11,15 @@ class QPainter;
 
 class CVedView;
 
-namespace consola {
+namespace leccion {
 class VentanaAutomatica;
-} // namespace consola
+} // namespace leccion
 
 class LienzoExportacion {
 public:
     // Draws `ventana`'s live drawing into the picture and presses `pulsacion`
     // at every wait of `vista`; what else a wait does is `ventana.alEsperar`.
-    LienzoExportacion(consola::VentanaAutomatica& ventana, CVedView& vista, int pulsacion);
+    LienzoExportacion(leccion::VentanaAutomatica& ventana, CVedView& vista, int pulsacion);
     LienzoExportacion(const LienzoExportacion&) = delete;
     LienzoExportacion& operator=(const LienzoExportacion&) = delete;
 

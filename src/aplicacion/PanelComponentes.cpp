@@ -129,7 +129,7 @@ void PanelComponentes::seguir(const CVedView* vista)
 {
     vistaSeguida = vista;
     // A hidden panel waits until it is shown: the run's waits see no extra work.
-    const bool enFinal = vista && vista->ejecutando && vista->resultadoFinal;
+    const bool enFinal = vista && vista->enEjecucion() && vista->enResultadoFinal();
     if (enFinal && !lleno && !isHidden())
         llenar(*vista);
     else if (!enFinal && lleno)

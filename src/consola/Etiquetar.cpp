@@ -8,9 +8,9 @@
 
 #include "consola/Consola.h"
 #include "consola/Imagenes.h"
-#include "consola/VentanaAutomatica.h"
 #include "documento/EtiquetasCeldas.h"
 #include "documento/VedDoc.h"
+#include "leccion/VentanaAutomatica.h"
 #include "recursos.h"
 #include "vista/DescripcionPasos.h"
 #include "vista/ObservadorPasos.h"
@@ -46,7 +46,7 @@ bool etiquetarArchivo(const Orden& orden, int representacion, const std::string&
     if (!abrirImagen(doc, archivo, errores))
         return false;
 
-    VentanaAutomatica ventana(&errores);
+    leccion::VentanaAutomatica ventana(&errores);
     CVedView vista(doc, ventana);
     ventana.asignarVista(&vista);
     PasosEscritos pasos;
@@ -64,11 +64,11 @@ bool etiquetarArchivo(const Orden& orden, int representacion, const std::string&
         s += "Equivalencias:";
         // A run by MAT blocks keeps no table.
         if (orden.algoritmo != modoMATs)
-            for (int e = 0; e < vista.equivalencias.numElementos(); ++e) {
+            for (int e = 0; e < vista.tablaEquivalencias().numElementos(); ++e) {
                 s += " (";
-                s += std::to_string(vista.equivalencias[e].primero);
+                s += std::to_string(vista.tablaEquivalencias()[e].primero);
                 s += ", ";
-                s += std::to_string(vista.equivalencias[e].segundo);
+                s += std::to_string(vista.tablaEquivalencias()[e].segundo);
                 s += ')';
             }
         s += '\n';

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "leccion/EnsayoEjecucion.h"
 
-#include "consola/VentanaAutomatica.h"
 #include "documento/VedDoc.h"
+#include "leccion/VentanaAutomatica.h"
 #include "recursos.h"
 #include "vista/ObservadorPasos.h"
 #include "vista/VedView.h"
@@ -33,7 +33,7 @@ std::vector<EventoPaso> ensayarEjecucion(const CVedDoc& doc, marco::Tamano panta
     copia.modo = doc.modo;
     copia.adyacencia4 = doc.adyacencia4;
 
-    consola::VentanaAutomatica ventana(nullptr, pantalla);
+    VentanaAutomatica ventana(nullptr, pantalla);
     CVedView vista(copia, ventana);
     ventana.asignarVista(&vista);
     Registro registro;

@@ -8,6 +8,7 @@
 
 #include "marco/Ventana.h"
 #include "vista/EventoPaso.h"
+#include "vista/Pantallas.h"
 
 class CVedDoc;
 
@@ -17,6 +18,6 @@ namespace leccion {
 // "Paso siguiente", in order: element k - 1 is step k, the final hold is the
 // last but one and the end of the run the last. Empty when no representation
 // is chosen. `doc` is not touched. The run's window lays the view out for `pantalla`.
-std::vector<EventoPaso> ensayarEjecucion(const CVedDoc& doc, marco::Tamano pantalla = {1280, 1024});
+std::vector<EventoPaso> ensayarEjecucion(const CVedDoc& doc, marco::Tamano pantalla = pantallas::grande);
 
 } // namespace leccion

@@ -3,14 +3,17 @@
 // Binary tree with value semantics: copying a tree copies every node, while
 // moving one hands its nodes over. A node always owns two subtree objects
 // (empty for a leaf), so callers can take a reference to a whole subtree,
-// read it, assign to it or recurse into it.
+// read it, assign to it or recurse into it. Storage, copies and moves are
+// those of every tree of nodes (tads/ArbolDeNodos.h).
 
-#include <cstddef>
 #include <memory>
+
+#include "tads/ArbolDeNodos.h"
+#include "tads/ReservaNodos.h"
 
 class NodoBinario;
 
-class ArbolBinario {
+class ArbolBinario : public tads::ArbolDeNodos<ArbolBinario, NodoBinario> {
 public:
     ArbolBinario();
     explicit ArbolBinario(const int& v);
@@ -22,43 +25,26 @@ public:
     ArbolBinario& operator=(ArbolBinario&& otro) noexcept; // leaves `otro` empty
     ~ArbolBinario();
 
-    // Storage from the recycled slots of the trees (tads/ReservaNodos.h).
-    static void* operator new(std::size_t n);
-    static void operator delete(void* p, std::size_t n) noexcept;
-
-    bool esVacio() const;
-    int& valorRaiz();             // non-empty tree only
-    const int& valorRaiz() const; // non-empty tree only
-    void modificarRaiz(const int& v);
     ArbolBinario& hijoIzq(); // non-empty tree only
     ArbolBinario& hijoDer();
     const ArbolBinario& hijoIzq() const;
     const ArbolBinario& hijoDer() const;
-
-    std::unique_ptr<NodoBinario> raiz; // null for the empty tree
-
-private:
-    void copiar(const ArbolBinario& otro); // on an empty tree only
 };
 
-class NodoBinario {
+class NodoBinario : public tads::DeReserva<NodoBinario> {
 public:
     explicit NodoBinario(const int& v);
-
-    // Storage from the recycled slots of the trees (tads/ReservaNodos.h).
-    static void* operator new(std::size_t n);
-    static void operator delete(void* p, std::size_t n) noexcept;
+    ~NodoBinario(); // destroys `izq`, then `der`
 
     int valor;
     std::unique_ptr<ArbolBinario> izq; // never null
     std::unique_ptr<ArbolBinario> der; // never null
+
+    // The subtrees in child order, for the code every tree of nodes shares.
+    static constexpr std::unique_ptr<ArbolBinario> NodoBinario::*hijos[] = {&NodoBinario::izq, &NodoBinario::der};
 };
 
 // The accessors are read at every step of every walk, so they are inline.
-inline bool ArbolBinario::esVacio() const { return raiz == nullptr; }
-inline int& ArbolBinario::valorRaiz() { return raiz->valor; }
-inline const int& ArbolBinario::valorRaiz() const { return raiz->valor; }
-inline void ArbolBinario::modificarRaiz(const int& v) { raiz->valor = v; }
 inline ArbolBinario& ArbolBinario::hijoIzq() { return *raiz->izq; }
 inline ArbolBinario& ArbolBinario::hijoDer() { return *raiz->der; }
 inline const ArbolBinario& ArbolBinario::hijoIzq() const { return *raiz->izq; }

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quadtree with value semantics (copies copy every node, moves hand them over),
-// the four-child sibling of ArbolBinario.
+// the four-child sibling of ArbolBinario, sharing its storage, copies and
+// moves (tads/ArbolDeNodos.h).
 // Children 0..3 are top-left, top-right, bottom-left, bottom-right; a node
 // always owns four subtree objects, all empty for a leaf.
 
-#include <cstddef>
 #include <memory>
+
+#include "tads/ArbolDeNodos.h"
+#include "tads/ReservaNodos.h"
 
 class NodoCuaternario;
 
-class ArbolCuaternario {
+class ArbolCuaternario : public tads::ArbolDeNodos<ArbolCuaternario, NodoCuaternario> {
 public:
     ArbolCuaternario();
     explicit ArbolCuaternario(const int& v);
@@ -25,14 +28,6 @@ public:
     ArbolCuaternario& operator=(ArbolCuaternario&& otro) noexcept; // leaves `otro` empty
     ~ArbolCuaternario();
 
-    // Storage from the recycled slots of the trees (tads/ReservaNodos.h).
-    static void* operator new(std::size_t n);
-    static void operator delete(void* p, std::size_t n) noexcept;
-
-    bool esVacio() const;
-    int& valorRaiz();             // non-empty tree only
-    const int& valorRaiz() const; // non-empty tree only
-    void modificarRaiz(const int& v);
     ArbolCuaternario& hijoNO(); // non-empty tree only
     ArbolCuaternario& hijoNE();
     ArbolCuaternario& hijoSO();
@@ -43,34 +38,27 @@ public:
     const ArbolCuaternario& hijoSE() const;
     ArbolCuaternario& hijo(int k);             // 0..3, non-empty tree only
     const ArbolCuaternario& hijo(int k) const; // 0..3, non-empty tree only
-
-    std::unique_ptr<NodoCuaternario> raiz; // null for the empty tree
-
-private:
-    void copiar(const ArbolCuaternario& otro); // on an empty tree only
 };
 
-class NodoCuaternario {
+class NodoCuaternario : public tads::DeReserva<NodoCuaternario> {
 public:
     explicit NodoCuaternario(const int& v);
-    ~NodoCuaternario();
-
-    // Storage from the recycled slots of the trees (tads/ReservaNodos.h).
-    static void* operator new(std::size_t n);
-    static void operator delete(void* p, std::size_t n) noexcept;
+    ~NodoCuaternario(); // destroys the children in the order 0, 1, 2, 3
 
     int valor;
     std::unique_ptr<ArbolCuaternario> noroeste; // child 0, never null
     std::unique_ptr<ArbolCuaternario> noreste;  // child 1, never null
     std::unique_ptr<ArbolCuaternario> suroeste; // child 2, never null
     std::unique_ptr<ArbolCuaternario> sureste;  // child 3, never null
+
+    // The subtrees in child order, for the code every tree of nodes shares.
+    static constexpr std::unique_ptr<ArbolCuaternario> NodoCuaternario::*hijos[] = {&NodoCuaternario::noroeste,
+                                                                                    &NodoCuaternario::noreste,
+                                                                                    &NodoCuaternario::suroeste,
+                                                                                    &NodoCuaternario::sureste};
 };
 
 // The accessors are read at every step of every walk, so they are inline.
-inline bool ArbolCuaternario::esVacio() const { return raiz == nullptr; }
-inline int& ArbolCuaternario::valorRaiz() { return raiz->valor; }
-inline const int& ArbolCuaternario::valorRaiz() const { return raiz->valor; }
-inline void ArbolCuaternario::modificarRaiz(const int& v) { raiz->valor = v; }
 inline ArbolCuaternario& ArbolCuaternario::hijoNO() { return *raiz->noroeste; }
 inline ArbolCuaternario& ArbolCuaternario::hijoNE() { return *raiz->noreste; }
 inline ArbolCuaternario& ArbolCuaternario::hijoSO() { return *raiz->suroeste; }

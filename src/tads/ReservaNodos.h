@@ -24,6 +24,17 @@
 
 namespace tads {
 
+// The heap's own delete, with the size where the compiler offers the sized
+// form (Clang before 19 does not by default).
+inline void devolverAlMonton(void* p, [[maybe_unused]] std::size_t n) noexcept
+{
+#ifdef __cpp_sized_deallocation
+    ::operator delete(p, n);
+#else
+    ::operator delete(p);
+#endif
+}
+
 // Slots of `Tam` bytes aligned to `Alineacion`, for a class of that size and
 // alignment: its operator new and delete call `tomar` and `devolver` with the
 // size they are given (any other size, a derived class's, goes to the heap).
@@ -47,12 +58,12 @@ public:
     static void devolver(void* p, std::size_t n) noexcept
     {
 #ifdef TADS_RESERVA_DIRECTA
-        ::operator delete(p, n);
+        devolverAlMonton(p, n);
 #else
         if (!p)
             return;
         if (n != Tam) {
-            ::operator delete(p, n);
+            devolverAlMonton(p, n);
             return;
         }
         Pila& pila = libres();
@@ -109,6 +120,17 @@ private:
         // Taken from the top, so the block is handed out in address order.
         for (std::size_t i = 0; i < huecosPorBloque; ++i)
             pila.huecos[pila.libres++] = &bloque[huecosPorBloque - 1 - i];
+    }
+};
+
+// A class `T` that derives from this takes its objects from the slots of its
+// own size and alignment.
+template <class T>
+struct DeReserva {
+    static void* operator new(std::size_t n) { return ReservaNodos<sizeof(T), alignof(T)>::tomar(n); }
+    static void operator delete(void* p, std::size_t n) noexcept
+    {
+        ReservaNodos<sizeof(T), alignof(T)>::devolver(p, n);
     }
 };
 

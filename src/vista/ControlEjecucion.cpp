@@ -68,32 +68,28 @@ void CVedView::ejecutar(int id)
     }
 }
 
-namespace {
-
-void ponerRepresentaciones(CVedView& v, unsigned char valor)
+void CVedView::ponerRepresentaciones(unsigned char valor)
 {
-    v.habSecuencias = v.habArbolesBinarios = v.habMATs = v.habArbolesCuaternarios = valor;
+    habSecuencias = habArbolesBinarios = habMATs = habArbolesCuaternarios = valor;
 }
 
-void ponerArchivo(CVedView& v, unsigned char valor)
+void CVedView::ponerArchivo(unsigned char valor)
 {
-    v.habSalir = v.habRecientes = v.habNuevo = v.habAbrir = v.habGuardar = v.habGuardarComo = valor;
+    habSalir = habRecientes = habNuevo = habAbrir = habGuardar = habGuardarComo = valor;
 }
-
-} // namespace
 
 void CVedView::comandoEditarImagen()
 {
     doc.modo = modoEdicion;
     doc.redibujarVistas();
     habAdyacencia = habTerminar = habPaso = habEditar = 0;
-    ponerRepresentaciones(*this, 0);
+    ponerRepresentaciones(0);
     habEtiquetar = 1;
 }
 
 void CVedView::comandoEtiquetar()
 {
-    ponerRepresentaciones(*this, 1);
+    ponerRepresentaciones(1);
     habAdyacencia = 1;
     habEditar = 1;
     habEtiquetar = 0;
@@ -101,20 +97,20 @@ void CVedView::comandoEtiquetar()
     doc.redibujarVistas();
 }
 
-static void elegirRepresentacion(CVedView& v, CVedDoc& doc, int modo)
+void CVedView::elegirRepresentacion(int modo)
 {
     doc.modo = modo;
     doc.redibujarVistas();
-    v.habTerminar = v.habPaso = 1;
-    ponerRepresentaciones(v, 0);
-    v.habAdyacencia = v.habEditar = 0;
-    ponerArchivo(v, 0);
+    habTerminar = habPaso = 1;
+    ponerRepresentaciones(0);
+    habAdyacencia = habEditar = 0;
+    ponerArchivo(0);
 }
 
-void CVedView::comandoSecuencias() { elegirRepresentacion(*this, doc, modoSecuencias); }
-void CVedView::comandoArbolesBinarios() { elegirRepresentacion(*this, doc, modoArbolesBinarios); }
-void CVedView::comandoMATs() { elegirRepresentacion(*this, doc, modoMATs); }
-void CVedView::comandoArbolesCuaternarios() { elegirRepresentacion(*this, doc, modoCuaternario); }
+void CVedView::comandoSecuencias() { elegirRepresentacion(modoSecuencias); }
+void CVedView::comandoArbolesBinarios() { elegirRepresentacion(modoArbolesBinarios); }
+void CVedView::comandoMATs() { elegirRepresentacion(modoMATs); }
+void CVedView::comandoArbolesCuaternarios() { elegirRepresentacion(modoCuaternario); }
 
 void CVedView::comandoAdyacencia()
 {
@@ -159,10 +155,10 @@ void CVedView::comandoInterrumpir()
             cortar(Corte::interrupcion);
     } else if (doc.modo > 0 && habPaso) {
         // The run was not started: only the choice of algorithm comes back.
-        ponerRepresentaciones(*this, 1);
+        ponerRepresentaciones(1);
         habAdyacencia = habEditar = 1;
         habEtiquetar = habPaso = habTerminar = 0;
-        ponerArchivo(*this, 1);
+        ponerArchivo(1);
         doc.modo = modoEtiquetado;
         doc.redibujarVistas();
     }
@@ -224,12 +220,12 @@ void CVedView::ejecutarAlgoritmo()
     corte = Corte::ninguno;
 
     ejecutando = 0;
-    ponerRepresentaciones(*this, 1);
+    ponerRepresentaciones(1);
     habEditar = 1;
     habAdyacencia = 1;
     habTerminar = 0;
     habPaso = 0;
-    ponerArchivo(*this, 1);
+    ponerArchivo(1);
     if (interrumpido) {
         // Back to the choice of algorithm, as "Etiquetado de componentes conexas" leaves it.
         doc.modo = modoEtiquetado;

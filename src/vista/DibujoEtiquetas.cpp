@@ -68,94 +68,19 @@ void CVedView::dibujarEtiqueta(int fila, int columna, int etiqueta, marco::Super
     sup->restaurarFuente();
 }
 
-// One walk per call over the tree given, not a fresh copy of every subtree at each level.
-void CVedView::dibujarEtiquetasArbol(int fila, int inicio, int longitud, ArbolBinario arbol, marco::Superficie* s)
+// One walk over the tree given, read in place: not a copy of it, nor of every subtree at each level.
+void CVedView::dibujarEtiquetasArbol(int fila, int inicio, int longitud, const ArbolBinario& arbol,
+                                     marco::Superficie* s)
 {
     paraCadaCeldaEtiquetada(arbol, fila, inicio, longitud,
                             [&](int f, int c, int etiqueta) { dibujarEtiqueta(f, c, etiqueta, s); });
 }
 
-void CVedView::dibujarEtiquetasCuaternario(int fila, int columna, int lado, ArbolCuaternario arbol,
+void CVedView::dibujarEtiquetasCuaternario(int fila, int columna, int lado, const ArbolCuaternario& arbol,
                                            marco::Superficie* s)
 {
     paraCadaCeldaEtiquetada(arbol, fila, columna, lado,
                             [&](int f, int c, int etiqueta) { dibujarEtiqueta(f, c, etiqueta, s); });
-}
-
-namespace {
-
-// The outline of a block on the grid lines, on a window surface of its own.
-void contornoBloque(CVedView& v, const BloqueMAT& b, marco::Color color)
-{
-    const int lado = 2 * b.radio + 1;
-    const int xL = v.margenX + (b.columna - b.radio) * v.tamCelda;
-    const int xR = xL + lado * v.tamCelda;
-    const int yT = v.margenY + (b.fila - b.radio) * v.tamCelda;
-    const int yB = yT + lado * v.tamCelda;
-    std::unique_ptr<marco::Superficie> w = v.ventana()->superficieVentana();
-    w->seleccionarPluma(color, 1);
-    w->moverA(xL, yT);
-    w->lineaA(xR, yT);
-    w->lineaA(xR, yB);
-    w->lineaA(xL, yB);
-    w->lineaA(xL, yT);
-    w->restaurarPluma();
-}
-
-} // namespace
-
-void CVedView::dibujarEtiquetaMAT(int indice, int etiqueta, marco::Superficie* s)
-{
-    const BloqueMAT b = doc.mats[indice];
-    if (s) {
-        paraCadaCeldaDeBloque(b, [&](int f, int c) { dibujarEtiqueta(f, c, etiqueta, s); });
-        return;
-    }
-
-    // Live, with its two pauses. What is drawn under "Terminar" waits for the
-    // final hold (dibujarMATsPendientes); a window nobody sees gets nothing.
-    const bool visible = dibujoVisible();
-    const bool verde = visible && !terminar;
-    if (verde)
-        contornoBloque(*this, b, marco::colores::verdeMAT);
-    esperarPaso();
-    if (visible && !terminar) {
-        SuperficieDeDibujo sup(nullptr, ventanaVista);
-        paraCadaCeldaDeBloque(b, [&](int f, int c) { dibujarEtiqueta(f, c, etiqueta, sup.get()); });
-    } else if (visible) {
-        paraCadaCeldaDeBloque(b, [&](int f, int c) {
-            if (enLaRejilla(f, c))
-                celdasMATPendientes[f][c] = etiqueta;
-            else
-                dibujarEtiqueta(f, c, etiqueta, nullptr);
-        });
-    }
-    anotar({.tipo = TipoHecho::bloqueRelleno, .bloque = indice, .etiqueta = etiqueta});
-    esperarPaso();
-    // Red is the grid's colour: the outline goes back to plain grid lines.
-    if (verde)
-        contornoBloque(*this, b, marco::colores::rojo);
-    else if (visible && indice < static_cast<int>(contornosMATPendientes.size()))
-        contornosMATPendientes[static_cast<std::size_t>(indice)] = 1;
-}
-
-void CVedView::dibujarMATsPendientes()
-{
-    std::unique_ptr<marco::Superficie> s;
-    for (int f = 0; f < CVedDoc::tam; ++f)
-        for (int c = 0; c < CVedDoc::tam; ++c)
-            if (celdasMATPendientes[f][c] != 0) {
-                if (!s)
-                    s = ventanaVista.superficieVentana();
-                dibujarEtiqueta(f, c, celdasMATPendientes[f][c], s.get());
-                celdasMATPendientes[f][c] = 0;
-            }
-    s.reset();
-    for (std::size_t k = 0; k < contornosMATPendientes.size(); ++k)
-        if (contornosMATPendientes[k]) {
-            contornoBloque(*this, doc.mats[static_cast<int>(k)], marco::colores::rojo);
-            contornosMATPendientes[k] = 0;
-        }
 }
 
 void CVedView::dibujarLeyendaAdyacencia(marco::Superficie& s)
@@ -192,13 +117,11 @@ void CVedView::dibujarEtiquetasEjecucion(marco::Superficie& s)
 {
     if (!ejecutando)
         return;
-    // The document's trees are walked in place; no copy is needed to read them.
-    auto celda = [&](int f, int c, int etiqueta) { dibujarEtiqueta(f, c, etiqueta, &s); };
     switch (doc.modo) {
     case modoSecuencias: dibujarEtiquetasSecuencias(&s); break;
     case modoArbolesBinarios:
         for (int f = 0; f < CVedDoc::tam; ++f)
-            paraCadaCeldaEtiquetada(doc.etiqArboles[f], f, 0, CVedDoc::tam, celda);
+            dibujarEtiquetasArbol(f, 0, CVedDoc::tam, doc.etiqArboles[f], &s);
         break;
     case modoMATs: {
         // Blocks overlap, and a label drawn in a cell covers the whole of it, so
@@ -221,7 +144,7 @@ void CVedView::dibujarEtiquetasEjecucion(marco::Superficie& s)
                 });
         break;
     }
-    case modoCuaternario: paraCadaCeldaEtiquetada(doc.etiqCuaternario, 0, 0, CVedDoc::tam, celda); break;
+    case modoCuaternario: dibujarEtiquetasCuaternario(0, 0, CVedDoc::tam, doc.etiqCuaternario, &s); break;
     default: break;
     }
 }

@@ -53,7 +53,7 @@ void CVedView::dibujar(marco::Superficie& s)
     if (ejecutando) {
         dibujarEtiquetasEjecucion(s);
         if (doc.modo == modoSecuencias || doc.modo == modoArbolesBinarios || doc.modo == modoCuaternario)
-            dibujarPanelEquivalencias(s);
+            panel.dibujar(s);
     }
     // Every routine above gives back each pen it selects, so the surface ends
     // with the pen it had when the repaint began.

@@ -74,62 +74,67 @@ std::vector<int> CVedView::resolverEquivalencias(const std::function<void(int, i
     return finales;
 }
 
-int CVedView::xPanel() const { return margenX + (CVedDoc::tam + 2) * tamCelda; }
-
-int CVedView::yPanel() const { return disposicionGrande() ? 20 : 10; }
-
-void CVedView::iniciarPanel(marco::Superficie* s)
+int PanelEquivalencias::x() const
 {
-    lineaPanel = 0;
-    lugarPanel = 0;
+    const CVedView::Metricas m = vista.metricas();
+    return m.margenX + (CVedDoc::tam + 2) * m.tamCelda;
+}
+
+int PanelEquivalencias::y() const { return vista.disposicionGrande() ? 20 : 10; }
+
+void PanelEquivalencias::iniciar(marco::Superficie* s)
+{
+    linea = 0;
+    lugar = 0;
     std::unique_ptr<marco::Superficie> propia;
     if (!s) {
-        propia = ventanaVista.superficieVentana();
+        propia = vista.ventana()->superficieVentana();
         s = propia.get();
     }
     s->colorFondoTexto(marco::colores::blanco);
-    s->texto(xPanel(), yPanel(), "Equivalencias");
+    s->texto(x(), y(), "Equivalencias");
 }
 
-void CVedView::dibujarEntradaPanel(int primera, int segunda, marco::Superficie* s)
+void PanelEquivalencias::dibujarEntrada(int primera, int segunda, marco::Superficie* s)
 {
-    if (lineaPanel < lineasPanel) {
-        const int fila = 2 * lineaPanel + 1;
-        const int columna = CVedDoc::tam + 3 * lugarPanel + 2;
-        dibujarEtiqueta(fila, columna, primera, s);
-        dibujarEtiqueta(fila, columna + 1, segunda, s);
-        if (++lugarPanel == entradasPorLinea) {
-            ++lineaPanel;
-            lugarPanel = 0;
+    if (linea < lineasPanel) {
+        const int fila = 2 * linea + 1;
+        const int columna = CVedDoc::tam + 3 * lugar + 2;
+        vista.dibujarEtiqueta(fila, columna, primera, s);
+        vista.dibujarEtiqueta(fila, columna + 1, segunda, s);
+        if (++lugar == entradasPorLinea) {
+            ++linea;
+            lugar = 0;
         }
-    } else if (lineaPanel == lineasPanel) {
+    } else if (linea == lineasPanel) {
         std::unique_ptr<marco::Superficie> propia;
         if (!s) {
-            propia = ventanaVista.superficieVentana();
+            propia = vista.ventana()->superficieVentana();
             s = propia.get();
         }
         s->colorFondoTexto(marco::colores::blanco);
-        s->texto(xPanel() + desplazamientoPuntos, yPanel(), textoPuntos);
-        lineaPanel = lineasPanel + 1;
+        s->texto(x() + desplazamientoPuntos, y(), textoPuntos);
+        linea = lineasPanel + 1;
     }
 }
 
-void CVedView::dibujarPanelEquivalencias(marco::Superficie& s)
+void PanelEquivalencias::dibujar(marco::Superficie& s) const
 {
-    const int modo = doc.modo;
-    if (!ejecutando || (modo != modoSecuencias && modo != modoArbolesBinarios && modo != modoCuaternario))
+    const int modo = vista.GetDocument().modo;
+    if (!vista.enEjecucion() || (modo != modoSecuencias && modo != modoArbolesBinarios && modo != modoCuaternario))
         return;
+    const TablaEquivalencias& tabla = vista.tablaEquivalencias();
     s.colorFondoTexto(marco::colores::blanco);
-    s.texto(xPanel(), yPanel(), "Equivalencias");
-    for (int e = 0; e < equivalencias.numElementos(); ++e) {
+    s.texto(x(), y(), "Equivalencias");
+    for (int e = 0; e < tabla.numElementos(); ++e) {
         if (e == entradasPanel) {
             s.colorFondoTexto(marco::colores::blanco);
-            s.texto(xPanel() + desplazamientoPuntos, yPanel(), textoPuntos);
+            s.texto(x() + desplazamientoPuntos, y(), textoPuntos);
             break;
         }
         const int fila = 2 * (e / entradasPorLinea) + 1;
         const int columna = CVedDoc::tam + 3 * (e % entradasPorLinea) + 2;
-        dibujarEtiqueta(fila, columna, equivalencias[e].primero, &s);
-        dibujarEtiqueta(fila, columna + 1, equivalencias[e].segundo, &s);
+        vista.dibujarEtiqueta(fila, columna, tabla[e].primero, &s);
+        vista.dibujarEtiqueta(fila, columna + 1, tabla[e].segundo, &s);
     }
 }

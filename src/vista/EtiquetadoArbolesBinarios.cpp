@@ -2,10 +2,9 @@
 // Labeling by per-row binary trees: every row's tree is copied into
 // `etiqArboles` and its object leaves receive labels, rows top to bottom and
 // leaves left to right. A leaf finds the leaves above it by following its own
-// path of 'i'/'d' steps in the label tree of the row above (buscarArriba; the
-// run reads the same leaves off the row's leaves noted by column, which spares
-// a walk down the tree per search), and hands its label to its right neighbour
-// along the neighbour's path in its own row.
+// path of 'i'/'d' steps in the label tree of the row above (buscarArriba), and
+// hands its label to its right neighbour along the neighbour's path in its own
+// row (buscarDerecha).
 //
 // Leaf values during the run: -1 inner node, 0 background, 1 object not yet
 // labelled, 2 and up a label (so labels count from 2).
@@ -15,11 +14,39 @@
 // combined afterwards, never with a short-circuit.
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <memory>
 
-#include "documento/EtiquetasCeldas.h"
-
 #include "vista/VedView.h"
+
+// What one run keeps besides the document's trees: the caminos it hands to the
+// walk and the searches, written in place at every node rather than grown,
+// shrunk or built anew; where the searches start; and the leaf the last search
+// to the right reached, for the step events.
+//
+// A search follows its camino from the root, but the caminos of a leaf's
+// searches share their first steps with the leaf's own: caminoIzq and caminoDer
+// keep P up to the step they turn at. So each search starts where those steps
+// lead, in the row above or in the leaf's own row, which the walk already
+// passed on its way down: the same nodes, without walking down to them again.
+struct CVedView::EjecucionArboles {
+    // Trees over `tam` cells are at most log2(tam) levels deep.
+    static constexpr int niveles = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
+    std::array<VectDin<char>, niveles + 1> caminos; // of the nodes at each depth
+    // caminoIzq and caminoDer of a leaf at each depth.
+    std::array<VectDin<char>, niveles + 1> izquierdos, derechos;
+    // The node of the row above that the current node's first d steps lead to
+    // (a leaf met earlier stops the way: then it is that leaf), and its depth.
+    std::array<ArbolBinario*, niveles + 1> arriba{};
+    std::array<int, niveles + 1> profundidadArriba{};
+    std::array<ArbolBinario*, niveles + 1> propios{}; // the current node's ancestors in its own row
+    ArbolBinario* hojaDerecha = nullptr;              // the leaf buscarDerecha reached,
+    int profundidadDerecha = 0;                       // its depth
+    int valorDerechaAntes = 0;                        // and its value when reached
+
+    void dibujarFila(CVedView& v, int f);
+};
 
 namespace {
 
@@ -41,6 +68,8 @@ HechoPaso con(HechoPaso h, TipoHecho tipo, int etiqueta)
     return h;
 }
 
+int ultimo(const VectDin<char>& P, char paso);
+
 // The same-size neighbour on one side: the path up to its last step toward
 // this side ('d' for the left neighbour, 'i' for the right one), then the
 // mirror image of the rest. Written over `destino`, which takes P's length.
@@ -48,51 +77,44 @@ const VectDin<char>& caminoVecino(const VectDin<char>& P, char haciaElLado, Vect
 {
     while (destino.numElementos() < P.numElementos())
         destino.insertar('i');
-    int k = P.numElementos() - 1;
-    while (k >= 0 && P[k] != haciaElLado)
-        --k;
+    const int k = ultimo(P, haciaElLado);
     for (int i = 0; i < P.numElementos(); ++i)
         destino[i] = i < k ? P[i] : (P[i] == 'i' ? 'd' : 'i');
     return destino;
 }
 
-// Live drawing of row f at a step: every labelled leaf, as dibujarEtiquetasArbol
-// draws it, but on the document's tree in place and on one window surface.
-// Under "Terminar" no wait shows these cells and the final picture is a
-// repaint, so nothing is drawn.
-void dibujarFila(CVedView& v, const CVedDoc& doc, int f)
+// Index of the last `paso` in P; -1 if there is none.
+int ultimo(const VectDin<char>& P, char paso)
 {
-    if (v.terminar || !v.dibujoVisible())
-        return;
-    std::unique_ptr<marco::Superficie> s;
-    paraCadaCeldaEtiquetada(doc.etiqArboles[f], f, 0, CVedDoc::tam, [&](int fila, int c, int etiqueta) {
-        if (!s)
-            s = v.ventana()->superficieVentana();
-        v.dibujarEtiqueta(fila, c, etiqueta, s.get());
-    });
+    int k = P.numElementos() - 1;
+    while (k >= 0 && P[k] != paso)
+        --k;
+    return k;
 }
 
 } // namespace
 
 void CVedView::etiquetarArbolesBinarios()
 {
+    EjecucionArboles ejecucion;
+    arboles = &ejecucion;
     // The table's heading is on screen from the start, before any entry.
-    iniciarPanel(nullptr);
+    panel.iniciar(nullptr);
     vaciar(equivalencias);
     for (int f = 0; f < CVedDoc::tam; ++f)
         doc.etiqArboles[f] = doc.arboles[f];
 
     int contador = 2;
     for (int f = 0; f < CVedDoc::tam; ++f) {
-        hojasArriba = hojasFila;
-        anotarHojas(hojasFila, doc.etiqArboles[f]);
-        VectDin<char> camino;
-        etiquetarNodo(doc.etiqArboles[f], contador, f, camino);
+        if (f > 0)
+            ejecucion.arriba[0] = &doc.etiqArboles[f - 1];
+        etiquetarNodo(doc.etiqArboles[f], contador, f, ejecucion.caminos[0]);
     }
 
     const std::vector<int> finales = resolverEquivalencias();
     for (int f = 0; f < CVedDoc::tam; ++f)
         reemplazarEtiqueta(doc.etiqArboles[f], finales);
+    arboles = nullptr;
 
     doc.redibujarVistas();
     resultadoFinal = 1;
@@ -100,30 +122,61 @@ void CVedView::etiquetarArbolesBinarios()
     doc.redibujarVistas();
 }
 
+// Live drawing of row f at a step. Under "Terminar" no wait shows these cells
+// and the final picture is a repaint, so nothing is drawn.
+void CVedView::EjecucionArboles::dibujarFila(CVedView& v, int f)
+{
+    if (v.terminar || !v.dibujoVisible())
+        return;
+    // A step always leaves a labelled leaf in the row: one window surface for all its cells.
+    const std::unique_ptr<marco::Superficie> s = v.ventana()->superficieVentana();
+    v.dibujarEtiquetasArbol(f, 0, CVedDoc::tam, v.doc.etiqArboles[f], s.get());
+}
+
 void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char>& P)
 {
+    EjecucionArboles& ej = *arboles;
+    const auto d = static_cast<std::size_t>(P.numElementos());
+    ej.propios[d] = &T;
     if (T.valorRaiz() == -1) {
         // The children's camino: P and one more step, on the array kept for that depth.
-        const int d = P.numElementos();
-        VectDin<char>& Q = caminosFila[static_cast<std::size_t>(d + 1)];
-        while (Q.numElementos() <= d)
+        VectDin<char>& Q = ej.caminos[d + 1];
+        while (Q.numElementos() <= P.numElementos())
             Q.insertar('i');
-        for (int i = 0; i < d; ++i)
+        for (int i = 0; i < P.numElementos(); ++i)
             Q[i] = P[i];
-        Q[d] = 'i';
-        etiquetarNodo(T.hijoIzq(), contador, f, Q);
-        Q[d] = 'd';
-        etiquetarNodo(T.hijoDer(), contador, f, Q);
+        for (const char paso : {'i', 'd'}) {
+            Q[P.numElementos()] = paso;
+            if (f > 0) {
+                ArbolBinario* a = ej.arriba[d];
+                const bool baja = ej.profundidadArriba[d] == static_cast<int>(d) && a->valorRaiz() == -1;
+                ej.arriba[d + 1] = baja ? (paso == 'i' ? &a->hijoIzq() : &a->hijoDer()) : a;
+                ej.profundidadArriba[d + 1] = baja ? static_cast<int>(d + 1) : ej.profundidadArriba[d];
+            }
+            etiquetarNodo(paso == 'i' ? T.hijoIzq() : T.hijoDer(), contador, f, Q);
+        }
         return;
     }
     if (T.valorRaiz() == 0)
         return;
 
     const HechoPaso hoja = piezaCamino(f, P);
+    // Where caminoIzq(P) and caminoDer(P) turn away from P; -1: no such neighbour.
+    const int giroIzq = ultimo(P, 'd');
+    const int giroDer = ultimo(P, 'i');
+    VectDin<char>& izquierdo = ej.izquierdos[d];
+    VectDin<char>& derecho = ej.derechos[d];
+    if (giroDer >= 0)
+        caminoVecino(P, 'i', derecho);
+    // A search from the row above along Q, from where Q's first k steps lead.
+    auto arriba = [&](TipoBusqueda tipo, const VectDin<char>& Q, int k) {
+        const auto i = static_cast<std::size_t>(k);
+        return buscarArriba(T, *ej.arriba[i], tipo, Q, contador, ej.profundidadArriba[i]);
+    };
 
     if (T.valorRaiz() == 1 && f == 0) {
         T.valorRaiz() = contador;
-        dibujarFila(*this, doc, f);
+        ej.dibujarFila(*this, f);
         anotar(con(hoja, TipoHecho::hojaEtiquetaNueva, contador));
         esperarPaso();
         contador = contador + 1;
@@ -133,18 +186,15 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         const int antes = T.valorRaiz();
         const int contadorAntes = contador;
         const int entradasAntes = equivalencias.numElementos();
-        // The same-size neighbours' pieces, where caminoIzq and caminoDer lead.
-        const int longitud = hoja.ultimaColumna - hoja.columna + 1;
-        bool cambiado = buscarArribaPorColumnas(T, TipoBusqueda::vertical, hoja.columna, hoja.ultimaColumna, contador);
+        bool cambiado = arriba(TipoBusqueda::vertical, P, P.numElementos());
         if (doc.adyacencia4 == 0) {
-            if (hoja.columna > 0) {
-                const bool izquierda = buscarArribaPorColumnas(T, TipoBusqueda::superiorIzquierda,
-                                                               hoja.columna - longitud, hoja.columna - 1, contador);
+            if (hayVecinoIzq(P)) {
+                const bool izquierda = arriba(TipoBusqueda::superiorIzquierda, caminoVecino(P, 'd', izquierdo),
+                                              giroIzq);
                 cambiado = cambiado || izquierda;
             }
-            if (hoja.ultimaColumna < CVedDoc::tam - 1) {
-                const bool derecha = buscarArribaPorColumnas(T, TipoBusqueda::superiorDerecha, hoja.ultimaColumna + 1,
-                                                             hoja.ultimaColumna + longitud, contador);
+            if (hayVecinoDer(P)) {
+                const bool derecha = arriba(TipoBusqueda::superiorDerecha, derecho, giroDer);
                 cambiado = cambiado || derecha;
             }
         }
@@ -153,7 +203,7 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
                        T.valorRaiz()));
         anotarEquivalencias(hoja, entradasAntes);
         if (cambiado) {
-            dibujarFila(*this, doc, f);
+            ej.dibujarFila(*this, f);
             esperarPaso();
         }
     }
@@ -161,24 +211,24 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
     if (hayVecinoDer(P)) {
         const int antes = T.valorRaiz();
         const int entradasAntes = equivalencias.numElementos();
-        const auto columnaVecina = static_cast<std::size_t>(hoja.ultimaColumna + 1);
-        ArbolBinario& vecina = *hojasFila.hoja[columnaVecina];
-        const HechoPaso piezaVecina = {.fila = f,
-                                       .columna = hojasFila.inicio[columnaVecina],
-                                       .ultimaColumna = hojasFila.fin[columnaVecina]};
-        const int vecinaAntes = vecina.valorRaiz();
-        // buscarDerecha along caminoDer(P) ends on the leaf that touches T's
-        // right end, whether it is larger than T or T's size or smaller.
-        const bool cambiado = visitarHojaDerecha(T, vecina, contador);
+        ej.hojaDerecha = nullptr;
+        // The right neighbour's value before the search, read when the search reaches it.
+        const auto k = static_cast<std::size_t>(giroDer);
+        const bool cambiado = buscarDerecha(T, *ej.propios[k], derecho, contador, giroDer);
         if (antes == 1 && T.valorRaiz() != 1)
             anotar(con(hoja, TipoHecho::hojaEtiquetaNueva, T.valorRaiz()));
-        if (vecinaAntes == 1 && vecina.valorRaiz() != 1)
-            anotar(con(piezaVecina, TipoHecho::hojaEtiquetaDeIzquierda, vecina.valorRaiz()));
+        if (ej.hojaDerecha && ej.valorDerechaAntes == 1 && ej.hojaDerecha->valorRaiz() != 1) {
+            const int inicio = hoja.ultimaColumna + 1;
+            const HechoPaso piezaVecina = {.fila = f,
+                                           .columna = inicio,
+                                           .ultimaColumna = inicio + (CVedDoc::tam >> ej.profundidadDerecha) - 1};
+            anotar(con(piezaVecina, TipoHecho::hojaEtiquetaDeIzquierda, ej.hojaDerecha->valorRaiz()));
+        }
         HechoPaso haciaElEste = hoja;
         haciaElEste.vecindad = Vecindad::este;
         anotarEquivalencias(haciaElEste, entradasAntes);
         if (cambiado) {
-            dibujarFila(*this, doc, f);
+            ej.dibujarFila(*this, f);
             esperarPaso();
         }
     }
@@ -214,31 +264,6 @@ bool CVedView::buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo,
         return false;
     }
 
-    return visitarHojaArriba(T, A, contador);
-}
-
-bool CVedView::buscarArribaPorColumnas(ArbolBinario& T, TipoBusqueda tipo, int inicio, int fin, int& contador)
-{
-    auto hojaEn = [this](int c) -> ArbolBinario& { return *hojasArriba.hoja[static_cast<std::size_t>(c)]; };
-    switch (tipo) {
-    case TipoBusqueda::vertical: {
-        // Right to left, one visit per leaf, whether the leaves above are
-        // finer than T or one leaf covers more than T.
-        bool cambiado = false;
-        for (int c = fin; c >= inicio; c = hojasArriba.inicio[static_cast<std::size_t>(c)] - 1) {
-            const bool esta = visitarHojaArriba(T, hojaEn(c), contador);
-            cambiado = cambiado || esta;
-        }
-        return cambiado;
-    }
-    case TipoBusqueda::superiorIzquierda: return visitarHojaArriba(T, hojaEn(fin), contador);
-    case TipoBusqueda::superiorDerecha: return visitarHojaArriba(T, hojaEn(inicio), contador);
-    }
-    return false;
-}
-
-bool CVedView::visitarHojaArriba(ArbolBinario& T, ArbolBinario& A, int& contador)
-{
     const int t = T.valorRaiz();
     const int a = A.valorRaiz();
     if (t == 1) {
@@ -274,11 +299,11 @@ bool CVedView::buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<cha
     if (A.valorRaiz() == -1) // toward the leaf that touches T's right end
         return buscarDerecha(T, A.hijoIzq(), Q, contador, d + 1);
 
-    return visitarHojaDerecha(T, A, contador);
-}
-
-bool CVedView::visitarHojaDerecha(ArbolBinario& T, ArbolBinario& A, int& contador)
-{
+    if (arboles) {
+        arboles->hojaDerecha = &A;
+        arboles->profundidadDerecha = d;
+        arboles->valorDerechaAntes = A.valorRaiz();
+    }
     bool cambiado = false;
     if (T.valorRaiz() == 1) {
         T.valorRaiz() = contador;
@@ -298,38 +323,9 @@ bool CVedView::visitarHojaDerecha(ArbolBinario& T, ArbolBinario& A, int& contado
     return cambiado;
 }
 
-// Notes, for every column of the piece `inicio`..`inicio`+`longitud`-1 of a
-// row tree, the leaf that covers it and where that leaf starts and ends.
-void CVedView::anotarHojas(HojasFila& hojas, ArbolBinario& arbol, int inicio, int longitud)
-{
-    if (arbol.valorRaiz() == -1) {
-        anotarHojas(hojas, arbol.hijoIzq(), inicio, longitud / 2);
-        anotarHojas(hojas, arbol.hijoDer(), inicio + longitud / 2, longitud / 2);
-        return;
-    }
-    for (int c = inicio; c < inicio + longitud; ++c) {
-        const auto i = static_cast<std::size_t>(c);
-        hojas.hoja[i] = &arbol;
-        hojas.inicio[i] = inicio;
-        hojas.fin[i] = inicio + longitud - 1;
-    }
-}
+bool CVedView::hayVecinoIzq(const VectDin<char>& P) const { return ultimo(P, 'd') >= 0; }
 
-bool CVedView::hayVecinoIzq(const VectDin<char>& P) const
-{
-    for (int i = 0; i < P.numElementos(); ++i)
-        if (P[i] == 'd')
-            return true;
-    return false;
-}
-
-bool CVedView::hayVecinoDer(const VectDin<char>& P) const
-{
-    for (int i = 0; i < P.numElementos(); ++i)
-        if (P[i] == 'i')
-            return true;
-    return false;
-}
+bool CVedView::hayVecinoDer(const VectDin<char>& P) const { return ultimo(P, 'i') >= 0; }
 
 VectDin<char> CVedView::caminoIzq(const VectDin<char>& P) const
 {

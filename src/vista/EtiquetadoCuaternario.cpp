@@ -6,7 +6,7 @@
 // The window follows the run by repainting, which shows the labels held in
 // the leaves and the table.
 
-#include "vista/VedView.h"
+#include "vista/RecorridoHojas.h"
 
 void CVedView::etiquetarArbolesCuaternarios()
 {
@@ -14,11 +14,9 @@ void CVedView::etiquetarArbolesCuaternarios()
     int proximaEtiqueta = 2; // 1 marks an object leaf not labelled yet
 
     // The table's heading is on screen from the start, before any entry.
-    iniciarPanel(nullptr);
+    panel.iniciar(nullptr);
     vaciar(equivalencias);
     doc.etiqCuaternario = doc.cuaternario;
-    hojasCuaternario.clear();
-    anotarHojasCuaternario(doc.etiqCuaternario, {0, 0, CVedDoc::tam});
 
     etiquetarHojas(doc.etiqCuaternario, camino, proximaEtiqueta);
     reemplazarEtiqueta(doc.etiqCuaternario, resolverEquivalencias());
@@ -30,50 +28,24 @@ void CVedView::etiquetarArbolesCuaternarios()
     doc.redibujarVistas();
 }
 
-namespace {
-
-// The walk of etiquetarHojas, keeping the square of the node it stands on:
-// the step events and the neighbour searches need a leaf's place, not its path.
-void recorrerHojas(CVedView& v, ArbolCuaternario& arbol, const CVedView::Cuadro& cuadro, int& proximaEtiqueta)
-{
-    if (arbol.esVacio())
-        return;
-    if (arbol.valorRaiz() == -1) {
-        const int m = cuadro.lado / 2;
-        for (int k = 0; k < 4; ++k)
-            recorrerHojas(v, arbol.hijo(k), {cuadro.fila + (k & 2 ? m : 0), cuadro.columna + (k & 1 ? m : 0), m},
-                          proximaEtiqueta);
-        return;
-    }
-    if (arbol.valorRaiz() <= 0)
-        return;
-    if (arbol.valorRaiz() == 1) {
-        arbol.modificarRaiz(proximaEtiqueta);
-        v.anotar({.tipo = TipoHecho::hojaCuaternarioNueva,
-                  .fila = cuadro.fila,
-                  .columna = cuadro.columna,
-                  .lado = cuadro.lado,
-                  .etiqueta = proximaEtiqueta});
-        v.pasoEtiquetado();
-        proximaEtiqueta = proximaEtiqueta + 1;
-    }
-    v.buscarVecinosPorCeldas(cuadro, arbol.valorRaiz());
-}
-
-} // namespace
-
 void CVedView::etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int& proximaEtiqueta)
 {
     // The square the camino leads to, each element picking a quadrant.
-    Cuadro cuadro{0, 0, CVedDoc::tam};
+    int fila = 0, columna = 0, lado = CVedDoc::tam;
     for (int i = 0; i < camino.numElementos(); ++i) {
-        cuadro.lado /= 2;
+        lado /= 2;
         if (camino[i] & 1)
-            cuadro.columna += cuadro.lado;
+            columna += lado;
         if (camino[i] & 2)
-            cuadro.fila += cuadro.lado;
+            fila += lado;
     }
-    recorrerHojas(*this, arbol, cuadro, proximaEtiqueta);
+    RecorridoHojas recorrido{*this};
+    RecorridoHojas* const anterior = recorridoHojas;
+    // The searches may start from the walk's nodes only when it walks the label tree from its root.
+    if (&arbol == &doc.etiqCuaternario && camino.numElementos() == 0)
+        recorridoHojas = &recorrido;
+    recorrido.recorrer(arbol, camino, fila, columna, lado, proximaEtiqueta);
+    recorridoHojas = anterior;
 }
 
 void CVedView::reemplazarEtiqueta(ArbolCuaternario& arbol, const std::vector<int>& finales)

@@ -4,11 +4,54 @@
 // smaller one on every block; no equivalence table is kept.
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "vista/VedView.h"
 
+// Live block drawing under "Terminar": no wait shows it and the final hold
+// shows no repaint, only what was drawn last in each cell, so each cell is
+// drawn once, with its last label, and each block's red outline once, just
+// before the final hold.
+struct CVedView::PendientesMAT {
+    std::array<std::array<int, CVedDoc::tam>, CVedDoc::tam> celdas{}; // 0: no label pending in that cell
+    std::vector<unsigned char> contornos;                             // per block
+
+    void dibujar(CVedView& v);
+};
+
 namespace {
+
+// The cells of a block row by row, as dibujarEtiquetaMAT draws them.
+template <typename F>
+void paraCadaCeldaDeBloque(const BloqueMAT& b, F&& f)
+{
+    for (int r = b.fila - b.radio; r <= b.fila + b.radio; ++r)
+        for (int c = b.columna - b.radio; c <= b.columna + b.radio; ++c)
+            f(r, c);
+}
+
+bool enLaRejilla(int f, int c) { return f >= 0 && f < CVedDoc::tam && c >= 0 && c < CVedDoc::tam; }
+
+// The outline of a block on the grid lines, on a window surface of its own.
+void contornoBloque(CVedView& v, const BloqueMAT& b, marco::Color color)
+{
+    const CVedView::Metricas m = v.metricas();
+    const int lado = 2 * b.radio + 1;
+    const int xL = m.margenX + (b.columna - b.radio) * m.tamCelda;
+    const int xR = xL + lado * m.tamCelda;
+    const int yT = m.margenY + (b.fila - b.radio) * m.tamCelda;
+    const int yB = yT + lado * m.tamCelda;
+    std::unique_ptr<marco::Superficie> w = v.ventana()->superficieVentana();
+    w->seleccionarPluma(color, 1);
+    w->moverA(xL, yT);
+    w->lineaA(xR, yT);
+    w->lineaA(xR, yB);
+    w->lineaA(xL, yB);
+    w->lineaA(xL, yT);
+    w->restaurarPluma();
+}
 
 HechoPaso hechoBloque(TipoHecho tipo, int k, const BloqueMAT& b, int etiqueta)
 {
@@ -44,9 +87,9 @@ void CVedView::etiquetarMATs()
         for (int k = 0; k < n; ++k)
             doc.etiqMATs.insertar(0);
     }
-    for (auto& fila : celdasMATPendientes)
-        fila.fill(0);
-    contornosMATPendientes.assign(n, 0);
+    PendientesMAT pendientes;
+    pendientes.contornos.assign(static_cast<std::size_t>(n), 0);
+    pendientesMAT = &pendientes;
 
     // The blocks cannot change during the run (editing is off), nor can their
     // labels but through this loop; plain copies make the scans cheap.
@@ -163,8 +206,63 @@ void CVedView::etiquetarMATs()
         });
     }
 
-    dibujarMATsPendientes();
+    pendientes.dibujar(*this);
+    pendientesMAT = nullptr;
     resultadoFinal = 1;
     esperarPaso();
     doc.redibujarVistas();
+}
+
+void CVedView::dibujarEtiquetaMAT(int indice, int etiqueta, marco::Superficie* s)
+{
+    const BloqueMAT b = doc.mats[indice];
+    if (s) {
+        paraCadaCeldaDeBloque(b, [&](int f, int c) { dibujarEtiqueta(f, c, etiqueta, s); });
+        return;
+    }
+
+    // Live, with its two pauses. What is drawn under "Terminar" during a run
+    // waits for the final hold; a window nobody sees gets nothing.
+    const bool visible = dibujoVisible();
+    const bool verde = visible && !terminar;
+    if (verde)
+        contornoBloque(*this, b, marco::colores::verdeMAT);
+    esperarPaso();
+    if (visible && !terminar) {
+        const std::unique_ptr<marco::Superficie> w = ventanaVista.superficieVentana();
+        paraCadaCeldaDeBloque(b, [&](int f, int c) { dibujarEtiqueta(f, c, etiqueta, w.get()); });
+    } else if (visible) {
+        paraCadaCeldaDeBloque(b, [&](int f, int c) {
+            if (pendientesMAT && enLaRejilla(f, c))
+                pendientesMAT->celdas[static_cast<std::size_t>(f)][static_cast<std::size_t>(c)] = etiqueta;
+            else
+                dibujarEtiqueta(f, c, etiqueta, nullptr);
+        });
+    }
+    anotar({.tipo = TipoHecho::bloqueRelleno, .bloque = indice, .etiqueta = etiqueta});
+    esperarPaso();
+    // Red is the grid's colour: the outline goes back to plain grid lines.
+    if (verde)
+        contornoBloque(*this, b, marco::colores::rojo);
+    else if (visible && pendientesMAT && indice < static_cast<int>(pendientesMAT->contornos.size()))
+        pendientesMAT->contornos[static_cast<std::size_t>(indice)] = 1;
+}
+
+void CVedView::PendientesMAT::dibujar(CVedView& v)
+{
+    std::unique_ptr<marco::Superficie> s;
+    for (int f = 0; f < CVedDoc::tam; ++f)
+        for (int c = 0; c < CVedDoc::tam; ++c)
+            if (celdas[f][c] != 0) {
+                if (!s)
+                    s = v.ventanaVista.superficieVentana();
+                v.dibujarEtiqueta(f, c, celdas[f][c], s.get());
+                celdas[f][c] = 0;
+            }
+    s.reset();
+    for (std::size_t k = 0; k < contornos.size(); ++k)
+        if (contornos[k]) {
+            contornoBloque(v, v.doc.mats[static_cast<int>(k)], marco::colores::rojo);
+            contornos[k] = 0;
+        }
 }

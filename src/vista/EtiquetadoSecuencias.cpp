@@ -14,7 +14,7 @@ void CVedView::etiquetarSecuencias()
     int filas[2][CVedDoc::tam] = {};
     int nuevaEtiqueta = 1;
 
-    iniciarPanel(nullptr);
+    panel.iniciar(nullptr);
     for (int f = 0; f < CVedDoc::tam; ++f)
         vaciar(doc.etiqSecuencias[f]);
     vaciar(equivalencias);
@@ -79,7 +79,7 @@ void CVedView::etiquetarSecuencias()
                         if (P == 0 || P == L)
                             continue;
                         equivalencias.insertar(Par(L < P ? L : P, L < P ? P : L));
-                        dibujarEntradaPanel(L, P, nullptr);
+                        panel.dibujarEntrada(L, P, nullptr);
                     }
                 anotarEquivalencias(tramo, entradasAntes);
             }

@@ -12,13 +12,35 @@
 // k it takes c[k], and L - k of them are left. So the searches read them off
 // the path itself, and the far searches read the mirrored part of the path as
 // mirrored, instead of each keeping copies of both.
-//
-// A run does not walk: it notes the leaves by cell once and reads the leaves
-// along a side, or beyond a corner, off that table (buscarVecinosPorCeldas).
-// Every search walked from the root through cold nodes; the table is small and
-// warm. The written search stays as the reference the table is tested against.
 
-#include "vista/VedView.h"
+#include <array>
+#include <bit>
+
+#include "vista/RecorridoHojas.h"
+
+// One neighbour search in progress: the square of the node it stands on, kept
+// by every step down, so a visited leaf's place is known without searching for
+// it again from the root.
+struct CVedView::BusquedaVecinos {
+    struct Cuadro {
+        int fila = 0, columna = 0, lado = 0;
+    };
+    CVedView& v;
+    Cuadro cuadro{0, 0, CVedDoc::tam};
+
+    // Child k of a, the square following.
+    ArbolCuaternario& bajar(ArbolCuaternario& a, int k)
+    {
+        cuadro.lado /= 2;
+        if (k & 1)
+            cuadro.columna += cuadro.lado;
+        if (k & 2)
+            cuadro.fila += cuadro.lado;
+        return a.hijo(k);
+    }
+    // What a visit does on the leaf it reached, the leaf of the current square.
+    void alcanzada(ArbolCuaternario& n, Vecindad vecindad, int e);
+};
 
 namespace {
 
@@ -70,19 +92,6 @@ int quedan(const VectDin<char>& camino, int k) { return camino.numElementos() - 
 
 } // namespace
 
-// ---- Steps down ------------------------------------------------------------------------
-
-ArbolCuaternario& CVedView::bajar(ArbolCuaternario& a, int k)
-{
-    Cuadro& q = cuadroBusqueda;
-    q.lado /= 2;
-    if (k & 1)
-        q.columna += q.lado;
-    if (k & 2)
-        q.fila += q.lado;
-    return a.hijo(k);
-}
-
 // ---- Visits ---------------------------------------------------------------------------
 
 // The visit rule on the node a search reached; an inner node passes the visit
@@ -91,18 +100,18 @@ void CVedView::visitarHoja(ArbolCuaternario& n, int e, int hijoA, int hijoB)
 {
     const int valor = n.valorRaiz();
     if (valor == -1) {
-        const Cuadro padre = cuadroBusqueda;
-        visitarHoja(bajar(n, hijoA), e, hijoA, hijoB);
-        cuadroBusqueda = padre;
+        const BusquedaVecinos::Cuadro padre = busqueda->cuadro;
+        visitarHoja(busqueda->bajar(n, hijoA), e, hijoA, hijoB);
+        busqueda->cuadro = padre;
         if (hijoB >= 0)
-            visitarHoja(bajar(n, hijoB), e, hijoA, hijoB);
-        cuadroBusqueda = padre;
+            visitarHoja(busqueda->bajar(n, hijoB), e, hijoA, hijoB);
+        busqueda->cuadro = padre;
         return;
     }
-    visitarHojaAlcanzada(n, cuadroBusqueda, direccionVisita(hijoA, hijoB), e);
+    busqueda->alcanzada(n, direccionVisita(hijoA, hijoB), e);
 }
 
-void CVedView::visitarHojaAlcanzada(ArbolCuaternario& n, const Cuadro& cuadro, Vecindad vecindad, int e)
+void CVedView::BusquedaVecinos::alcanzada(ArbolCuaternario& n, Vecindad vecindad, int e)
 {
     const int valor = n.valorRaiz();
     if (valor == 0 || valor == e)
@@ -114,16 +123,16 @@ void CVedView::visitarHojaAlcanzada(ArbolCuaternario& n, const Cuadro& cuadro, V
         n.modificarRaiz(e);
         HechoPaso toma = vecina;
         toma.tipo = TipoHecho::vecinaTomaEtiqueta;
-        anotar(toma);
+        v.anotar(toma);
     } else {
-        equivalencias.insertar(Par(e < valor ? e : valor, e < valor ? valor : e));
+        v.equivalencias.insertar(Par(e < valor ? e : valor, e < valor ? valor : e));
         HechoPaso lleva = vecina;
         lleva.tipo = TipoHecho::vecinaLlevaEtiqueta;
         lleva.otraEtiqueta = valor;
-        anotar(lleva);
-        anotarEquivalencias(lleva, equivalencias.numElementos() - 1);
+        v.anotar(lleva);
+        v.anotarEquivalencias(lleva, v.equivalencias.numElementos() - 1);
     }
-    pasoEtiquetado();
+    v.pasoEtiquetado();
 }
 
 void CVedView::visitarBordeOeste(ArbolCuaternario& bloque, int e) { visitarHoja(bloque, e, 0, 2); }
@@ -140,124 +149,113 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
         return; // the whole image is one leaf
     ArbolCuaternario& raiz = doc.etiqCuaternario;
     const int propio = camino[L - 1];
-    // Every search walks down from the root.
-    const Cuadro imagen{0, 0, CVedDoc::tam};
+    BusquedaVecinos estaBusqueda{*this};
+    BusquedaVecinos* const anterior = busqueda;
+    busqueda = &estaBusqueda;
+    BusquedaVecinos::Cuadro& cuadroBusqueda = estaBusqueda.cuadro;
+
+    // Every search but the far ones first walks down the leaf's own path to its
+    // turning node N: one walk serves them all. Each starts at N, on N's square,
+    // where its walk from the root would arrive. The far searches turn on their
+    // way down, so they start at the root. The leaf walk of a run has just come
+    // down that path: its nodes are taken from it, since a walk down from the
+    // root would wait on cold nodes at every level.
+    // A tree over `tam` cells is at most log2(tam) levels deep.
+    constexpr auto niveles = static_cast<std::size_t>(std::bit_width(static_cast<unsigned>(CVedDoc::tam)));
+    std::array<ArbolCuaternario*, niveles> nodos{};
+    std::array<BusquedaVecinos::Cuadro, niveles> cuadros{};
+    nodos[0] = &raiz;
+    cuadros[0] = cuadroBusqueda;
+    const RecorridoHojas* const r = recorridoHojas;
+    const bool delRecorrido = r && r->estaEn(camino);
+    for (int i = 0; i < L - 1; ++i) {
+        const auto j = static_cast<std::size_t>(i + 1);
+        if (delRecorrido) {
+            nodos[j] = r->nodos[j];
+            cuadros[j] = {r->filas[j], r->columnas[j], r->lados[j]};
+        } else {
+            nodos[j] = &estaBusqueda.bajar(*nodos[j - 1], camino[i]);
+            cuadros[j] = cuadroBusqueda;
+        }
+    }
+    auto desde = [&](int nivel) -> ArbolCuaternario& {
+        cuadroBusqueda = cuadros[static_cast<std::size_t>(nivel)];
+        return *nodos[static_cast<std::size_t>(nivel)];
+    };
+    // A far search's turned descent follows the path itself down to the
+    // deepest element of c[0] .. c[m] in its turn set, where it may turn.
+    auto inicioGiro = [&](int m, bool (*enGiro)(int)) {
+        int j = m;
+        while (j >= 0 && !enGiro(camino[j]))
+            --j;
+        return j >= 0 ? j : m;
+    };
     int nivel = 0;
 
-    cuadroBusqueda = imagen;
     if (subir(camino, esOeste, nivel))
-        vecinoEste(raiz, camino, 0, nivel, etiqueta);
-    cuadroBusqueda = imagen;
+        vecinoEste(desde(nivel), camino, nivel, nivel, etiqueta);
     if (subir(camino, esNorte, nivel))
-        vecinoSur(raiz, camino, 0, nivel, etiqueta);
-    if (doc.adyacencia4 != 0)
+        vecinoSur(desde(nivel), camino, nivel, nivel, etiqueta);
+    if (doc.adyacencia4 != 0) {
+        busqueda = anterior;
         return;
+    }
 
     // South-east corner. The far searches take one more element of the path
     // into their subida, the one above the turning element.
-    cuadroBusqueda = imagen;
     switch (propio) {
-    case 0: esquinaSEHermano(raiz, camino, 0, L - 1, etiqueta); break;
+    case 0: esquinaSEHermano(desde(L - 1), camino, L - 1, L - 1, etiqueta); break;
     case 1:
         if (subir(camino, esOeste, nivel))
-            esquinaSEporEste(raiz, camino, 0, nivel, etiqueta);
+            esquinaSEporEste(desde(nivel), camino, nivel, nivel, etiqueta);
         break;
     case 2:
         if (subir(camino, esNorte, nivel))
-            esquinaSEporSur(raiz, camino, 0, nivel, etiqueta);
+            esquinaSEporSur(desde(nivel), camino, nivel, nivel, etiqueta);
         break;
     default:
         if (subir(camino, noEsSureste, nivel)) {
             const int giro = camino[nivel];
             if (giro == 0)
-                esquinaSEDiagonal(raiz, camino, 0, nivel, etiqueta);
-            else if (giro == 1 && algunoAntes(camino, nivel, esOeste))
-                esquinaSELejanaEste(raiz, camino, 0, nivel - 1, etiqueta, false);
-            else if (giro == 2 && algunoAntes(camino, nivel, esNorte))
-                esquinaSELejanaSur(raiz, camino, 0, nivel - 1, etiqueta, false);
+                esquinaSEDiagonal(desde(nivel), camino, nivel, nivel, etiqueta);
+            else if (giro == 1 && algunoAntes(camino, nivel, esOeste)) {
+                const int j = inicioGiro(nivel - 1, esOeste);
+                esquinaSELejanaEste(desde(j), camino, j, nivel - 1, etiqueta, false);
+            } else if (giro == 2 && algunoAntes(camino, nivel, esNorte)) {
+                const int j = inicioGiro(nivel - 1, esNorte);
+                esquinaSELejanaSur(desde(j), camino, j, nivel - 1, etiqueta, false);
+            }
         }
         break;
     }
 
     // South-west corner.
-    cuadroBusqueda = imagen;
     switch (propio) {
-    case 1: esquinaSOHermano(raiz, camino, 0, L - 1, etiqueta); break;
+    case 1: esquinaSOHermano(desde(L - 1), camino, L - 1, L - 1, etiqueta); break;
     case 0:
         if (subir(camino, esEste, nivel))
-            esquinaSOporOeste(raiz, camino, 0, nivel, etiqueta);
+            esquinaSOporOeste(desde(nivel), camino, nivel, nivel, etiqueta);
         break;
     case 3:
         if (subir(camino, esNorte, nivel))
-            esquinaSOporSur(raiz, camino, 0, nivel, etiqueta);
+            esquinaSOporSur(desde(nivel), camino, nivel, nivel, etiqueta);
         break;
     default:
         if (subir(camino, noEsSuroeste, nivel)) {
             const int giro = camino[nivel];
             if (giro == 1)
-                esquinaSODiagonal(raiz, camino, 0, nivel, etiqueta);
-            else if (giro == 0 && algunoAntes(camino, nivel, esEste))
-                esquinaSOLejanaOeste(raiz, camino, 0, nivel - 1, etiqueta, false);
-            else if (giro == 3 && algunoAntes(camino, nivel, esNorte))
-                esquinaSOLejanaSur(raiz, camino, 0, nivel - 1, etiqueta, false);
+                esquinaSODiagonal(desde(nivel), camino, nivel, nivel, etiqueta);
+            else if (giro == 0 && algunoAntes(camino, nivel, esEste)) {
+                const int j = inicioGiro(nivel - 1, esEste);
+                esquinaSOLejanaOeste(desde(j), camino, j, nivel - 1, etiqueta, false);
+            } else if (giro == 3 && algunoAntes(camino, nivel, esNorte)) {
+                const int j = inicioGiro(nivel - 1, esNorte);
+                esquinaSOLejanaSur(desde(j), camino, j, nivel - 1, etiqueta, false);
+            }
         }
         break;
     }
-}
-
-// ---- Searches by cell ---------------------------------------------------------------
-
-void CVedView::anotarHojasCuaternario(ArbolCuaternario& arbol, const Cuadro& cuadro)
-{
-    if (arbol.valorRaiz() == -1) {
-        const int m = cuadro.lado / 2;
-        for (int k = 0; k < 4; ++k)
-            anotarHojasCuaternario(arbol.hijo(k), {cuadro.fila + (k & 2 ? m : 0), cuadro.columna + (k & 1 ? m : 0), m});
-        return;
-    }
-    const auto indice = static_cast<short>(hojasCuaternario.size());
-    hojasCuaternario.push_back({&arbol, cuadro});
-    for (int f = cuadro.fila; f < cuadro.fila + cuadro.lado; ++f)
-        for (int c = cuadro.columna; c < cuadro.columna + cuadro.lado; ++c)
-            hojaEnCelda[static_cast<std::size_t>(f)][static_cast<std::size_t>(c)] = indice;
-}
-
-// East side top to bottom, south side left to right, then the corner leaves
-// that touch the leaf at a corner only: one beyond a side was met across it,
-// from this leaf or from the leaf west of this one.
-void CVedView::buscarVecinosPorCeldas(const Cuadro& q, int e)
-{
-    auto en = [this](int f, int c) -> const HojaCuaternario& {
-        return hojasCuaternario[static_cast<std::size_t>(
-            hojaEnCelda[static_cast<std::size_t>(f)][static_cast<std::size_t>(c)])];
-    };
-    constexpr int tam = CVedDoc::tam;
-    const int abajo = q.fila + q.lado;
-    const int derecha = q.columna + q.lado;
-    if (derecha < tam)
-        for (int f = q.fila; f < abajo;) {
-            const HojaCuaternario& h = en(f, derecha);
-            visitarHojaAlcanzada(*h.hoja, h.cuadro, Vecindad::este, e);
-            f = h.cuadro.fila + h.cuadro.lado;
-        }
-    if (abajo < tam)
-        for (int c = q.columna; c < derecha;) {
-            const HojaCuaternario& h = en(abajo, c);
-            visitarHojaAlcanzada(*h.hoja, h.cuadro, Vecindad::sur, e);
-            c = h.cuadro.columna + h.cuadro.lado;
-        }
-    if (doc.adyacencia4 != 0 || abajo >= tam)
-        return;
-    if (derecha < tam) {
-        const HojaCuaternario& h = en(abajo, derecha);
-        if (h.cuadro.fila == abajo && h.cuadro.columna == derecha)
-            visitarHojaAlcanzada(*h.hoja, h.cuadro, Vecindad::sureste, e);
-    }
-    if (q.columna > 0) {
-        const HojaCuaternario& h = en(abajo, q.columna - 1);
-        if (h.cuadro.fila == abajo && h.cuadro.columna + h.cuadro.lado == q.columna)
-            visitarHojaAlcanzada(*h.hoja, h.cuadro, Vecindad::suroeste, e);
-    }
+    busqueda = anterior;
 }
 
 // ---- Side searches --------------------------------------------------------------------
@@ -267,9 +265,9 @@ void CVedView::buscarVecinosPorCeldas(const Cuadro& q, int e)
 void CVedView::vecinoEste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
     if (k < nivel)
-        vecinoEste(bajar(a, camino[k]), camino, k + 1, nivel, e);
+        vecinoEste(busqueda->bajar(a, camino[k]), camino, k + 1, nivel, e);
     else if (quedan(camino, k) > 0 && esInterior(a))
-        vecinoEste(bajar(a, espejoEsteOeste(camino[k])), camino, k + 1, nivel, e);
+        vecinoEste(busqueda->bajar(a, espejoEsteOeste(camino[k])), camino, k + 1, nivel, e);
     else
         visitarBordeOeste(a, e);
 }
@@ -277,9 +275,9 @@ void CVedView::vecinoEste(ArbolCuaternario& a, const VectDin<char>& camino, int 
 void CVedView::vecinoSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
     if (k < nivel)
-        vecinoSur(bajar(a, camino[k]), camino, k + 1, nivel, e);
+        vecinoSur(busqueda->bajar(a, camino[k]), camino, k + 1, nivel, e);
     else if (quedan(camino, k) > 0 && esInterior(a))
-        vecinoSur(bajar(a, espejoNorteSur(camino[k])), camino, k + 1, nivel, e);
+        vecinoSur(busqueda->bajar(a, espejoNorteSur(camino[k])), camino, k + 1, nivel, e);
     else
         visitarBordeNorte(a, e);
 }
@@ -290,17 +288,17 @@ void CVedView::vecinoSur(ArbolCuaternario& a, const VectDin<char>& camino, int k
 void CVedView::esquinaSEHermano(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
     if (k < nivel)
-        esquinaSEHermano(bajar(a, camino[k]), camino, k + 1, nivel, e);
+        esquinaSEHermano(busqueda->bajar(a, camino[k]), camino, k + 1, nivel, e);
     else
-        visitarEsquinaNO(bajar(a, 3), e);
+        visitarEsquinaNO(busqueda->bajar(a, 3), e);
 }
 
 void CVedView::esquinaSOHermano(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
     if (k < nivel)
-        esquinaSOHermano(bajar(a, camino[k]), camino, k + 1, nivel, e);
+        esquinaSOHermano(busqueda->bajar(a, camino[k]), camino, k + 1, nivel, e);
     else
-        visitarEsquinaNE(bajar(a, 2), e);
+        visitarEsquinaNE(busqueda->bajar(a, 2), e);
 }
 
 // ---- Parent-side corner searches ------------------------------------------------------
@@ -309,14 +307,14 @@ void CVedView::esquinaSOHermano(ArbolCuaternario& a, const VectDin<char>& camino
 
 namespace {
 
-template <typename Siguiente, typename Final>
-void ladoPadre(CVedView& v, ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int (*espejo)(int),
+template <typename Busqueda, typename Siguiente, typename Final>
+void ladoPadre(Busqueda& b, ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int (*espejo)(int),
                Siguiente siguiente, Final final)
 {
     if (k < nivel)
-        siguiente(v.bajar(a, camino[k]), k + 1);
+        siguiente(b.bajar(a, camino[k]), k + 1);
     else if (quedan(camino, k) > 1 && esInterior(a))
-        siguiente(v.bajar(a, espejo(camino[k])), k + 1);
+        siguiente(b.bajar(a, espejo(camino[k])), k + 1);
     else if (quedan(camino, k) == 1 && esInterior(a))
         final(a);
 }
@@ -326,33 +324,33 @@ void ladoPadre(CVedView& v, ArbolCuaternario& a, const VectDin<char>& camino, in
 void CVedView::esquinaSEporEste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
     ladoPadre(
-        *this, a, camino, k, nivel, espejoEsteOeste,
+        *busqueda, a, camino, k, nivel, espejoEsteOeste,
         [&](ArbolCuaternario& h, int k2) { esquinaSEporEste(h, camino, k2, nivel, e); },
-        [&](ArbolCuaternario& b) { visitarEsquinaNO(bajar(b, 2), e); });
+        [&](ArbolCuaternario& b) { visitarEsquinaNO(busqueda->bajar(b, 2), e); });
 }
 
 void CVedView::esquinaSOporOeste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
     ladoPadre(
-        *this, a, camino, k, nivel, espejoEsteOeste,
+        *busqueda, a, camino, k, nivel, espejoEsteOeste,
         [&](ArbolCuaternario& h, int k2) { esquinaSOporOeste(h, camino, k2, nivel, e); },
-        [&](ArbolCuaternario& b) { visitarEsquinaNE(bajar(b, 3), e); });
+        [&](ArbolCuaternario& b) { visitarEsquinaNE(busqueda->bajar(b, 3), e); });
 }
 
 void CVedView::esquinaSEporSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
     ladoPadre(
-        *this, a, camino, k, nivel, espejoNorteSur,
+        *busqueda, a, camino, k, nivel, espejoNorteSur,
         [&](ArbolCuaternario& h, int k2) { esquinaSEporSur(h, camino, k2, nivel, e); },
-        [&](ArbolCuaternario& b) { visitarEsquinaNO(bajar(b, 1), e); });
+        [&](ArbolCuaternario& b) { visitarEsquinaNO(busqueda->bajar(b, 1), e); });
 }
 
 void CVedView::esquinaSOporSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
     ladoPadre(
-        *this, a, camino, k, nivel, espejoNorteSur,
+        *busqueda, a, camino, k, nivel, espejoNorteSur,
         [&](ArbolCuaternario& h, int k2) { esquinaSOporSur(h, camino, k2, nivel, e); },
-        [&](ArbolCuaternario& b) { visitarEsquinaNE(bajar(b, 0), e); });
+        [&](ArbolCuaternario& b) { visitarEsquinaNE(busqueda->bajar(b, 0), e); });
 }
 
 // ---- Diagonal corner searches ---------------------------------------------------------
@@ -362,16 +360,16 @@ void CVedView::esquinaSOporSur(ArbolCuaternario& a, const VectDin<char>& camino,
 
 namespace {
 
-template <typename Siguiente, typename Visita>
-void diagonal(CVedView& v, ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int primerPaso,
+template <typename Busqueda, typename Siguiente, typename Visita>
+void diagonal(Busqueda& b, ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int primerPaso,
               int pasoSiguiente, Siguiente siguiente, Visita visita)
 {
     if (k < nivel)
-        siguiente(v.bajar(a, camino[k]), k + 1);
+        siguiente(b.bajar(a, camino[k]), k + 1);
     else if (quedan(camino, k) > 1 && esInterior(a))
-        siguiente(v.bajar(a, k == nivel ? primerPaso : pasoSiguiente), k + 1);
+        siguiente(b.bajar(a, k == nivel ? primerPaso : pasoSiguiente), k + 1);
     else if (esInterior(a))
-        visita(v.bajar(a, pasoSiguiente));
+        visita(b.bajar(a, pasoSiguiente));
     else
         visita(a);
 }
@@ -381,7 +379,7 @@ void diagonal(CVedView& v, ArbolCuaternario& a, const VectDin<char>& camino, int
 void CVedView::esquinaSEDiagonal(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
     diagonal(
-        *this, a, camino, k, nivel, 3, 0,
+        *busqueda, a, camino, k, nivel, 3, 0,
         [&](ArbolCuaternario& h, int k2) { esquinaSEDiagonal(h, camino, k2, nivel, e); },
         [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
 }
@@ -389,7 +387,7 @@ void CVedView::esquinaSEDiagonal(ArbolCuaternario& a, const VectDin<char>& camin
 void CVedView::esquinaSODiagonal(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
     diagonal(
-        *this, a, camino, k, nivel, 2, 1,
+        *busqueda, a, camino, k, nivel, 2, 1,
         [&](ArbolCuaternario& h, int k2) { esquinaSODiagonal(h, camino, k2, nivel, e); },
         [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
 }
@@ -409,8 +407,8 @@ struct Lejana {
     int pasoSiguiente;   // then towards the corner; also the final child
 };
 
-template <typename Siguiente, typename Visita>
-void lejana(CVedView& v, const Lejana& t, ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel,
+template <typename Busqueda, typename Siguiente, typename Visita>
+void lejana(Busqueda& b, const Lejana& t, ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel,
             bool girado, Siguiente siguiente, Visita visita)
 {
     if (k < nivel) {
@@ -426,15 +424,15 @@ void lejana(CVedView& v, const Lejana& t, ArbolCuaternario& a, const VectDin<cha
         }
         if (a.esVacio() || a.hijo(hijo).esVacio())
             return; // a leaf across the side: the side search has met it
-        siguiente(v.bajar(a, hijo), k + 1, girado);
+        siguiente(b.bajar(a, hijo), k + 1, girado);
         return;
     }
     const int tomados = k - nivel;
     if (quedan(camino, k) > 1 && esInterior(a)) {
         const int hijo = tomados == 0 ? t.espejo(camino[k]) : tomados == 1 ? t.segundoPaso : t.pasoSiguiente;
-        siguiente(v.bajar(a, hijo), k + 1, girado);
+        siguiente(b.bajar(a, hijo), k + 1, girado);
     } else if (quedan(camino, k) == 1 && esInterior(a)) {
-        visita(v.bajar(a, t.pasoSiguiente));
+        visita(b.bajar(a, t.pasoSiguiente));
     } else if (tomados >= 2) {
         visita(a); // a leaf inside the corner's quadrant: it touches at the corner only
     }
@@ -455,7 +453,7 @@ void CVedView::esquinaSELejanaEste(ArbolCuaternario& a, const VectDin<char>& cam
                                    bool girado)
 {
     lejana(
-        *this, lejanaSEEste, a, camino, k, nivel, girado,
+        *busqueda, lejanaSEEste, a, camino, k, nivel, girado,
         [&](ArbolCuaternario& h, int k2, bool g) { esquinaSELejanaEste(h, camino, k2, nivel, e, g); },
         [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
 }
@@ -464,7 +462,7 @@ void CVedView::esquinaSELejanaSur(ArbolCuaternario& a, const VectDin<char>& cami
                                   bool girado)
 {
     lejana(
-        *this, lejanaSESur, a, camino, k, nivel, girado,
+        *busqueda, lejanaSESur, a, camino, k, nivel, girado,
         [&](ArbolCuaternario& h, int k2, bool g) { esquinaSELejanaSur(h, camino, k2, nivel, e, g); },
         [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
 }
@@ -473,7 +471,7 @@ void CVedView::esquinaSOLejanaOeste(ArbolCuaternario& a, const VectDin<char>& ca
                                     bool girado)
 {
     lejana(
-        *this, lejanaSOOeste, a, camino, k, nivel, girado,
+        *busqueda, lejanaSOOeste, a, camino, k, nivel, girado,
         [&](ArbolCuaternario& h, int k2, bool g) { esquinaSOLejanaOeste(h, camino, k2, nivel, e, g); },
         [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
 }
@@ -482,7 +480,7 @@ void CVedView::esquinaSOLejanaSur(ArbolCuaternario& a, const VectDin<char>& cami
                                   bool girado)
 {
     lejana(
-        *this, lejanaSOSur, a, camino, k, nivel, girado,
+        *busqueda, lejanaSOSur, a, camino, k, nivel, girado,
         [&](ArbolCuaternario& h, int k2, bool g) { esquinaSOLejanaSur(h, camino, k2, nivel, e, g); },
         [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
 }

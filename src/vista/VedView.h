@@ -5,8 +5,6 @@
 // Everything here is platform-free; it draws through marco::Superficie and
 // asks its marco::Ventana for live drawing, the step wait and the screen size.
 
-#include <array>
-#include <bit>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,9 +15,7 @@
 #include "tads/vectdin.h"
 #include "vista/EventoPaso.h"
 #include "vista/ObservadorPasos.h"
-
-// Recorded pairs of labels, smaller label first, in insertion order.
-using TablaEquivalencias = VectDin<Par>;
+#include "vista/PanelEquivalencias.h"
 
 // Which leaves of the row above a binary-tree search looks for.
 enum class TipoBusqueda { vertical, superiorIzquierda, superiorDerecha };
@@ -42,6 +38,137 @@ public:
     void ejecutar(int id) override;
 
     // ---- Layout and metrics ---------------------------------------------------------
+    // The metrics in force: the margins and the selector width from construction,
+    // the cell size and the selector's x from the latest repaint.
+    struct Metricas {
+        int margenX, margenY, tamCelda, anchoSelector, xSelector;
+    };
+    Metricas metricas() const { return {margenX, margenY, tamCelda, anchoSelector, xSelector}; }
+    bool disposicionGrande() const;                     // screen at least 1024 x 768
+    marco::Rect rectCelda(int fila, int columna) const; // interior of a grid cell
+    int filaSeleccionada() const { return filaElegida; }
+    bool arrastrando() const { return pintando || borrando; } // a button held over the grid
+
+    // ---- Run control -----------------------------------------------------------------
+    void comandoEditarImagen();
+    void comandoEtiquetar();
+    void comandoSecuencias();
+    void comandoArbolesBinarios();
+    void comandoMATs();
+    void comandoArbolesCuaternarios();
+    void comandoAdyacencia();
+    void comandoPasoSiguiente();
+    void comandoTerminar();
+    // "Interrumpir etiquetado": a run ends without waiting for its end, and the
+    // choice of algorithm comes back with no labels shown; before the run has
+    // started it only goes back to that choice.
+    void comandoInterrumpir();
+    void esperarPaso();
+    bool enEjecucion() const { return ejecutando != 0; }
+    bool enResultadoFinal() const { return resultadoFinal != 0; } // the final picture is held
+    // The window is going away while a run waits: every pending and later wait
+    // returns at once and the algorithm runs out without pausing.
+    void abandonar();
+    // The run was cut short: by the window going away or by "Interrumpir etiquetado".
+    bool abandonado() const { return abandonada; }
+    // A run waits with a step on screen: it may be taken back to another step.
+    bool puedeIrAlPaso() const { return ejecutando && hayPasoMostrado && !abandonada; }
+    // The run waiting now starts over and stops at its step `paso` (1 = the
+    // first pause of a run in step mode); the steps before it are run through
+    // without a turn of the message loop, so the picture, the table and the
+    // step told are those a forward run shows there. A step past the end
+    // stops at the final hold.
+    void irAlPaso(int paso);
+
+    // ---- Equivalence table ---------------------------------------------------------
+    // As recorded by the latest run that keeps one; a run empties it when it starts.
+    const TablaEquivalencias& tablaEquivalencias() const { return equivalencias; }
+    // Resolves `equivalencias` into smallest labels: the final label of every
+    // provisional label up to the largest in the table (index = label), for one
+    // walk of the representation. `reemplazar(a, b)`, if given, is told each
+    // replacement of label b by label a, in the order the resolution makes them.
+    std::vector<int> resolverEquivalencias(const std::function<void(int, int)>& reemplazar = {});
+    // The final label of `etiqueta` in what resolverEquivalencias returned.
+    static int etiquetaFinal(const std::vector<int>& finales, int etiqueta)
+    {
+        return etiqueta >= 0 && etiqueta < static_cast<int>(finales.size()) ? finales[etiqueta] : etiqueta;
+    }
+
+    // ---- Labeling algorithms -------------------------------------------------------
+    void etiquetarSecuencias();
+
+    void etiquetarArbolesBinarios();
+    void etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char>& P);
+    bool buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo, const VectDin<char>& Q, int& contador,
+                      int d);
+    bool buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<char>& Q, int& contador, int d);
+    bool hayVecinoIzq(const VectDin<char>& P) const;
+    bool hayVecinoDer(const VectDin<char>& P) const;
+    VectDin<char> caminoIzq(const VectDin<char>& P) const;
+    VectDin<char> caminoDer(const VectDin<char>& P) const;
+    void reemplazarEtiqueta(ArbolBinario& arbol, const std::vector<int>& finales); // every leaf, one walk
+
+    void etiquetarMATs();
+    bool bloquesAdyacentes(int i, int j) const;
+
+    void etiquetarArbolesCuaternarios();
+    void etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int& proximaEtiqueta);
+    void reemplazarEtiqueta(ArbolCuaternario& arbol, const std::vector<int>& finales); // every leaf, one walk
+    void pasoEtiquetado();
+    void buscarVecinos(const VectDin<char>& camino, int etiqueta);
+
+    // ---- Pieces of the repaint -----------------------------------------------------
+    void dibujarCuadricula(marco::Superficie& s); // lines, frame, black cells, selector cell
+    void dibujarPaneles(marco::Superficie& s);    // editing mode
+    void dibujarLeyendaAdyacencia(marco::Superficie& s);
+    void dibujarEtiquetasSecuencias(marco::Superficie* s); // every labelled run
+    void dibujarEtiquetasEjecucion(marco::Superficie& s);  // labels of the run's representation
+
+    // ---- Grid drawing and mouse editing --------------------------------------------
+    void pintarCelda(int x, int y, marco::Color color, int n);
+    void elegirFila(int x, int y, int n);
+    // A drag's move: every cell the segment from the previous pointer position
+    // to (x, y) crosses, so that a fast stroke leaves no holes.
+    void pintarTramo(int x, int y, marco::Color color);
+
+    // ---- Label drawing ---------------------------------------------------------------
+    // A null surface draws at once on the window.
+    void dibujarEtiqueta(int fila, int columna, int etiqueta, marco::Superficie* s);
+    void dibujarEtiquetasArbol(int fila, int inicio, int longitud, const ArbolBinario& arbol, marco::Superficie* s);
+    void dibujarEtiquetaMAT(int indice, int etiqueta, marco::Superficie* s);
+    void dibujarEtiquetasCuaternario(int fila, int columna, int lado, const ArbolCuaternario& arbol,
+                                     marco::Superficie* s);
+    static int alturaFuenteEtiqueta(int etiqueta, bool grande);
+
+    // ---- Editing panels --------------------------------------------------------------
+    void dibujarHoja(marco::Superficie& s, int valor, int x, int y);
+    void dibujarArbolBinario(marco::Superficie& s, ArbolBinario arbol, int paso, int x, int y, int ancho);
+    void dibujarArbolCuaternario(marco::Superficie& s, ArbolCuaternario arbol, int paso, int x, int y, int ancho,
+                                 int nivel);
+
+    // ---- Step events -----------------------------------------------------------------
+    // Who is told of every step the run shows; none: nobody, and no fact is recorded.
+    void asignarObservador(ObservadorPasos* o) { observador = o; }
+    // The step last shown by the run in progress; null outside a run.
+    const EventoPaso* pasoEnPantalla() const { return hayPasoMostrado ? &pasoMostrado : nullptr; }
+
+private:
+    // Tests arrange a view's state (a run in progress, a chosen row) through it.
+    friend struct AccesoVista;
+
+    // Each run's own machinery, a type in that algorithm's source, lives on
+    // the run's stack; the view points at it while the run is on.
+    struct EjecucionArboles; // binary trees: caminos by depth, the leaf reached to the right
+    struct PendientesMAT;    // MATs: drawing left for the final hold under "Terminar"
+    struct RecorridoHojas;   // quadtree: the leaf walk
+    struct BusquedaVecinos;  // quadtree: one neighbour search, with the square it stands on
+
+    // Why the waits of a run return at once.
+    enum class Corte : unsigned char { ninguno, cierre, interrupcion, reinicio };
+
+    CVedDoc& doc;
+    marco::Ventana& ventanaVista;
+
     int anchoSelector;
     int xSelector;
     int borrando = 0;
@@ -74,115 +201,45 @@ public:
     unsigned char siguientePaso = 0;
     int filaElegida = 0;
 
-    bool disposicionGrande() const;                     // screen at least 1024 x 768
-    marco::Rect rectCelda(int fila, int columna) const; // interior of a grid cell
+    EjecucionArboles* arboles = nullptr;
+    PendientesMAT* pendientesMAT = nullptr;
+    BusquedaVecinos* busqueda = nullptr;
+    RecorridoHojas* recorridoHojas = nullptr;
 
-    // ---- Run control -----------------------------------------------------------------
-    void comandoEditarImagen();
-    void comandoEtiquetar();
-    void comandoSecuencias();
-    void comandoArbolesBinarios();
-    void comandoMATs();
-    void comandoArbolesCuaternarios();
-    void comandoAdyacencia();
-    void comandoPasoSiguiente();
-    void comandoTerminar();
-    // "Interrumpir etiquetado": a run ends without waiting for its end, and the
-    // choice of algorithm comes back with no labels shown; before the run has
-    // started it only goes back to that choice.
-    void comandoInterrumpir();
-    void esperarPaso();
-    // The window is going away while a run waits: every pending and later wait
-    // returns at once and the algorithm runs out without pausing.
-    void abandonar();
-    // The run was cut short: by the window going away or by "Interrumpir etiquetado".
-    bool abandonado() const { return abandonada; }
-    // A run waits with a step on screen: it may be taken back to another step.
-    bool puedeIrAlPaso() const { return ejecutando && hayPasoMostrado && !abandonada; }
-    // The run waiting now starts over and stops at its step `paso` (1 = the
-    // first pause of a run in step mode); the steps before it are run through
-    // without a turn of the message loop, so the picture, the table and the
-    // step told are those a forward run shows there. A step past the end
-    // stops at the final hold.
-    void irAlPaso(int paso);
+    bool abandonada = false;
+    Corte corte = Corte::ninguno;
+    int pasoReinicio = 0; // the step a pending restart stops at
+    int pasoDestino = 0;  // waits before this step of the run pass without waiting
+    ObservadorPasos* observador = nullptr;
+    EventoPaso pasoPendiente; // facts since the last pause
+    EventoPaso pasoMostrado;
+    bool hayPasoMostrado = false;
+    int pasosMostrados = 0; // in the current run
+    int xArrastre = 0;      // the drag's previous pointer position
+    int yArrastre = 0;
+    PanelEquivalencias panel{*this};
 
-    // ---- Equivalence table ---------------------------------------------------------
-    // Resolves `equivalencias` into smallest labels: the final label of every
-    // provisional label up to the largest in the table (index = label), for one
-    // walk of the representation. `reemplazar(a, b)`, if given, is told each
-    // replacement of label b by label a, in the order the resolution makes them.
-    std::vector<int> resolverEquivalencias(const std::function<void(int, int)>& reemplazar = {});
-    // The final label of `etiqueta` in what resolverEquivalencias returned.
-    static int etiquetaFinal(const std::vector<int>& finales, int etiqueta)
-    {
-        return etiqueta >= 0 && etiqueta < static_cast<int>(finales.size()) ? finales[etiqueta] : etiqueta;
-    }
-    // Live panel drawing while a run records entries: position of the next entry.
-    int lineaPanel = 0;
-    int lugarPanel = 0;
-    void iniciarPanel(marco::Superficie* s);                                  // heading; position back to 0
-    void dibujarEntradaPanel(int primera, int segunda, marco::Superficie* s); // next entry, or "(. . .)"
-    void dibujarPanelEquivalencias(marco::Superficie& s);                     // repaint: the table as stored
-    int xPanel() const;
-    int yPanel() const;
+    // ---- Run control and step events -------------------------------------------------
+    void ejecutarAlgoritmo();  // the algorithm of `modo`, then the reset after the run
+    void mostrarPaso();        // the pending facts become the step on screen and are told
+    void saltarPaso();         // the same for a step a restart runs through: nobody is told
+    void cortar(Corte motivo); // every wait of the run returns at once
+    void anotarResumenFinal(); // what the final hold shows: the distinct final labels
+    unsigned char* banderaDe(int id);
+    const unsigned char* banderaDe(int id) const;
+    void ponerRepresentaciones(unsigned char valor); // the four representation flags
+    void ponerArchivo(unsigned char valor);          // exit, recent, new, open, save, save as
+    void elegirRepresentacion(int modo);
+    // Facts are being recorded: someone follows the run and "Terminar" has not
+    // been pressed (steps run through by it are never shown on their own).
+    bool anotandoPasos() const { return observador && !terminar; }
+    // Records what the run just did; it is told at the next wait that really waits.
+    void anotar(const HechoPaso& hecho);
+    // One `equivalencia` fact per entry of `equivalencias` from index `desde`,
+    // found by the piece of `hallazgo` looking `hallazgo.vecindad`.
+    void anotarEquivalencias(HechoPaso hallazgo, int desde);
 
-    // ---- Labeling by sequences -----------------------------------------------------
-    void etiquetarSecuencias();
-
-    // ---- Labeling by binary trees --------------------------------------------------
-    void etiquetarArbolesBinarios();
-    void etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char>& P);
-    bool buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo, const VectDin<char>& Q, int& contador,
-                      int d);
-    bool buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<char>& Q, int& contador, int d);
-    bool hayVecinoIzq(const VectDin<char>& P) const;
-    bool hayVecinoDer(const VectDin<char>& P) const;
-    VectDin<char> caminoIzq(const VectDin<char>& P) const;
-    VectDin<char> caminoDer(const VectDin<char>& P) const;
-    // The camino of the nodes at depth d, written in place rather than grown,
-    // shrunk or built anew at every node. Trees over `tam` cells are at most
-    // log2(tam) levels deep.
-    static constexpr int nivelesArbol = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
-    std::array<VectDin<char>, nivelesArbol + 1> caminosFila;
-    // The leaves of one row's label tree by column: the leaf that covers each
-    // column and the first and last columns of that leaf. Noted in one walk
-    // when a row starts, for that row and kept for the row below: the trees
-    // keep their shape during a run, only their leaves' values change.
-    struct HojasFila {
-        std::array<ArbolBinario*, CVedDoc::tam> hoja{};
-        std::array<int, CVedDoc::tam> inicio{}, fin{};
-    };
-    HojasFila hojasFila, hojasArriba;
-    static void anotarHojas(HojasFila& hojas, ArbolBinario& arbol, int inicio = 0, int longitud = CVedDoc::tam);
-    // buscarArriba's search from the root of the row above along the camino of
-    // columns `inicio` to `fin`, done on `hojasArriba`: the same leaves, met in
-    // the same order, with the same effects, and no walk down the tree.
-    bool buscarArribaPorColumnas(ArbolBinario& T, TipoBusqueda tipo, int inicio, int fin, int& contador);
-    bool visitarHojaArriba(ArbolBinario& T, ArbolBinario& A, int& contador); // a leaf reached by either
-    // buscarDerecha's work on the leaf it reaches; the run hands it that leaf
-    // from `hojasFila`.
-    bool visitarHojaDerecha(ArbolBinario& T, ArbolBinario& A, int& contador);
-    void reemplazarEtiqueta(ArbolBinario& arbol, const std::vector<int>& finales); // every leaf, one walk
-
-    // ---- Labeling by MATs ----------------------------------------------------------
-    void etiquetarMATs();
-    bool bloquesAdyacentes(int i, int j) const;
-    // Live block drawing under "Terminar": no wait shows it and the final hold
-    // shows no repaint, only what was drawn last in each cell, so each cell is
-    // drawn once, with its last label, and each block's red outline once, just
-    // before the final hold. 0: no label pending in that cell.
-    std::array<std::array<int, CVedDoc::tam>, CVedDoc::tam> celdasMATPendientes{};
-    std::vector<unsigned char> contornosMATPendientes; // per block
-    void dibujarMATsPendientes();
-
-    // ---- Labeling by quadtree ------------------------------------------------------
-    void etiquetarArbolesCuaternarios();
-    void etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int& proximaEtiqueta);
-    void reemplazarEtiqueta(ArbolCuaternario& arbol, const std::vector<int>& finales); // every leaf, one walk
-    void pasoEtiquetado();
-
-    // ---- Quadtree neighbour search -------------------------------------------------
-    void buscarVecinos(const VectDin<char>& camino, int etiqueta);
+    // ---- Quadtree neighbour search: reached only from buscarVecinos ------------------
     void visitarHoja(ArbolCuaternario& n, int e, int hijoA, int hijoB); // hijoB < 0: one child only
     void visitarBordeOeste(ArbolCuaternario& bloque, int e);
     void visitarBordeNorte(ArbolCuaternario& bloque, int e);
@@ -206,94 +263,7 @@ public:
     void esquinaSOLejanaOeste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e, bool girado);
     void esquinaSELejanaSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e, bool girado);
     void esquinaSOLejanaSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e, bool girado);
-    // The square of the node a search stands on, for the step events.
-    struct Cuadro {
-        int fila = 0, columna = 0, lado = 0;
-    };
-    Cuadro cuadroBusqueda;
-    ArbolCuaternario& bajar(ArbolCuaternario& a, int k); // child k; the square follows
-    // What a visit does on the leaf it reached, `cuadro` being its square.
-    void visitarHojaAlcanzada(ArbolCuaternario& n, const Cuadro& cuadro, Vecindad vecindad, int e);
 
-    // The leaves of `etiqCuaternario` by cell, noted in one walk when a run
-    // starts (the tree keeps its shape during a run, only its leaves' values
-    // change). The run's searches read them: the same leaves, met in the same
-    // order, as buscarVecinos walking down from the root along the camino.
-    struct HojaCuaternario {
-        ArbolCuaternario* hoja;
-        Cuadro cuadro;
-    };
-    std::vector<HojaCuaternario> hojasCuaternario;
-    std::array<std::array<short, CVedDoc::tam>, CVedDoc::tam> hojaEnCelda{}; // index into hojasCuaternario
-    void anotarHojasCuaternario(ArbolCuaternario& arbol, const Cuadro& cuadro);
-    void buscarVecinosPorCeldas(const Cuadro& hoja, int etiqueta);
-
-    // ---- Grid drawing and mouse editing --------------------------------------------
-    void dibujarCuadricula(marco::Superficie& s);
-    void pintarCelda(int x, int y, marco::Color color, int n);
-    void elegirFila(int x, int y, int n);
-    // A drag's move: every cell the segment from the previous pointer position
-    // to (x, y) crosses, so that a fast stroke leaves no holes.
-    void pintarTramo(int x, int y, marco::Color color);
-
-    // ---- Label drawing ---------------------------------------------------------------
     // Whether live drawing reaches anyone: not on a window whose picture nobody sees.
     bool dibujoVisible() const { return ventanaVista.muestraDibujo(); }
-    // A null surface draws at once on the window.
-    void dibujarEtiqueta(int fila, int columna, int etiqueta, marco::Superficie* s);
-    void dibujarEtiquetasArbol(int fila, int inicio, int longitud, ArbolBinario arbol, marco::Superficie* s);
-    void dibujarEtiquetaMAT(int indice, int etiqueta, marco::Superficie* s);
-    void dibujarEtiquetasCuaternario(int fila, int columna, int lado, ArbolCuaternario arbol, marco::Superficie* s);
-    void dibujarEtiquetasSecuencias(marco::Superficie* s); // every labelled run
-    void dibujarLeyendaAdyacencia(marco::Superficie& s);
-    void dibujarEtiquetasEjecucion(marco::Superficie& s); // labels of the run's representation
-    static int alturaFuenteEtiqueta(int etiqueta, bool grande);
-
-    // ---- Editing panels --------------------------------------------------------------
-    void dibujarPaneles(marco::Superficie& s);
-    void dibujarHoja(marco::Superficie& s, int valor, int x, int y);
-    void dibujarArbolBinario(marco::Superficie& s, ArbolBinario arbol, int paso, int x, int y, int ancho);
-    void dibujarArbolCuaternario(marco::Superficie& s, ArbolCuaternario arbol, int paso, int x, int y, int ancho,
-                                 int nivel);
-
-    // ---- Step events -----------------------------------------------------------------
-    // Who is told of every step the run shows; none: nobody, and no fact is recorded.
-    void asignarObservador(ObservadorPasos* o) { observador = o; }
-    // Facts are being recorded: someone follows the run and "Terminar" has not
-    // been pressed (steps run through by it are never shown on their own).
-    bool anotandoPasos() const { return observador && !terminar; }
-    // Records what the run just did; it is told at the next wait that really waits.
-    void anotar(const HechoPaso& hecho);
-    // One `equivalencia` fact per entry of `equivalencias` from index `desde`,
-    // found by the piece of `hallazgo` looking `hallazgo.vecindad`.
-    void anotarEquivalencias(HechoPaso hallazgo, int desde);
-    // The step last shown by the run in progress; null outside a run.
-    const EventoPaso* pasoEnPantalla() const { return hayPasoMostrado ? &pasoMostrado : nullptr; }
-    bool enEjecucion() const { return ejecutando != 0; }
-
-private:
-    // Why the waits of a run return at once.
-    enum class Corte : unsigned char { ninguno, cierre, interrupcion, reinicio };
-
-    CVedDoc& doc;
-    marco::Ventana& ventanaVista;
-    bool abandonada = false;
-    Corte corte = Corte::ninguno;
-    int pasoReinicio = 0; // the step a pending restart stops at
-    int pasoDestino = 0;  // waits before this step of the run pass without waiting
-    ObservadorPasos* observador = nullptr;
-    EventoPaso pasoPendiente; // facts since the last pause
-    EventoPaso pasoMostrado;
-    bool hayPasoMostrado = false;
-    int pasosMostrados = 0; // in the current run
-    int xArrastre = 0;      // the drag's previous pointer position
-    int yArrastre = 0;
-
-    void ejecutarAlgoritmo();  // the algorithm of `modo`, then the reset after the run
-    void mostrarPaso();        // the pending facts become the step on screen and are told
-    void saltarPaso();         // the same for a step a restart runs through: nobody is told
-    void cortar(Corte motivo); // every wait of the run returns at once
-    void anotarResumenFinal(); // what the final hold shows: the distinct final labels
-    unsigned char* banderaDe(int id);
-    const unsigned char* banderaDe(int id) const;
 };

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The manual page says what --help says: every sentence of the help is in the
-// page, whatever its layout (spacing, line breaks and roff markup aside).
+// The manual page says what --help says, in the same place: every sentence of
+// an option's item in the help stands in that option's item of the page, and
+// every other sentence outside the items; spacing, line breaks and roff markup aside.
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,18 +78,94 @@ std::vector<std::string> fragmentos(const std::string& ayuda)
     return r;
 }
 
+// Where a text stands: the first word of the option item it is in ("--exportar",
+// "-h", "ALGORITMO"), or "" outside the items.
+using Lugares = std::map<std::string, std::string>;
+
+std::string primeraPalabra(const std::string& s)
+{
+    std::istringstream palabras(s);
+    std::string p;
+    palabras >> p;
+    while (!p.empty() && (p.back() == ',' || p.back() == '"'))
+        p.pop_back();
+    return p;
+}
+
+// The help's items begin, after "Modos:", at a line indented by two spaces;
+// deeper lines go on with the item, a line at the margin or a blank one ends it.
+Lugares lugaresAyuda(const std::string& ayuda)
+{
+    Lugares lugares;
+    std::istringstream lineas(ayuda);
+    std::string linea, clave;
+    bool enOpciones = false;
+    while (std::getline(lineas, linea)) {
+        enOpciones = enOpciones || linea == "Modos:";
+        if (linea.empty() || linea[0] != ' ')
+            clave.clear();
+        else if (enOpciones && linea.rfind("  ", 0) == 0 && linea[2] != ' ')
+            clave = primeraPalabra(linea);
+        lugares[clave] += linea + '\n';
+    }
+    return lugares;
+}
+
+// The page's items are its ".TP" paragraphs, named by their tag line; a
+// section or a plain paragraph ends them.
+Lugares lugaresManual(const std::string& roff)
+{
+    Lugares lugares;
+    std::istringstream lineas(roff);
+    std::string linea, clave;
+    bool etiqueta = false;
+    while (std::getline(lineas, linea)) {
+        if (linea == ".TP") {
+            etiqueta = true;
+            continue;
+        }
+        if (linea.rfind(".SH", 0) == 0 || linea.rfind(".SS", 0) == 0 || linea == ".PP")
+            clave.clear();
+        if (etiqueta)
+            clave = primeraPalabra(textoPlano(linea));
+        etiqueta = false;
+        lugares[clave] += linea + '\n';
+    }
+    return lugares;
+}
+
 } // namespace
 
-TEST(Manual, DiceLoMismoQueLaAyuda)
+TEST(Manual, DiceLoMismoQueLaAyudaEnElMismoLugar)
 {
     std::ifstream archivo(VED_MANUAL);
     ASSERT_TRUE(archivo) << VED_MANUAL;
     std::stringstream contenido;
     contenido << archivo.rdbuf();
-    const std::string pagina = compacto(textoPlano(contenido.str()));
+    const Lugares pagina = lugaresManual(contenido.str());
 
-    const std::vector<std::string> partes = fragmentos(consola::textoAyuda());
-    EXPECT_GT(partes.size(), 10u);
-    for (const std::string& f : partes)
-        EXPECT_NE(pagina.find(f), std::string::npos) << "falta en la página de manual: " << f;
+    const Lugares ayuda = lugaresAyuda(consola::textoAyuda());
+    EXPECT_GT(ayuda.size(), 10u);
+    for (const auto& [clave, texto] : ayuda) {
+        const auto lugar = pagina.find(clave);
+        ASSERT_NE(lugar, pagina.end()) << "la página de manual no tiene el apartado «" << clave << "»";
+        const std::string enPagina = compacto(textoPlano(lugar->second));
+        for (const std::string& f : fragmentos(texto))
+            EXPECT_NE(enPagina.find(f), std::string::npos)
+                << "falta en la página de manual " << (clave.empty() ? "fuera de los apartados" : "bajo " + clave)
+                << ": " << f;
+    }
+}
+
+// Only the picture of the window can go to the standard output.
+TEST(Ayuda, LaSalidaEstandarEsDeExportar)
+{
+    const Lugares ayuda = lugaresAyuda(consola::textoAyuda());
+    const std::string frase = compacto("Con «-» en lugar de SALIDA.png, el PNG va a la salida estándar.");
+    EXPECT_NE(compacto(ayuda.at("--exportar")).find(frase), std::string::npos);
+    for (const auto& [clave, texto] : ayuda) {
+        if (clave != "--exportar") {
+            EXPECT_EQ(compacto(texto).find(frase), std::string::npos) << clave;
+        }
+    }
 }

@@ -7,16 +7,18 @@
 #include <utility>
 #include <vector>
 
+#include "dobles/AccesoVista.h"
 #include "dobles/Imagenes.h"
 #include "dobles/SuperficieGrabadora.h"
 #include "dobles/VentanaGuionada.h"
 #include "recursos.h"
 #include "vista/DescripcionPasos.h"
+#include "vista/Pantallas.h"
 #include "vista/VedView.h"
 
 namespace dobles {
 
-inline constexpr marco::Tamano pantallaGrande{1280, 1024};
+inline constexpr marco::Tamano pantallaGrande = pantallas::grande;
 
 // The sentence of the step on screen; "" when no run waits.
 inline std::string textoEnPantalla(const CVedView& v)
@@ -65,7 +67,7 @@ struct Banco {
     }
 
     // The cell size a repaint outside editing leaves, for drawing labels without one.
-    void celdaDeEtiquetado() { vista.tamCelda = vista.disposicionGrande() ? 18 : 13; }
+    void celdaDeEtiquetado() { AccesoVista::tamCelda(vista) = vista.disposicionGrande() ? 18 : 13; }
 
     // The whole view repainted on a fresh recording.
     SuperficieGrabadora repintar()
@@ -79,8 +81,9 @@ struct Banco {
     std::vector<std::pair<int, int>> tabla() const
     {
         std::vector<std::pair<int, int>> t;
-        for (int i = 0; i < vista.equivalencias.numElementos(); ++i)
-            t.push_back({vista.equivalencias[i].primero, vista.equivalencias[i].segundo});
+        const TablaEquivalencias& e = vista.tablaEquivalencias();
+        for (int i = 0; i < e.numElementos(); ++i)
+            t.push_back({e[i].primero, e[i].segundo});
         return t;
     }
 

@@ -17,6 +17,7 @@
 #include "marco/Ventana.h"
 #include "vista/EventoPaso.h"
 #include "vista/ObservadorPasos.h"
+#include "vista/Pantallas.h"
 #include "vista/VedView.h"
 
 namespace dobles {
@@ -25,7 +26,7 @@ class VentanaGuionada : public marco::Ventana, public ObservadorPasos {
 public:
     enum class Accion { paso, terminar, cerrar };
 
-    explicit VentanaGuionada(marco::Tamano pantalla = {1280, 1024}) : pantalla(pantalla) {}
+    explicit VentanaGuionada(marco::Tamano pantalla = pantallas::grande) : pantalla(pantalla) {}
 
     // The view this window shows; the window follows its steps too.
     void asignarVista(CVedView* v);

@@ -96,6 +96,16 @@ std::string enOtroProceso(const std::function<std::string()>& cuerpo)
     return r;
 }
 
+// Opening and saving run as an ordinary user, whom permissions bind (root becomes one).
+std::string comoUsuario(const std::function<std::string()>& cuerpo)
+{
+    return enOtroProceso([&]() -> std::string {
+        if (comoRoot && (::setgid(nadie) != 0 || ::setuid(nadie) != 0))
+            return "no se puede dejar de ser root";
+        return cuerpo();
+    });
+}
+
 struct Archivos : testing::Test {
     fs::path carpeta;
     CVedDoc doc;
@@ -128,11 +138,9 @@ struct Archivos : testing::Test {
         doc.ponerRuta("/ruta/anterior.ved");
         doc.ponerModificado();
     }
-    void esperarSinCambios(const std::string& antes)
+    bool sinCambios(const std::string& antes) const
     {
-        EXPECT_EQ(imagenEnTexto(doc), antes);
-        EXPECT_TRUE(doc.estaModificado());
-        EXPECT_EQ(doc.ruta(), "/ruta/anterior.ved");
+        return imagenEnTexto(doc) == antes && doc.estaModificado() && doc.ruta() == "/ruta/anterior.ved";
     }
 };
 
@@ -198,16 +206,28 @@ class AbrirMalo : public Archivos, public testing::WithParamInterface<CasoMalo> 
 TEST_P(AbrirMalo, SeRechazaSinTocarNadaYNombraElArchivo)
 {
     const CasoMalo& caso = GetParam();
-    if (caso.necesitaUsuario && comoRoot)
-        GTEST_SKIP() << "root lee cualquier archivo";
     const fs::path p = caso.preparar(carpeta);
     documentoConImagenPrevia();
     const std::string antes = imagenEnTexto(doc);
+    // The refusal's message, or what went wrong instead.
+    auto abrir = [&]() -> std::string {
+        if (doc.alAbrirDocumento(p.string()))
+            return "se ha abierto";
+        if (!sinCambios(antes))
+            return "ha cambiado el documento";
+        return doc.ultimoError();
+    };
 
-    EXPECT_FALSE(doc.alAbrirDocumento(p.string()));
-    EXPECT_NE(doc.ultimoError().find("«" + p.string() + "»"), std::string::npos) << doc.ultimoError();
-    EXPECT_NE(doc.ultimoError().find(caso.motivo), std::string::npos) << doc.ultimoError();
-    esperarSinCambios(antes);
+    std::string mensaje;
+    if (caso.necesitaUsuario && comoRoot) { // root would read it anyway
+        ASSERT_EQ(::chown(carpeta.c_str(), nadie, nadie), 0);
+        ASSERT_EQ(::chown(p.c_str(), nadie, nadie), 0);
+        mensaje = comoUsuario(abrir);
+    } else {
+        mensaje = abrir();
+    }
+    EXPECT_NE(mensaje.find("«" + p.string() + "»"), std::string::npos) << mensaje;
+    EXPECT_NE(mensaje.find(caso.motivo), std::string::npos) << mensaje;
 }
 
 std::string imagenCon(int posicion, char valor)
@@ -395,16 +415,6 @@ TEST_F(GuardarMalo, SobreUnaCarpeta)
     fs::create_directory(carpeta / "carpeta.ved");
     esperarFalloLimpio((carpeta / "carpeta.ved").string(), "es una carpeta");
     EXPECT_TRUE(fs::is_empty(carpeta / "carpeta.ved"));
-}
-
-// Saving runs as an ordinary user, whom permissions bind (root becomes one).
-std::string comoUsuario(const std::function<std::string()>& cuerpo)
-{
-    return enOtroProceso([&]() -> std::string {
-        if (comoRoot && (::setgid(nadie) != 0 || ::setuid(nadie) != 0))
-            return "no se puede dejar de ser root";
-        return cuerpo();
-    });
 }
 
 TEST_F(GuardarMalo, EnUnaCarpetaDeSoloLectura)

@@ -2,12 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What Ved puts on a system, checked from outside.
 #   comprobar.sh instalacion CMAKE CPACK BUILD SOURCE
-#     cmake --install into a temporary prefix: exactly the expected files, each
-#     accepted by its validator (desktop-file-validate, appstreamcli, the MIME
-#     database, the manual page formatter), and the installed program runs.
+#     cmake --install staged under DESTDIR: exactly the expected files. Then
+#     into a temporary prefix, as on a live system: each file accepted by its
+#     validator (desktop-file-validate, appstreamcli, the manual page
+#     formatter), the desktop's caches know the .ved type, its launcher and the
+#     icons, and the installed program runs; the uninstall target takes it all
+#     away again.
 #   comprobar.sh paquete CMAKE CPACK BUILD SOURCE
 #     cpack -G DEB: the package's contents, its dependencies read from the
-#     binary, and the program extracted from it runs.
+#     binary, lintian finds no error or warning in it, and the program
+#     extracted from it runs.
 # A missing validator is skipped with a message; a missing Debian tool skips
 # the package check (status 77). With VED_VALIDADORES_OBLIGATORIOS=1 (CI) a
 # missing tool is a failure instead.
@@ -36,6 +40,8 @@ esperados() {
     echo share/metainfo/$id.metainfo.xml
     echo share/mime/packages/$id.xml
     echo share/man/man1/ved.1.gz
+    echo share/doc/ved/copyright
+    echo share/doc/ved/changelog.gz
     echo share/icons/hicolor/scalable/apps/$id.svg
     echo share/icons/hicolor/scalable/mimetypes/application-x-ved.svg
     for lado in 16 24 32 48 64 128 256; do
@@ -60,51 +66,69 @@ tamanoPng() {
     od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4 "x" $5*16777216 + $6*65536 + $7*256 + $8 }'
 }
 
-instalacion() {
-    local p=$tmp/prefijo
-    "$cmake" --install "$build" --prefix "$p" >/dev/null
-    esperados | sort >"$tmp/esperados"
-    (cd "$p" && find . -type f | sed 's|^\./||' | sort) >"$tmp/instalados"
-    diff -u "$tmp/esperados" "$tmp/instalados" || falla "los archivos instalados no son los esperados"
+# necesita PROGRAMA PAQUETE: whether PROGRAMA is there (if not, said by omite).
+necesita() {
+    command -v "$1" >/dev/null && return 0
+    omite "$1 no está instalado (paquete $2)"
+    return 1
+}
 
+instalacion() {
+    # Staged, as a package build does: the files alone, no cache of the desktop's.
+    # The record of installs is the test's own, not the build folder's.
+    export VED_INSTALADOS=$tmp/instalados.txt
+    DESTDIR=$tmp/raiz "$cmake" --install "$build" --prefix /opt/ved >/dev/null
+    esperados | sort >"$tmp/esperados"
+    (cd "$tmp/raiz/opt/ved" && find . -type f | sed 's|^\./||' | sort) >"$tmp/instalados"
+    diff -u "$tmp/esperados" "$tmp/instalados" || falla "los archivos instalados con DESTDIR no son los esperados"
+    [ ! -e "$VED_INSTALADOS" ] || falla "una instalación con DESTDIR se anota para desinstalarla"
+
+    local p=$tmp/prefijo
+    "$cmake" --install "$build" --prefix "$p" >"$tmp/instalar.log" 2>&1 || {
+        cat "$tmp/instalar.log" >&2
+        falla "cmake --install terminó con error"
+    }
     comprobarPrograma "$p/bin/ved"
 
     local escritorio=$p/share/applications/$id.desktop
-    if command -v desktop-file-validate >/dev/null; then
-        desktop-file-validate "$escritorio" || falla "desktop-file-validate rechaza $id.desktop"
-    else
-        omite "desktop-file-validate no está instalado (paquete desktop-file-utils)"
+    if necesita desktop-file-validate desktop-file-utils; then
+        # Its hints count too (e.g. more than one main category, which puts
+        # the program twice in some menus).
+        local dicho
+        dicho=$(desktop-file-validate "$escritorio" 2>&1) || falla "desktop-file-validate rechaza $id.desktop"
+        [ -z "$dicho" ] || falla "desktop-file-validate dice de $id.desktop: $dicho"
     fi
     # The entry names the type and the icon that are installed beside it.
     grep -qx 'MimeType=application/x-ved;' "$escritorio" || falla "el lanzador no declara application/x-ved"
     grep -qx "Icon=$id" "$escritorio" || falla "el lanzador no usa el icono $id"
     grep -qx 'Exec=ved %f' "$escritorio" || falla "el lanzador no abre el archivo dado"
 
-    if command -v appstreamcli >/dev/null; then
+    if necesita appstreamcli appstream; then
         appstreamcli validate --no-net "$p/share/metainfo/$id.metainfo.xml" ||
             falla "appstreamcli rechaza $id.metainfo.xml"
-    else
-        omite "appstreamcli no está instalado (paquete appstream)"
     fi
 
-    if command -v update-mime-database >/dev/null; then
-        update-mime-database "$p/share/mime"
-        grep -qx 'application/x-ved:\*\.ved' <(cut -d: -f2- "$p/share/mime/globs2") ||
-            falla "la base de tipos no asocia *.ved a application/x-ved"
+    # The install itself has brought the desktop's caches up to date.
+    if necesita update-mime-database shared-mime-info; then
+        grep -qx 'application/x-ved:\*\.ved' <(cut -d: -f2- "$p/share/mime/globs2" 2>/dev/null) ||
+            falla "tras instalar, la base de tipos no asocia *.ved a application/x-ved"
         grep -q '<comment>Imagen de Ved</comment>' "$p/share/mime/application/x-ved.xml" ||
             falla "el tipo application/x-ved no se llama «Imagen de Ved»"
-    else
-        omite "update-mime-database no está instalado (paquete shared-mime-info)"
+    fi
+    if necesita update-desktop-database desktop-file-utils; then
+        grep -q "^application/x-ved=.*$id.desktop" "$p/share/applications/mimeinfo.cache" 2>/dev/null ||
+            falla "tras instalar, la lista de lanzadores no abre application/x-ved con $id.desktop"
+    fi
+    if necesita gtk-update-icon-cache gtk-update-icon-cache; then
+        [ -s "$p/share/icons/hicolor/icon-theme.cache" ] || falla "tras instalar, no hay caché de iconos"
     fi
 
-    if command -v groff >/dev/null; then
+    if necesita groff groff-base; then
         zcat "$p/share/man/man1/ved.1.gz" >"$tmp/ved.1"
         local avisos
         avisos=$(groff -k -man -ww -z -Tutf8 "$tmp/ved.1" 2>&1)
         [ -z "$avisos" ] || falla "la página de manual tiene avisos: $avisos"
         grep -q '^\.TH VED 1 .*"ved 1.0"' "$tmp/ved.1" || falla "la página de manual no es la de ved 1.0"
-    else
-        omite "groff no está instalado (paquete groff-base)"
     fi
 
     local png lado
@@ -112,11 +136,24 @@ instalacion() {
         lado=$(basename "$(dirname "$(dirname "$png")")")
         [ "$(tamanoPng "$p/$png")" = "$lado" ] || falla "$png no mide $lado"
     done < <(grep '\.png$' "$tmp/esperados")
+
+    # Uninstalling leaves none of the files, and the type is gone from the caches.
+    "$cmake" --build "$build" --target uninstall >"$tmp/desinstalar.log" 2>&1 || {
+        cat "$tmp/desinstalar.log" >&2
+        falla "la desinstalación terminó con error"
+    }
+    local quedan
+    quedan=$(cd "$p" && esperados | while read -r f; do [ ! -e "$f" ] || echo "$f"; done)
+    [ -z "$quedan" ] || falla "tras desinstalar quedan: $quedan"
+    if grep -q 'x-ved' "$p/share/mime/globs2" 2>/dev/null; then
+        falla "tras desinstalar, la base de tipos aún conoce application/x-ved"
+    fi
+    [ ! -e "$VED_INSTALADOS" ] || falla "tras desinstalar queda la lista de lo instalado"
 }
 
 paquete() {
     local falta
-    for falta in dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev; do
+    for falta in dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev file:file; do
         if ! command -v "${falta%%:*}" >/dev/null; then
             omite "${falta%%:*} no está instalado (paquete ${falta#*:}): no se construye el paquete"
             [ $fallos -gt 0 ] && exit 1
@@ -146,6 +183,15 @@ paquete() {
 
     dpkg-deb -x "$deb" "$tmp/extraido"
     comprobarPrograma "$tmp/extraido/usr/bin/ved"
+
+    # Debian's own checks: errors and warnings fail; pedantic notes are listed.
+    if necesita lintian lintian; then
+        local estado=0
+        lintian --info --pedantic --fail-on error,warning "$deb" >"$tmp/lintian" 2>&1 || estado=$?
+        echo "lintian:"
+        grep -v '^running with root privileges' "$tmp/lintian" || true
+        [ $estado = 0 ] || falla "lintian encuentra errores o avisos en el paquete"
+    fi
 }
 
 case $modo in

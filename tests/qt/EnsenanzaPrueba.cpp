@@ -194,7 +194,7 @@ TEST_F(Ensenanza, ReproducirHastaLaEsperaFinal)
             pausadoEn = reloj.elapsed();
         } else if (pausadoEn > 0 && !ensenanza().reproduciendo() && paso == 3 && reloj.elapsed() - pausadoEn > 300) {
             pulsar("accionReproducir"); // on again, from the menu
-        } else if (paso == total && vista().resultadoFinal && !finalVisto) {
+        } else if (paso == total && vista().enResultadoFinal() && !finalVisto) {
             finalVisto = true;
             // It stopped by itself: the final hold waits for the user.
             EXPECT_FALSE(ensenanza().reproduciendo());
@@ -301,7 +301,7 @@ TEST_F(Ensenanza, InterrumpirDesdeUnPasoYDesdeLaEsperaFinal)
             guion([&] { tecla(Qt::Key_Right); }, {[&] { tecla(Qt::Key_Right); }, [&] { pulsar("accionInterrumpir"); }});
         } else {
             guion([&] { tecla(Qt::Key_End); }, {[&] {
-                      EXPECT_EQ(vista().resultadoFinal, 1);
+                      EXPECT_EQ(vista().enResultadoFinal(), 1);
                       tecla(Qt::Key_Escape);
                   }});
         }
@@ -327,7 +327,7 @@ TEST_F(Ensenanza, CerrarConUnReinicioPendiente)
                                               pulsar("accionPasoAnterior");
                                               EXPECT_FALSE(marco().close());
                                           }});
-    EXPECT_EQ(vista().ejecutando, 0);
+    EXPECT_EQ(vista().enEjecucion(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !marco().isVisible(); }, 5000));
 }
 
@@ -572,9 +572,9 @@ TEST_F(Ensenanza, LaReproduccionSigueTrasCadaRespuesta)
                     tecla(Qt::Key_Return);
             });
         } else if (!ensenanza().preguntando() && !respondiendo && respondidas > 0 && vista().enEjecucion()
-                   && !vista().resultadoFinal) {
+                   && !vista().enResultadoFinal()) {
             EXPECT_TRUE(ensenanza().reproduciendo()) << "after the answer " << respondidas;
-        } else if (vista().resultadoFinal && marco().ventana().esperasEnCurso() > 0) {
+        } else if (vista().enResultadoFinal() && marco().ventana().esperasEnCurso() > 0) {
             sondeo.stop();
             EXPECT_FALSE(ensenanza().reproduciendo());
             EXPECT_TRUE(mensaje().contains(QStringLiteral("Aciertos: 1 de 2."))) << mensaje().toStdString();

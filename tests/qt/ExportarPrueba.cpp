@@ -29,6 +29,7 @@
 #include "dobles/Imprimir.h"
 #include "marco/qt/ImagenVista.h"
 #include "recursos.h"
+#include "vista/Pantallas.h"
 #include "vista/VedView.h"
 
 namespace colores = marco::colores;
@@ -79,7 +80,7 @@ TEST_F(Exportar, ImagenDeEdicionIgualALaVentanaEnAmbasDisposiciones)
         // The same document in a window of that screen, repainted.
         CVedDoc doc;
         ASSERT_TRUE(doc.alAbrirDocumento(ved));
-        dobles::VentanaGuionada ventana(grande ? marco::Tamano{1280, 1024} : marco::Tamano{800, 600});
+        dobles::VentanaGuionada ventana(grande ? pantallas::grande : pantallas::pequena);
         CVedView vista(doc, ventana);
         const QImage esperada = marco::imagenDeVista(vista);
         EXPECT_TRUE(leida.convertToFormat(QImage::Format_RGB32) == esperada);
@@ -175,7 +176,7 @@ QImage finalCon(const std::vector<std::string>& filas, int representacion, bool 
     ventana.repintarEnImagen();
     QImage retenida;
     std::function<void()> pulsar = [&] {
-        if (vista.resultadoFinal && retenida.isNull())
+        if (vista.enResultadoFinal() && retenida.isNull())
             retenida = ventana.imagen.copy();
         vista.ejecutar(orden);
         ventana.alPulsar(pulsar);
@@ -194,7 +195,7 @@ class ExportarFinal : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 TEST_P(ExportarFinal, TerminarRetieneLaMismaImagenQuePasoAPaso)
 {
     const auto [representacion, adyacencia4] = GetParam();
-    for (const marco::Tamano pantalla : {marco::Tamano{1280, 1024}, marco::Tamano{800, 600}})
+    for (const marco::Tamano pantalla : {pantallas::grande, pantallas::pequena})
         for (const auto& [nombre, filas] : imagenesFinal()) {
             // The small layout only scales the same drawing: a few images say enough.
             if (pantalla.ancho < 1024 && nombre != "tablero" && nombre != "esquina inferior derecha")
@@ -236,7 +237,7 @@ TEST_F(Exportar, UnaPaginaRecibeElDibujoEnteroYReducidoSiNoCabe)
 {
     CVedDoc doc;
     ASSERT_TRUE(doc.alAbrirDocumento(ved));
-    dobles::VentanaGuionada ventana(marco::Tamano{1280, 1024});
+    dobles::VentanaGuionada ventana(pantallas::grande);
     CVedView vista(doc, ventana);
     const QImage dibujo = marco::imagenDeVista(vista);
     const QRect caja = tinta(dibujo);

@@ -14,11 +14,13 @@
 
 #include "Lienzo.h"
 #include "aplicacion/Exportar.h"
+#include "dobles/AccesoVista.h"
 #include "dobles/Imagenes.h"
 #include "dobles/Imprimir.h"
 #include "marco/qt/ImagenVista.h"
 #include "marco/qt/SuperficieQt.h"
 #include "recursos.h"
+#include "vista/Pantallas.h"
 #include "vista/VedView.h"
 
 using lienzo::Puntos;
@@ -37,10 +39,10 @@ struct Disposicion {
     int yLeyenda, xEquivalencias, yEquivalencias;
 };
 
-const Disposicion grande{"grande", {1280, 1024}, 10,  40, 12,  18,  20,  453, 90,  205,
-                         444,      674,          110, 15, 441, 455, 464, 10,  622, 20};
-const Disposicion pequena{"pequena", {800, 600}, 5,  25, 9,   13,  15,  335, 70,  145,
-                          333,       525,        85, 9,  379, 387, 353, 5,   447, 10};
+const Disposicion grande{
+    "grande", pantallas::grande, 10, 40, 12, 18, 20, 453, 90, 205, 444, 674, 110, 15, 441, 455, 464, 10, 622, 20};
+const Disposicion pequena{
+    "pequena", pantallas::pequena, 5, 25, 9, 13, 15, 335, 70, 145, 333, 525, 85, 9, 379, 387, 353, 5, 447, 10};
 
 void PrintTo(const Disposicion& d, std::ostream* os)
 {
@@ -173,7 +175,7 @@ TEST_P(Imagen, MarcoAzulDeLaFilaElegidaBajoLasCeldasNegras)
     filas[5][0] = '#';
     filas[5][31] = '#';
     dobles::prepararImagen(doc, filas);
-    vista.filaElegida = 5;
+    AccesoVista::filaElegida(vista) = 5;
     const QImage img = repintar();
 
     const int c = d.celdaEdicion, xB = d.margenX + CVedDoc::tam * c, yA = yCelda(5), yB = yA + c;
@@ -262,7 +264,7 @@ TEST_P(Imagen, EncabezadoDeEquivalenciasSoloEnSusModos)
     for (const int modo : {1, 2, 3, 4}) {
         SCOPED_TRACE(modo);
         doc.modo = modo;
-        vista.ejecutando = 1;
+        AccesoVista::ejecutando(vista) = 1;
         const QImage img = repintar();
         const int h = altoTexto();
         if (modo == modoMATs) {
@@ -280,7 +282,7 @@ TEST_P(Imagen, EtiquetasDeCadaRepresentacion)
     filas[1] = filas[0];
     filas[2] = "..####";
     dobles::prepararImagen(doc, filas);
-    vista.ejecutando = 1;
+    AccesoVista::ejecutando(vista) = 1;
 
     // Sequences: the run of row 2 has label 7.
     doc.modo = modoSecuencias;
@@ -322,7 +324,7 @@ TEST_P(Imagen, EtiquetasDeCadaRepresentacion)
 TEST_P(Imagen, EtiquetasDeTresCifrasCabenEnSuCelda)
 {
     doc.modo = modoSecuencias;
-    vista.tamCelda = celda();
+    AccesoVista::tamCelda(vista) = celda();
     for (const int etiqueta : {7, 100, 512, 888}) {
         QImage img(vista.extension().ancho, vista.extension().alto, QImage::Format_RGB32);
         img.fill(Qt::white);
@@ -341,9 +343,9 @@ TEST_P(Imagen, EtiquetasDeTresCifrasCabenEnSuCelda)
 TEST_P(Imagen, PanelDeEquivalenciasYSuLimite)
 {
     doc.modo = modoSecuencias;
-    vista.ejecutando = 1;
-    vista.equivalencias.insertar(Par(1, 2));
-    vista.equivalencias.insertar(Par(42, 123));
+    AccesoVista::ejecutando(vista) = 1;
+    AccesoVista::equivalencias(vista).insertar(Par(1, 2));
+    AccesoVista::equivalencias(vista).insertar(Par(42, 123));
     QImage img = repintar();
     // Entries sit in the grid's pitch to its right, without grid lines.
     for (const int col : {34, 35, 37, 38})
@@ -354,13 +356,13 @@ TEST_P(Imagen, PanelDeEquivalenciasYSuLimite)
     const int h = altoTexto();
     const QRect puntos(d.xEquivalencias + 110, d.yEquivalencias, 40, h);
     for (int e = 2; e < 112; ++e)
-        vista.equivalencias.insertar(Par(e, e + 1));
+        AccesoVista::equivalencias(vista).insertar(Par(e, e + 1));
     img = repintar();
     esperarEtiqueta(img, 31, CVedDoc::tam + 3 * 6 + 2, colores::blanco); // entry 111: line 15, place 6
     esperarEtiqueta(img, 31, CVedDoc::tam + 3 * 6 + 3, colores::blanco);
     EXPECT_TRUE(lienzo::pintados(img, puntos).empty()) << "112 entries fit";
 
-    vista.equivalencias.insertar(Par(200, 201));
+    AccesoVista::equivalencias(vista).insertar(Par(200, 201));
     img = repintar();
     esperarTexto(img, puntos.x(), puntos.y(), 30, "(. . .)");
 }
@@ -387,9 +389,9 @@ TEST_P(Imagen, RepintadoDeBloquesMATComoBloqueABloque)
         for (int i = 0; i < doc.mats.numElementos(); ++i)
             doc.etiqMATs.insertar(i % 5 == 3 ? 0 : 1 + (i * 37) % 150);
 
-        vista.ejecutando = 1;
+        AccesoVista::ejecutando(vista) = 1;
         const QImage nueva = repintar();
-        vista.ejecutando = 0;
+        AccesoVista::ejecutando(vista) = 0;
         QImage bloqueABloque = repintar(); // the same picture without any label
         {
             marco::SuperficiePropia s(&bloqueABloque);

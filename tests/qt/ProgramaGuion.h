@@ -181,7 +181,7 @@ protected:
     QPoint selector(int fila) const
     {
         const marco::Rect r = vista().rectCelda(fila, 0);
-        return {vista().xSelector + vista().anchoSelector / 2, (r.arriba + r.abajo) / 2};
+        return {vista().metricas().xSelector + vista().metricas().anchoSelector / 2, (r.arriba + r.abajo) / 2};
     }
 
     // The window's picture once the pending repaint has run.

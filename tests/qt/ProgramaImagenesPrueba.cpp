@@ -278,7 +278,7 @@ TEST_F(ProgramaImagenes, ElPanelDeComponentesEnElResultadoFinalYElResaltadoNoToc
     QTimer mirar;
     mirar.setInterval(0);
     QObject::connect(&mirar, &QTimer::timeout, [&] {
-        if (visto || !vista().resultadoFinal)
+        if (visto || !vista().enResultadoFinal())
             return;
         visto = true;
         ASSERT_EQ(tabla->rowCount(), 3);

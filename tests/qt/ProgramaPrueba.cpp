@@ -23,6 +23,7 @@
 #include "ProgramaGuion.h"
 #include "aplicacion/Botones.h"
 #include "aplicacion/FinSesion.h"
+#include "dobles/AccesoVista.h"
 #include "dobles/Imagenes.h"
 #include "recursos.h"
 #include "vista/DescripcionPasos.h"
@@ -326,7 +327,7 @@ TEST_F(Programa, DibujarBorrarYElegirFilaConElRaton)
     QTest::mousePress(&lienzo(), Qt::LeftButton, {}, selector(9));
     QTest::mouseMove(&lienzo(), centro(9, 30));
     QTest::mouseRelease(&lienzo(), Qt::LeftButton, {}, centro(9, 30));
-    EXPECT_EQ(vista().filaElegida, 9);
+    EXPECT_EQ(vista().filaSeleccionada(), 9);
     EXPECT_EQ(doc().imagen[9][30], 0);
     const QPoint s = selector(9);
     EXPECT_EQ(imagenVentana().pixelColor(s), QColor(0, 0, 255));
@@ -390,7 +391,7 @@ TEST_F(Programa, EtiquetarPasoAPasoYTerminar)
               },
               [&] {
                   // The final picture is held until the next press.
-                  EXPECT_EQ(vista().resultadoFinal, 1);
+                  EXPECT_EQ(vista().enResultadoFinal(), 1);
                   comprobarHabilitadas(enEjecucion, "resultado final");
                   EXPECT_EQ(colorCelda(1, 1), gris);
                   EXPECT_EQ(colorCelda(5, 5), gris);
@@ -398,7 +399,7 @@ TEST_F(Programa, EtiquetarPasoAPasoYTerminar)
               },
           });
 
-    EXPECT_EQ(vista().ejecutando, 0);
+    EXPECT_EQ(vista().enEjecucion(), 0);
     comprobarHabilitadas(ejecucionTerminada, "ejecución terminada");
     EXPECT_EQ(textoPanel(marco()), QStringLiteral("Preparado"));
     EXPECT_EQ(colorCelda(1, 1), negro) << "the labels go with the run";
@@ -418,7 +419,7 @@ TEST_F(Programa, TerminarEnCadaRepresentacion)
         pulsar(modo);
         comprobarHabilitadas(enEjecucion, "representación elegida");
         guion([&] { pulsar("accionTerminar"); }, {[&] {
-                  EXPECT_EQ(vista().resultadoFinal, 1);
+                  EXPECT_EQ(vista().enResultadoFinal(), 1);
                   comprobarHabilitadas(enEjecucion, "resultado final");
                   EXPECT_EQ(colorCelda(1, 2), gris);
                   EXPECT_EQ(colorCelda(5, 5), gris);
@@ -466,11 +467,11 @@ TEST_F(Programa, DuranteLaEjecucionNoSeAbreNada)
                QTest::keyClick(&marco(), Qt::Key_O, Qt::ControlModifier);
                QTest::keyClick(&marco(), Qt::Key_N, Qt::ControlModifier);
                // Not even a command that is enabled: open, as it is outside the wait.
-               vista().habAbrir = 1;
+               AccesoVista::habAbrir(vista()) = 1;
                ASSERT_TRUE(marco().comandoHabilitado(ids::abrir));
                QTest::keyClick(&marco(), Qt::Key_A, Qt::ControlModifier);
                QTest::keyClick(&marco(), Qt::Key_O, Qt::ControlModifier);
-               vista().habAbrir = 0;
+               AccesoVista::habAbrir(vista()) = 0;
                QTest::keyClick(&marco(), Qt::Key_P, Qt::ControlModifier);
                pulsar("accionTerminar");
            },
@@ -498,7 +499,7 @@ TEST_F(Programa, CerrarDuranteLaEjecucionTerminaLaEjecucionYCierra)
     guion([&] { pulsar("accionPasoSiguiente"); }, {[&] { EXPECT_FALSE(marco().close()); }});
 
     // The run has unwound; the close comes after it, with the usual question.
-    EXPECT_EQ(vista().ejecutando, 0);
+    EXPECT_EQ(vista().enEjecucion(), 0);
     EXPECT_TRUE(vista().abandonado());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !marco().isVisible(); }, 5000));
     EXPECT_EQ(dialogos.preguntas, QStringList{QStringLiteral("Sin título")});
@@ -527,7 +528,7 @@ TEST_F(Programa, CancelarElCierrePedidoDuranteLaEjecucion)
                                                        pulsar("accionTerminar");
                                                    },
                                                    [&] {
-                                                       EXPECT_TRUE(vista().resultadoFinal);
+                                                       EXPECT_TRUE(vista().enResultadoFinal());
                                                        pulsar("accionTerminar");
                                                    }});
     EXPECT_FALSE(antes.empty());

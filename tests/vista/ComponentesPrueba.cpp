@@ -60,7 +60,7 @@ protected:
                 if (algoritmo.primeraEtiqueta == 0 || p < algoritmo.primeraEtiqueta || p >= s)
                     entradaMala = "(" + std::to_string(p) + ", " + std::to_string(s) + ")";
             const bool corrida = dobles::mismaParticion(obtenido, esperado) && entradaMala.empty()
-                                 && b.ventana.guion.empty() && !b.ventana.guionAgotado && b.vista.ejecutando == 0;
+                                 && b.ventana.guion.empty() && !b.ventana.guionAgotado && b.vista.enEjecucion() == 0;
             EXPECT_TRUE(corrida) << nombre << (adyacencia4 ? ", 4" : ", 8")
                                  << "-adyacencia: image, flood fill | labels\n"
                                  << dobles::ladoALado(dobles::textoImagen(b.doc),

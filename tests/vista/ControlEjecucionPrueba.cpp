@@ -134,8 +134,8 @@ TEST(ControlEjecucion, PasoYTerminarSinRepresentacionNoHacenNada)
         b.doc.modo = modo;
         b.vista.ejecutar(ids::pasoSiguiente);
         b.vista.ejecutar(ids::terminar);
-        EXPECT_EQ(b.vista.ejecutando, 0);
-        EXPECT_EQ(b.vista.terminar, 0);
+        EXPECT_EQ(b.vista.enEjecucion(), 0);
+        EXPECT_EQ(AccesoVista::terminar(b.vista), 0);
         EXPECT_EQ(b.ventana.mensajesProcesados, 0);
     }
 }
@@ -165,19 +165,20 @@ TEST(ControlEjecucion, EsperaDePaso)
         SCOPED_TRACE(c.nombre);
         Banco b;
         b.doc.modo = modoMATs;
-        b.vista.anotar({.tipo = TipoHecho::bloqueRelleno, .bloque = 0, .etiqueta = 1}); // before "Terminar"
-        b.vista.ejecutando = c.ejecutando;
-        b.vista.terminar = c.terminar;
-        b.vista.siguientePaso = c.siguiente;
-        b.vista.resultadoFinal = c.resultado;
+        AccesoVista::anotar(b.vista,
+                            {.tipo = TipoHecho::bloqueRelleno, .bloque = 0, .etiqueta = 1}); // before "Terminar"
+        AccesoVista::ejecutando(b.vista) = c.ejecutando;
+        AccesoVista::terminar(b.vista) = c.terminar;
+        AccesoVista::siguientePaso(b.vista) = c.siguiente;
+        AccesoVista::resultadoFinal(b.vista) = c.resultado;
         for (int i = 0; i < c.turnosVacios; ++i)
             b.ventana.alPulsar([] {});
         if (c.pulsarPaso)
             b.ventana.pulsar(Accion::paso);
         b.vista.esperarPaso();
         EXPECT_EQ(b.ventana.mensajesProcesados, c.mensajes);
-        EXPECT_EQ(b.vista.siguientePaso, c.siguienteDespues);
-        EXPECT_EQ(b.vista.resultadoFinal, c.resultadoDespues);
+        EXPECT_EQ(AccesoVista::siguientePaso(b.vista), c.siguienteDespues);
+        EXPECT_EQ(b.vista.enResultadoFinal(), c.resultadoDespues);
         EXPECT_FALSE(b.ventana.guionAgotado);
         // Only a wait that really waits tells what the screen shows, once.
         if (c.mensajes > 0) {
@@ -196,8 +197,8 @@ TEST(ControlEjecucion, TerminarCorreHastaElFinalYEsperaLaUltimaPulsacion)
     bool comprobado = false;
     b.ventana.alPulsar([&] {
         // Held on the final picture: the labels are final already.
-        EXPECT_EQ(b.vista.resultadoFinal, 1);
-        EXPECT_EQ(b.vista.ejecutando, 1);
+        EXPECT_EQ(b.vista.enResultadoFinal(), 1);
+        EXPECT_EQ(b.vista.enEjecucion(), 1);
         EXPECT_TRUE(dobles::mismaParticion(etiquetasPorCelda(b.doc, modoSecuencias), dobles::componentes(b.doc, true)));
         comprobado = true;
     });
@@ -206,7 +207,7 @@ TEST(ControlEjecucion, TerminarCorreHastaElFinalYEsperaLaUltimaPulsacion)
     b.vista.ejecutar(ids::terminar);
     EXPECT_TRUE(comprobado);
     EXPECT_EQ(b.ventana.mensajesProcesados, 3);
-    EXPECT_EQ(b.vista.ejecutando, 0);
+    EXPECT_EQ(b.vista.enEjecucion(), 0);
     EXPECT_EQ(habilitados(b.vista), "R Ed Ad A");
 }
 
@@ -253,8 +254,8 @@ TEST(ControlEjecucion, AbandonarDesdeUnPasoYDesdeLaEsperaFinal)
         b.vista.ejecutar(ids::pasoSiguiente);
         EXPECT_EQ(b.ventana.mensajesProcesados, c.mensajes);
         EXPECT_TRUE(b.vista.abandonado());
-        EXPECT_EQ(b.vista.ejecutando, 0);
-        EXPECT_EQ(b.vista.resultadoFinal, 0);
+        EXPECT_EQ(b.vista.enEjecucion(), 0);
+        EXPECT_EQ(b.vista.enResultadoFinal(), 0);
         EXPECT_EQ(habilitados(b.vista), "R Ed Ad A");
         EXPECT_TRUE(dobles::mismaParticion(etiquetasPorCelda(b.doc, c.modo), dobles::componentes(b.doc, true)));
         ASSERT_FALSE(b.ventana.pasos.empty());
@@ -424,7 +425,7 @@ TEST(ControlEjecucion, IrAlPasoEInterrumpir)
         EXPECT_EQ(numeros, c.numeros);
         EXPECT_EQ(b.doc.modo, c.modo);
         EXPECT_EQ(b.vista.abandonado(), c.abandonado);
-        EXPECT_EQ(b.vista.ejecutando, 0);
+        EXPECT_EQ(b.vista.enEjecucion(), 0);
         EXPECT_EQ(habilitados(b.vista), "R Ed Ad A");
         EXPECT_FALSE(b.vista.habilitado(ids::interrumpir));
         EXPECT_FALSE(b.ventana.guionAgotado);

@@ -88,7 +88,7 @@ TEST(Cuadricula, LineasRojasExactasEnAmbasDisposiciones)
         SCOPED_TRACE(c.nombre);
         Banco b(c.pantalla);
         b.doc.modo = c.modo;
-        b.vista.filaElegida = c.fila;
+        AccesoVista::filaElegida(b.vista) = c.fila;
         SuperficieGrabadora s;
         b.vista.dibujar(s);
 
@@ -108,7 +108,7 @@ TEST(Cuadricula, LineasRojasExactasEnAmbasDisposiciones)
         EXPECT_EQ(lineas(s, marco::colores::rojo, 1), esperadas);
         EXPECT_EQ(lineas(s, marco::colores::azul, 3), c.recuadro);
         if (c.xSel) {
-            EXPECT_EQ(b.vista.xSelector, c.xSel);
+            EXPECT_EQ(b.vista.metricas().xSelector, c.xSel);
         }
     }
 }
@@ -123,7 +123,7 @@ TEST(Cuadricula, CeldasNegrasPorColumnasYCeldaDelSelector)
     img[0][0] = '#';
     {
         Banco b(grande, img);
-        b.vista.filaElegida = 5;
+        AccesoVista::filaElegida(b.vista) = 5;
         SuperficieGrabadora s;
         b.vista.dibujar(s);
         const auto negras = rellenos(s, marco::colores::negro);
@@ -138,7 +138,7 @@ TEST(Cuadricula, CeldasNegrasPorColumnasYCeldaDelSelector)
     }
     {
         Banco b(pequena, img);
-        b.vista.filaElegida = 31;
+        AccesoVista::filaElegida(b.vista) = 31;
         SuperficieGrabadora s;
         b.vista.dibujar(s);
         const auto negras = rellenos(s, marco::colores::negro);
@@ -238,18 +238,19 @@ TEST(Cuadricula, ElegirFilaEnLaColumnaDelSelector)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Banco b(c.pantalla);
-        b.vista.filaElegida = 3;
-        b.vista.pintando = 1;
+        AccesoVista::filaElegida(b.vista) = 3;
+        AccesoVista::pintando(b.vista) = 1;
         b.vista.elegirFila(c.x, c.y, CVedDoc::tam);
         if (c.fila < 0) {
-            EXPECT_EQ(b.vista.filaElegida, 3);
-            EXPECT_EQ(b.vista.pintando, 1);
+            EXPECT_EQ(b.vista.filaSeleccionada(), 3);
+            EXPECT_EQ(AccesoVista::pintando(b.vista), 1);
             EXPECT_TRUE(b.ventana.enVivo.llamadas.empty());
             continue;
         }
-        EXPECT_EQ(b.vista.filaElegida, c.fila);
-        EXPECT_EQ(b.vista.pintando, 0);
-        const int t = b.vista.tamCelda, x = b.vista.xSelector, w = b.vista.anchoSelector, my = b.vista.margenY;
+        EXPECT_EQ(b.vista.filaSeleccionada(), c.fila);
+        EXPECT_EQ(AccesoVista::pintando(b.vista), 0);
+        const int t = b.vista.metricas().tamCelda, x = b.vista.metricas().xSelector,
+                  w = b.vista.metricas().anchoSelector, my = b.vista.metricas().margenY;
         const auto vivo = b.ventana.enVivo.de(TipoLlamada::rellenar);
         ASSERT_EQ(vivo.size(), 2u);
         EXPECT_EQ(vivo[0].color, marco::colores::blanco);
@@ -260,7 +261,7 @@ TEST(Cuadricula, ElegirFilaEnLaColumnaDelSelector)
     }
     // The exact rectangles once, in numbers: row 3 cleared, row 1 chosen.
     Banco b(grande);
-    b.vista.filaElegida = 3;
+    AccesoVista::filaElegida(b.vista) = 3;
     b.vista.elegirFila(414, 52, CVedDoc::tam);
     const auto vivo = b.ventana.enVivo.de(TipoLlamada::rellenar);
     ASSERT_EQ(vivo.size(), 2u);
@@ -272,7 +273,7 @@ TEST(Cuadricula, ArrastrarPintaYBorraYSoltarReconstruye)
 {
     Banco b;
     b.vista.ratonPulsado(marco::Boton::izquierdo, 16, 46); // (0, 0)
-    EXPECT_EQ(b.vista.pintando, 1);
+    EXPECT_EQ(AccesoVista::pintando(b.vista), 1);
     b.vista.ratonMovido(28, 46); // (0, 1)
     b.vista.ratonMovido(34, 46); // on a line: nothing
     b.vista.ratonMovido(40, 70); // (2, 2), through (1, 2)
@@ -281,7 +282,7 @@ TEST(Cuadricula, ArrastrarPintaYBorraYSoltarReconstruye)
     EXPECT_EQ(secuencia(b.doc, 0), (std::vector<int>{0, 32}));
 
     b.vista.ratonSoltado(marco::Boton::izquierdo, -50, -50); // released outside the window
-    EXPECT_EQ(b.vista.pintando, 0);
+    EXPECT_EQ(AccesoVista::pintando(b.vista), 0);
     EXPECT_EQ(b.ventana.invalidaciones, 1);
     EXPECT_EQ(secuencia(b.doc, 0), (std::vector<int>{1, 2, 30}));
     EXPECT_EQ(secuencia(b.doc, 2), (std::vector<int>{0, 2, 1, 29}));
@@ -290,10 +291,10 @@ TEST(Cuadricula, ArrastrarPintaYBorraYSoltarReconstruye)
     EXPECT_EQ(b.doc.imagen[2][3], 0);
 
     b.vista.ratonPulsado(marco::Boton::derecho, 28, 46);
-    EXPECT_EQ(b.vista.borrando, 1);
+    EXPECT_EQ(AccesoVista::borrando(b.vista), 1);
     b.vista.ratonMovido(16, 46);
     b.vista.ratonSoltado(marco::Boton::derecho, 16, 46);
-    EXPECT_EQ(b.vista.borrando, 0);
+    EXPECT_EQ(AccesoVista::borrando(b.vista), 0);
     EXPECT_EQ(secuencia(b.doc, 0), (std::vector<int>{0, 32}));
     EXPECT_EQ(b.doc.imagen[2][2], 1);
     const auto vivo = b.ventana.enVivo.de(TipoLlamada::rellenar);
@@ -376,17 +377,17 @@ TEST(Cuadricula, OtroBotonCambiaDeArrastre)
     Banco b;
     b.vista.ratonPulsado(marco::Boton::izquierdo, 16, 46);
     b.vista.ratonPulsado(marco::Boton::derecho, 28, 46);
-    EXPECT_EQ(b.vista.pintando, 0);
-    EXPECT_EQ(b.vista.borrando, 1);
+    EXPECT_EQ(AccesoVista::pintando(b.vista), 0);
+    EXPECT_EQ(AccesoVista::borrando(b.vista), 1);
     b.vista.ratonMovido(16, 46);
     EXPECT_EQ(b.doc.imagen[0][0], 0);
     // The first button's release ends nothing, but rebuilds.
     b.vista.ratonSoltado(marco::Boton::izquierdo, 16, 46);
-    EXPECT_EQ(b.vista.borrando, 1);
+    EXPECT_EQ(AccesoVista::borrando(b.vista), 1);
     EXPECT_EQ(b.ventana.invalidaciones, 1);
     b.vista.ratonPulsado(marco::Boton::izquierdo, 16, 46);
-    EXPECT_EQ(b.vista.pintando, 1);
-    EXPECT_EQ(b.vista.borrando, 0);
+    EXPECT_EQ(AccesoVista::pintando(b.vista), 1);
+    EXPECT_EQ(AccesoVista::borrando(b.vista), 0);
 }
 
 TEST(Cuadricula, PulsarEnElSelector)
@@ -397,14 +398,14 @@ TEST(Cuadricula, PulsarEnElSelector)
 
     // Right button: selects nothing, draws nothing.
     b.vista.ratonPulsado(marco::Boton::derecho, 414, 100);
-    EXPECT_EQ(b.vista.filaElegida, 0);
+    EXPECT_EQ(b.vista.filaSeleccionada(), 0);
     EXPECT_TRUE(b.ventana.enVivo.llamadas.empty());
     b.vista.ratonSoltado(marco::Boton::derecho, 414, 100);
 
     // Left button: selects row 5 at once and starts no painting.
     b.vista.ratonPulsado(marco::Boton::izquierdo, 414, 100);
-    EXPECT_EQ(b.vista.filaElegida, 5);
-    EXPECT_EQ(b.vista.pintando, 0);
+    EXPECT_EQ(b.vista.filaSeleccionada(), 5);
+    EXPECT_EQ(AccesoVista::pintando(b.vista), 0);
     b.vista.ratonMovido(16, 46);
     EXPECT_EQ(b.doc.imagen[0][0], 0);
     EXPECT_FALSE(b.doc.estaModificado());
@@ -450,9 +451,9 @@ TEST(Cuadricula, SinEdicionFueraDelModoEditar)
         EXPECT_EQ(dobles::textoImagen(b.doc), antes);
         EXPECT_FALSE(algunaFilaMarcada(b.doc));
         EXPECT_FALSE(b.doc.estaModificado());
-        EXPECT_EQ(b.vista.pintando, 0);
-        EXPECT_EQ(b.vista.borrando, 0);
-        EXPECT_EQ(b.vista.filaElegida, 0);
+        EXPECT_EQ(AccesoVista::pintando(b.vista), 0);
+        EXPECT_EQ(AccesoVista::borrando(b.vista), 0);
+        EXPECT_EQ(b.vista.filaSeleccionada(), 0);
         EXPECT_TRUE(b.ventana.enVivo.llamadas.empty());
         EXPECT_EQ(b.ventana.invalidaciones, 0);
     }

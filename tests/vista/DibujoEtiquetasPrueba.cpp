@@ -10,6 +10,7 @@
 #include "dobles/Banco.h"
 #include "dobles/CeldasDibujadas.h"
 #include "dobles/Imprimir.h"
+#include "vista/Pantallas.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ struct Banco : dobles::Banco {
     explicit Banco(marco::Tamano pantalla = dobles::pantallaGrande) : dobles::Banco(pantalla) { celdaDeEtiquetado(); }
     std::string celdas(const dobles::SuperficieGrabadora& s) const
     {
-        return dobles::textoCeldas(
-            dobles::celdasDibujadas(s.etiquetas(), vista.margenX, vista.margenY, vista.tamCelda));
+        return dobles::textoCeldas(dobles::celdasDibujadas(s.etiquetas(), vista.metricas().margenX,
+                                                           vista.metricas().margenY, vista.metricas().tamCelda));
     }
 };
 
@@ -49,9 +50,9 @@ TEST(DibujoEtiquetas, UnaEtiquetaEnElInteriorDeSuCelda)
     };
     // clang-format off
     const Caso casos[] = {
-        {{1280, 1024}, 0, 0, 7, {11, 41, 28, 58}, 14},
-        {{1280, 1024}, 31, 31, 42, {569, 599, 586, 616}, 13},
-        {{1280, 1024}, 1, 35, 123, {641, 59, 658, 76}, 8}, // panel cells continue the grid's pitch
+        {pantallas::grande, 0, 0, 7, {11, 41, 28, 58}, 14},
+        {pantallas::grande, 31, 31, 42, {569, 599, 586, 616}, 13},
+        {pantallas::grande, 1, 35, 123, {641, 59, 658, 76}, 8}, // panel cells continue the grid's pitch
         {{1023, 768}, 2, 3, 123, {45, 52, 57, 64}, 6},
         {{1024, 767}, 0, 0, 5, {6, 26, 18, 38}, 12},
     };
@@ -109,7 +110,7 @@ struct BancoMAT : Banco {
     explicit BancoMAT(std::vector<BloqueMAT> bloques)
     {
         doc.modo = modoMATs;
-        vista.ejecutando = 1;
+        AccesoVista::ejecutando(vista) = 1;
         vaciar(doc.mats);
         vaciar(doc.etiqMATs);
         for (const BloqueMAT& bl : bloques) {
@@ -178,7 +179,7 @@ TEST(DibujoEtiquetas, RepintadoDeBloquesMATYSusEtiquetas)
     EXPECT_EQ(b.ventana.mensajesProcesados, 0);
     EXPECT_TRUE(b.ventana.enVivo.llamadas.empty());
 
-    b.vista.ejecutando = 0; // outside a run nothing is labelled
+    AccesoVista::ejecutando(b.vista) = 0; // outside a run nothing is labelled
     s.limpiar();
     b.vista.dibujarEtiquetasEjecucion(s);
     EXPECT_TRUE(s.llamadas.empty());
@@ -189,7 +190,7 @@ TEST(DibujoEtiquetas, RepintadoDeSecuenciasConEtiqueta)
     Banco b;
     dobles::prepararImagen(b.doc, {"..##.#", "", "#"});
     b.doc.modo = modoSecuencias;
-    b.vista.ejecutando = 1;
+    AccesoVista::ejecutando(b.vista) = 1;
     // Row 0 labelled in part: runs background, object (label 4), background, object (no label yet).
     b.doc.etiqSecuencias[0].insertar(0);
     b.doc.etiqSecuencias[0].insertar(4);
@@ -211,10 +212,10 @@ TEST(DibujoEtiquetas, LeyendaDeAdyacencia)
     };
     // clang-format off
     const Caso casos[] = {
-        {{1280, 1024}, -1, 1, "4-adyacencia", 10, 10},
-        {{1280, 1024}, 3, 0, "8-adyacencia", 10, 10},
+        {pantallas::grande, -1, 1, "4-adyacencia", 10, 10},
+        {pantallas::grande, 3, 0, "8-adyacencia", 10, 10},
         {{800, 800}, 1, 1, "4-adyacencia", 5, 5},
-        {{1280, 1024}, 0, 1, "", 0, 0},
+        {pantallas::grande, 0, 1, "", 0, 0},
     };
     // clang-format on
     for (const Caso& c : casos) {

@@ -8,6 +8,7 @@
 
 #include "dobles/Banco.h"
 #include "dobles/Imprimir.h"
+#include "vista/Pantallas.h"
 
 namespace {
 
@@ -41,17 +42,17 @@ TEST(Disposicion, LaPantallaEligeLaDisposicionYSusMedidas)
         SCOPED_TRACE(std::to_string(c.pantalla.ancho) + "x" + std::to_string(c.pantalla.alto));
         Banco b(c.pantalla);
         EXPECT_EQ(b.vista.disposicionGrande(), c.grande);
-        EXPECT_EQ(b.vista.margenX, c.margenX);
-        EXPECT_EQ(b.vista.margenY, c.margenY);
-        EXPECT_EQ(b.vista.anchoSelector, c.anchoSelector);
+        EXPECT_EQ(b.vista.metricas().margenX, c.margenX);
+        EXPECT_EQ(b.vista.metricas().margenY, c.margenY);
+        EXPECT_EQ(b.vista.metricas().anchoSelector, c.anchoSelector);
         // Editing values are there before the first repaint.
-        EXPECT_EQ(b.vista.tamCelda, c.tamCelda);
-        EXPECT_EQ(b.vista.xSelector, c.xSelector);
+        EXPECT_EQ(b.vista.metricas().tamCelda, c.tamCelda);
+        EXPECT_EQ(b.vista.metricas().xSelector, c.xSelector);
         EXPECT_EQ(b.vista.extension(), c.extension);
         SuperficieGrabadora s;
         b.vista.dibujar(s);
-        EXPECT_EQ(b.vista.tamCelda, c.tamCelda);
-        EXPECT_EQ(b.vista.xSelector, c.xSelector);
+        EXPECT_EQ(b.vista.metricas().tamCelda, c.tamCelda);
+        EXPECT_EQ(b.vista.metricas().xSelector, c.xSelector);
     }
 }
 
@@ -72,33 +73,34 @@ TEST(Disposicion, CeldaPorModoYMargenesFijos)
     for (const Caso& c : casos) {
         SCOPED_TRACE("modo " + std::to_string(c.modo) + ", ancho " + std::to_string(c.pantalla.ancho));
         Banco b(c.pantalla);
-        const int mx = b.vista.margenX, my = b.vista.margenY, sel = b.vista.anchoSelector;
+        const int mx = b.vista.metricas().margenX, my = b.vista.metricas().margenY,
+                  sel = b.vista.metricas().anchoSelector;
         b.doc.modo = c.modo;
         SuperficieGrabadora s;
         b.vista.dibujar(s);
-        EXPECT_EQ(b.vista.tamCelda, c.tamCelda);
-        EXPECT_EQ(b.vista.xSelector, mx + 32 * c.tamCelda + 10);
-        EXPECT_EQ(b.vista.margenX, mx);
-        EXPECT_EQ(b.vista.margenY, my);
-        EXPECT_EQ(b.vista.anchoSelector, sel);
+        EXPECT_EQ(b.vista.metricas().tamCelda, c.tamCelda);
+        EXPECT_EQ(b.vista.metricas().xSelector, mx + 32 * c.tamCelda + 10);
+        EXPECT_EQ(b.vista.metricas().margenX, mx);
+        EXPECT_EQ(b.vista.metricas().margenY, my);
+        EXPECT_EQ(b.vista.metricas().anchoSelector, sel);
         // Back to editing rescales again.
         b.doc.modo = modoEdicion;
         b.vista.dibujar(s);
-        EXPECT_EQ(b.vista.tamCelda, c.pantalla.ancho >= 1024 ? 12 : 9);
+        EXPECT_EQ(b.vista.metricas().tamCelda, c.pantalla.ancho >= 1024 ? 12 : 9);
     }
 }
 
 TEST(Disposicion, CambioDeResolucionSoloMueveLoQueSeEligeAlRepintar)
 {
-    Banco b({1280, 1024});
-    b.ventana.pantalla = {800, 600};
+    Banco b(pantallas::grande);
+    b.ventana.pantalla = pantallas::pequena;
     SuperficieGrabadora s;
     b.vista.dibujar(s);
-    EXPECT_EQ(b.vista.margenX, 10);
-    EXPECT_EQ(b.vista.margenY, 40);
-    EXPECT_EQ(b.vista.anchoSelector, 20);
-    EXPECT_EQ(b.vista.tamCelda, 9);
-    EXPECT_EQ(b.vista.xSelector, 10 + 32 * 9 + 10);
+    EXPECT_EQ(b.vista.metricas().margenX, 10);
+    EXPECT_EQ(b.vista.metricas().margenY, 40);
+    EXPECT_EQ(b.vista.metricas().anchoSelector, 20);
+    EXPECT_EQ(b.vista.metricas().tamCelda, 9);
+    EXPECT_EQ(b.vista.metricas().xSelector, 10 + 32 * 9 + 10);
     EXPECT_EQ(b.vista.extension(), (marco::Tamano{775, 470}));
     // Panels follow the small layout's offsets from the kept margins.
     const auto t = s.textos();
@@ -109,7 +111,7 @@ TEST(Disposicion, CambioDeResolucionSoloMueveLoQueSeEligeAlRepintar)
 
 TEST(Disposicion, RectanguloDeCeldaEsElInteriorSinLineas)
 {
-    Banco b({1280, 1024});
+    Banco b(pantallas::grande);
     EXPECT_EQ(b.vista.rectCelda(0, 0), (marco::Rect{11, 41, 22, 52}));
     EXPECT_EQ(b.vista.rectCelda(31, 31), (marco::Rect{383, 413, 394, 424}));
     // Cells beyond the image continue the grid's pitch (equivalence panel).
@@ -134,8 +136,8 @@ int ultima(const SuperficieGrabadora& s, auto cumple)
 
 TEST(Disposicion, OrdenDelRepintadoEnEdicion)
 {
-    Banco b({1280, 1024});
-    b.vista.filaElegida = 1;
+    Banco b(pantallas::grande);
+    AccesoVista::filaElegida(b.vista) = 1;
     SuperficieGrabadora s;
     b.vista.dibujar(s);
 
@@ -158,7 +160,7 @@ TEST(Disposicion, OrdenDelRepintadoEnEdicion)
 
 TEST(Disposicion, FueraDeEdicionLeyendaPrimeroYSinPanelesNiSelector)
 {
-    Banco b({1280, 1024});
+    Banco b(pantallas::grande);
     b.doc.modo = modoSecuencias;
     SuperficieGrabadora s;
     b.vista.dibujar(s);
@@ -174,15 +176,15 @@ TEST(Disposicion, FueraDeEdicionLeyendaPrimeroYSinPanelesNiSelector)
 
 TEST(Disposicion, EjecutandoEtiquetasYPanelDespuesDeLaCuadricula)
 {
-    Banco b({1280, 1024});
+    Banco b(pantallas::grande);
     b.doc.modo = modoSecuencias;
     // Row 0 is [1, 1, 31] and row 1 is [0, 1, 1, 30]: one label per run.
     for (const int e : {1, 0})
         b.doc.etiqSecuencias[0].insertar(e);
     for (const int e : {0, 2, 0})
         b.doc.etiqSecuencias[1].insertar(e);
-    b.vista.equivalencias.insertar(Par(1, 2));
-    b.vista.ejecutando = 1;
+    AccesoVista::equivalencias(b.vista).insertar(Par(1, 2));
+    AccesoVista::ejecutando(b.vista) = 1;
     SuperficieGrabadora s;
     b.vista.dibujar(s);
 
@@ -210,7 +212,7 @@ TEST(Disposicion, EjecutandoEtiquetasYPanelDespuesDeLaCuadricula)
 TEST(Disposicion, ElRepintadoDevuelveLaPlumaConLaQueEmpezo)
 {
     const int modos[] = {modoEdicion, modoEtiquetado, modoSecuencias, modoArbolesBinarios, modoMATs, modoCuaternario};
-    for (const marco::Tamano pantalla : {marco::Tamano{1280, 1024}, marco::Tamano{800, 600}})
+    for (const marco::Tamano pantalla : {pantallas::grande, pantallas::pequena})
         for (const int modo : modos)
             for (const unsigned char ejecutando : {0, 1}) {
                 if (ejecutando && modo <= 0)
@@ -229,8 +231,8 @@ TEST(Disposicion, ElRepintadoDevuelveLaPlumaConLaQueEmpezo)
                 vaciar(b.doc.etiqMATs);
                 for (int i = 0; i < b.doc.mats.numElementos(); ++i)
                     b.doc.etiqMATs.insertar(i + 1);
-                b.vista.equivalencias.insertar(Par(1, 2));
-                b.vista.ejecutando = ejecutando;
+                AccesoVista::equivalencias(b.vista).insertar(Par(1, 2));
+                AccesoVista::ejecutando(b.vista) = ejecutando;
 
                 SuperficieGrabadora s;
                 s.seleccionarPluma({1, 2, 3}, 5);

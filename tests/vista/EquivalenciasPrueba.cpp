@@ -6,6 +6,7 @@
 
 #include <map>
 #include <numeric>
+#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "dobles/CeldasDibujadas.h"
 #include "dobles/Imprimir.h"
 #include "documento/EtiquetasCeldas.h"
+#include "vista/Pantallas.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ struct Banco : dobles::Banco {
     void anotar(std::vector<std::pair<int, int>> pares)
     {
         for (auto [a, b] : pares)
-            vista.equivalencias.insertar(Par(a, b));
+            AccesoVista::equivalencias(vista).insertar(Par(a, b));
     }
 };
 
@@ -52,9 +54,9 @@ TEST(Equivalencias, EjemploResueltoYTablaIntacta)
     std::vector<std::pair<int, int>> reemplazos;
     EXPECT_EQ(resolver(b.vista, 4, &reemplazos), (std::vector<int>{0, 1, 1, 1, 1}));
     EXPECT_EQ(reemplazos, (std::vector<std::pair<int, int>>{{3, 4}, {2, 3}, {1, 2}}));
-    ASSERT_EQ(b.vista.equivalencias.numElementos(), 3);
-    EXPECT_EQ(b.vista.equivalencias[0].segundo, 4); // the copy was worked on, not the table
-    EXPECT_EQ(b.vista.equivalencias[1].primero, 2);
+    ASSERT_EQ(b.vista.tablaEquivalencias().numElementos(), 3);
+    EXPECT_EQ(b.vista.tablaEquivalencias()[0].segundo, 4); // the copy was worked on, not the table
+    EXPECT_EQ(b.vista.tablaEquivalencias()[1].primero, 2);
 }
 
 // Against union-find on random tables, duplicates and all: every piece ends
@@ -124,7 +126,7 @@ TEST(Equivalencias, LaResolucionRapidaRepiteLaEscrita)
         std::vector<std::pair<int, int>> escritos, rapidos;
         std::vector<int> piezas(n + 1);
         std::iota(piezas.begin(), piezas.end(), 0);
-        resolucionLiteral(b.vista.equivalencias, [&](int a, int bb) {
+        resolucionLiteral(b.vista.tablaEquivalencias(), [&](int a, int bb) {
             escritos.push_back({a, bb});
             for (int& p : piezas)
                 if (p == bb)
@@ -139,76 +141,99 @@ TEST(Equivalencias, LaResolucionRapidaRepiteLaEscrita)
     }
 }
 
+// The property images, built once for every algorithm and adjacency.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& imagenesPropiedad()
+{
+    static const auto imagenes = [] {
+        std::vector<std::pair<std::string, std::vector<std::string>>> r;
+        for (const char* nombre : {"tablero", "rayas", "espiral", "peine", "lleno", "vacio"})
+            r.push_back({nombre, dobles::imagenEstructurada(nombre)});
+        r.push_back({"escalera", dobles::imagenEscalera()});
+        r.push_back({"desplazadas", dobles::imagenTramosDesplazados()});
+        for (const double densidad : {0.3, 0.5, 0.65, 0.8})
+            for (unsigned semilla = 1; semilla <= 3; ++semilla) {
+                CVedDoc doc;
+                dobles::prepararAleatoria(doc, semilla, densidad);
+                std::vector<std::string> filas(CVedDoc::tam, std::string(CVedDoc::tam, '.'));
+                for (int f = 0; f < CVedDoc::tam; ++f)
+                    for (int c = 0; c < CVedDoc::tam; ++c)
+                        if (doc.imagen[f][c])
+                            filas[f][c] = '#';
+                r.push_back({"aleatoria " + std::to_string(densidad) + "/" + std::to_string(semilla), filas});
+            }
+        return r;
+    }();
+    return imagenes;
+}
+
+struct Ejecucion {
+    const char* nombre;
+    int modo, orden;
+    bool adyacencia4;
+};
+
+void PrintTo(const Ejecucion& e, std::ostream* os) { *os << e.nombre; }
+
+class EtiquetasFinales : public ::testing::TestWithParam<Ejecucion> {};
+
 // Whole runs on the property images, every wait answered with "Paso siguiente":
 // the provisional label of every cell, read from the steps that gave it, put
 // through the written procedure, must give the final labels the run left.
-TEST(Equivalencias, EtiquetasFinalesComoLasDelProcedimientoEscrito)
+TEST_P(EtiquetasFinales, ComoLasDelProcedimientoEscrito)
 {
-    std::vector<std::pair<std::string, std::vector<std::string>>> imagenes;
-    for (const char* nombre : {"tablero", "rayas", "espiral", "peine", "lleno", "vacio"})
-        imagenes.push_back({nombre, dobles::imagenEstructurada(nombre)});
-    imagenes.push_back({"escalera", dobles::imagenEscalera()});
-    imagenes.push_back({"desplazadas", dobles::imagenTramosDesplazados()});
-    for (const double densidad : {0.3, 0.5, 0.65, 0.8})
-        for (unsigned semilla = 1; semilla <= 3; ++semilla) {
-            CVedDoc doc;
-            dobles::prepararAleatoria(doc, semilla, densidad);
-            std::vector<std::string> filas(CVedDoc::tam, std::string(CVedDoc::tam, '.'));
-            for (int f = 0; f < CVedDoc::tam; ++f)
-                for (int c = 0; c < CVedDoc::tam; ++c)
-                    if (doc.imagen[f][c])
-                        filas[f][c] = '#';
-            imagenes.push_back({"aleatoria " + std::to_string(densidad) + "/" + std::to_string(semilla), filas});
-        }
+    const Ejecucion alg = GetParam();
+    for (const auto& [nombre, filas] : imagenesPropiedad()) {
+        SCOPED_TRACE(nombre);
+        dobles::Banco b;
+        b.elegir(filas, alg.orden, alg.adyacencia4);
+        b.ventana.pulsar(Accion::paso, 20000);
+        b.vista.ejecutar(ids::pasoSiguiente);
+        ASSERT_EQ(b.vista.enEjecucion(), 0);
 
-    struct Algoritmo {
-        int modo, orden;
-    };
-    for (const Algoritmo alg :
-         {Algoritmo{modoSecuencias, ids::secuencias}, Algoritmo{modoArbolesBinarios, ids::arbolesBinarios},
-          Algoritmo{modoCuaternario, ids::arbolesCuaternarios}})
-        for (const bool adyacencia4 : {true, false})
-            for (const auto& [nombre, filas] : imagenes) {
-                SCOPED_TRACE(nombre + ", modo " + std::to_string(alg.modo) + (adyacencia4 ? ", 4" : ", 8"));
-                dobles::Banco b;
-                b.elegir(filas, alg.orden, adyacencia4);
-                b.ventana.pulsar(Accion::paso, 20000);
-                b.vista.ejecutar(ids::pasoSiguiente);
-                ASSERT_EQ(b.vista.ejecutando, 0);
+        EtiquetasCeldas provisional{};
+        auto poner = [&](int fila, int columna, int alto, int ancho, int etiqueta) {
+            for (int f = fila; f < fila + alto; ++f)
+                for (int c = columna; c < columna + ancho; ++c)
+                    provisional[f][c] = etiqueta;
+        };
+        for (const EventoPaso& e : b.ventana.eventos)
+            for (const HechoPaso& h : e.hechos)
+                switch (h.tipo) {
+                case TipoHecho::tramoEtiquetaNueva:
+                case TipoHecho::tramoEtiquetaDeArriba:
+                case TipoHecho::hojaEtiquetaNueva:
+                case TipoHecho::hojaEtiquetaDeArriba:
+                case TipoHecho::hojaEtiquetaDeIzquierda:
+                    poner(h.fila, h.columna, 1, h.ultimaColumna - h.columna + 1, h.etiqueta);
+                    break;
+                case TipoHecho::hojaCuaternarioNueva:
+                case TipoHecho::vecinaTomaEtiqueta: poner(h.fila, h.columna, h.lado, h.lado, h.etiqueta); break;
+                default: break;
+                }
+        for (int f = 0; f < CVedDoc::tam; ++f)
+            for (int c = 0; c < CVedDoc::tam; ++c)
+                ASSERT_EQ(provisional[f][c] != 0, b.doc.imagen[f][c] == 1) << f << "," << c;
 
-                EtiquetasCeldas provisional{};
-                auto poner = [&](int fila, int columna, int alto, int ancho, int etiqueta) {
-                    for (int f = fila; f < fila + alto; ++f)
-                        for (int c = columna; c < columna + ancho; ++c)
-                            provisional[f][c] = etiqueta;
-                };
-                for (const EventoPaso& e : b.ventana.eventos)
-                    for (const HechoPaso& h : e.hechos)
-                        switch (h.tipo) {
-                        case TipoHecho::tramoEtiquetaNueva:
-                        case TipoHecho::tramoEtiquetaDeArriba:
-                        case TipoHecho::hojaEtiquetaNueva:
-                        case TipoHecho::hojaEtiquetaDeArriba:
-                        case TipoHecho::hojaEtiquetaDeIzquierda:
-                            poner(h.fila, h.columna, 1, h.ultimaColumna - h.columna + 1, h.etiqueta);
-                            break;
-                        case TipoHecho::hojaCuaternarioNueva:
-                        case TipoHecho::vecinaTomaEtiqueta: poner(h.fila, h.columna, h.lado, h.lado, h.etiqueta); break;
-                        default: break;
-                        }
-                for (int f = 0; f < CVedDoc::tam; ++f)
-                    for (int c = 0; c < CVedDoc::tam; ++c)
-                        ASSERT_EQ(provisional[f][c] != 0, b.doc.imagen[f][c] == 1) << f << "," << c;
-
-                resolucionLiteral(b.vista.equivalencias, [&](int a, int bb) {
-                    for (auto& fila : provisional)
-                        for (int& e : fila)
-                            if (e == bb)
-                                e = a;
-                });
-                EXPECT_EQ(dobles::textoRejilla(etiquetasPorCelda(b.doc, alg.modo)), dobles::textoRejilla(provisional));
-            }
+        resolucionLiteral(b.vista.tablaEquivalencias(), [&](int a, int bb) {
+            for (auto& fila : provisional)
+                for (int& e : fila)
+                    if (e == bb)
+                        e = a;
+        });
+        EXPECT_EQ(dobles::textoRejilla(etiquetasPorCelda(b.doc, alg.modo)), dobles::textoRejilla(provisional));
+    }
 }
+
+// One case per algorithm that keeps a table and adjacency, so that they run side by side.
+INSTANTIATE_TEST_SUITE_P(PorAlgoritmo, EtiquetasFinales,
+                         ::testing::Values(Ejecucion{"secuencias_4", modoSecuencias, ids::secuencias, true},
+                                           Ejecucion{"secuencias_8", modoSecuencias, ids::secuencias, false},
+                                           Ejecucion{"arboles_4", modoArbolesBinarios, ids::arbolesBinarios, true},
+                                           Ejecucion{"arboles_8", modoArbolesBinarios, ids::arbolesBinarios, false},
+                                           Ejecucion{"cuaternario_4", modoCuaternario, ids::arbolesCuaternarios, true},
+                                           Ejecucion{"cuaternario_8", modoCuaternario, ids::arbolesCuaternarios,
+                                                     false}),
+                         [](const ::testing::TestParamInfo<Ejecucion>& i) { return std::string(i.param.nombre); });
 
 // Entry e: line e div 7, place e mod 7; sixteen lines, then "(. . .)" once.
 TEST(Equivalencias, PanelEnVivo)
@@ -217,12 +242,12 @@ TEST(Equivalencias, PanelEnVivo)
         marco::Tamano pantalla;
         int xTitulo, yTitulo;
     };
-    for (const Caso& c : {Caso{{1280, 1024}, 622, 20}, Caso{{1023, 768}, 447, 10}}) {
+    for (const Caso& c : {Caso{pantallas::grande, 622, 20}, Caso{{1023, 768}, 447, 10}}) {
         SCOPED_TRACE(c.xTitulo);
         Banco b(c.pantalla);
-        b.vista.iniciarPanel(nullptr);
+        AccesoVista::panel(b.vista).iniciar(nullptr);
         for (int e = 0; e < 130; ++e)
-            b.vista.dibujarEntradaPanel(1000 + e, e, nullptr);
+            AccesoVista::panel(b.vista).dibujarEntrada(1000 + e, e, nullptr);
         const dobles::SuperficieGrabadora& vivo = b.ventana.enVivo;
         const auto textos = vivo.textos();
         ASSERT_EQ(textos.size(), 2u);
@@ -232,8 +257,8 @@ TEST(Equivalencias, PanelEnVivo)
         EXPECT_EQ(std::pair(textos[1].x, textos[1].y), std::pair(c.xTitulo + 110, c.yTitulo));
         EXPECT_EQ(textos[1].fondo, marco::colores::blanco);
 
-        const auto celdas = dobles::celdasDibujadas(vivo.etiquetas(), b.vista.margenX, b.vista.margenY,
-                                                    b.vista.tamCelda);
+        const auto celdas = dobles::celdasDibujadas(vivo.etiquetas(), b.vista.metricas().margenX,
+                                                    b.vista.metricas().margenY, b.vista.metricas().tamCelda);
         ASSERT_EQ(celdas.size(), 224u);
         EXPECT_EQ(dobles::textoCeldas({celdas[0], celdas[1], celdas[12], celdas[13], celdas[14], celdas[15]}),
                   "1,34=1000 1,35=0 1,52=1006 1,53=6 3,34=1007 3,35=7");
@@ -255,12 +280,12 @@ TEST(Equivalencias, RepintadoSoloDuranteLaEjecucionEnSusModos)
         SCOPED_TRACE(c.modo);
         Banco b;
         b.doc.modo = c.modo;
-        b.vista.ejecutando = c.ejecutando;
+        AccesoVista::ejecutando(b.vista) = c.ejecutando;
         for (int e = 0; e < 115; ++e)
             b.anotar({{e + 1, e + 300}});
         dobles::SuperficieGrabadora s;
         s.fondoTexto = marco::colores::grisEtiqueta; // as the labels before it leave it
-        b.vista.dibujarPanelEquivalencias(s);
+        AccesoVista::panel(b.vista).dibujar(s);
         if (!c.panel) {
             EXPECT_TRUE(s.llamadas.empty());
             continue;
@@ -293,7 +318,7 @@ TEST(Equivalencias, RepintadoDuranteYDespuesDeUnaEjecucion)
     EXPECT_FALSE(b.ventana.guionAgotado);
     EXPECT_TRUE(b.ventana.guion.empty());
 
-    ASSERT_EQ(b.vista.equivalencias.numElementos(), 1);
+    ASSERT_EQ(b.vista.tablaEquivalencias().numElementos(), 1);
     auto panel = [&](const dobles::SuperficieGrabadora& s) {
         std::vector<dobles::CeldaDibujada> res;
         for (const auto& c : dobles::celdasDibujadas(s.etiquetas(), 10, 40, 18))
@@ -335,7 +360,7 @@ TEST(Equivalencias, TituloDesdeElPrincipioDeLaEjecucion)
     // clang-format on
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        for (const marco::Tamano pantalla : {dobles::pantallaGrande, marco::Tamano{800, 600}}) {
+        for (const marco::Tamano pantalla : {dobles::pantallaGrande, pantallas::pequena}) {
             Banco b(pantalla);
             b.elegir({"#.#", "###"}, c.orden);
             std::vector<dobles::Llamada> textos;
@@ -351,7 +376,8 @@ TEST(Equivalencias, TituloDesdeElPrincipioDeLaEjecucion)
                 if (t.cadena != "Equivalencias")
                     continue;
                 ++vistos;
-                EXPECT_EQ(std::pair(t.x, t.y), std::pair(b.vista.xPanel(), b.vista.yPanel()));
+                EXPECT_EQ(std::pair(t.x, t.y),
+                          std::pair(AccesoVista::panel(b.vista).x(), AccesoVista::panel(b.vista).y()));
                 EXPECT_EQ(t.fondo, marco::colores::blanco);
             }
             EXPECT_EQ(vistos, c.titulo ? 1 : 0);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <ostream>
 #include <random>
 #include <string>
@@ -160,15 +162,88 @@ TEST(CaminosArboles, PasoDesconocidoAvisaYNoDesciende)
     EXPECT_EQ(T.valorRaiz(), 1);
     EXPECT_EQ(A.hijoDer().valorRaiz(), 1);
     EXPECT_EQ(contador, 2);
-    EXPECT_EQ(b.vista.equivalencias.numElementos(), 0);
+    EXPECT_EQ(b.vista.tablaEquivalencias().numElementos(), 0);
 }
 
-// The run searches the row above, and to the right, by column; the written
-// searches walk down the tree along a camino. On random rows, with random
-// labels on their leaves, and for every piece T can be, with every search
-// kind: the same answer, the same labels, the same counter and the same
-// entries, in order.
-TEST(CaminosArboles, LaBusquedaPorColumnasHaceLoQueLaEscrita)
+// The reference the searches are held to: a row's leaves read by column,
+// the leaf over each column and where it starts, and the rule for a leaf reached.
+struct HojasPorColumna {
+    std::array<ArbolBinario*, CVedDoc::tam> hoja{};
+    std::array<int, CVedDoc::tam> inicio{};
+};
+
+void anotarHojas(HojasPorColumna& hojas, ArbolBinario& arbol, int inicio = 0, int longitud = CVedDoc::tam)
+{
+    if (arbol.valorRaiz() == -1) {
+        anotarHojas(hojas, arbol.hijoIzq(), inicio, longitud / 2);
+        anotarHojas(hojas, arbol.hijoDer(), inicio + longitud / 2, longitud / 2);
+        return;
+    }
+    for (int c = inicio; c < inicio + longitud; ++c) {
+        hojas.hoja[static_cast<std::size_t>(c)] = &arbol;
+        hojas.inicio[static_cast<std::size_t>(c)] = inicio;
+    }
+}
+
+void anotarPar(Tabla& tabla, int a, int b) { tabla.push_back({std::min(a, b), std::max(a, b)}); }
+
+// A leaf of the row above reached by T's search.
+bool visitaArriba(ArbolBinario& T, const ArbolBinario& A, int& contador, Tabla& tabla)
+{
+    const int t = T.valorRaiz();
+    const int a = A.valorRaiz();
+    if (t == 1) {
+        T.valorRaiz() = a == 0 || a == 1 ? contador++ : a;
+        return true;
+    }
+    if (a != 0 && a != t)
+        anotarPar(tabla, a, t);
+    return false;
+}
+
+// The leaf that touches T's right end.
+bool visitaDerecha(ArbolBinario& T, ArbolBinario& A, int& contador, Tabla& tabla)
+{
+    bool cambiado = false;
+    if (T.valorRaiz() == 1) {
+        T.valorRaiz() = contador++;
+        cambiado = true;
+    }
+    if (A.valorRaiz() == 1) {
+        A.valorRaiz() = T.valorRaiz();
+        cambiado = true;
+    } else if (A.valorRaiz() != 0 && A.valorRaiz() != T.valorRaiz()) {
+        anotarPar(tabla, A.valorRaiz(), T.valorRaiz());
+    }
+    return cambiado;
+}
+
+// T over columns inicio..fin of the row below: the vertical search meets every
+// leaf above them right to left; a diagonal one only the leaf at the corner.
+bool arribaPorColumnas(ArbolBinario& T, const HojasPorColumna& arriba, TipoBusqueda tipo, int inicio, int fin,
+                       int& contador, Tabla& tabla)
+{
+    auto hojaEn = [&](int c) -> ArbolBinario& { return *arriba.hoja[static_cast<std::size_t>(c)]; };
+    switch (tipo) {
+    case TipoBusqueda::vertical: {
+        bool cambiado = false;
+        for (int c = fin; c >= inicio; c = arriba.inicio[static_cast<std::size_t>(c)] - 1) {
+            const bool esta = visitaArriba(T, hojaEn(c), contador, tabla);
+            cambiado = cambiado || esta;
+        }
+        return cambiado;
+    }
+    case TipoBusqueda::superiorIzquierda: return visitaArriba(T, hojaEn(fin), contador, tabla);
+    case TipoBusqueda::superiorDerecha: return visitaArriba(T, hojaEn(inicio), contador, tabla);
+    }
+    return false;
+}
+
+// The searches down the tree along a camino against the reading by column: on
+// random rows, with random labels on their leaves, and for every piece T can
+// be, with every search kind: the same answer, the same labels, the same
+// counter and the same entries, in order.
+TEST(CaminosArboles, LasBusquedasHallanLasHojasDeLaLecturaPorColumnas)
 {
     std::mt19937 gen(5);
     std::bernoulli_distribution objeto(0.55);
@@ -193,7 +268,7 @@ TEST(CaminosArboles, LaBusquedaPorColumnasHaceLoQueLaEscrita)
             r += self(self, a.hijoIzq()) + self(self, a.hijoDer());
         return r;
     };
-    dobles::Banco escrita, columnas;
+    dobles::Banco escrita;
     for (int prueba = 0; prueba < 60; ++prueba) {
         CVedDoc doc;
         for (int c = 0; c < CVedDoc::tam; ++c)
@@ -202,7 +277,7 @@ TEST(CaminosArboles, LaBusquedaPorColumnasHaceLoQueLaEscrita)
         doc.construirArbol(0, arriba, 0, CVedDoc::tam - 1);
         etiquetarHojas(etiquetarHojas, arriba);
 
-        for (int nivel = 0; nivel <= CVedView::nivelesArbol; ++nivel) {
+        for (int nivel = 0; (CVedDoc::tam >> nivel) >= 1; ++nivel) {
             const int longitud = CVedDoc::tam >> nivel;
             for (int inicio = 0; inicio < CVedDoc::tam; inicio += longitud) {
                 std::string P;
@@ -225,42 +300,44 @@ TEST(CaminosArboles, LaBusquedaPorColumnasHaceLoQueLaEscrita)
                     for (const int t : {1, etiqueta(gen)}) {
                         SCOPED_TRACE("prueba " + std::to_string(prueba) + ", camino \"" + P + "\", busqueda "
                                      + std::to_string(static_cast<int>(bq.tipo)) + ", T " + std::to_string(t));
-                        vaciar(escrita.vista.equivalencias);
-                        vaciar(columnas.vista.equivalencias);
+                        vaciar(AccesoVista::equivalencias(escrita.vista));
                         ArbolBinario arribaEscrita(arriba), arribaColumnas(arriba);
                         ArbolBinario T1(t), T2(t);
                         int contador1 = 7, contador2 = 7;
                         const bool r1 = escrita.vista.buscarArriba(T1, arribaEscrita, bq.tipo, Q, contador1, 0);
-                        CVedView::anotarHojas(columnas.vista.hojasArriba, arribaColumnas);
-                        const bool r2 = columnas.vista.buscarArribaPorColumnas(T2, bq.tipo, bq.inicio,
-                                                                               bq.inicio + longitud - 1, contador2);
-                        ASSERT_EQ(r2, r1);
-                        ASSERT_EQ(T2.valorRaiz(), T1.valorRaiz());
-                        ASSERT_EQ(contador2, contador1);
-                        ASSERT_EQ(tabla(columnas.vista.equivalencias), tabla(escrita.vista.equivalencias));
+                        HojasPorColumna hojas;
+                        anotarHojas(hojas, arribaColumnas);
+                        Tabla esperada;
+                        const bool r2 = arribaPorColumnas(T2, hojas, bq.tipo, bq.inicio, bq.inicio + longitud - 1,
+                                                          contador2, esperada);
+                        ASSERT_EQ(r1, r2);
+                        ASSERT_EQ(T1.valorRaiz(), T2.valorRaiz());
+                        ASSERT_EQ(contador1, contador2);
+                        ASSERT_EQ(tabla(escrita.vista.tablaEquivalencias()), esperada);
                     }
                 }
-                // The search to the right, in T's own row: the run hands over
-                // the leaf at the column after T's last one.
+                // The search to the right, in T's own row: the leaf at the
+                // column after T's last one.
                 if (inicio + longitud < CVedDoc::tam)
                     for (const int t : {1, etiqueta(gen)}) {
                         SCOPED_TRACE("prueba " + std::to_string(prueba) + ", camino \"" + P + "\", derecha, T "
                                      + std::to_string(t));
-                        vaciar(escrita.vista.equivalencias);
-                        vaciar(columnas.vista.equivalencias);
+                        vaciar(AccesoVista::equivalencias(escrita.vista));
                         ArbolBinario filaEscrita(arriba), filaColumnas(arriba);
                         ArbolBinario T1(t), T2(t);
                         int contador1 = 7, contador2 = 7;
                         const bool r1 = escrita.vista.buscarDerecha(T1, filaEscrita, escrita.vista.caminoDer(camino(P)),
                                                                     contador1, 0);
-                        CVedView::anotarHojas(columnas.vista.hojasFila, filaColumnas);
-                        const bool r2 = columnas.vista.visitarHojaDerecha(
-                            T2, *columnas.vista.hojasFila.hoja[static_cast<std::size_t>(inicio + longitud)], contador2);
-                        ASSERT_EQ(r2, r1);
-                        ASSERT_EQ(T2.valorRaiz(), T1.valorRaiz());
-                        ASSERT_EQ(contador2, contador1);
-                        ASSERT_EQ(tabla(columnas.vista.equivalencias), tabla(escrita.vista.equivalencias));
-                        ASSERT_EQ(preorden(preorden, filaColumnas), preorden(preorden, filaEscrita));
+                        HojasPorColumna hojas;
+                        anotarHojas(hojas, filaColumnas);
+                        Tabla esperada;
+                        const bool r2 = visitaDerecha(T2, *hojas.hoja[static_cast<std::size_t>(inicio + longitud)],
+                                                      contador2, esperada);
+                        ASSERT_EQ(r1, r2);
+                        ASSERT_EQ(T1.valorRaiz(), T2.valorRaiz());
+                        ASSERT_EQ(contador1, contador2);
+                        ASSERT_EQ(tabla(escrita.vista.tablaEquivalencias()), esperada);
+                        ASSERT_EQ(preorden(preorden, filaEscrita), preorden(preorden, filaColumnas));
                     }
             }
         }
@@ -318,7 +395,7 @@ protected:
         f.etiquetas = etiquetasPorCelda(corrida.doc, modoArbolesBinarios);
         f.tabla = corrida.tabla();
         f.redibujos = corrida.ventana.invalidaciones - redibujosInicio;
-        f.finalRetenido = corrida.vista.resultadoFinal != 0;
+        f.finalRetenido = corrida.vista.enResultadoFinal() != 0;
         f.paso = dobles::textoEnPantalla(corrida.vista);
         return f;
     }
@@ -331,7 +408,7 @@ protected:
         corrida.vista.ejecutar(comando);
         EXPECT_TRUE(corrida.ventana.guion.empty()) << "the run paused fewer times than scripted";
         EXPECT_FALSE(corrida.ventana.guionAgotado) << "the run paused more times than scripted";
-        EXPECT_EQ(corrida.vista.ejecutando, 0);
+        EXPECT_EQ(corrida.vista.enEjecucion(), 0);
     }
 };
 

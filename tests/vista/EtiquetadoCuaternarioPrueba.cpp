@@ -191,7 +191,7 @@ TEST(EtiquetadoCuaternario, CasosLimite)
         EXPECT_EQ(b.pasoAPaso(), caso.pasos);
         EXPECT_EQ(b.tabla(), caso.entradas);
         EXPECT_EQ(dibujoEtiquetas(b.etiquetas()), lienzo(caso.etiquetas));
-        EXPECT_FALSE(b.vista.ejecutando);
+        EXPECT_FALSE(b.vista.enEjecucion());
     }
 }
 

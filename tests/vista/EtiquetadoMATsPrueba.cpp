@@ -92,8 +92,8 @@ TEST(EtiquetadoMATs, FusionConLaEtiquetaMenor)
     ASSERT_EQ(b.bloques(), "(0,0,0)(0,2,0)(1,0,0)(1,1,0)(1,2,0)");
     std::vector<std::string> rellenos;
     auto mirar = [&] {
-        const auto celdas = dobles::celdasDibujadas(b.ventana.enVivo.etiquetas(), b.vista.margenX, b.vista.margenY,
-                                                    b.vista.tamCelda);
+        const auto celdas = dobles::celdasDibujadas(b.ventana.enVivo.etiquetas(), b.vista.metricas().margenX,
+                                                    b.vista.metricas().margenY, b.vista.metricas().tamCelda);
         rellenos.push_back(dobles::textoCeldas(celdas));
         b.ventana.enVivo.limpiar();
     };

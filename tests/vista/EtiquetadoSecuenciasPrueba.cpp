@@ -28,7 +28,8 @@ struct Banco : dobles::Banco {
     }
     std::vector<dobles::CeldaDibujada> vivas() const
     {
-        return dobles::celdasDibujadas(ventana.enVivo.etiquetas(), vista.margenX, vista.margenY, vista.tamCelda);
+        return dobles::celdasDibujadas(ventana.enVivo.etiquetas(), vista.metricas().margenX, vista.metricas().margenY,
+                                       vista.metricas().tamCelda);
     }
     // Labels drawn on the image, and entries drawn in the panel, in drawing order.
     std::pair<std::string, std::string> dibujado() const
@@ -136,7 +137,7 @@ TEST(EtiquetadoSecuencias, LoQueMuestraCadaPulsacion)
 TEST(EtiquetadoSecuencias, ImagenVaciaSoloEsperaAlFinal)
 {
     Banco b({}, true);
-    b.vista.equivalencias.insertar(Par(1, 2)); // left over from an earlier run
+    AccesoVista::equivalencias(b.vista).insertar(Par(1, 2)); // left over from an earlier run
     b.ventana.pulsar(Accion::paso);
     b.vista.ejecutar(ids::pasoSiguiente);
     EXPECT_EQ(b.ventana.mensajesProcesados, 1);
@@ -144,7 +145,7 @@ TEST(EtiquetadoSecuencias, ImagenVaciaSoloEsperaAlFinal)
     const auto textos = b.ventana.enVivo.textos();
     ASSERT_EQ(textos.size(), 1u);
     EXPECT_EQ(textos[0].cadena, "Equivalencias");
-    EXPECT_EQ(b.vista.equivalencias.numElementos(), 0);
+    EXPECT_EQ(b.vista.tablaEquivalencias().numElementos(), 0);
     for (int f = 0; f < CVedDoc::tam; ++f)
         EXPECT_EQ(b.doc.etiqSecuencias[f].numElementos(), 1) << f; // one background run per row
 }
@@ -155,7 +156,7 @@ TEST(EtiquetadoSecuencias, TableroDe512Etiquetas)
     b.ventana.pulsar(Accion::paso);
     b.vista.ejecutar(ids::terminar);
     EXPECT_EQ(b.ventana.mensajesProcesados, 1);
-    EXPECT_EQ(b.vista.equivalencias.numElementos(), 0);
+    EXPECT_EQ(b.vista.tablaEquivalencias().numElementos(), 0);
     const EtiquetasCeldas e = etiquetasPorCelda(b.doc, modoSecuencias);
     int siguiente = 1;
     for (int f = 0; f < CVedDoc::tam; ++f)

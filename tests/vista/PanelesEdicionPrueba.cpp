@@ -135,7 +135,7 @@ TEST(PanelesEdicion, FilaMitadYMitad)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Banco b(c.pantalla, {"", "", "################"});
-        b.vista.filaElegida = 2;
+        AccesoVista::filaElegida(b.vista) = 2;
         const SuperficieGrabadora s = b.repintar();
         EXPECT_EQ(s.textos()[1].cadena, "( 1 : 16 16  )");
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The neighbour search visits, from every leaf, exactly the leaves along its
 // east and south sides and, with 8-adjacency, the leaves beyond its lower
-// corners that share no side with it, each once; the run's search by cell
-// visits the same ones in the same order. To see every visit, each leaf
+// corners that share no side with it, each once, in the order a reading of
+// the leaves by cell meets them. To see every visit, each leaf
 // (background ones too) carries a label of its own, so that every visit
 // records an entry naming the leaf it reached.
 
@@ -80,11 +80,43 @@ std::vector<int> esperadas(const std::vector<Hoja>& hojas, const std::vector<std
     return r;
 }
 
+// The same leaves in the order the search meets them, read off the leaves by
+// cell: the east side top to bottom, the south side left to right, then the
+// leaves that touch at a corner only (one beyond a side was met across it).
+std::vector<int> enOrden(const std::vector<Hoja>& hojas, const std::vector<std::vector<int>>& hojaDe, int q,
+                         bool adyacencia4)
+{
+    constexpr int tam = CVedDoc::tam;
+    const Hoja& h = hojas[q];
+    const int abajo = h.fila + h.lado;
+    const int derecha = h.columna + h.lado;
+    std::vector<int> r;
+    if (derecha < tam)
+        for (int f = h.fila; f < abajo; f = hojas[hojaDe[f][derecha]].fila + hojas[hojaDe[f][derecha]].lado)
+            r.push_back(hojaDe[f][derecha]);
+    if (abajo < tam)
+        for (int c = h.columna; c < derecha; c = hojas[hojaDe[abajo][c]].columna + hojas[hojaDe[abajo][c]].lado)
+            r.push_back(hojaDe[abajo][c]);
+    if (adyacencia4 || abajo >= tam)
+        return r;
+    if (derecha < tam) {
+        const Hoja& o = hojas[hojaDe[abajo][derecha]];
+        if (o.fila == abajo && o.columna == derecha)
+            r.push_back(hojaDe[abajo][derecha]);
+    }
+    if (h.columna > 0) {
+        const Hoja& o = hojas[hojaDe[abajo][h.columna - 1]];
+        if (o.fila == abajo && o.columna + o.lado == h.columna)
+            r.push_back(hojaDe[abajo][h.columna - 1]);
+    }
+    return r;
+}
+
 void comprobarVisitas(dobles::Banco& b, bool adyacencia4, const std::string& nombre)
 {
     CVedDoc& doc = b.doc;
     CVedView& vista = b.vista;
-    vista.terminar = 1; // no step waits: the search is called directly
+    AccesoVista::terminar(vista) = 1; // no step waits: the search is called directly
     doc.adyacencia4 = adyacencia4 ? 1 : 0;
     doc.etiqCuaternario = doc.cuaternario;
 
@@ -97,34 +129,23 @@ void comprobarVisitas(dobles::Banco& b, bool adyacencia4, const std::string& nom
             for (int c = hojas[i].columna; c < hojas[i].columna + hojas[i].lado; ++c)
                 hojaDe[f][c] = i;
 
-    vista.hojasCuaternario.clear();
-    vista.anotarHojasCuaternario(doc.etiqCuaternario, {0, 0, CVedDoc::tam});
-    auto tabla = [&vista] {
-        std::vector<std::pair<int, int>> t;
-        for (int i = 0; i < vista.equivalencias.numElementos(); ++i)
-            t.push_back({vista.equivalencias[i].primero, vista.equivalencias[i].segundo});
-        return t;
-    };
-
+    const TablaEquivalencias& tabla = vista.tablaEquivalencias();
     for (int q = 0; q < static_cast<int>(hojas.size()); ++q) {
         VectDin<char> c;
         for (char x : hojas[q].camino)
             c.insertar(x);
         const int e = q + 2;
-        // The run's search by cell meets the same leaves in the same order.
-        vaciar(vista.equivalencias);
-        vista.buscarVecinosPorCeldas({hojas[q].fila, hojas[q].columna, hojas[q].lado}, e);
-        const auto porCeldas = tabla();
-        vaciar(vista.equivalencias);
+        vaciar(AccesoVista::equivalencias(vista));
         vista.buscarVecinos(c, e);
-        EXPECT_EQ(porCeldas, tabla()) << nombre << (adyacencia4 ? ", 4" : ", 8") << "-adyacencia, hoja " << q;
 
         std::vector<int> visitadas;
-        for (int i = 0; i < vista.equivalencias.numElementos(); ++i) {
-            const Par& p = vista.equivalencias[i];
+        for (int i = 0; i < tabla.numElementos(); ++i) {
+            const Par& p = tabla[i];
             ASSERT_TRUE(p.primero == e || p.segundo == e) << nombre;
             visitadas.push_back((p.primero == e ? p.segundo : p.primero) - 2);
         }
+        EXPECT_EQ(visitadas, enOrden(hojas, hojaDe, q, adyacencia4))
+            << nombre << (adyacencia4 ? ", 4" : ", 8") << "-adyacencia, hoja " << q;
         std::sort(visitadas.begin(), visitadas.end());
         const Hoja& h = hojas[q];
         EXPECT_EQ(visitadas, esperadas(hojas, hojaDe, q, adyacencia4))

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "consola/VentanaAutomatica.h"
+#include "leccion/VentanaAutomatica.h"
 #include "documento/Celdas.h"
 #include "documento/Pbm.h"
 #include "documento/VedDoc.h"
@@ -41,7 +41,7 @@ int main(int argc, char** argv)
                     doc.filasModificadas.fill(1);
                     doc.actualizarRepresentaciones();
                     doc.adyacencia4 = ady == 4 ? 1 : 0;
-                    consola::VentanaAutomatica ventana;
+                    leccion::VentanaAutomatica ventana;
                     CVedView vista(doc, ventana);
                     ventana.asignarVista(&vista);
                     const auto t0 = reloj::now();

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "consola/SuperficieMuda.h"
+#include "leccion/SuperficieMuda.h"
 #include "marco/Ventana.h"
 #include "marco/Vista.h"
 #include "nucleo/Dibujo.h"
@@ -29,7 +29,7 @@ public:
         // What is drawn on a stale picture is wiped by its coming repaint,
         // and so is everything before the repaint the replay starts from.
         if (caducada || repintados < dibujarDesde)
-            return std::make_unique<consola::SuperficieMuda>();
+            return std::make_unique<leccion::SuperficieMuda>();
         return std::make_unique<SuperficieLienzo>(imagen);
     }
     void invalidar() override { caducada = true; }

@@ -6,7 +6,7 @@
 
 #include "marco/Superficie.h"
 
-namespace consola {
+namespace leccion {
 
 class SuperficieMuda : public marco::Superficie {
 public:
@@ -24,4 +24,4 @@ public:
     void restaurarFuente() override {}
 };
 
-} // namespace consola
+} // namespace leccion

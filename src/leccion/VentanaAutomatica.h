@@ -9,20 +9,21 @@
 #include <ostream>
 #include <string>
 
-#include "consola/SuperficieMuda.h"
+#include "leccion/SuperficieMuda.h"
 #include "marco/Superficie.h"
 #include "marco/Ventana.h"
 #include "marco/Vista.h"
 #include "recursos.h"
+#include "vista/Pantallas.h"
 
-namespace consola {
+namespace leccion {
 
 class VentanaAutomatica : public marco::Ventana {
 public:
     using FabricaSuperficies = std::function<std::unique_ptr<marco::Superficie>()>;
 
     // Message boxes become "ved: …" lines on `errores`; none: they are dropped.
-    explicit VentanaAutomatica(std::ostream* errores = nullptr, marco::Tamano pantalla = {1280, 1024})
+    explicit VentanaAutomatica(std::ostream* errores = nullptr, marco::Tamano pantalla = pantallas::grande)
         : errores(errores), pantalla(pantalla)
     {
     }
@@ -75,4 +76,4 @@ private:
     FabricaSuperficies fabricaSuperficies;
 };
 
-} // namespace consola
+} // namespace leccion
