@@ -7,7 +7,10 @@
 namespace banco {
 
 namespace {
+// The first draw of each density is the one the set held when it had a single
+// random image per density, so older figures stay comparable.
 constexpr unsigned semillaAleatorias = 20240611u;
+constexpr int aleatoriasPorDensidad = 20;
 } // namespace
 
 const std::vector<ImagenBanco>& conjuntoImagenes()
@@ -21,8 +24,16 @@ const std::vector<ImagenBanco>& conjuntoImagenes()
         c.push_back({"desplazadas", dobles::imagenTramosDesplazados()});
         c.push_back({"lleno", dobles::imagenEstructurada("lleno")});
         c.push_back({"vacio", dobles::imagenEstructurada("vacio")});
-        for (const int porcentaje : {10, 30, 50, 70, 90})
-            c.push_back({"aleatoria" + std::to_string(porcentaje), {}, porcentaje / 100.0});
+        for (int porcentaje = 10; porcentaje <= 90; porcentaje += 10)
+            for (int k = 0; k < aleatoriasPorDensidad; ++k) {
+                std::string numero = std::to_string(k);
+                if (numero.size() < 2)
+                    numero.insert(numero.begin(), '0');
+                c.push_back({"aleatoria" + std::to_string(porcentaje) + "-" + numero,
+                             {},
+                             porcentaje / 100.0,
+                             semillaAleatorias + static_cast<unsigned>(k)});
+            }
         return c;
     }();
     return conjunto;
@@ -34,7 +45,7 @@ void prepararImagen(CVedDoc& doc, int indice)
 {
     const ImagenBanco& im = conjuntoImagenes()[static_cast<size_t>(indice)];
     if (im.densidad > 0)
-        dobles::prepararAleatoria(doc, semillaAleatorias, im.densidad);
+        dobles::prepararAleatoria(doc, im.semilla, im.densidad);
     else
         dobles::prepararImagen(doc, im.filas);
 }

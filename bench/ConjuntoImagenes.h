@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The named pictures every benchmark runs on: the hardest structured images we
-// know, the two uniform ones, and seeded random images of five densities.
+// know, the two uniform ones, and twenty seeded random images at each density
+// from 10 to 90 %, so that a slow case at one density cannot hide behind a
+// lucky draw.
 
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@ struct ImagenBanco {
     std::string nombre;
     std::vector<std::string> filas; // '#' object, '.' background; empty for a random image
     double densidad = 0;            // random images only
+    unsigned semilla = 0;           // random images only
 };
 
 const std::vector<ImagenBanco>& conjuntoImagenes();

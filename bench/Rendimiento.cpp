@@ -17,6 +17,7 @@
 #include <string>
 
 #include "ConjuntoImagenes.h"
+#include "Resumen.h"
 #include "dobles/AccesoVista.h"
 #include "documento/VedDoc.h"
 #include "leccion/VentanaAutomatica.h"
@@ -209,7 +210,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    banco::ReporteResumen reporte;
+    benchmark::RunSpecifiedBenchmarks(&reporte);
     benchmark::Shutdown();
     return 0;
 }

@@ -14,10 +14,12 @@
 #include "aplicacion/Exportar.h"
 #include "aplicacion/ExportarPasos.h"
 #include "aplicacion/FormatosImagen.h"
+#include "aplicacion/HojaEjercicios.h"
 #include "aplicacion/Ved.h"
 #include "consola/Consola.h"
 #include "consola/Imagenes.h"
 #include "documento/EscrituraSegura.h"
+#include "leccion/Pseudocodigo.h"
 #include "marco/qt/DialogosQt.h"
 
 namespace {
@@ -54,6 +56,9 @@ int main(int argc, char** argv)
 {
     archivos::prepararProceso();
     aplicacion::registrarFormatosImagen();
+    // The exercise sheet reads its own options.
+    if (ejercicios::esOrdenHoja(argc, argv))
+        return ejercicios::hojaDesdeConsola(argc, argv, std::cerr);
     const std::vector<std::string> argumentos(argv + 1, argv + argc);
     const consola::Analisis a = consola::analizar(argumentos);
     if (!a.valida) {
@@ -64,7 +69,12 @@ int main(int argc, char** argv)
     case consola::Modo::ayuda: return consola::escribirResultado(std::cout, consola::textoAyuda(), std::cerr);
     case consola::Modo::version: return consola::escribirResultado(std::cout, consola::textoVersion(), std::cerr);
     case consola::Modo::representaciones: return consola::representaciones(a.orden, std::cout, std::cerr);
-    case consola::Modo::etiquetar: return consola::etiquetar(a.orden, std::cout, std::cerr);
+    case consola::Modo::etiquetar:
+        return consola::etiquetar(a.orden, std::cout, std::cerr, [](int modo, const EventoPaso& paso) {
+            return leccion::textoLineas(leccion::lineasEncendidas(modo, paso));
+        });
+    case consola::Modo::algoritmo:
+        return consola::escribirResultado(std::cout, leccion::textoPseudocodigo(a.orden.algoritmo), std::cerr);
     case consola::Modo::exportar: return exportarImagen(a.orden, argc, argv, std::cout, std::cerr);
     case consola::Modo::exportarPasos: return exportarPasos(a.orden, argc, argv, std::cerr);
     case consola::Modo::convertir: return consola::convertir(a.orden, std::cout, std::cerr);

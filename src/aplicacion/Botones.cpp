@@ -96,28 +96,51 @@ QImage caraBoton(int posicion, bool habilitado)
     cara.fill(Qt::transparent);
     if (posicion < 0 || posicion >= botonesBarra)
         return cara;
-    for (int y = 0; y < altoBoton; ++y)
+    // Written straight into the rows: thirteen buttons, two faces each, are
+    // drawn before the window first shows.
+    const QRgb ink = habilitado ? qRgb(0, 0, 0) : qRgb(128, 128, 128);
+    for (int y = 0; y < altoBoton; ++y) {
+        auto* fila = reinterpret_cast<QRgb*>(cara.scanLine(y));
         for (int x = 0; x < anchoBoton; ++x) {
             if (tinta(posicion, x, y))
-                cara.setPixelColor(x, y, habilitado ? QColor(Qt::black) : QColor(128, 128, 128));
+                fila[x] = ink;
             else if (!habilitado && tinta(posicion, x - 1, y - 1))
-                cara.setPixelColor(x, y, Qt::white); // the etched look of a greyed button
+                fila[x] = qRgb(255, 255, 255); // the etched look of a greyed button
         }
+    }
     return cara;
 }
+
+namespace {
+
+// Each pixel as an escala x escala block, as a nearest-pixel scaling gives it,
+// without the cost of a general transformation.
+QImage enBloques(const QImage& cara, int escala)
+{
+    QImage grande(cara.size() * escala, cara.format());
+    for (int y = 0; y < grande.height(); ++y) {
+        const auto* origen = reinterpret_cast<const QRgb*>(cara.constScanLine(y / escala));
+        auto* destino = reinterpret_cast<QRgb*>(grande.scanLine(y));
+        for (int x = 0; x < grande.width(); ++x)
+            destino[x] = origen[x / escala];
+    }
+    return grande;
+}
+
+} // namespace
 
 QIcon iconoBoton(int posicion)
 {
     QIcon icono;
     // On a 2× or 3× screen each face pixel becomes a block of pixels, so the
     // faces stay crisp instead of being smoothed up from 16 × 15.
-    for (const int escala : {1, 2, 3})
-        for (const bool habilitado : {true, false}) {
-            const QImage cara = caraBoton(posicion, habilitado);
-            icono.addPixmap(QPixmap::fromImage(
-                                cara.scaled(cara.size() * escala, Qt::IgnoreAspectRatio, Qt::FastTransformation)),
-                            habilitado ? QIcon::Normal : QIcon::Disabled);
-        }
+    for (const bool habilitado : {true, false}) {
+        const QImage cara = caraBoton(posicion, habilitado);
+        const QIcon::Mode modo = habilitado ? QIcon::Normal : QIcon::Disabled;
+        icono.addPixmap(QPixmap::fromImage(cara), modo);
+        for (const int escala : {2, 3})
+            icono.addPixmap(QPixmap::fromImage(enBloques(cara, escala)), modo);
+    }
     return icono;
 }
 

@@ -93,8 +93,7 @@ ComandosImagen::ComandosImagen(CVedApp& app, CMainFrame& marco, marco::Dialogos&
       }),
       app(app),
       marcoPrincipal(marco),
-      dialogos(dialogos),
-      panel(new PanelComponentes(marco, *marco.ventana().lienzo()))
+      dialogos(dialogos)
 {
 }
 
@@ -151,8 +150,19 @@ void ComandosImagen::agregarComponentes(QMenu* ver, const Fabrica& fabrica)
                          QStringLiteral("Alternar panel de componentes"));
     a->setCheckable(true);
     a->setChecked(false);
-    connect(panel, &QDockWidget::visibilityChanged, a, [this, a] { a->setChecked(!panel->isHidden()); });
+    accionComponentes = a;
     ver->addAction(a);
+}
+
+PanelComponentes& ComandosImagen::panelComponentes() const
+{
+    if (!panel) {
+        panel = new PanelComponentes(marcoPrincipal, *marcoPrincipal.ventana().lienzo());
+        if (QAction* a = accionComponentes)
+            connect(panel, &QDockWidget::visibilityChanged, a, [this, a] { a->setChecked(!panel->isHidden()); });
+        panel->seguir(vista);
+    }
+    return *panel;
 }
 
 bool ComandosImagen::atiende(int id) const
@@ -207,7 +217,7 @@ void ComandosImagen::ejecutar(int id)
     case ids::invertirImagen: aplicar(celdasInvertidas(doc.imagen)); break;
     case ids::imagenAleatoria: imagenAleatoria(); break;
     case ids::exportarImagen: exportar(); break;
-    case ids::verComponentes: mostrarPanel(panel->isHidden()); break;
+    case ids::verComponentes: mostrarPanel(panelComponentes().isHidden()); break;
     default:
         if (esEjemplo(id)) {
             const imagenes::Ejemplo& e = imagenes::ejemplos()[static_cast<std::size_t>(id - ids::ejemplo1)];
@@ -223,7 +233,7 @@ void ComandosImagen::mostrarPanel(bool mostrar)
 {
     // The window keeps its size and place: the panel takes its room from the
     // picture, which scrolls.
-    panel->setVisible(mostrar);
+    panelComponentes().setVisible(mostrar);
 }
 
 void ComandosImagen::aplicar(const Celdas& celdas)
@@ -287,7 +297,8 @@ void ComandosImagen::imagenReemplazada()
 {
     if (vista)
         pasos.reiniciar(vista->GetDocument().imagen);
-    panel->seguir(vista);
+    if (panel)
+        panel->seguir(vista);
 }
 
 void ComandosImagen::imagenAbierta(const QString& nombre)
@@ -319,7 +330,8 @@ void ComandosImagen::trasRaton()
 
 void ComandosImagen::actualizar()
 {
-    panel->seguir(vista);
+    if (panel)
+        panel->seguir(vista);
     // While no example can be opened the submenu says so itself, not only its grey items.
     if (menuEjemplos)
         menuEjemplos->setEnabled(numeroEjemplos() > 0 && vista && vista->habilitado(ids::abrir));

@@ -66,7 +66,8 @@ public:
     void actualizar();
 
     const Historial& historial() const { return pasos; }
-    PanelComponentes& panelComponentes() const { return *panel; }
+    // Built the first time it is asked for: a panel hidden at start costs the start nothing.
+    PanelComponentes& panelComponentes() const;
 
     // Seams for the two questions of these commands; tests answer them beforehand.
     std::function<std::optional<ParametrosAleatoria>(QWidget*, const ParametrosAleatoria&)> pedirAleatoria;
@@ -84,7 +85,8 @@ private:
     CMainFrame& marcoPrincipal;
     marco::Dialogos& dialogos;
     CVedView* vista = nullptr;
-    PanelComponentes* panel;
+    mutable PanelComponentes* panel = nullptr;
+    QAction* accionComponentes = nullptr;
     QMenu* menuEjemplos = nullptr;
     Historial pasos;
     int densidadAnterior = 50;

@@ -22,6 +22,10 @@ class CVedApp;
 class CVedView;
 class ComandosImagen;
 class ControlEnsenanza;
+class OpcionesVer;
+namespace ejercicios {
+class PanelEjercicio;
+}
 class QAction;
 class QFontMetrics;
 class QShortcut;
@@ -104,6 +108,10 @@ public:
 
     // Editing, examples, export and the components panel.
     ComandosImagen& comandosImagen() const { return *imagen; }
+    // Zoom, numbers, component colours and the reading help.
+    OpcionesVer& opcionesVer() const { return *opciones; }
+    // "Modo ejercicio" and the exercise sheets.
+    ejercicios::PanelEjercicio& panelEjercicio() const { return *ejercicio; }
 
 protected:
     bool event(QEvent* e) override;
@@ -158,4 +166,6 @@ private:
     std::optional<Momento> momentoTexto;
     ComandosImagen* imagen;
     ControlEnsenanza* controlEnsenanza = nullptr;
+    OpcionesVer* opciones = nullptr;
+    ejercicios::PanelEjercicio* ejercicio = nullptr;
 };

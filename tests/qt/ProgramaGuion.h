@@ -133,6 +133,9 @@ protected:
     {
         ASSERT_TRUE(carpeta.isValid());
         ajustes = std::make_unique<QSettings>(carpeta.filePath(QStringLiteral("ajustes.ini")), QSettings::IniFormat);
+        // The canvas is the view's own picture, pixel for pixel, unless a test
+        // asks for the row and column numbers around it.
+        ajustes->setValue(QStringLiteral("ver/numeros"), false);
         arrancar();
     }
 
@@ -218,8 +221,13 @@ protected:
             } else if (orden == "BorrarImagen" || orden == "InvertirImagen" || orden == "ImagenAleatoria"
                        || orden.rfind("Ejemplo", 0) == 0) {
                 esperado = conArchivo;
-            } else if (orden == "ExportarImagen" || orden == "Componentes") {
+            } else if (orden == "ExportarImagen" || orden == "Componentes" || orden == "Ampliar" || orden == "Reducir"
+                       || orden == "TamanoReal" || orden == "AjustarVentana" || orden == "Numeros"
+                       || orden == "ColorearComponentes" || orden == "ComoLeer" || orden == "Leccion") {
                 esperado = true;
+            } else if (orden == "ModoEjercicio") {
+                // Also with a representation chosen whose run has not started.
+                esperado = esperado || (habilitadas.count("PasoSiguiente") > 0 && !vista().enEjecucion());
             }
             EXPECT_EQ(a->isEnabled(), esperado) << cuando << ": " << nombre;
         }
@@ -275,7 +283,8 @@ protected:
 
 // Enabled actions in each state of the labeling cycle (file commands apart).
 inline const std::set<std::string> siempre = {"BarraEstado",     "AcercaDe",        "Imprimir",    "VelocidadLenta",
-                                              "VelocidadNormal", "VelocidadRapida", "ModoPregunta"};
+                                              "VelocidadNormal", "VelocidadRapida", "ModoPregunta",
+                                              "HojaEjercicios"};
 inline std::set<std::string> con(std::set<std::string> a, const std::set<std::string>& b)
 {
     a.insert(b.begin(), b.end());
@@ -285,7 +294,7 @@ inline const std::set<std::string> archivo = {"Nuevo", "Abrir", "Guardar", "Guar
 inline const std::set<std::string> representaciones = {"Secuencias", "ArbolesBinarios", "MATs", "ArbolesCuaternarios"};
 inline const std::set<std::string> enEdicion = con(con(siempre, archivo), {"Etiquetar"});
 inline const std::set<std::string> etiquetadoElegido = con(con(con(siempre, archivo), representaciones),
-                                                           {"Editar", "Adyacencia"});
+                                                           {"Editar", "Adyacencia", "ModoEjercicio"});
 // With a representation chosen its run can be exported, also while it runs.
 inline const std::set<std::string> enEjecucion =
     con(siempre, {"PasoSiguiente", "Terminar", "Reproducir", "Interrumpir", "ExportarEjecucion"});

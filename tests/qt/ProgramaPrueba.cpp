@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPixmap>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -175,6 +176,22 @@ TEST_F(Programa, BarraDeHerramientasFijaConSusTreceBotones)
     }
 }
 
+// On a 2x or 3x screen every face pixel is a block of pixels, both faces.
+TEST(BotonesBarra, LasCarasGrandesSonBloquesDeLaPequena)
+{
+    for (int i = 0; i < aplicacion::botonesBarra; ++i)
+        for (const bool habilitado : {true, false})
+            for (const int escala : {2, 3}) {
+                SCOPED_TRACE(testing::Message() << i << (habilitado ? " habilitado " : " gris ") << escala);
+                const QImage cara = aplicacion::caraBoton(i, habilitado);
+                const QImage esperada = cara.scaled(cara.size() * escala, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                            .convertToFormat(QImage::Format_ARGB32);
+                const QPixmap p = aplicacion::iconoBoton(i).pixmap(QSize(16, 15), escala,
+                                                                   habilitado ? QIcon::Normal : QIcon::Disabled);
+                EXPECT_EQ(p.toImage().convertToFormat(QImage::Format_ARGB32), esperada);
+            }
+}
+
 TEST_F(Programa, MenuConLosTextosEscritosYSusIndicaciones)
 {
     struct Entrada {
@@ -193,6 +210,8 @@ TEST_F(Programa, MenuConLosTextosEscritosYSusIndicaciones)
         {"menuArchivo", "accionExportarImagen", "Exportar imagen...", nullptr},
         {"menuArchivo", "accionExportarEjecucion", "Exportar ejecución...",
          "Guarda cada paso de la ejecución elegida, con su explicación, en un PDF o en una carpeta de imágenes"},
+        {"menuArchivo", "accionHojaEjercicios", "Hoja de e&jercicios...",
+         "Prepara un PDF con ejercicios de etiquetado y sus soluciones"},
         {"menuArchivo", nullptr, "", ""},
         {"menuArchivo", "accionImprimir", "&Imprimir...\tCtrl+P", "Imprime la imagen tal como la muestra la ventana"},
         {"menuArchivo", nullptr, "", ""},
