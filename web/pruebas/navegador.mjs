@@ -337,6 +337,8 @@ prueba('reproducir: una pregunta espera sin parar el reloj, y un paso del usuari
   assert.equal(await boton(), 'Pausa', 'la respuesta deja seguir');
   await p.evaluate(() => document.querySelector('[data-orden="accionModoPregunta"]').click());
   await p.focus('#lienzo');
+  // "Paso anterior" needs a step before the one on screen.
+  await p.waitForFunction(() => Number(/Paso (\d+)/.exec(document.getElementById('contador').textContent)?.[1]) >= 2);
   await teclas(p, 'ArrowLeft');
   assert.equal(await boton(), 'Reproducir', 'un paso del usuario para la reproducción');
   const quieto = (await leer(p)).contador;
