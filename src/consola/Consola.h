@@ -12,19 +12,39 @@ class CVedDoc;
 
 namespace consola {
 
-enum class Modo { ventana, ayuda, version, representaciones, etiquetar, exportar, exportarPasos, convertir, ejemplos };
+enum class Modo {
+    ventana,
+    ayuda,
+    version,
+    representaciones,
+    etiquetar,
+    exportar,
+    exportarPasos,
+    convertir,
+    ejemplos,
+    ejercicios,
+};
+
+// What an exercise sheet of random images accepts, as the random-image dialog does.
+inline constexpr int cantidadMinima = 1, cantidadMaxima = 999;
+inline constexpr int densidadMinima = 5, densidadMaxima = 95;
+inline constexpr int semillaMaxima = 999999999;
 
 struct Orden {
     Modo modo = Modo::ventana;
     std::string archivo;               // image to open; empty: a new document (window mode only)
-    std::vector<std::string> archivos; // every image given, in order; several only with --etiquetar
+    std::vector<std::string> archivos; // every image given, in order; several only with --etiquetar, --ejercicios
     int algoritmo = 0;                 // 1 sequences, 2 binary trees, 3 MATs, 4 quadtree; 0: none
     bool adyacencia4 = true;
-    bool equivalencias = false;    // --equivalencias
-    bool pasos = false;            // --pasos
-    std::string salida;            // --exportar SALIDA.png; --exportar-pasos SALIDA; --convertir ENTRADA SALIDA
+    bool equivalencias = false; // --equivalencias
+    bool pasos = false;         // --pasos
+    std::string salida; // --exportar SALIDA.png; --exportar-pasos SALIDA; --convertir ENTRADA SALIDA; --ejercicios
     bool disposicionGrande = true; // --disposicion grande|pequena
     bool estadisticas = false;     // --estadisticas
+    // --ejercicios without files: that many random images from the seed on.
+    int cantidad = 1;
+    int densidad = 40;
+    int semilla = 1;
 };
 
 struct Analisis {
