@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "aplicacion/ExportarArranque.h"
+#include "aplicacion/ImagenConNumeros.h"
 #include "aplicacion/LienzoExportacion.h"
 #include "documento/EscrituraSegura.h"
 #include "documento/TextosArchivo.h"
@@ -109,6 +110,8 @@ int exportarImagen(const consola::Orden& orden, int argc, char** argv, std::ostr
         imagen = *final;
     }
 
+    if (orden.numeros)
+        imagen = conNumeros(imagen, vista);
     if (!guardarPNG(imagen, orden, salida, errores))
         return consola::salidaArchivo;
     return consola::salidaBien;

@@ -27,6 +27,7 @@
 #include "aplicacion/ExportarArranque.h"
 #include "aplicacion/ExportarAviso.h"
 #include "aplicacion/ExportarCarpeta.h"
+#include "aplicacion/ImagenConNumeros.h"
 #include "aplicacion/LienzoExportacion.h"
 #include "documento/EscrituraSegura.h"
 #include "documento/TextosArchivo.h"
@@ -343,8 +344,10 @@ Resultado exportar(const CVedDoc& original, const Ejecucion& ejecucion, const st
             return false;
         }
         lineas += lineaPaso(numero, texto);
-        const bool escrito = pdf ? paginas.pagina(numero, total, texto, l, r.error)
-                                 : carpeta.imagen(nombreImagen(numero, total), l.imagen(), r.error);
+        const bool escrito =
+            pdf ? paginas.pagina(numero, total, texto, l, r.error)
+                : carpeta.imagen(nombreImagen(numero, total),
+                                 ejecucion.numeros ? conNumeros(l.imagen(), l.vistaDibujada()) : l.imagen(), r.error);
         if (!escrito)
             return false;
         if (avance && !avance(numero, total)) {
@@ -439,12 +442,19 @@ int exportarPasos(const consola::Orden& orden, int argc, char** argv, std::ostre
         errores << "ved: falta el algoritmo; use secuencias, arboles, mats o cuaternario\n";
         return consola::salidaLlamada;
     }
+    // The PDF's pages draw the view itself at the page's resolution: the numbers
+    // are only in the pictures of a folder for now.
+    if (orden.numeros && pasos::esPDF(orden.salida)) {
+        errores << "ved: «--numeros» solo sirve, con «--exportar-pasos», para una carpeta de imágenes, no para un "
+                   "PDF.\n";
+        return consola::salidaLlamada;
+    }
     const ArranqueExportacion arranque(orden, argc, argv, "no se pueden dibujar los pasos", errores);
     if (arranque.fallo() != 0)
         return arranque.fallo();
     const QString nombre = QFileInfo(QFile::decodeName(QByteArray::fromStdString(orden.archivo))).fileName();
     const pasos::Ejecucion ejecucion{orden.algoritmo, orden.adyacencia4, arranque.pantalla,
-                                     pasos::titulo(nombre, orden.algoritmo, orden.adyacencia4)};
+                                     pasos::titulo(nombre, orden.algoritmo, orden.adyacencia4), orden.numeros};
     const pasos::Resultado r = pasos::exportar(arranque.doc, ejecucion, orden.salida, {}, orden.archivo);
     if (!r.bien) {
         errores << "ved: " << r.error << ".\n";

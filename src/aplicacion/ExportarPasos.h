@@ -35,6 +35,7 @@ struct Ejecucion {
     bool adyacencia4 = true;
     marco::Tamano pantalla = pantallas::grande;
     std::string titulo; // at the foot of every page: which image, which labeling
+    bool numeros = false; // the folder's pictures with row and column numbers
 };
 
 // "figura.ved · Etiquetado de componentes conexas a partir de secuencias · 4-adyacencia".

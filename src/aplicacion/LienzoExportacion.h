@@ -26,6 +26,7 @@ public:
     // The repaint that "redraw all views" asked for since the last one, if any.
     void repintarSiHaceFalta();
     const QImage& imagen() const { return lienzo; }
+    const CVedView& vistaDibujada() const { return vista; }
     // The same picture drawn sharp into `destino` (see impresion::dibujarVista);
     // returns the rectangle it took.
     QRectF dibujarEn(QPainter& pintor, const QRectF& destino);

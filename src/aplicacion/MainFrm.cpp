@@ -32,6 +32,7 @@
 #include "aplicacion/ControlEnsenanza.h"
 #include "aplicacion/Exportar.h"
 #include "aplicacion/ExportarPasos.h"
+#include "aplicacion/OpcionesVer.h"
 #include "aplicacion/Imprimir.h"
 #include "aplicacion/Ved.h"
 #include "marco/qt/Dialogos.h"
@@ -167,13 +168,19 @@ void PanelMensaje::recortar()
     if (!cabe(visible, ancho)) {
         // Lines wrap at word ends, so less than the whole room of the lines is filled.
         if (indicacion.isEmpty() && ajusteCompleto) {
-            for (int room = ancho * maximoLineas * 9 / 10; room > ancho && !cabe(visible, ancho); room -= ancho / 2)
+            // At least a pixel less each time: a pane of a pixel or two would not get any shorter.
+            for (int room = ancho * maximoLineas * 9 / 10; room > ancho && !cabe(visible, ancho);
+                 room -= std::max(ancho / 2, 1))
                 visible = ajusteCompleto(medidas, room);
         }
         // A plain text loses words from its end.
-        while (!visible.isEmpty() && !cabe(visible, ancho)) {
-            const qsizetype espacio = visible.lastIndexOf(QLatin1Char(' '), visible.size() - 3);
-            visible = (espacio > 0 ? visible.left(espacio) : visible.chopped(1)) + QStringLiteral("…");
+        // Each turn takes the "…" of the turn before off first, or a word with
+        // no space before it would only lose its "…" and get it back; "…" alone
+        // is as short as it gets, for a pane not laid out yet.
+        while (visible.size() > 1 && !cabe(visible, ancho)) {
+            const QString sin = visible.endsWith(QChar(0x2026)) ? visible.chopped(1) : visible;
+            const qsizetype espacio = sin.size() >= 2 ? sin.lastIndexOf(QLatin1Char(' '), sin.size() - 2) : -1;
+            visible = (espacio > 0 ? sin.left(espacio) : sin.chopped(1)) + QStringLiteral("…");
         }
     }
     if (visible != text())
@@ -226,6 +233,10 @@ bool CMainFrame::crear()
         [this](int id, const QString& texto, const char* nombre, const QString& indicacion, const QString& consejo) {
             return nuevaAccion(id, texto, nombre, indicacion, consejo);
         });
+    opciones = new OpcionesVer(*this, app.ajustesUsuario());
+    opciones->montar(findChild<QMenu*>(QStringLiteral("menuVer")), findChild<QMenu*>(QStringLiteral("menuAyuda")),
+                     &imagen->panelComponentes());
+    opciones->asignarVista(vista);
     ejercicio = new ejercicios::PanelEjercicio(*this, dialogos, [this] { return vista; });
     ejercicio->montar();
     ponerRecientes({});
@@ -244,6 +255,8 @@ void CMainFrame::asignarVista(CVedView* v)
     imagen->asignarVista(v);
     if (controlEnsenanza)
         controlEnsenanza->asignarVista(v);
+    if (opciones)
+        opciones->asignarVista(v);
     actualizarAcciones();
 }
 
@@ -533,6 +546,7 @@ void CMainFrame::pasoMostrado(const EventoPaso& evento)
     controlEnsenanza->pasoMostrado(evento);
     // The final hold has its own step: the components panel fills at once.
     imagen->actualizar();
+    opciones->pasoMostrado();
 }
 
 void CMainFrame::ejecucionTerminada()

@@ -22,6 +22,7 @@ class CVedApp;
 class CVedView;
 class ComandosImagen;
 class ControlEnsenanza;
+class OpcionesVer;
 namespace ejercicios {
 class PanelEjercicio;
 }
@@ -107,6 +108,8 @@ public:
 
     // Editing, examples, export and the components panel.
     ComandosImagen& comandosImagen() const { return *imagen; }
+    // Zoom, numbers, component colours and the reading help.
+    OpcionesVer& opcionesVer() const { return *opciones; }
     // "Modo ejercicio" and the exercise sheets.
     ejercicios::PanelEjercicio& panelEjercicio() const { return *ejercicio; }
 
@@ -163,5 +166,6 @@ private:
     std::optional<Momento> momentoTexto;
     ComandosImagen* imagen;
     ControlEnsenanza* controlEnsenanza = nullptr;
+    OpcionesVer* opciones = nullptr;
     ejercicios::PanelEjercicio* ejercicio = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "marco/qt/VentanaQt.h"
+#include "vista/Adornos.h"
 #include "vista/VedView.h"
 
 namespace {
@@ -62,9 +63,11 @@ protected:
         if (!vista)
             return;
         QPainter p(this);
+        // The canvas may be zoomed and may keep bands around the view's picture.
         for (const auto& [f, c] : celdas) {
             const marco::Rect r = vista->rectCelda(f, c);
-            p.fillRect(QRect(r.izquierda, r.arriba, r.derecha - r.izquierda, r.abajo - r.arriba),
+            p.fillRect(QRectF(lienzo.aWidget(QPointF(r.izquierda, r.arriba)),
+                              lienzo.aWidget(QPointF(r.derecha, r.abajo))),
                        QColor(255, 140, 0, 130));
         }
     }
@@ -159,6 +162,31 @@ void PanelComponentes::llenar(const CVedView& vista)
     }
     resumen->setText(QStringLiteral("Componentes: %1. Elija una para verla en la imagen.").arg(lista.size()));
     resaltado->poner(&vista, {});
+    colorear();
+}
+
+void PanelComponentes::ponerColores(bool si)
+{
+    colores = si;
+    colorear();
+}
+
+void PanelComponentes::colorear()
+{
+    // The list is in increasing label, the order the picture's colours follow.
+    for (int i = 0; i < tablaComponentes->rowCount(); ++i) {
+        QTableWidgetItem* celda = tablaComponentes->item(i, 0);
+        if (!celda)
+            continue;
+        if (colores) {
+            const marco::Color c = adornos::colorComponente(i);
+            celda->setBackground(QColor(c.r, c.g, c.b));
+            celda->setForeground(Qt::black);
+        } else {
+            celda->setData(Qt::BackgroundRole, QVariant());
+            celda->setData(Qt::ForegroundRole, QVariant());
+        }
+    }
 }
 
 void PanelComponentes::vaciar()

@@ -32,6 +32,10 @@ public:
     // Fills the panel while `vista` holds a final result, empties it otherwise.
     void seguir(const CVedView* vista);
 
+    // Each label's cell in its component's colour, as the picture colours it.
+    void ponerColores(bool si);
+    bool conColores() const { return colores; }
+
     const std::vector<Componente>& componentes() const { return lista; }
     QTableWidget* tabla() const { return tablaComponentes; }
     // Cells (fila, columna) of the selected component; empty with no selection.
@@ -41,6 +45,7 @@ private:
     void llenar(const CVedView& vista);
     void vaciar();
     void alElegir();
+    void colorear();
 
     QLabel* resumen;
     QTableWidget* tablaComponentes;
@@ -48,6 +53,7 @@ private:
     const CVedView* vistaMostrada = nullptr;
     const CVedView* vistaSeguida = nullptr;
     bool lleno = false;
+    bool colores = false;
     EtiquetasCeldas etiquetas{};
     std::vector<Componente> lista;
 };

@@ -102,6 +102,9 @@ constexpr Opcion opciones[] = {
      .desconocido = "disposición desconocida «»; use grande o pequena",
      .sirveEn = en(Modo::exportar) | en(Modo::exportarPasos),
      .fuera = "«--disposicion» solo sirve junto con «--exportar» o «--exportar-pasos»"},
+    {.nombre = "--numeros",
+     .sirveEn = en(Modo::exportar) | en(Modo::exportarPasos),
+     .fuera = "«--numeros» solo sirve junto con «--exportar» o «--exportar-pasos»"},
     {.nombre = "--estadisticas",
      .sirveEn = en(Modo::etiquetar),
      .fuera = "«--estadisticas» solo sirve con «--etiquetar» (sin «--exportar» ni «--exportar-pasos»)"},
@@ -383,6 +386,7 @@ Analisis analizar(const std::vector<std::string>& argumentos)
     orden.equivalencias = dada(indice("--equivalencias"));
     orden.pasos = dada(indice("--pasos"));
     orden.estadisticas = dada(indice("--estadisticas"));
+    orden.numeros = dada(indice("--numeros"));
     if (dada(indice("--exportar")))
         orden.salida = dadas[indice("--exportar")].texto;
     if (dada(indice("--exportar-pasos")))

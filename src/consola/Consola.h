@@ -41,6 +41,7 @@ struct Orden {
     std::string salida; // --exportar SALIDA.png; --exportar-pasos SALIDA; --convertir ENTRADA SALIDA; --ejercicios
     bool disposicionGrande = true; // --disposicion grande|pequena
     bool estadisticas = false;     // --estadisticas
+    bool numeros = false;          // --numeros: the exported pictures with row and column numbers
     // --ejercicios without files: that many random images from the seed on.
     int cantidad = 1;
     int densidad = 40;

@@ -29,6 +29,7 @@
 #include "dobles/Imprimir.h"
 #include "marco/qt/ImagenVista.h"
 #include "recursos.h"
+#include "vista/Adornos.h"
 #include "vista/Pantallas.h"
 #include "vista/VedView.h"
 
@@ -367,6 +368,40 @@ TEST_F(Exportar, UnPngReemplazadoConservaSusPermisos)
             EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(1000, 625));
         }
         fs::permissions(png, fs::perms::owner_all);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// "--numeros" widens the picture by the numbers' bands and leaves the view's own
+// picture inside it as it is without them; without it nothing changes.
+TEST_F(Exportar, ConNumerosLaImagenDeSiempreConSusNumerosAlrededor)
+{
+    for (const int algoritmo : {0, 1, 3}) {
+        SCOPED_TRACE("algoritmo " + std::to_string(algoritmo));
+        std::string errores;
+        const std::string sin = ruta("sin.png"), con = ruta("con.png");
+        ASSERT_EQ(exportar(orden(sin, true, algoritmo), errores), consola::salidaBien) << errores;
+        consola::Orden o = orden(con, true, algoritmo);
+        o.numeros = true;
+        ASSERT_EQ(exportar(o, errores), consola::salidaBien) << errores;
+        const QImage a = QImage(QString::fromStdString(sin), "PNG").convertToFormat(QImage::Format_RGB32);
+        const QImage b = QImage(QString::fromStdString(con), "PNG").convertToFormat(QImage::Format_RGB32);
+        const adornos::Bandas bandas = adornos::bandasNumeros();
+        ASSERT_EQ(b.size(), a.size() + QSize(bandas.izquierda + bandas.derecha, bandas.arriba + bandas.abajo));
+        // The grid and everything right of it, down to the grid's last line, unchanged.
+        const int margenX = 10, pie = 40 + 32 * (algoritmo == 0 ? 12 : 18);
+        for (int y = 0; y <= pie; ++y)
+            for (int x = margenX - 1; x < a.width(); ++x)
+                ASSERT_EQ(a.pixel(x, y), b.pixel(x + bandas.izquierda, y + bandas.arriba)) << x << ", " << y;
+        // Row 31's number stands left of its row.
+        bool tinta = false;
+        for (int x = 0; x < bandas.izquierda + margenX - 1; ++x)
+            for (int y = 40 + 31 * 18 + 2; y < 40 + 32 * 18 - 2 && algoritmo != 0; ++y)
+                tinta = tinta || b.pixel(x, y + bandas.arriba) != qRgb(255, 255, 255);
+        EXPECT_TRUE(tinta || algoritmo == 0);
     }
 }
 

@@ -133,6 +133,9 @@ protected:
     {
         ASSERT_TRUE(carpeta.isValid());
         ajustes = std::make_unique<QSettings>(carpeta.filePath(QStringLiteral("ajustes.ini")), QSettings::IniFormat);
+        // The canvas is the view's own picture, pixel for pixel, unless a test
+        // asks for the row and column numbers around it.
+        ajustes->setValue(QStringLiteral("ver/numeros"), false);
         arrancar();
     }
 
@@ -218,7 +221,9 @@ protected:
             } else if (orden == "BorrarImagen" || orden == "InvertirImagen" || orden == "ImagenAleatoria"
                        || orden.rfind("Ejemplo", 0) == 0) {
                 esperado = conArchivo;
-            } else if (orden == "ExportarImagen" || orden == "Componentes") {
+            } else if (orden == "ExportarImagen" || orden == "Componentes" || orden == "Ampliar" || orden == "Reducir"
+                       || orden == "TamanoReal" || orden == "AjustarVentana" || orden == "Numeros"
+                       || orden == "ColorearComponentes" || orden == "ComoLeer") {
                 esperado = true;
             } else if (orden == "ModoEjercicio") {
                 // Also with a representation chosen whose run has not started.

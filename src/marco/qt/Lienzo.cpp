@@ -46,9 +46,15 @@ std::optional<Boton> botonDe(Qt::MouseButton b)
 // The picture unit whose square holds the pointer: on a 2× screen the pointer
 // may sit on the second device pixel of a unit, half a unit on; rounding would
 // give the next unit, a grid line or the next cell.
-QPoint unidadBajo(const QPointF& p) { return {qFloor(p.x()), qFloor(p.y())}; }
+// Zoomed, a widget pixel on the left edge of a unit divides back to a hair
+// under it (87 / 1.5 gives 57.999…): that hair is no part of the unit before.
+QPoint unidadBajo(const QPointF& p)
+{
+    constexpr double pelo = 1e-6;
+    return {qFloor(p.x() + pelo), qFloor(p.y() + pelo)};
+}
 
-QSize tamanoDe(Tamano t) { return {std::max(t.ancho, 1), std::max(t.alto, 1)}; }
+Tamano tamanoDe(Tamano t) { return {std::max(t.ancho, 1), std::max(t.alto, 1)}; }
 
 } // namespace
 
@@ -61,17 +67,62 @@ Lienzo::Lienzo(QWidget* padre) : QWidget(padre)
 
 Lienzo::~Lienzo() = default;
 
+QSize Lienzo::tamanoPara(Tamano extension, double escala) const
+{
+    const Tamano t = tamanoDe(extension);
+    return {qCeil((t.ancho + margenes.izquierda + margenes.derecha) * escala - 1e-9),
+            qCeil((t.alto + margenes.arriba + margenes.abajo) * escala - 1e-9)};
+}
+
 void Lienzo::ajustarExtension(Tamano t)
 {
-    setFixedSize(tamanoDe(t));
+    extensionVista = tamanoDe(t);
+    setFixedSize(tamanoPara(extensionVista, escalaVista));
     ajustarDibujo();
     dibujoObsoleto = true;
     update();
 }
 
+void Lienzo::ponerEscala(double escala)
+{
+    if (!(escala > 0) || escala == escalaVista)
+        return;
+    escalaVista = escala;
+    ajustarExtension(extensionVista);
+}
+
+void Lienzo::ponerAdorno(std::function<void(Superficie&)> adorno, Margenes bandas)
+{
+    adornar = std::move(adorno);
+    if (!adornar)
+        bandas = {};
+    if (bandas == margenes) {
+        invalidar();
+        return;
+    }
+    margenes = bandas;
+    // The bands move the picture under a surface still painting: it keeps its
+    // old picture, which the next repaint replaces.
+    if (pintor) {
+        pintor->resetTransform();
+        pintor->translate(margenes.izquierda, margenes.arriba);
+    }
+    ajustarExtension(extensionVista);
+}
+
+QPointF Lienzo::aWidget(QPointF p) const
+{
+    return {(p.x() + margenes.izquierda) * escalaVista, (p.y() + margenes.arriba) * escalaVista};
+}
+
+QPointF Lienzo::aVista(QPointF p) const
+{
+    return {p.x() / escalaVista - margenes.izquierda, p.y() / escalaVista - margenes.arriba};
+}
+
 void Lienzo::invalidar()
 {
-    if (vista && tamanoDe(vista->extension()) != size()) {
+    if (vista && tamanoDe(vista->extension()) != extensionVista) {
         ajustarExtension(vista->extension());
         return;
     }
@@ -84,8 +135,11 @@ void Lienzo::ajustarDibujo()
     // A surface still painting keeps the picture it was given.
     if (usosPintor > 0)
         return;
-    const qreal razon = devicePixelRatioF();
-    const QSize pixeles(qCeil(width() * razon), qCeil(height() * razon));
+    // The zoom goes into the picture's pixel ratio: the painter then scales
+    // every line and text to the zoomed device pixels, drawn sharp there.
+    const qreal pantalla = devicePixelRatioF();
+    const qreal razon = pantalla * escalaVista;
+    const QSize pixeles(qCeil(width() * pantalla), qCeil(height() * pantalla));
     if (dibujo.size() == pixeles && dibujo.devicePixelRatio() == razon)
         return;
     dibujo = QImage(pixeles, QImage::Format_RGB32);
@@ -98,8 +152,10 @@ QPainter& Lienzo::tomarPintor()
 {
     // On a picture with a pixel ratio the painter is scaled by it, so the view
     // keeps drawing in picture units.
-    if (usosPintor++ == 0)
+    if (usosPintor++ == 0) {
         pintor = std::make_unique<QPainter>(&dibujo);
+        pintor->translate(margenes.izquierda, margenes.arriba);
+    }
     return *pintor;
 }
 
@@ -119,7 +175,7 @@ void Lienzo::paintEvent(QPaintEvent* e)
 {
     redibujarSiObsoleto();
     const QRect r = e->rect();
-    const qreal razon = dibujo.devicePixelRatio();
+    const qreal razon = dibujo.devicePixelRatio() / escalaVista;
     QPainter ventana(this);
     ventana.drawImage(QRectF(r), dibujo, QRectF(r.x() * razon, r.y() * razon, r.width() * razon, r.height() * razon));
 }
@@ -130,10 +186,14 @@ void Lienzo::redibujarSiObsoleto()
     if (dibujoObsoleto && vista) {
         dibujoObsoleto = false;
         QPainter& p = tomarPintor();
-        p.fillRect(QRectF(QPointF(), dibujo.deviceIndependentSize()), Qt::white);
+        p.fillRect(QRectF(QPointF(-margenes.izquierda, -margenes.arriba), dibujo.deviceIndependentSize()), Qt::white);
         {
             SuperficieQt s(p);
             vista->dibujar(s);
+        }
+        if (adornar) {
+            SuperficieQt s(p);
+            adornar(s);
         }
         if (--usosPintor == 0) {
             pintor->end();
@@ -149,7 +209,7 @@ void Lienzo::mouseMoveEvent(QMouseEvent* e)
     e->accept();
     if (!vista)
         return;
-    const QPoint p = unidadBajo(e->position());
+    const QPoint p = unidadBajo(aVista(e->position()));
     vista->ratonMovido(p.x(), p.y());
     if (alTratarRaton)
         alTratarRaton();
@@ -163,7 +223,7 @@ void Lienzo::tratarBoton(QMouseEvent* e, void (Vista::*aviso)(Boton, int, int))
     const std::optional<Boton> b = botonDe(e->button());
     if (!b || !vista)
         return;
-    const QPoint p = unidadBajo(e->position());
+    const QPoint p = unidadBajo(aVista(e->position()));
     (vista->*aviso)(*b, p.x(), p.y());
     if (alTratarRaton)
         alTratarRaton();

@@ -3,9 +3,11 @@
 // The view's canvas: a fixed-size widget of the view's extent that keeps a
 // QImage as the window's picture. Live drawing paints into it, and a repaint
 // of the view redraws it only when the picture is stale. The picture has the
-// screen's device pixels (twice the extent on a 2× screen), so lines and text
-// are drawn sharp at that resolution; every position the view sees, mouse
-// included, stays in picture units.
+// screen's device pixels (twice the extent on a 2× screen) times the zoom, so
+// lines and text are drawn sharp at that resolution; every position the view
+// sees, mouse included, stays in picture units. Around the view's picture the
+// canvas may keep bands of its own (the row and column numbers), drawn by an
+// adornment after the view, in the same picture units.
 
 #include <QImage>
 #include <QWidget>
@@ -19,6 +21,12 @@
 class QPainter;
 
 namespace marco {
+
+// Room the adornment takes around the view's picture, in picture units.
+struct Margenes {
+    int izquierda = 0, arriba = 0, derecha = 0, abajo = 0;
+    friend constexpr bool operator==(const Margenes&, const Margenes&) = default;
+};
 
 class Lienzo : public QWidget {
     Q_OBJECT
@@ -37,6 +45,19 @@ public:
     void redibujarSiObsoleto();
     // The window's picture as it stands (not repainted first), in device pixels.
     const QImage& imagen() const { return dibujo; }
+
+    // Picture units to widget pixels: 1 is the picture's own size.
+    void ponerEscala(double escala);
+    double escala() const { return escalaVista; }
+    // Drawn after the view at every repaint, on the same surface; `bandas`
+    // widen the canvas around the view's extent. An empty adornment: none.
+    void ponerAdorno(std::function<void(Superficie&)> adorno, Margenes bandas);
+    const Margenes& bandas() const { return margenes; }
+    // Where a picture point shows on the widget, and back.
+    QPointF aWidget(QPointF puntoVista) const;
+    QPointF aVista(QPointF puntoWidget) const;
+    // The canvas's size for an extent at a zoom, bands included.
+    QSize tamanoPara(Tamano extension, double escala) const;
 
     // A surface that paints into the picture at once and then shows it.
     std::unique_ptr<Superficie> superficie();
@@ -63,6 +84,10 @@ private:
     void ajustarDibujo();
 
     Vista* vista = nullptr;
+    Tamano extensionVista{1, 1};
+    double escalaVista = 1.0;
+    Margenes margenes;
+    std::function<void(Superficie&)> adornar;
     QImage dibujo;
     bool dibujoObsoleto = true;
     std::unique_ptr<QPainter> pintor;

@@ -9,6 +9,10 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "marco/qt/Dialogos.h"
 
 namespace marco {
@@ -73,7 +77,13 @@ void VentanaQt::actualizacionInicial()
 
 std::unique_ptr<Superficie> VentanaQt::superficieVentana() { return canvas->superficie(); }
 
-void VentanaQt::invalidar() { canvas->invalidar(); }
+void VentanaQt::invalidar()
+{
+    canvas->invalidar();
+    // The extent may have changed with the screen: a fitted zoom follows it.
+    if (ajuste)
+        ponerEscala(escalaAjustada());
+}
 
 void VentanaQt::procesarSiguienteMensaje()
 {
@@ -95,6 +105,87 @@ Tamano VentanaQt::tamanoPantalla() const
         return {};
     const QSize s = pantalla->size();
     return {s.width(), s.height()};
+}
+
+namespace {
+
+// The zooms Ampliar and Reducir step through; a fitted zoom in between goes
+// to the next one each way.
+constexpr std::array<double, 10> pasosEscala{0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
+
+} // namespace
+
+void VentanaQt::ponerEscala(double e)
+{
+    e = std::clamp(e, escalaMinima, escalaMaxima);
+    if (e == canvas->escala())
+        return;
+    // The point at the middle of the viewport stays where it is.
+    const QPointF medio(horizontalScrollBar()->value() + viewport()->width() / 2.0,
+                        verticalScrollBar()->value() + viewport()->height() / 2.0);
+    const QPointF enVista = canvas->aVista(medio);
+    canvas->ponerEscala(e);
+    const QPointF nuevo = canvas->aWidget(enVista);
+    horizontalScrollBar()->setValue(qRound(nuevo.x() - viewport()->width() / 2.0));
+    verticalScrollBar()->setValue(qRound(nuevo.y() - viewport()->height() / 2.0));
+}
+
+void VentanaQt::ampliar()
+{
+    ajuste = false;
+    const double actual = canvas->escala();
+    const auto siguiente = std::find_if(pasosEscala.begin(), pasosEscala.end(),
+                                        [actual](double p) { return p > actual + 1e-6; });
+    ponerEscala(siguiente == pasosEscala.end() ? escalaMaxima : *siguiente);
+    if (alCambiarEscala)
+        alCambiarEscala();
+}
+
+void VentanaQt::reducir()
+{
+    ajuste = false;
+    const double actual = canvas->escala();
+    const auto anterior = std::find_if(pasosEscala.rbegin(), pasosEscala.rend(),
+                                       [actual](double p) { return p < actual - 1e-6; });
+    ponerEscala(anterior == pasosEscala.rend() ? escalaMinima : *anterior);
+    if (alCambiarEscala)
+        alCambiarEscala();
+}
+
+void VentanaQt::tamanoReal()
+{
+    ajuste = false;
+    ponerEscala(1.0);
+    if (alCambiarEscala)
+        alCambiarEscala();
+}
+
+void VentanaQt::ponerAjuste(bool ajustar)
+{
+    ajuste = ajustar;
+    if (ajuste)
+        ponerEscala(escalaAjustada());
+    if (alCambiarEscala)
+        alCambiarEscala();
+}
+
+double VentanaQt::escalaAjustada() const
+{
+    const QSize base = canvas->tamanoPara(vista ? vista->extension() : Tamano{1, 1}, 1.0);
+    // The viewport without scroll bars: a fitted picture needs none.
+    const QSize sitio = maximumViewportSize();
+    if (base.isEmpty() || sitio.isEmpty())
+        return 1.0;
+    const double e = std::min(double(sitio.width()) / base.width(), double(sitio.height()) / base.height());
+    // A little under, so that rounding up to whole pixels brings no scroll bar.
+    return std::floor(e * 100.0) / 100.0;
+}
+
+void VentanaQt::resizeEvent(QResizeEvent* e)
+{
+    QScrollArea::resizeEvent(e);
+    if (ajuste)
+        ponerEscala(escalaAjustada());
 }
 
 void VentanaQt::trazaDepuracion(const std::string& texto)

@@ -43,7 +43,26 @@ public:
     // After every turn of the step wait.
     std::function<void()> alTerminarTurno;
 
+    // Zoom of the whole picture, in steps; "ajustar" makes it follow the
+    // window's size so that the whole picture fills it.
+    static constexpr double escalaMinima = 0.5;
+    static constexpr double escalaMaxima = 4.0;
+    void ampliar();
+    void reducir();
+    void tamanoReal();
+    void ponerAjuste(bool ajustar);
+    bool ajustaAVentana() const { return ajuste; }
+    double escala() const { return canvas->escala(); }
+    // Told after every change of the zoom.
+    std::function<void()> alCambiarEscala;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    void ponerEscala(double escala);
+    // The zoom at which the whole picture fits the viewport.
+    double escalaAjustada() const;
     // Scroll bars whose thumb cannot be taken for its groove.
     void marcarBarras();
     // The picture follows the screen: its layout, and so its extent, depend on the screen's size.
@@ -53,6 +72,7 @@ private:
     Lienzo* canvas;
     Vista* vista = nullptr;
     int esperas = 0;
+    bool ajuste = false;
 };
 
 } // namespace marco

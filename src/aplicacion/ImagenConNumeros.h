@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A picture of the view at its own size with the row and column numbers
+// around it, as the window shows them: for the exports asked for with numbers.
+
+#include <QImage>
+
+class CVedView;
+
+// `dibujo` (the view's extent, one pixel per unit) widened by the numbers' bands.
+QImage conNumeros(const QImage& dibujo, const CVedView& vista);
