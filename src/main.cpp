@@ -19,6 +19,7 @@
 #include "consola/Consola.h"
 #include "consola/Imagenes.h"
 #include "documento/EscrituraSegura.h"
+#include "leccion/Pseudocodigo.h"
 #include "marco/qt/DialogosQt.h"
 
 namespace {
@@ -68,7 +69,12 @@ int main(int argc, char** argv)
     case consola::Modo::ayuda: return consola::escribirResultado(std::cout, consola::textoAyuda(), std::cerr);
     case consola::Modo::version: return consola::escribirResultado(std::cout, consola::textoVersion(), std::cerr);
     case consola::Modo::representaciones: return consola::representaciones(a.orden, std::cout, std::cerr);
-    case consola::Modo::etiquetar: return consola::etiquetar(a.orden, std::cout, std::cerr);
+    case consola::Modo::etiquetar:
+        return consola::etiquetar(a.orden, std::cout, std::cerr, [](int modo, const EventoPaso& paso) {
+            return leccion::textoLineas(leccion::lineasEncendidas(modo, paso));
+        });
+    case consola::Modo::algoritmo:
+        return consola::escribirResultado(std::cout, leccion::textoPseudocodigo(a.orden.algoritmo), std::cerr);
     case consola::Modo::exportar: return exportarImagen(a.orden, argc, argv, std::cout, std::cerr);
     case consola::Modo::exportarPasos: return exportarPasos(a.orden, argc, argv, std::cerr);
     case consola::Modo::convertir: return consola::convertir(a.orden, std::cout, std::cerr);

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QSettings>
 #include <QTimer>
@@ -13,11 +14,13 @@
 #include "aplicacion/MainFrm.h"
 #include "aplicacion/MenuEnsenanza.h"
 #include "aplicacion/PanelEjecucion.h"
+#include "aplicacion/PanelLeccion.h"
 #include "aplicacion/RelojReproduccion.h"
 #include "aplicacion/TeclasEnsenanza.h"
 #include "leccion/Pistas.h"
 #include "marco/qt/VentanaQt.h"
 #include "recursos.h"
+#include "vista/DescripcionPasos.h"
 #include "vista/VedView.h"
 
 namespace {
@@ -46,6 +49,9 @@ void ControlEnsenanza::montar(const Fabrica& fabrica)
 {
     ensenanza::crearMenu(marco, fabrica);
     panel = new ensenanza::PanelEjecucion(marco);
+    panelLeccion = new ensenanza::PanelLeccion(marco, ajustes);
+    if (QMenu* ver = marco.findChild<QMenu*>(QStringLiteral("menuVer")))
+        ver->addAction(panelLeccion->accion());
     ensenanza::crearAtajos(marco);
     new ensenanza::TeclasEnsenanza(
         marco, [this](const QKeyEvent& e) { return tratarTecla(e); }, [this](QPoint p) { tratarPulsacion(p); });
@@ -241,6 +247,8 @@ void ControlEnsenanza::mostrarEvento(const EventoPaso& evento)
     const std::string veredicto = leccion.tomarVeredicto(leccion.numeroDe(evento));
     if (!veredicto.empty())
         antes = texto(veredicto) + QLatin1Char(' ');
+    veredictoLeccion = antes;
+    pasoVeredicto = leccion.numeroDe(evento);
     QString recuento;
     QString pista;
     if (leccion::esEsperaFinal(evento)) {
@@ -282,6 +290,35 @@ void ControlEnsenanza::actualizar()
 
     ensenanza::mostrarEstado(marco, doc.adyacencia4 == 0, reproduccion->velocidad(), conPreguntas,
                              reproduccion->activa());
+    mostrarLeccion();
+}
+
+void ControlEnsenanza::mostrarLeccion()
+{
+    if (!panelLeccion || !vista)
+        return;
+    const CVedDoc& doc = vista->GetDocument();
+    ensenanza::PanelLeccion::Estado e;
+    e.modo = doc.modo > 0 ? doc.modo : 0;
+    e.paso = vista->enEjecucion() ? vista->pasoEnPantalla() : nullptr;
+    e.numero = e.paso ? pasoActual() : 0;
+    e.total = e.paso ? totalPasos() : 0;
+    if (e.paso) {
+        e.explicacion = (e.numero == pasoVeredicto ? veredictoLeccion : QString())
+                        + texto(descripcion::describir(*e.paso));
+        if (leccion::esEsperaFinal(*e.paso))
+            e.explicacion += QLatin1Char(' ') + QString::fromUtf8(leccion::pistas::salirDelFinal);
+    }
+    if (const preguntas::Pregunta* p = leccion.pendiente()) {
+        e.pregunta = texto(p->texto) + QStringLiteral("\nRespuesta: ")
+                     + (leccion.escrito().empty() ? QString::fromUtf8(leccion::pistas::escribirRespuesta)
+                                                  : texto(leccion.escrito()));
+        e.numero = leccion.pasoPendiente();
+        e.total = totalPasos();
+    }
+    if (conPreguntas && leccion.respondidas() > 0)
+        e.recuento = texto(leccion.recuento());
+    panelLeccion->mostrar(e);
 }
 
 QString ControlEnsenanza::sufijoTitulo() const

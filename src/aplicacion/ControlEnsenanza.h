@@ -29,6 +29,7 @@ class QWidget;
 
 namespace ensenanza {
 class PanelEjecucion;
+class PanelLeccion;
 class RelojReproduccion;
 } // namespace ensenanza
 
@@ -90,12 +91,16 @@ private:
     void saltarPregunta();
     void retirarPregunta(); // the question goes, the step on screen is told again
     void mostrarEvento(const EventoPaso& evento);
+    void mostrarLeccion(); // the "Lección" dock, after every change
 
     CMainFrame& marco;
     PanelMensaje& mensaje;
     QSettings& ajustes;
     CVedView* vista = nullptr;
     ensenanza::PanelEjecucion* panel = nullptr;
+    ensenanza::PanelLeccion* panelLeccion = nullptr;
+    QString veredictoLeccion; // told with step `pasoVeredicto` on the dock, kept while it is on screen
+    int pasoVeredicto = 0;
     ensenanza::RelojReproduccion* reproduccion;
 
     leccion::Leccion leccion; // the run in progress as it is taught: its steps and questions

@@ -65,6 +65,13 @@ constexpr Opcion opciones[] = {
     {.nombre = "--help", .corto = "-h", .modo = Modo::ayuda, .sola = true, .repetible = true},
     {.nombre = "--version", .modo = Modo::version, .sola = true, .repetible = true},
     {.nombre = "--ejemplos", .modo = Modo::ejemplos, .sola = true},
+    {.nombre = "--algoritmo",
+     .argumento = Argumento::lista,
+     .valores = algoritmos,
+     .falta = "falta el algoritmo tras «--algoritmo»; use secuencias, arboles, mats o cuaternario",
+     .desconocido = "algoritmo desconocido «»; use secuencias, arboles, mats o cuaternario",
+     .modo = Modo::algoritmo,
+     .sola = true},
     {.nombre = "--convertir", .modo = Modo::convertir},
     {.nombre = "--representaciones", .modo = Modo::representaciones},
     {.nombre = "--etiquetar",
@@ -91,6 +98,9 @@ constexpr Opcion opciones[] = {
     {.nombre = "--pasos",
      .sirveEn = en(Modo::etiquetar),
      .fuera = "«--pasos» solo sirve con «--etiquetar» (sin «--exportar» ni «--exportar-pasos»)"},
+    {.nombre = "--con-lineas",
+     .sirveEn = en(Modo::etiquetar),
+     .fuera = "«--con-lineas» solo sirve junto con «--pasos»"},
     {.nombre = "--disposicion",
      .argumento = Argumento::lista,
      .valores = disposiciones,
@@ -257,6 +267,7 @@ Analisis analizar(const std::vector<std::string>& argumentos)
             otras = otras || (dada(n) && n != modos[0]);
         if (otras)
             return fallo("«" + std::string(opciones[modos[0]].nombre) + "» no admite otros argumentos");
+        orden.algoritmo = dadas[indice("--algoritmo")].significa;
         return {true, orden, {}};
     }
 
@@ -276,6 +287,8 @@ Analisis analizar(const std::vector<std::string>& argumentos)
         if (dada(n) && ((o.sirveEn & en(orden.modo)) == 0 || (o.conEtiquetar && !dada(indice("--etiquetar")))))
             return fallo(o.fuera);
     }
+    if (dada(indice("--con-lineas")) && !dada(indice("--pasos")))
+        return fallo(opciones[indice("--con-lineas")].fuera);
     if (convertir) {
         if (!archivo)
             return fallo("faltan la entrada y la salida tras «--convertir»");
@@ -304,6 +317,7 @@ Analisis analizar(const std::vector<std::string>& argumentos)
         orden.disposicionGrande = dadas[indice("--disposicion")].significa == 1;
     orden.equivalencias = dada(indice("--equivalencias"));
     orden.pasos = dada(indice("--pasos"));
+    orden.conLineas = dada(indice("--con-lineas"));
     orden.estadisticas = dada(indice("--estadisticas"));
     orden.numeros = dada(indice("--numeros"));
     if (dada(indice("--exportar")))

@@ -3,16 +3,29 @@
 // The headless command line: option parsing, help, and the modes that print
 // to standard output. Every mode works without a display.
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class CVedDoc;
+struct EventoPaso;
 
 namespace consola {
 
-enum class Modo { ventana, ayuda, version, representaciones, etiquetar, exportar, exportarPasos, convertir, ejemplos };
+enum class Modo {
+    ventana,
+    ayuda,
+    version,
+    representaciones,
+    etiquetar,
+    exportar,
+    exportarPasos,
+    convertir,
+    ejemplos,
+    algoritmo
+};
 
 struct Orden {
     Modo modo = Modo::ventana;
@@ -22,6 +35,7 @@ struct Orden {
     bool adyacencia4 = true;
     bool equivalencias = false;    // --equivalencias
     bool pasos = false;            // --pasos
+    bool conLineas = false;        // --con-lineas: the pseudo-code lines each step lit
     std::string salida;            // --exportar SALIDA.png; --exportar-pasos SALIDA; --convertir ENTRADA SALIDA
     bool disposicionGrande = true; // --disposicion grande|pequena
     bool estadisticas = false;     // --estadisticas
@@ -55,6 +69,10 @@ int escribirResultado(std::ostream& salida, std::string_view resultado, std::ost
 
 // Each returns the exit status; on failure nothing is written to `salida`.
 int representaciones(const Orden& orden, std::ostream& salida, std::ostream& errores);
+// With `conLineas`, `lineas` tells what follows each "Paso N: …" line (the
+// lesson knows the pseudo-code; the command line does not).
+using LineasDePaso = std::function<std::string(int modo, const EventoPaso& paso)>;
+int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores, const LineasDePaso& lineas);
 int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores);
 
 } // namespace consola

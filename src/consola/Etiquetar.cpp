@@ -3,6 +3,7 @@
 // whenever it waits, and prints the steps, the equivalence table and the labels.
 // Given several files it labels each in turn, under a line naming it.
 
+#include <charconv>
 #include <ostream>
 #include <string>
 
@@ -29,17 +30,23 @@ public:
         texto += std::to_string(evento.numero);
         texto += ": ";
         texto += descripcion::describir(evento);
+        if (lineas) {
+            const std::string l = lineas(evento.modo, evento);
+            if (!l.empty())
+                texto += ' ' + l;
+        }
         texto += '\n';
     }
     void ejecucionTerminada() override {}
 
     std::string texto;
+    LineasDePaso lineas; // none: the step texts alone
 };
 
 // One file's usual output, appended to `s`; false (and nothing appended) when
 // the file cannot be used, which is told on `errores`.
 bool etiquetarArchivo(const Orden& orden, int representacion, const std::string& archivo, std::string& s,
-                      std::ostream& errores)
+                      std::ostream& errores, const LineasDePaso& lineas)
 {
     CVedDoc doc;
     doc.soloModo = orden.algoritmo; // the other representations would go unread
@@ -50,6 +57,8 @@ bool etiquetarArchivo(const Orden& orden, int representacion, const std::string&
     CVedView vista(doc, ventana);
     ventana.asignarVista(&vista);
     PasosEscritos pasos;
+    if (orden.conLineas)
+        pasos.lineas = lineas;
     if (orden.pasos)
         vista.asignarObservador(&pasos);
 
@@ -74,13 +83,17 @@ bool etiquetarArchivo(const Orden& orden, int representacion, const std::string&
         s += '\n';
     }
     const EtiquetasCeldas etiquetas = etiquetasPorCelda(doc, orden.algoritmo);
+    // Each row written in place: a string per label cost more than the labeling.
+    char fila[CVedDoc::tam * 12];
     for (int f = 0; f < CVedDoc::tam; ++f) {
+        char* p = fila;
         for (int c = 0; c < CVedDoc::tam; ++c) {
             if (c > 0)
-                s += ' ';
-            s += std::to_string(etiquetas[f][c]);
+                *p++ = ' ';
+            p = std::to_chars(p, fila + sizeof fila, etiquetas[f][c]).ptr;
         }
-        s += '\n';
+        *p++ = '\n';
+        s.append(fila, p);
     }
     if (orden.estadisticas)
         s += textoEstadisticas(etiquetas);
@@ -89,7 +102,7 @@ bool etiquetarArchivo(const Orden& orden, int representacion, const std::string&
 
 } // namespace
 
-int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
+int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores, const LineasDePaso& lineas)
 {
     const int representacion = comandoDeAlgoritmo(orden.algoritmo);
     if (representacion == 0) {
@@ -99,7 +112,7 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
 
     if (orden.archivos.size() <= 1) {
         std::string s;
-        if (!etiquetarArchivo(orden, representacion, orden.archivo, s, errores))
+        if (!etiquetarArchivo(orden, representacion, orden.archivo, s, errores, lineas))
             return salidaArchivo;
         return escribirResultado(salida, s, errores);
     }
@@ -109,7 +122,7 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
     int estado = salidaBien;
     for (const std::string& archivo : orden.archivos) {
         std::string s = "archivo: " + archivo + '\n';
-        if (!etiquetarArchivo(orden, representacion, archivo, s, errores)) {
+        if (!etiquetarArchivo(orden, representacion, archivo, s, errores, lineas)) {
             estado = salidaArchivo;
             continue;
         }
@@ -118,6 +131,11 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
             return salidaArchivo; // the output is gone: nothing more can be told
     }
     return estado;
+}
+
+int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores)
+{
+    return etiquetar(orden, salida, errores, {});
 }
 
 } // namespace consola

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tads/ArbolBinario.h"
 
-NodoBinario::NodoBinario(const int& v)
-    : valor(v), izq(std::make_unique<ArbolBinario>()), der(std::make_unique<ArbolBinario>())
-{
-}
+NodoBinario::NodoBinario(const int& v) : valor(v) {}
 
 NodoBinario::~NodoBinario()
 {
-    izq.reset();
-    der.reset();
+    izq.raiz.reset();
+    der.raiz.reset();
 }
 
 ArbolBinario::ArbolBinario() = default;

@@ -37,15 +37,16 @@ public:
     ~NodoBinario(); // destroys `izq`, then `der`
 
     int valor;
-    std::unique_ptr<ArbolBinario> izq; // never null
-    std::unique_ptr<ArbolBinario> der; // never null
+    // The subtrees live in the node: a walk reaches a child in one step.
+    ArbolBinario izq;
+    ArbolBinario der;
 
     // The subtrees in child order, for the code every tree of nodes shares.
-    static constexpr std::unique_ptr<ArbolBinario> NodoBinario::*hijos[] = {&NodoBinario::izq, &NodoBinario::der};
+    static constexpr ArbolBinario NodoBinario::*hijos[] = {&NodoBinario::izq, &NodoBinario::der};
 };
 
 // The accessors are read at every step of every walk, so they are inline.
-inline ArbolBinario& ArbolBinario::hijoIzq() { return *raiz->izq; }
-inline ArbolBinario& ArbolBinario::hijoDer() { return *raiz->der; }
-inline const ArbolBinario& ArbolBinario::hijoIzq() const { return *raiz->izq; }
-inline const ArbolBinario& ArbolBinario::hijoDer() const { return *raiz->der; }
+inline ArbolBinario& ArbolBinario::hijoIzq() { return raiz->izq; }
+inline ArbolBinario& ArbolBinario::hijoDer() { return raiz->der; }
+inline const ArbolBinario& ArbolBinario::hijoIzq() const { return raiz->izq; }
+inline const ArbolBinario& ArbolBinario::hijoDer() const { return raiz->der; }

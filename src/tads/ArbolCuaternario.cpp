@@ -1,21 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tads/ArbolCuaternario.h"
 
-NodoCuaternario::NodoCuaternario(const int& v)
-    : valor(v),
-      noroeste(std::make_unique<ArbolCuaternario>()),
-      noreste(std::make_unique<ArbolCuaternario>()),
-      suroeste(std::make_unique<ArbolCuaternario>()),
-      sureste(std::make_unique<ArbolCuaternario>())
-{
-}
+NodoCuaternario::NodoCuaternario(const int& v) : valor(v) {}
 
 NodoCuaternario::~NodoCuaternario()
 {
-    noroeste.reset();
-    noreste.reset();
-    suroeste.reset();
-    sureste.reset();
+    noroeste.raiz.reset();
+    noreste.raiz.reset();
+    suroeste.raiz.reset();
+    sureste.raiz.reset();
 }
 
 ArbolCuaternario::ArbolCuaternario() = default;

@@ -46,27 +46,27 @@ public:
     ~NodoCuaternario(); // destroys the children in the order 0, 1, 2, 3
 
     int valor;
-    std::unique_ptr<ArbolCuaternario> noroeste; // child 0, never null
-    std::unique_ptr<ArbolCuaternario> noreste;  // child 1, never null
-    std::unique_ptr<ArbolCuaternario> suroeste; // child 2, never null
-    std::unique_ptr<ArbolCuaternario> sureste;  // child 3, never null
+    ArbolCuaternario noroeste; // child 0
+    ArbolCuaternario noreste;  // child 1
+    ArbolCuaternario suroeste; // child 2
+    ArbolCuaternario sureste;  // child 3
 
     // The subtrees in child order, for the code every tree of nodes shares.
-    static constexpr std::unique_ptr<ArbolCuaternario> NodoCuaternario::*hijos[] = {&NodoCuaternario::noroeste,
-                                                                                    &NodoCuaternario::noreste,
-                                                                                    &NodoCuaternario::suroeste,
-                                                                                    &NodoCuaternario::sureste};
+    static constexpr ArbolCuaternario NodoCuaternario::*hijos[] = {&NodoCuaternario::noroeste,
+                                                                   &NodoCuaternario::noreste,
+                                                                   &NodoCuaternario::suroeste,
+                                                                   &NodoCuaternario::sureste};
 };
 
 // The accessors are read at every step of every walk, so they are inline.
-inline ArbolCuaternario& ArbolCuaternario::hijoNO() { return *raiz->noroeste; }
-inline ArbolCuaternario& ArbolCuaternario::hijoNE() { return *raiz->noreste; }
-inline ArbolCuaternario& ArbolCuaternario::hijoSO() { return *raiz->suroeste; }
-inline ArbolCuaternario& ArbolCuaternario::hijoSE() { return *raiz->sureste; }
-inline const ArbolCuaternario& ArbolCuaternario::hijoNO() const { return *raiz->noroeste; }
-inline const ArbolCuaternario& ArbolCuaternario::hijoNE() const { return *raiz->noreste; }
-inline const ArbolCuaternario& ArbolCuaternario::hijoSO() const { return *raiz->suroeste; }
-inline const ArbolCuaternario& ArbolCuaternario::hijoSE() const { return *raiz->sureste; }
+inline ArbolCuaternario& ArbolCuaternario::hijoNO() { return raiz->noroeste; }
+inline ArbolCuaternario& ArbolCuaternario::hijoNE() { return raiz->noreste; }
+inline ArbolCuaternario& ArbolCuaternario::hijoSO() { return raiz->suroeste; }
+inline ArbolCuaternario& ArbolCuaternario::hijoSE() { return raiz->sureste; }
+inline const ArbolCuaternario& ArbolCuaternario::hijoNO() const { return raiz->noroeste; }
+inline const ArbolCuaternario& ArbolCuaternario::hijoNE() const { return raiz->noreste; }
+inline const ArbolCuaternario& ArbolCuaternario::hijoSO() const { return raiz->suroeste; }
+inline const ArbolCuaternario& ArbolCuaternario::hijoSE() const { return raiz->sureste; }
 
 inline ArbolCuaternario& ArbolCuaternario::hijo(int k)
 {

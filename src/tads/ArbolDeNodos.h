@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the binary tree and the quadtree share: value semantics over owned
-// nodes. A tree owns its root node and a node owns one subtree object per
+// nodes. A tree owns its root node and a node holds one subtree object per
 // child, empty for a leaf; copying a tree copies every node, moving one hands
 // its nodes over; trees and nodes live in recycled slots (tads/ReservaNodos.h).
 // `Arbol` derives from ArbolDeNodos<Arbol, Nodo>. `Nodo` has an int `valor`,
@@ -86,7 +86,7 @@ private:
     template <std::size_t K>
     Arbol& subarbol()
     {
-        return *(raiz.get()->*Nodo::hijos[K]);
+        return raiz.get()->*Nodo::hijos[K];
     }
 
     template <std::size_t... K, class... Hijos>
@@ -106,7 +106,7 @@ private:
     template <std::size_t... K>
     void copiarHijosDe(const ArbolDeNodos& otro, std::index_sequence<K...>)
     {
-        (base(subarbol<K>()).copiar(*(otro.raiz.get()->*Nodo::hijos[K])), ...);
+        (base(subarbol<K>()).copiar(otro.raiz.get()->*Nodo::hijos[K]), ...);
     }
 };
 

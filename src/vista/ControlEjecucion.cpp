@@ -190,6 +190,7 @@ void CVedView::ejecutarAlgoritmo()
         pasoPendiente = EventoPaso{};
         hayPasoMostrado = false;
         pasosMostrados = 0;
+        repinteAplazado = false;
         // Live drawing starts on the picture as it was before the run: a
         // repaint still pending (the choice of the representation) is done
         // first, or it would wipe the run's first steps at the first wait.
@@ -279,6 +280,11 @@ void CVedView::esperarPaso()
         saltarPaso();
         return;
     }
+    if (repinteAplazado) {
+        // The run-through is over: what it repainted is painted once, now.
+        repinteAplazado = false;
+        doc.redibujarVistas();
+    }
     if (ejecutando && !resultadoFinal) {
         bool esperado = false;
         while (!terminar && !siguientePaso && !abandonada) {
@@ -308,6 +314,16 @@ void CVedView::esperarPaso()
         }
         resultadoFinal = 0;
     }
+}
+
+void CVedView::redibujarEnPaso()
+{
+    // A restart's run-through would paint the whole picture at every step it
+    // passes, each over the last: the step it stops at paints it once.
+    if (saltandoPasos())
+        repinteAplazado = true;
+    else
+        doc.redibujarVistas();
 }
 
 void CVedView::abandonar()

@@ -126,7 +126,8 @@ void CVedView::etiquetarArbolesBinarios()
 // and the final picture is a repaint, so nothing is drawn.
 void CVedView::EjecucionArboles::dibujarFila(CVedView& v, int f)
 {
-    if (v.terminar || !v.dibujoVisible())
+    // Nor when the repaint a restart owes will paint the row over.
+    if (v.terminar || !v.dibujoVisible() || v.repinteAplazado)
         return;
     // A step always leaves a labelled leaf in the row: one window surface for all its cells.
     const std::unique_ptr<marco::Superficie> s = v.ventana()->superficieVentana();
@@ -160,7 +161,9 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
     if (T.valorRaiz() == 0)
         return;
 
-    const HechoPaso hoja = piezaCamino(f, P);
+    // Only a run somebody follows tells the leaf's piece; nobody else reads it,
+    // and "Terminar" once pressed stays pressed for the rest of the leaf.
+    const HechoPaso hoja = anotandoPasos() ? piezaCamino(f, P) : HechoPaso{};
     // Where caminoIzq(P) and caminoDer(P) turn away from P; -1: no such neighbour.
     const int giroIzq = ultimo(P, 'd');
     const int giroDer = ultimo(P, 'i');
@@ -278,7 +281,7 @@ bool CVedView::buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo,
     if (a != 0 && a != t) {
         equivalencias.insertar(Par(std::min(a, t), std::max(a, t)));
         if (!terminar)
-            doc.redibujarVistas();
+            redibujarEnPaso();
     }
     return false;
 }
@@ -318,7 +321,7 @@ bool CVedView::buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<cha
     } else if (a != 0 && a != t) {
         equivalencias.insertar(Par(std::min(a, t), std::max(a, t)));
         if (!terminar)
-            doc.redibujarVistas();
+            redibujarEnPaso();
     }
     return cambiado;
 }

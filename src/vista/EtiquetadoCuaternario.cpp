@@ -65,6 +65,6 @@ void CVedView::pasoEtiquetado()
 {
     if (terminar)
         return;
-    doc.redibujarVistas();
+    redibujarEnPaso();
     esperarPaso();
 }

@@ -214,15 +214,22 @@ private:
     EventoPaso pasoPendiente; // facts since the last pause
     EventoPaso pasoMostrado;
     bool hayPasoMostrado = false;
-    int pasosMostrados = 0; // in the current run
-    int xArrastre = 0;      // the drag's previous pointer position
+    int pasosMostrados = 0;       // in the current run
+    bool repinteAplazado = false; // a repaint a restart's run-through owes the step it stops at
+    int xArrastre = 0;            // the drag's previous pointer position
     int yArrastre = 0;
     PanelEquivalencias panel{*this};
 
     // ---- Run control and step events -------------------------------------------------
-    void ejecutarAlgoritmo();  // the algorithm of `modo`, then the reset after the run
-    void mostrarPaso();        // the pending facts become the step on screen and are told
-    void saltarPaso();         // the same for a step a restart runs through: nobody is told
+    void ejecutarAlgoritmo(); // the algorithm of `modo`, then the reset after the run
+    void mostrarPaso();       // the pending facts become the step on screen and are told
+    void saltarPaso();        // the same for a step a restart runs through: nobody is told
+    // Whether the next wait is one a restart runs through without waiting.
+    bool saltandoPasos() const
+    {
+        return ejecutando && !resultadoFinal && !terminar && !siguientePaso && pasosMostrados + 1 < pasoDestino;
+    }
+    void redibujarEnPaso();    // the whole picture, repainted at the next wait that shows it
     void cortar(Corte motivo); // every wait of the run returns at once
     void anotarResumenFinal(); // what the final hold shows: the distinct final labels
     unsigned char* banderaDe(int id);

@@ -189,6 +189,8 @@ TEST(Analizar, ConvertirEjemplosYEstadisticas)
         {{"--convertir", "--ejemplo", "u", "u.PBM"}, Modo::convertir, "ejemplo:u", "u.PBM"},
         {{"--convertir", "--", "-a.ved", "-b.bmp"}, Modo::convertir, "-a.ved", "-b.bmp"},
         {{"--ejemplos"}, Modo::ejemplos, ""},
+        {{"--algoritmo", "cuaternario"}, Modo::algoritmo, ""},
+        {{"--etiquetar", "mats", "--pasos", "--con-lineas", "a.ved"}, Modo::etiquetar, "a.ved"},
         {{"--ejemplo", "tablero"}, Modo::ventana, "ejemplo:tablero"},
         {{"--ejemplo=espiral", "--etiquetar", "mats"}, Modo::etiquetar, "ejemplo:espiral"},
         {{"--etiquetar", "arboles", "--estadisticas", "a.ved"}, Modo::etiquetar, "a.ved", "", true},
@@ -217,6 +219,12 @@ TEST(Analizar, ConvertirEjemplosYEstadisticas)
         {{"--ejemplos", "a.ved"}, "«--ejemplos» no admite otros argumentos"},
         {{"--ejemplos", "--representaciones", "a.ved"}, "«--ejemplos» no admite otros argumentos"},
         {{"--ejemplo"}, "falta el nombre del ejemplo"},
+        {{"--algoritmo"}, "falta el algoritmo tras «--algoritmo»"},
+        {{"--algoritmo", "burbuja"}, "algoritmo desconocido «burbuja»"},
+        {{"--algoritmo", "mats", "a.ved"}, "«--algoritmo» no admite otros argumentos"},
+        {{"--algoritmo", "mats", "--etiquetar", "mats", "a.ved"}, "«--algoritmo» no admite otros argumentos"},
+        {{"--etiquetar", "mats", "--con-lineas", "a.ved"}, "«--con-lineas» solo sirve junto con «--pasos»"},
+        {{"--etiquetar", "mats", "--pasos", "--con-lineas=1", "a.ved"}, "no lleva valor"},
         {{"--ejemplo", "u", "a.ved"}, "«--ejemplo» ya indica la imagen"},
         {{"--estadisticas", "a.ved"}, "«--estadisticas» solo sirve con «--etiquetar»"},
         {{"--exportar", "s.png", "--etiquetar", "mats", "--estadisticas", "a.ved"}, "«--estadisticas» solo sirve"},
@@ -229,7 +237,8 @@ TEST(Analizar, ConvertirEjemplosYEstadisticas)
         EXPECT_NE(a.error.find(texto), std::string::npos) << a.error;
     }
     const std::string ayuda = consola::textoAyuda();
-    for (const char* o : {"--convertir", "--ejemplos", "--ejemplo NOMBRE", "ejemplo:NOMBRE", "--estadisticas", ".pbm"})
+    for (const char* o : {"--convertir", "--ejemplos", "--ejemplo NOMBRE", "ejemplo:NOMBRE", "--estadisticas", ".pbm",
+                          "--algoritmo ALGORITMO", "--con-lineas"})
         EXPECT_NE(ayuda.find(o), std::string::npos) << o;
 }
 

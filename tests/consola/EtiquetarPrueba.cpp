@@ -11,6 +11,7 @@
 
 #include "consola/Consola.h"
 #include "dobles/Imagenes.h"
+#include "vista/EventoPaso.h"
 
 namespace {
 
@@ -93,6 +94,31 @@ TEST_F(Etiquetar, SalidaCompletaConPasosYEquivalencias)
     EXPECT_EQ(r.estado, consola::salidaBien);
     EXPECT_EQ(r.salida, esperado);
     EXPECT_EQ(r.errores, "");
+}
+
+// "--con-lineas" adds what the lesson tells after each step's own text, and
+// nothing where it tells nothing; without it the hook is never asked.
+TEST_F(Etiquetar, LineasDeCadaPasoTrasSuTexto)
+{
+    const std::string ruta = guardar({"#"});
+    const consola::LineasDePaso anota = [](int modo, const EventoPaso& paso) {
+        return paso.numero == 1 ? "[modo " + std::to_string(modo) + "]" : std::string();
+    };
+    for (const bool con : {true, false}) {
+        std::vector<std::string> args = {"--etiquetar", "mats", "--pasos", ruta};
+        if (con)
+            args.insert(args.begin() + 3, "--con-lineas");
+        const consola::Analisis a = consola::analizar(args);
+        ASSERT_TRUE(a.valida) << a.error;
+        std::ostringstream salida, errores;
+        ASSERT_EQ(consola::etiquetar(a.orden, salida, errores, anota), consola::salidaBien);
+        const std::vector<std::string> l = lineas(salida.str());
+        ASSERT_GE(l.size(), 2U);
+        EXPECT_EQ(l[0],
+                  std::string("Paso 1: Bloque 0 (centro en fila 0, columna 0, radio 0): recibe la etiqueta nueva 1.")
+                      + (con ? " [modo 3]" : ""));
+        EXPECT_EQ(l[1], "Paso 2: Bloque 0 relleno con la etiqueta 1.");
+    }
 }
 
 TEST_F(Etiquetar, SoloEtiquetasYTablaVaciaDeMATs)

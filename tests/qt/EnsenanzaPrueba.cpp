@@ -162,6 +162,42 @@ TEST_F(Ensenanza, AtrasEsComoAdelante)
     }
 }
 
+// "Ir al paso" forward from the first step, to every later one: the
+// run-through to it shows the picture stepping there shows, even where the
+// step itself repaints nothing and only the ones passed did.
+TEST_F(Ensenanza, IrAlPasoAdelanteEsComoAdelante)
+{
+    dobles::prepararImagen(doc(), formas);
+    ctrl(Qt::Key_L);
+    for (const Algoritmo& a : algoritmos) {
+        SCOPED_TRACE(a.nombre);
+        ctrl(a.tecla);
+        const int total = static_cast<int>(leccion::ensayarEjecucion(doc()).size()) - 1;
+        int destino = 2;
+        ensenanza().pedirPaso = [&destino](QWidget*, int, int) { return std::optional<int>(destino); };
+        std::vector<QImage> adelante(static_cast<std::size_t>(total) + 1);
+        std::vector<std::function<void()>> guionado;
+        for (int k = 1; k <= total; ++k)
+            guionado.push_back([&, k] {
+                adelante[static_cast<std::size_t>(k)] = imagenVentana();
+                tecla(k < total ? Qt::Key_Right : Qt::Key_Home);
+            });
+        for (int k = 2; k <= total; ++k) {
+            guionado.push_back([&, k] {
+                ASSERT_EQ(ensenanza().pasoActual(), 1);
+                destino = k;
+                tecla(Qt::Key_I);
+            });
+            guionado.push_back([&, k] {
+                ASSERT_EQ(ensenanza().pasoActual(), k);
+                EXPECT_TRUE(imagenVentana() == adelante[static_cast<std::size_t>(k)]) << "paso " << k;
+                tecla(k < total ? Qt::Key_Home : Qt::Key_Right);
+            });
+        }
+        guion([&] { tecla(Qt::Key_Right); }, guionado);
+    }
+}
+
 // Playing steps by itself at the chosen speed, can be paused and resumed, and
 // stops at the final hold; the speed is remembered.
 TEST_F(Ensenanza, ReproducirHastaLaEsperaFinal)

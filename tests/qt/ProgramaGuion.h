@@ -223,7 +223,7 @@ protected:
                 esperado = conArchivo;
             } else if (orden == "ExportarImagen" || orden == "Componentes" || orden == "Ampliar" || orden == "Reducir"
                        || orden == "TamanoReal" || orden == "AjustarVentana" || orden == "Numeros"
-                       || orden == "ColorearComponentes" || orden == "ComoLeer") {
+                       || orden == "ColorearComponentes" || orden == "ComoLeer" || orden == "Leccion") {
                 esperado = true;
             } else if (orden == "ModoEjercicio") {
                 // Also with a representation chosen whose run has not started.
