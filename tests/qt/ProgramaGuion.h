@@ -282,9 +282,8 @@ protected:
 };
 
 // Enabled actions in each state of the labeling cycle (file commands apart).
-inline const std::set<std::string> siempre = {"BarraEstado",     "AcercaDe",        "Imprimir",    "VelocidadLenta",
-                                              "VelocidadNormal", "VelocidadRapida", "ModoPregunta",
-                                              "HojaEjercicios"};
+inline const std::set<std::string> siempre = {"BarraEstado",     "AcercaDe",        "Imprimir",     "VelocidadLenta",
+                                              "VelocidadNormal", "VelocidadRapida", "ModoPregunta", "HojaEjercicios"};
 inline std::set<std::string> con(std::set<std::string> a, const std::set<std::string>& b)
 {
     a.insert(b.begin(), b.end());
