@@ -10,7 +10,6 @@
 #include "aplicacion/HojaEjercicios.h"
 #include "aplicacion/PanelEjercicio.h"
 #include "documento/VedDoc.h"
-#include "vista/VedView.h"
 
 namespace ejercicios {
 

@@ -1,43 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Commands by id: who carries each out, when it is enabled, and the title,
+// recent files and step text they leave behind.
 #include "aplicacion/MainFrm.h"
 #include "aplicacion/PanelEjercicio.h"
 
 #include <QAction>
-#include <QCloseEvent>
-#include <QCursor>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMimeData>
-#include <QPainter>
-#include <QPrinter>
-#include <QScreen>
-#include <QShortcut>
 #include <QStatusBar>
-#include <QStatusTipEvent>
-#include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
-#include <QUrl>
 
 #include <algorithm>
 
-#include "aplicacion/Botones.h"
 #include "aplicacion/ComandosImagen.h"
 #include "aplicacion/ControlEnsenanza.h"
-#include "aplicacion/Exportar.h"
 #include "aplicacion/ExportarPasos.h"
 #include "aplicacion/Imprimir.h"
 #include "aplicacion/OpcionesVer.h"
 #include "aplicacion/Ved.h"
+#include "documento/VedDoc.h"
 #include "marco/qt/Dialogos.h"
-#include "marco/qt/ImagenVista.h"
-#include "marco/qt/Teclas.h"
 #include "marco/qt/VentanaQt.h"
 #include "recursos.h"
 #include "vista/VedView.h"

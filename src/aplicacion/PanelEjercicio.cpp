@@ -1,36 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The panel as it is built, entered and left, and a new exercise on each image.
 #include "aplicacion/PanelEjercicio.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateTime>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFileInfo>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
-#include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 
-#include "aplicacion/ComandosImagen.h"
-#include "aplicacion/HojaEjercicios.h"
 #include "aplicacion/LienzoEjercicio.h"
 #include "aplicacion/MainFrm.h"
-#include "documento/EscrituraSegura.h"
-#include "documento/TextosArchivo.h"
 #include "documento/VedDoc.h"
 #include "marco/qt/Dialogos.h"
-#include "recursos.h"
 #include "vista/VedView.h"
 
 namespace ejercicios {
