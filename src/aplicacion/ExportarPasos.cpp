@@ -267,6 +267,8 @@ private:
 };
 
 bool enCurso = false;
+// The handout's choices of the last export from the window, offered again.
+marco::OpcionesCuadernillo ultimasOpciones;
 
 } // namespace
 
@@ -459,9 +461,11 @@ void exportarDesdeVentana(QWidget* padre, marco::Dialogos& dialogos, const CVedD
         ~Marca() { enCurso = false; }
     } marca;
 
-    const QString ruta = dialogos.salidaPasos(padre, propuesto);
+    marco::OpcionesCuadernillo opciones = ultimasOpciones;
+    const QString ruta = dialogos.salidaCuadernillo(padre, propuesto, opciones);
     if (ruta.isEmpty())
         return;
+    ultimasOpciones = opciones;
     // Modal, so the run on screen takes no press while its handout is written;
     // it still repaints.
     QProgressDialog progreso(QStringLiteral("Escribiendo los pasos de la ejecución…"), QStringLiteral("Cancelar"), 0, 0,
@@ -472,8 +476,13 @@ void exportarDesdeVentana(QWidget* padre, marco::Dialogos& dialogos, const CVedD
     progreso.setMinimumDuration(400);
     progreso.setAutoReset(false);
     progreso.setAutoClose(false);
-    const Ejecucion ejecucion{doc.modo, doc.adyacencia4 == 1, pantalla,
-                              titulo(nombreDocumento, doc.modo, doc.adyacencia4 == 1)};
+    Ejecucion ejecucion{doc.modo, doc.adyacencia4 == 1, pantalla,
+                        titulo(nombreDocumento, doc.modo, doc.adyacencia4 == 1)};
+    // A folder is one picture per step: the page's choices are the PDF's.
+    const bool comoPDF = esPDF(aSistema(ruta));
+    ejecucion.porPagina = comoPDF ? opciones.porPagina : 1;
+    ejecucion.soloClave = opciones.soloClave;
+    ejecucion.conAlgoritmo = comoPDF && opciones.conAlgoritmo;
     const Resultado r = exportar(
         doc, ejecucion, aSistema(ruta),
         [&progreso](int hechos, int total) {
