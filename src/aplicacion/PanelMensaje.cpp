@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "aplicacion/PanelMensaje.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+PanelMensaje::PanelMensaje(QWidget* padre) : QLabel(padre)
+{
+    // The pane never widens the window: long step descriptions wrap instead.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    setMinimumWidth(1);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setFixedHeight(fontMetrics().lineSpacing() * minimoLineas + 2 * frameWidth() + 2);
+}
+
+void PanelMensaje::ponerTexto(const QString& texto, Ajuste ajuste)
+{
+    // Newer news than the prompt under the pointer: a student who keeps the
+    // pointer on "Paso siguiente" must still read what each press showed.
+    completo = texto;
+    ajusteCompleto = std::move(ajuste);
+    indicacion.clear();
+    recortar();
+}
+
+void PanelMensaje::ponerIndicacion(const QString& texto)
+{
+    indicacion = texto;
+    recortar();
+}
+
+void PanelMensaje::resizeEvent(QResizeEvent* e)
+{
+    QLabel::resizeEvent(e);
+    recortar();
+}
+
+bool PanelMensaje::cabe(const QString& texto, int ancho) const
+{
+    const QRect r = fontMetrics().boundingRect(QRect(0, 0, ancho, 1 << 20), Qt::TextWordWrap, texto);
+    return r.height() <= fontMetrics().lineSpacing() * maximoLineas && r.width() <= ancho;
+}
+
+void PanelMensaje::recortar()
+{
+    const int ancho = std::max(contentsRect().width(), 1);
+    const QFontMetrics medidas = fontMetrics();
+    QString visible = textoMostrado();
+    if (!cabe(visible, ancho)) {
+        // Lines wrap at word ends, so less than the whole room of the lines is filled.
+        if (indicacion.isEmpty() && ajusteCompleto) {
+            // At least a pixel less each time: a pane of a pixel or two would not get any shorter.
+            for (int room = ancho * maximoLineas * 9 / 10; room > ancho && !cabe(visible, ancho);
+                 room -= std::max(ancho / 2, 1))
+                visible = ajusteCompleto(medidas, room);
+        }
+        // A plain text loses words from its end.
+        // Each turn takes the "…" of the turn before off first, or a word with
+        // no space before it would only lose its "…" and get it back; "…" alone
+        // is as short as it gets, for a pane not laid out yet.
+        while (visible.size() > 1 && !cabe(visible, ancho)) {
+            const QString sin = visible.endsWith(QChar(0x2026)) ? visible.chopped(1) : visible;
+            const qsizetype espacio = sin.size() >= 2 ? sin.lastIndexOf(QLatin1Char(' '), sin.size() - 2) : -1;
+            visible = (espacio > 0 ? sin.left(espacio) : sin.chopped(1)) + QStringLiteral("…");
+        }
+    }
+    if (visible != text())
+        setText(visible);
+    const QRect r = medidas.boundingRect(QRect(0, 0, ancho, 1 << 20), Qt::TextWordWrap, visible);
+    const int lineas = std::clamp((r.height() + medidas.lineSpacing() - 1) / medidas.lineSpacing(), minimoLineas,
+                                  maximoLineas);
+    const int alto = medidas.lineSpacing() * lineas + 2 * frameWidth() + 2;
+    if (alto != height())
+        setFixedHeight(alto);
+}
