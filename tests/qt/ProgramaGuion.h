@@ -208,7 +208,15 @@ protected:
     void comprobarHabilitadas(const std::set<std::string>& habilitadas, const std::string& cuando) const
     {
         const bool conArchivo = habilitadas.count("Nuevo") > 0;
-        const std::set<std::string> segunElPaso = {"accionPasoAnterior", "accionReiniciar", "accionIrAlPaso"};
+        const std::set<std::string> segunElPaso = {"accionPasoAnterior",
+                                                   "accionReiniciar",
+                                                   "accionIrAlPaso",
+                                                   "accionEtiquetaNuevaSiguiente",
+                                                   "accionEtiquetaNuevaAnterior",
+                                                   "accionEquivalenciaSiguiente",
+                                                   "accionEquivalenciaAnterior",
+                                                   "accionFilaSiguiente",
+                                                   "accionFilaAnterior"};
         for (QAction* a : marco().findChildren<QAction*>()) {
             const std::string nombre = a->objectName().toStdString();
             if (nombre.rfind("accion", 0) != 0 || segunElPaso.count(nombre))
@@ -282,9 +290,8 @@ protected:
 };
 
 // Enabled actions in each state of the labeling cycle (file commands apart).
-inline const std::set<std::string> siempre = {"BarraEstado",     "AcercaDe",        "Imprimir",    "VelocidadLenta",
-                                              "VelocidadNormal", "VelocidadRapida", "ModoPregunta",
-                                              "HojaEjercicios"};
+inline const std::set<std::string> siempre = {"BarraEstado",     "AcercaDe",        "Imprimir",     "VelocidadLenta",
+                                              "VelocidadNormal", "VelocidadRapida", "ModoPregunta", "HojaEjercicios"};
 inline std::set<std::string> con(std::set<std::string> a, const std::set<std::string>& b)
 {
     a.insert(b.begin(), b.end());
