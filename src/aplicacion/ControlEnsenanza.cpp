@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "aplicacion/ContornoPregunta.h"
 #include "aplicacion/DeslizadorPasos.h"
 #include "aplicacion/ExplicacionPaso.h"
 #include "aplicacion/MainFrm.h"
@@ -57,6 +58,7 @@ void ControlEnsenanza::montar(const Fabrica& fabrica)
         pasoElegido = paso;
         marco.ejecutarComando(ids::pasoDelDeslizador);
     });
+    contorno = new ensenanza::ContornoPregunta(*marco.ventana().lienzo());
     ensenanza::crearAtajos(marco);
     new ensenanza::TeclasEnsenanza(
         marco, [this](const QKeyEvent& e) { return tratarTecla(e); }, [this](QPoint p) { tratarPulsacion(p); });
@@ -346,6 +348,14 @@ void ControlEnsenanza::actualizar()
     ensenanza::nombrarSaltoDeFila(marco, doc.modo);
     if (deslizador)
         deslizador->mostrar(leccion, vista->enEjecucion() ? pasoActual() : 0);
+    if (contorno) {
+        std::optional<ensenanza::Celdas> celdas;
+        const preguntas::Pregunta* p = leccion.pendiente();
+        const EventoPaso* e = p ? leccion.paso(leccion.pasoPendiente()) : nullptr;
+        if (e && p->hecho < e->hechos.size())
+            celdas = ensenanza::celdasDe(e->hechos[p->hecho], e->modo);
+        contorno->mostrar(vista, celdas);
+    }
     mostrarLeccion();
 }
 

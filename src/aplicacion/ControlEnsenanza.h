@@ -28,6 +28,7 @@ class QTimer;
 class QWidget;
 
 namespace ensenanza {
+class ContornoPregunta;
 class DeslizadorPasos;
 class PanelEjecucion;
 class PanelLeccion;
@@ -103,7 +104,8 @@ private:
     ensenanza::PanelEjecucion* panel = nullptr;
     ensenanza::PanelLeccion* panelLeccion = nullptr;
     ensenanza::DeslizadorPasos* deslizador = nullptr;
-    int pasoElegido = 0;      // the step the slider was moved to
+    ensenanza::ContornoPregunta* contorno = nullptr; // the element a waiting question asks about
+    int pasoElegido = 0;                             // the step the slider was moved to
     QString veredictoLeccion; // told with step `pasoVeredicto` on the dock, kept while it is on screen
     int pasoVeredicto = 0;
     ensenanza::RelojReproduccion* reproduccion;
