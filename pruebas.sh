@@ -8,3 +8,4 @@ ved_instalar_dependencias "${VED_PAQUETES[@]}" "${VED_PAQUETES_PRUEBAS[@]}"
 ved_compilar build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+VED_NATIVO="$PWD/build/src/ved" ./web.sh --pruebas

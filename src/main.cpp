@@ -56,9 +56,6 @@ int main(int argc, char** argv)
 {
     archivos::prepararProceso();
     aplicacion::registrarFormatosImagen();
-    // The exercise sheet reads its own options.
-    if (ejercicios::esOrdenHoja(argc, argv))
-        return ejercicios::hojaDesdeConsola(argc, argv, std::cerr);
     const std::vector<std::string> argumentos(argv + 1, argv + argc);
     const consola::Analisis a = consola::analizar(argumentos);
     if (!a.valida) {
@@ -79,6 +76,7 @@ int main(int argc, char** argv)
     case consola::Modo::exportarPasos: return exportarPasos(a.orden, argc, argv, std::cerr);
     case consola::Modo::convertir: return consola::convertir(a.orden, std::cout, std::cerr);
     case consola::Modo::ejemplos: return consola::listarEjemplos(std::cout, std::cerr);
+    case consola::Modo::ejercicios: return ejercicios::hojaDesdeConsola(a.orden, argc, argv, std::cerr);
     case consola::Modo::ventana: break;
     }
     return ventana(a.orden, argc, argv);

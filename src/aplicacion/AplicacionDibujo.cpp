@@ -5,8 +5,8 @@
 
 #include "aplicacion/ArranqueGrafico.h"
 
-AplicacionDibujo::AplicacionDibujo(int argc, char** argv, const std::string& queNoSe, std::ostream& errores)
-    : argc(argc)
+AplicacionDibujo::AplicacionDibujo(int unArgc, char** argv, const std::string& queNoSe, std::ostream& errores)
+    : argc(unArgc)
 {
     if (!QCoreApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -85,15 +85,15 @@ const QString filtrosExportar =
 
 } // namespace
 
-ComandosImagen::ComandosImagen(CVedApp& app, CMainFrame& marco, marco::Dialogos& dialogos)
+ComandosImagen::ComandosImagen(CVedApp& unaApp, CMainFrame& marco, marco::Dialogos& unosDialogos)
     : QObject(&marco),
       pedirAleatoria(dialogoAleatoria),
-      pedirRutaExportar([&dialogos](QWidget* padre, const QString& propuesto) {
-          return dialogos.archivoExportar(padre, QStringLiteral("Exportar imagen"), filtrosExportar, propuesto);
+      pedirRutaExportar([&unosDialogos](QWidget* padre, const QString& propuesto) {
+          return unosDialogos.archivoExportar(padre, QStringLiteral("Exportar imagen"), filtrosExportar, propuesto);
       }),
-      app(app),
+      app(unaApp),
       marcoPrincipal(marco),
-      dialogos(dialogos)
+      dialogos(unosDialogos)
 {
 }
 

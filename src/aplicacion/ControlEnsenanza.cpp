@@ -33,16 +33,16 @@ QString texto(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
-ControlEnsenanza::ControlEnsenanza(CMainFrame& marco, PanelMensaje& mensaje, QSettings& ajustes)
-    : QObject(&marco),
+ControlEnsenanza::ControlEnsenanza(CMainFrame& unMarco, PanelMensaje& unMensaje, QSettings& unosAjustes)
+    : QObject(&unMarco),
       pedirPaso(ensenanza::dialogoIrAlPaso),
-      marco(marco),
-      mensaje(mensaje),
-      ajustes(ajustes),
+      marco(unMarco),
+      mensaje(unMensaje),
+      ajustes(unosAjustes),
       reproduccion(new ensenanza::RelojReproduccion(
-          marco, ajustes, [this] { return preguntando(); }, [this] { actualizar(); }))
+          unMarco, unosAjustes, [this] { return preguntando(); }, [this] { actualizar(); }))
 {
-    conPreguntas = ajustes.value(claveModoPregunta, false).toBool();
+    conPreguntas = unosAjustes.value(claveModoPregunta, false).toBool();
 }
 
 ControlEnsenanza::~ControlEnsenanza() = default;

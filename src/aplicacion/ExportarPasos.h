@@ -34,7 +34,7 @@ struct Ejecucion {
     int modo = 0;
     bool adyacencia4 = true;
     marco::Tamano pantalla = pantallas::grande;
-    std::string titulo; // at the foot of every page: which image, which labeling
+    std::string titulo;   // at the foot of every page: which image, which labeling
     bool numeros = false; // the folder's pictures with row and column numbers
 };
 

@@ -15,11 +15,11 @@
 #include "aplicacion/ExportarPasos.h"
 #include "aplicacion/Imprimir.h"
 #include "consola/Consola.h"
-#include "leccion/VentanaAutomatica.h"
 #include "documento/EscrituraSegura.h"
 #include "documento/TextosArchivo.h"
 #include "documento/VedDoc.h"
 #include "leccion/Ejercicio.h"
+#include "leccion/VentanaAutomatica.h"
 #include "recursos.h"
 #include "vista/VedView.h"
 

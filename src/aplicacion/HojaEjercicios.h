@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "consola/Consola.h"
 #include "documento/Celdas.h"
 #include "leccion/Ejercicio.h"
 
@@ -36,10 +37,10 @@ struct PedidoHoja {
     std::vector<EjercicioHoja> ejercicios;
 };
 
-// The accepted ranges, as the random-image dialog has them.
-constexpr int densidadMinima = 5, densidadMaxima = 95;
-constexpr std::uint32_t semillaMaxima = 999999999;
-constexpr int cantidadMaxima = 999;
+// The accepted ranges: the command line's.
+constexpr int densidadMinima = consola::densidadMinima, densidadMaxima = consola::densidadMaxima;
+constexpr std::uint32_t semillaMaxima = consola::semillaMaxima;
+constexpr int cantidadMaxima = consola::cantidadMaxima;
 
 // `cantidad` random images from `semilla` on (one seed each, advanced by one),
 // or a Spanish message saying which value is out of range.
@@ -49,9 +50,8 @@ std::string ejerciciosAleatorios(int cantidad, int densidad, std::uint32_t semil
 // on success or the reason in Spanish. `intocable` is a file that must stay.
 std::string escribirHoja(const PedidoHoja& pedido, const std::string& salida, const std::string& intocable = {});
 
-// `ved --ejercicios SALIDA.pdf --etiquetar ALG [--adyacencia 4|8] [--cantidad N]
-// [--densidad P] [--semilla S] [ARCHIVO…]`; the exit status.
-bool esOrdenHoja(int argc, char** argv);
-int hojaDesdeConsola(int argc, char** argv, std::ostream& errores);
+// `ved --ejercicios`, its call already checked: the sheet of the order's
+// files, or of its random images. Returns the exit status.
+int hojaDesdeConsola(const consola::Orden& orden, int argc, char** argv, std::ostream& errores);
 
 } // namespace ejercicios

@@ -8,12 +8,13 @@
 #include "marco/qt/SuperficiePropia.h"
 #include "vista/VedView.h"
 
-LienzoExportacion::LienzoExportacion(leccion::VentanaAutomatica& ventana, CVedView& vista, int pulsacion) : vista(vista)
+LienzoExportacion::LienzoExportacion(leccion::VentanaAutomatica& ventana, CVedView& unaVista, int pulsacion)
+    : vista(unaVista)
 {
-    const marco::Tamano t = vista.extension();
+    const marco::Tamano t = unaVista.extension();
     lienzo = QImage(t.ancho, t.alto, QImage::Format_RGB32);
     lienzo.fill(Qt::white);
-    ventana.asignarVista(&vista);
+    ventana.asignarVista(&unaVista);
     ventana.pulsarEnCadaEspera(pulsacion);
     ventana.superficiesDe([this] {
         dibujoVivo = true;

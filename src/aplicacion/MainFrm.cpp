@@ -32,8 +32,8 @@
 #include "aplicacion/ControlEnsenanza.h"
 #include "aplicacion/Exportar.h"
 #include "aplicacion/ExportarPasos.h"
-#include "aplicacion/OpcionesVer.h"
 #include "aplicacion/Imprimir.h"
+#include "aplicacion/OpcionesVer.h"
 #include "aplicacion/Ved.h"
 #include "marco/qt/Dialogos.h"
 #include "marco/qt/ImagenVista.h"
@@ -193,8 +193,8 @@ void PanelMensaje::recortar()
         setFixedHeight(alto);
 }
 
-CMainFrame::CMainFrame(CVedApp& app, marco::Dialogos& dialogos)
-    : app(app), dialogos(dialogos), ventanaVista(new marco::VentanaQt(dialogos, this))
+CMainFrame::CMainFrame(CVedApp& unaApp, marco::Dialogos& unosDialogos)
+    : app(unaApp), dialogos(unosDialogos), ventanaVista(new marco::VentanaQt(unosDialogos, this))
 {
     setObjectName(QStringLiteral("ventanaPrincipal"));
     setWindowTitle(QStringLiteral("Ved"));
@@ -211,7 +211,7 @@ CMainFrame::CMainFrame(CVedApp& app, marco::Dialogos& dialogos)
         imagen->trasRaton();
         actualizarAcciones();
     };
-    imagen = new ComandosImagen(app, *this, dialogos);
+    imagen = new ComandosImagen(unaApp, *this, unosDialogos);
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -230,9 +230,8 @@ bool CMainFrame::crear()
     crearAtajos();
     controlEnsenanza = new ControlEnsenanza(*this, *mensaje, app.ajustesUsuario());
     controlEnsenanza->montar(
-        [this](int id, const QString& texto, const char* nombre, const QString& indicacion, const QString& consejo) {
-            return nuevaAccion(id, texto, nombre, indicacion, consejo);
-        });
+        [this](int id, const QString& texto, const char* nombreObjeto, const QString& indicacion,
+               const QString& consejo) { return nuevaAccion(id, texto, nombreObjeto, indicacion, consejo); });
     opciones = new OpcionesVer(*this, app.ajustesUsuario());
     opciones->montar(findChild<QMenu*>(QStringLiteral("menuVer")), findChild<QMenu*>(QStringLiteral("menuAyuda")),
                      &imagen->panelComponentes());
@@ -260,11 +259,11 @@ void CMainFrame::asignarVista(CVedView* v)
     actualizarAcciones();
 }
 
-QAction* CMainFrame::nuevaAccion(int id, const QString& texto, const char* nombre, const QString& indicacion,
+QAction* CMainFrame::nuevaAccion(int id, const QString& texto, const char* nombreObjeto, const QString& indicacion,
                                  const QString& consejo)
 {
     auto* a = new QAction(texto, this);
-    a->setObjectName(QString::fromLatin1(nombre));
+    a->setObjectName(QString::fromLatin1(nombreObjeto));
     a->setStatusTip(indicacion);
     a->setProperty("consejo", consejo);
     if (!consejo.isEmpty())
@@ -276,9 +275,9 @@ QAction* CMainFrame::nuevaAccion(int id, const QString& texto, const char* nombr
 
 void CMainFrame::crearMenu()
 {
-    const ComandosImagen::Fabrica fabrica = [this](int id, const QString& texto, const char* nombre,
+    const ComandosImagen::Fabrica fabrica = [this](int id, const QString& texto, const char* nombreObjeto,
                                                    const QString& indicacion, const QString& consejo) {
-        return nuevaAccion(id, texto, nombre, indicacion, consejo);
+        return nuevaAccion(id, texto, nombreObjeto, indicacion, consejo);
     };
     QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
     archivo->setObjectName(QStringLiteral("menuArchivo"));
@@ -339,9 +338,9 @@ bool CMainFrame::crearBarraEstado()
     mensaje->ponerTexto(textoPreparado);
     estado->addWidget(mensaje, 1);
 
-    const auto indicador = [&](const QString& texto, const char* nombre) {
+    const auto indicador = [&](const QString& texto, const char* nombreObjeto) {
         auto* l = new QLabel(texto);
-        l->setObjectName(QString::fromLatin1(nombre));
+        l->setObjectName(QString::fromLatin1(nombreObjeto));
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         l->setAlignment(Qt::AlignCenter);
         l->setMinimumWidth(l->fontMetrics().horizontalAdvance(texto) + 10);

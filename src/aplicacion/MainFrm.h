@@ -127,7 +127,7 @@ private:
     void pasoMostrado(const EventoPaso& evento) override;
     void ejecucionTerminada() override;
 
-    QAction* nuevaAccion(int id, const QString& texto, const char* nombre, const QString& indicacion,
+    QAction* nuevaAccion(int id, const QString& texto, const char* nombreObjeto, const QString& indicacion,
                          const QString& consejo = {});
     bool crearBarraEstado();
     bool crearBarraHerramientas();

@@ -31,8 +31,8 @@ QAction* nueva(QObject* padre, const QString& texto, const char* nombre, const Q
 
 } // namespace
 
-OpcionesVer::OpcionesVer(CMainFrame& marco, QSettings& ajustes)
-    : QObject(&marco), marco(marco), ventana(marco.ventana()), ajustes(ajustes)
+OpcionesVer::OpcionesVer(CMainFrame& unMarco, QSettings& unosAjustes)
+    : QObject(&unMarco), marco(unMarco), ventana(unMarco.ventana()), ajustes(unosAjustes)
 {
 }
 

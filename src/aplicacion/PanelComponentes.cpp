@@ -32,13 +32,13 @@ QTableWidgetItem* celdaTabla(const QString& texto)
 // it and paints the selected component's cells in translucent orange.
 class Resaltado : public QWidget {
 public:
-    explicit Resaltado(marco::Lienzo& lienzo) : QWidget(&lienzo), lienzo(lienzo)
+    explicit Resaltado(marco::Lienzo& unLienzo) : QWidget(&unLienzo), lienzo(unLienzo)
     {
         setObjectName(QStringLiteral("resaltadoComponente"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
-        setGeometry(lienzo.rect());
-        lienzo.installEventFilter(this);
+        setGeometry(unLienzo.rect());
+        unLienzo.installEventFilter(this);
         hide();
     }
 

@@ -29,9 +29,9 @@ QString nombreAdyacencia(const CVedDoc& doc)
     return doc.adyacencia4 ? QStringLiteral("4-adyacencia") : QStringLiteral("8-adyacencia");
 }
 
-PanelEjecucion::PanelEjecucion(CMainFrame& marco) : QObject(&marco), marco(marco), panel(new QLabel)
+PanelEjecucion::PanelEjecucion(CMainFrame& unMarco) : QObject(&unMarco), marco(unMarco), panel(new QLabel)
 {
-    QStatusBar* estado = marco.statusBar();
+    QStatusBar* estado = unMarco.statusBar();
     panel->setObjectName(QStringLiteral("panelEjecucion"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAlignment(Qt::AlignCenter);

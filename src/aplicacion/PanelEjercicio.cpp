@@ -38,7 +38,7 @@ namespace ejercicios {
 // as a run draws them; clicks pick pieces, keys type labels.
 class LienzoEjercicio : public QWidget {
 public:
-    explicit LienzoEjercicio(PanelEjercicio& panel) : panel(panel)
+    explicit LienzoEjercicio(PanelEjercicio& unPanel) : panel(unPanel)
     {
         setObjectName(QStringLiteral("lienzoEjercicio"));
         setFocusPolicy(Qt::StrongFocus);
@@ -154,12 +154,15 @@ QPushButton* boton(const QString& texto, const char* nombre)
 
 } // namespace
 
-PanelEjercicio::PanelEjercicio(CMainFrame& marco, marco::Dialogos& dialogos, std::function<CVedView*()> vista)
-    : QDockWidget(QStringLiteral("Ejercicio"), &marco), marco(marco), dialogos(dialogos), vista(std::move(vista))
+PanelEjercicio::PanelEjercicio(CMainFrame& unMarco, marco::Dialogos& unosDialogos, std::function<CVedView*()> unaVista)
+    : QDockWidget(QStringLiteral("Ejercicio"), &unMarco),
+      marco(unMarco),
+      dialogos(unosDialogos),
+      vista(std::move(unaVista))
 {
     setObjectName(QStringLiteral("panelEjercicio"));
-    pedirHoja = [&dialogos](QWidget* padre, int algoritmo, bool ady4) {
-        return dialogoHoja(padre, algoritmo, ady4, dialogos);
+    pedirHoja = [&unosDialogos](QWidget* padre, int algoritmo, bool ady4) {
+        return dialogoHoja(padre, algoritmo, ady4, unosDialogos);
     };
     auto* cuerpo = new QWidget;
     auto* columna = new QVBoxLayout(cuerpo);

@@ -54,9 +54,9 @@ QGroupBox* parte(const QString& titulo, QWidget* contenido)
 
 } // namespace
 
-PanelLeccion::PanelLeccion(QMainWindow& ventana, QSettings& ajustes)
+PanelLeccion::PanelLeccion(QMainWindow& ventana, QSettings& unosAjustes)
     : QDockWidget(QStringLiteral("Lección"), &ventana),
-      ajustes(ajustes),
+      ajustes(unosAjustes),
       ocultarAlgoritmo(new QCheckBox(QStringLiteral("Ocultar algoritmo"))),
       algoritmo(new QTextBrowser),
       explicacion(new QLabel),
@@ -74,7 +74,7 @@ PanelLeccion::PanelLeccion(QMainWindow& ventana, QSettings& ajustes)
     // Long lines wrap rather than take the picture's room in a small window.
     algoritmo->setLineWrapMode(QTextEdit::WidgetWidth);
     ocultarAlgoritmo->setObjectName(QStringLiteral("ocultarAlgoritmo"));
-    ocultarAlgoritmo->setChecked(ajustes.value(claveOcultarAlgoritmo, false).toBool());
+    ocultarAlgoritmo->setChecked(unosAjustes.value(claveOcultarAlgoritmo, false).toBool());
     explicacion->setObjectName(QStringLiteral("explicacionLeccion"));
     explicacion->setWordWrap(true);
     explicacion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -105,7 +105,7 @@ PanelLeccion::PanelLeccion(QMainWindow& ventana, QSettings& ajustes)
     const QScreen* pantalla = ventana.screen();
     const bool grande = pantalla && pantalla->size().width() >= 1024 && pantalla->size().height() >= 768;
     ventana.addDockWidget(Qt::RightDockWidgetArea, this);
-    setVisible(ajustes.value(claveVisible, grande).toBool());
+    setVisible(unosAjustes.value(claveVisible, grande).toBool());
     mostrar({});
 }
 

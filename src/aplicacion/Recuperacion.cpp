@@ -67,7 +67,7 @@ QString CopiaRecuperacion::carpeta()
     return QDir(base).filePath(QStringLiteral("ved"));
 }
 
-CopiaRecuperacion::CopiaRecuperacion(const CVedDoc& doc, QObject* padre) : QObject(padre), doc(doc)
+CopiaRecuperacion::CopiaRecuperacion(const CVedDoc& unDoc, QObject* padre) : QObject(padre), doc(unDoc)
 {
     reloj.setSingleShot(true);
     reloj.setInterval(espera);

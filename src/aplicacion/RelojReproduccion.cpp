@@ -25,18 +25,18 @@ bool enEsperaFinal(const CVedView& v)
 
 } // namespace
 
-RelojReproduccion::RelojReproduccion(CMainFrame& marco, QSettings& ajustes, std::function<bool()> preguntando,
-                                     std::function<void()> alCambiar)
-    : QObject(&marco),
-      marco(marco),
-      ajustes(ajustes),
-      preguntando(std::move(preguntando)),
-      alCambiar(std::move(alCambiar)),
+RelojReproduccion::RelojReproduccion(CMainFrame& unMarco, QSettings& unosAjustes, std::function<bool()> unPreguntando,
+                                     std::function<void()> unAlCambiar)
+    : QObject(&unMarco),
+      marco(unMarco),
+      ajustes(unosAjustes),
+      preguntando(std::move(unPreguntando)),
+      alCambiar(std::move(unAlCambiar)),
       reloj(new QTimer(this))
 {
     reloj->setObjectName(QStringLiteral("relojReproduccion"));
     connect(reloj, &QTimer::timeout, this, &RelojReproduccion::latido);
-    reproduccion.ponerVelocidad(leccion::velocidadDeClave(ajustes.value(claveVelocidad).toString().toStdString()));
+    reproduccion.ponerVelocidad(leccion::velocidadDeClave(unosAjustes.value(claveVelocidad).toString().toStdString()));
 }
 
 void RelojReproduccion::empezar()

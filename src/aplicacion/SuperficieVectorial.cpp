@@ -38,7 +38,7 @@ std::unique_ptr<std::map<Clave, SuperficieVectorial::Medido>>& medidos()
 
 } // namespace
 
-SuperficieVectorial::SuperficieVectorial(QPainter& pintor) : SuperficieQt(pintor), pintor(pintor) {}
+SuperficieVectorial::SuperficieVectorial(QPainter& unPintor) : SuperficieQt(unPintor), pintor(unPintor) {}
 
 void SuperficieVectorial::seleccionarPluma(marco::Color color, int ancho)
 {

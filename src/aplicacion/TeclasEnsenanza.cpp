@@ -16,14 +16,14 @@
 
 namespace ensenanza {
 
-TeclasEnsenanza::TeclasEnsenanza(CMainFrame& marco, std::function<bool(const QKeyEvent&)> tecla,
-                                 std::function<void(QPoint)> pulsacion)
-    : QObject(&marco), marco(marco), tecla(std::move(tecla)), pulsacion(std::move(pulsacion))
+TeclasEnsenanza::TeclasEnsenanza(CMainFrame& unMarco, std::function<bool(const QKeyEvent&)> unaTecla,
+                                 std::function<void(QPoint)> unaPulsacion)
+    : QObject(&unMarco), marco(unMarco), tecla(std::move(unaTecla)), pulsacion(std::move(unaPulsacion))
 {
-    marco::Lienzo* lienzo = marco.ventana().lienzo();
+    marco::Lienzo* lienzo = unMarco.ventana().lienzo();
     // The canvas takes the keys of a run, so it holds the keyboard focus.
     lienzo->setFocusPolicy(Qt::StrongFocus);
-    marco.ventana().setFocusProxy(lienzo);
+    unMarco.ventana().setFocusProxy(lienzo);
     qApp->installEventFilter(this);
     lienzo->setFocus();
 }

@@ -50,7 +50,7 @@ bool mismaRuta(const QString& a, const QString& b)
 // The desktop's session manager, as the application object asks it.
 class SesionQt : public FinSesion {
 public:
-    explicit SesionQt(QSessionManager& gestor) : gestor(gestor) {}
+    explicit SesionQt(QSessionManager& unGestor) : gestor(unGestor) {}
     bool puedePreguntar() override { return gestor.allowsInteraction(); }
     void terminarPreguntas() override { gestor.release(); }
     void cancelar() override { gestor.cancel(); }
@@ -81,7 +81,9 @@ marco::DatosDialogos datosDialogosVed()
             QString::fromUtf8(filtrosAbrir)};
 }
 
-CVedApp::CVedApp(marco::Dialogos& dialogos, QSettings& ajustes) : dialogos(dialogos), ajustes(ajustes) {}
+CVedApp::CVedApp(marco::Dialogos& unosDialogos, QSettings& unosAjustes) : dialogos(unosDialogos), ajustes(unosAjustes)
+{
+}
 
 CVedApp::~CVedApp()
 {

@@ -4,6 +4,7 @@
 // and what is told when it is misused. The combinations are checked once the
 // whole line is read, in one pass over the table.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -29,6 +30,7 @@ enum class Argumento {
     ninguno, // a flag: "--pasos=si" is refused
     texto,   // any text but the empty one
     lista,   // one of the option's values
+    numero,  // a whole number between the option's bounds
 };
 
 struct Valor {
@@ -44,6 +46,8 @@ struct Opcion {
     std::string_view falta{};         // the value is missing
     std::string_view desconocido{};   // a value not in the list, told where "«»" stands
     std::string_view guion{};         // "-" as the value, if it is refused
+    long long minimo = 0, maximo = 0; // Argumento::numero
+    std::string_view rango{};         // a number out of bounds
     std::optional<Modo> modo{};       // the mode it chooses
     bool sola = false;                // its mode takes no other argument
     bool repetible = false;           // given twice it is the same call
@@ -126,6 +130,39 @@ constexpr Opcion opciones[] = {
     {.nombre = "--ejemplo",
      .argumento = Argumento::texto,
      .falta = "falta el nombre del ejemplo tras «--ejemplo»; «ved --ejemplos» dice cuáles hay"},
+    // The exercise sheet: its random images are told by these three, files need none of them.
+    {.nombre = "--ejercicios",
+     .argumento = Argumento::texto,
+     .falta = "falta el PDF de salida tras «--ejercicios»",
+     .guion = "«-» solo vale con --exportar",
+     .modo = Modo::ejercicios,
+     .muestraEtiquetado = true,
+     .conEtiquetar = true,
+     .fuera = "«--ejercicios» necesita «--etiquetar ALGORITMO»: secuencias, arboles, mats o cuaternario"},
+    {.nombre = "--cantidad",
+     .argumento = Argumento::numero,
+     .falta = "falta el valor tras «--cantidad»",
+     .minimo = cantidadMinima,
+     .maximo = cantidadMaxima,
+     .rango = "la cantidad de ejercicios debe estar entre 1 y 999",
+     .sirveEn = en(Modo::ejercicios),
+     .fuera = "«--cantidad» solo sirve con «--ejercicios»"},
+    {.nombre = "--densidad",
+     .argumento = Argumento::numero,
+     .falta = "falta el valor tras «--densidad»",
+     .minimo = densidadMinima,
+     .maximo = densidadMaxima,
+     .rango = "la densidad debe estar entre 5 y 95 (por ciento)",
+     .sirveEn = en(Modo::ejercicios),
+     .fuera = "«--densidad» solo sirve con «--ejercicios»"},
+    {.nombre = "--semilla",
+     .argumento = Argumento::numero,
+     .falta = "falta el valor tras «--semilla»",
+     .minimo = 0,
+     .maximo = semillaMaxima,
+     .rango = "la semilla debe estar entre 0 y 999999999",
+     .sirveEn = en(Modo::ejercicios),
+     .fuera = "«--semilla» solo sirve con «--ejercicios»"},
 };
 constexpr std::size_t numOpciones = std::size(opciones);
 
@@ -151,6 +188,24 @@ std::string citando(std::string_view plantilla, const std::string& valor)
 }
 
 bool esOpcion(const std::string& a) { return a.size() > 1 && a[0] == '-'; }
+
+// "-1" after a number's option is its value, told out of range, not an option.
+bool esNegativo(const std::string& a)
+{
+    return a.size() > 1 && a[0] == '-' && a.find_first_not_of("0123456789", 1) == std::string::npos;
+}
+
+// A whole number, optionally negative; a huge one stays huge, so that it is told out of range.
+std::optional<long long> entero(const std::string& s)
+{
+    const std::size_t desde = s.rfind('-', 0) == 0 ? 1 : 0;
+    if (s.size() == desde || s.find_first_not_of("0123456789", desde) != std::string::npos)
+        return std::nullopt;
+    long long n = 0;
+    for (std::size_t i = desde; i < s.size(); ++i)
+        n = std::min(n * 10 + (s[i] - '0'), 1'000'000'000'000LL);
+    return desde == 1 ? -n : n;
+}
 
 // What the line says of one option.
 struct Dada {
@@ -221,7 +276,8 @@ Analisis analizar(const std::vector<std::string>& argumentos)
         if (o.argumento == Argumento::ninguno)
             continue;
 
-        if (!enLinea && i + 1 < argumentos.size() && !esOpcion(argumentos[i + 1]))
+        if (!enLinea && i + 1 < argumentos.size()
+            && (!esOpcion(argumentos[i + 1]) || (o.argumento == Argumento::numero && esNegativo(argumentos[i + 1]))))
             enLinea = argumentos[++i];
         if (!enLinea || (o.argumento == Argumento::texto && enLinea->empty()))
             return fallo(o.falta);
@@ -233,6 +289,14 @@ Analisis analizar(const std::vector<std::string>& argumentos)
             if (v == o.valores.size())
                 return fallo(citando(o.desconocido, d.texto));
             d.significa = o.valores[v].significa;
+        }
+        if (o.argumento == Argumento::numero) {
+            const std::optional<long long> v = entero(d.texto);
+            if (!v)
+                return fallo("«" + d.texto + "» no es un número entero para «" + a + "»");
+            if (*v < o.minimo || *v > o.maximo)
+                return fallo(o.rango);
+            d.significa = static_cast<int>(*v);
         }
         if (!o.guion.empty() && d.texto == "-")
             return fallo(o.guion);
@@ -247,9 +311,9 @@ Analisis analizar(const std::vector<std::string>& argumentos)
         if (dada(n) && opciones[n].modo && !(n == indice("--etiquetar") && etiquetadoMostrado))
             modos.push_back(n);
 
-    // Only labeling takes a batch of images.
-    const bool soloEtiquetar = modos.size() == 1 && modos[0] == indice("--etiquetar");
-    if (archivos.size() > 1 && !soloEtiquetar)
+    // Only labeling and the exercise sheet take a batch of images.
+    const bool enLote = modos.size() == 1 && (modos[0] == indice("--etiquetar") || modos[0] == indice("--ejercicios"));
+    if (archivos.size() > 1 && !enLote)
         return fallo("sobra el argumento «" + archivos[1] + "»; solo se admite un archivo de imagen");
 
     if (modos.size() > 1) {
@@ -303,12 +367,29 @@ Analisis analizar(const std::vector<std::string>& argumentos)
 
     if (archivo)
         orden.archivo = *archivo;
-    else if (orden.modo != Modo::ventana)
+    else if (orden.modo != Modo::ventana && orden.modo != Modo::ejercicios)
         return fallo("falta el archivo de imagen (.ved)");
     for (const std::string& a : archivos)
         if (a.empty())
             return fallo("el nombre del archivo de imagen está vacío");
     orden.archivos = archivos;
+    if (orden.modo == Modo::ejercicios) {
+        // An example is one exercise, as a file is.
+        if (orden.archivos.empty() && archivo)
+            orden.archivos = {*archivo};
+        const bool aleatorias = dada(indice("--cantidad")) || dada(indice("--densidad")) || dada(indice("--semilla"));
+        if (!orden.archivos.empty() && aleatorias)
+            return fallo("con archivos, cada archivo es un ejercicio: «--cantidad», «--densidad» y «--semilla» "
+                         "solo sirven para imágenes aleatorias");
+        if (orden.archivos.size() > static_cast<std::size_t>(cantidadMaxima))
+            return fallo("demasiados archivos: como mucho 999 ejercicios");
+        if (dada(indice("--cantidad")))
+            orden.cantidad = dadas[indice("--cantidad")].significa;
+        if (dada(indice("--densidad")))
+            orden.densidad = dadas[indice("--densidad")].significa;
+        if (dada(indice("--semilla")))
+            orden.semilla = dadas[indice("--semilla")].significa;
+    }
 
     orden.algoritmo = dadas[indice("--etiquetar")].significa;
     if (dada(indice("--adyacencia")))
@@ -324,6 +405,8 @@ Analisis analizar(const std::vector<std::string>& argumentos)
         orden.salida = dadas[indice("--exportar")].texto;
     if (dada(indice("--exportar-pasos")))
         orden.salida = dadas[indice("--exportar-pasos")].texto;
+    if (dada(indice("--ejercicios")))
+        orden.salida = dadas[indice("--ejercicios")].texto;
     return {true, orden, {}};
 }
 

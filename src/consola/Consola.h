@@ -24,22 +24,32 @@ enum class Modo {
     exportarPasos,
     convertir,
     ejemplos,
-    algoritmo
+    algoritmo,
+    ejercicios,
 };
+
+// What an exercise sheet of random images accepts, as the random-image dialog does.
+inline constexpr int cantidadMinima = 1, cantidadMaxima = 999;
+inline constexpr int densidadMinima = 5, densidadMaxima = 95;
+inline constexpr int semillaMaxima = 999999999;
 
 struct Orden {
     Modo modo = Modo::ventana;
     std::string archivo;               // image to open; empty: a new document (window mode only)
-    std::vector<std::string> archivos; // every image given, in order; several only with --etiquetar
+    std::vector<std::string> archivos; // every image given, in order; several only with --etiquetar, --ejercicios
     int algoritmo = 0;                 // 1 sequences, 2 binary trees, 3 MATs, 4 quadtree; 0: none
     bool adyacencia4 = true;
-    bool equivalencias = false;    // --equivalencias
-    bool pasos = false;            // --pasos
-    bool conLineas = false;        // --con-lineas: the pseudo-code lines each step lit
-    std::string salida;            // --exportar SALIDA.png; --exportar-pasos SALIDA; --convertir ENTRADA SALIDA
+    bool equivalencias = false; // --equivalencias
+    bool pasos = false;         // --pasos
+    bool conLineas = false;     // --con-lineas: the pseudo-code lines each step lit
+    std::string salida; // --exportar SALIDA.png; --exportar-pasos SALIDA; --convertir ENTRADA SALIDA; --ejercicios
     bool disposicionGrande = true; // --disposicion grande|pequena
     bool estadisticas = false;     // --estadisticas
     bool numeros = false;          // --numeros: the exported pictures with row and column numbers
+    // --ejercicios without files: that many random images from the seed on.
+    int cantidad = 1;
+    int densidad = 40;
+    int semilla = 1;
 };
 
 struct Analisis {

@@ -43,6 +43,8 @@ public:
     // M: the waits of the run, the final hold being step M; 0 without a run.
     int total() const;
     const EventoPaso* paso(int numero) const; // 1 ≤ numero ≤ M, or none
+    // The end of the run, which the press after the final hold shows; none without a run.
+    const EventoPaso* fin() const { return pasos.empty() ? nullptr : &pasos.back(); }
     // Where "Ir al paso" lands for a step asked for: within 1 .. M.
     int limitar(int numero) const;
     // The number of a step shown as the run counts it: the final hold is M

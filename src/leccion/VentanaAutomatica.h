@@ -23,8 +23,8 @@ public:
     using FabricaSuperficies = std::function<std::unique_ptr<marco::Superficie>()>;
 
     // Message boxes become "ved: …" lines on `errores`; none: they are dropped.
-    explicit VentanaAutomatica(std::ostream* errores = nullptr, marco::Tamano pantalla = pantallas::grande)
-        : errores(errores), pantalla(pantalla)
+    explicit VentanaAutomatica(std::ostream* unosErrores = nullptr, marco::Tamano unaPantalla = pantallas::grande)
+        : errores(unosErrores), pantalla(unaPantalla)
     {
     }
 

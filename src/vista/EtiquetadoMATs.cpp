@@ -189,7 +189,9 @@ void CVedView::etiquetarMATs()
                 fusionados.clear();
                 for (int k = primeroDe[mayor]; k >= 0; k = siguiente[k])
                     fusionados.push_back(k);
-                std::sort(fusionados.begin(), fusionados.end());
+                // A comparator of its own: the library's prebuilt sort of int is
+                // not inlined in the browser build and was a third of a merge.
+                std::sort(fusionados.begin(), fusionados.end(), [](int x, int y) { return x < y; });
                 primeroDe[mayor] = -1;
                 for (const int k : fusionados) {
                     poner(k, menor);

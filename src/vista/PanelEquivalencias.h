@@ -13,7 +13,7 @@ class CVedView;
 
 class PanelEquivalencias {
 public:
-    explicit PanelEquivalencias(CVedView& vista) : vista(vista) {}
+    explicit PanelEquivalencias(CVedView& unaVista) : vista(unaVista) {}
 
     // A null surface draws at once on the window.
     void iniciar(marco::Superficie* s); // the heading; the next entry is the first again

@@ -243,3 +243,113 @@ TEST(Analizar, ConvertirEjemplosYEstadisticas)
 }
 
 } // namespace
+
+namespace {
+
+// The exercise sheet: random images told by their three options, or files,
+// never both; its own options refused elsewhere.
+TEST(Analizar, HojaDeEjercicios)
+{
+    struct Caso {
+        Args args;
+        int algoritmo;
+        std::vector<std::string> archivos{};
+        int cantidad = 1;
+        int densidad = 40;
+        int semilla = 1;
+        bool adyacencia4 = true;
+    };
+    // clang-format off
+    const std::vector<Caso> validas = {
+        {{"--ejercicios", "h.pdf", "--etiquetar", "mats"}, 3},
+        {{"--semilla=0", "--etiquetar", "arboles", "--cantidad", "999", "--ejercicios=h.pdf", "--densidad", "95",
+          "--adyacencia", "8"},
+         2, {}, 999, 95, 0, false},
+        {{"--ejercicios", "h.pdf", "--etiquetar", "secuencias", "--cantidad", "1", "--densidad", "5", "--semilla",
+          "999999999"},
+         1, {}, 1, 5, 999999999},
+        {{"--ejercicios", "h.pdf", "b.ved", "--etiquetar", "cuaternario", "a.ved", "--", "-c.ved"},
+         4, {"b.ved", "a.ved", "-c.ved"}},
+        {{"--ejercicios", "h.pdf", "--etiquetar", "mats", "--ejemplo", "tablero"}, 3, {"ejemplo:tablero"}},
+    };
+    // clang-format on
+    for (const Caso& c : validas) {
+        SCOPED_TRACE(unir(c.args));
+        const consola::Analisis a = consola::analizar(c.args);
+        ASSERT_TRUE(a.valida) << a.error;
+        EXPECT_EQ(a.orden.modo, Modo::ejercicios);
+        EXPECT_EQ(a.orden.salida, "h.pdf");
+        EXPECT_EQ(a.orden.algoritmo, c.algoritmo);
+        EXPECT_EQ(a.orden.adyacencia4, c.adyacencia4);
+        EXPECT_EQ(a.orden.archivos, c.archivos);
+        EXPECT_EQ(a.orden.cantidad, c.cantidad);
+        EXPECT_EQ(a.orden.densidad, c.densidad);
+        EXPECT_EQ(a.orden.semilla, c.semilla);
+    }
+
+    const Args hoja = {"--ejercicios", "h.pdf", "--etiquetar", "mats"};
+    auto con = [&](const Args& mas) {
+        Args r = hoja;
+        r.insert(r.end(), mas.begin(), mas.end());
+        return r;
+    };
+    const std::string aleatorias = "ved: con archivos, cada archivo es un ejercicio: «--cantidad», «--densidad» y "
+                                   "«--semilla» solo sirven para imágenes aleatorias. Pruebe «ved --help».";
+    // clang-format off
+    const std::vector<std::pair<Args, std::string>> incorrectas = {
+        {{"--ejercicios", "h.pdf"},
+         "ved: «--ejercicios» necesita «--etiquetar ALGORITMO»: secuencias, arboles, mats o cuaternario. "
+         "Pruebe «ved --help»."},
+        {{"--ejercicios", "--etiquetar", "mats"}, "ved: falta el PDF de salida tras «--ejercicios». Pruebe «ved --help»."},
+        {{"--etiquetar", "mats", "--ejercicios="}, "ved: falta el PDF de salida tras «--ejercicios». Pruebe «ved --help»."},
+        {{"--ejercicios", "-", "--etiquetar", "mats"}, "ved: «-» solo vale con --exportar. Pruebe «ved --help»."},
+        {con({"--cantidad", "0"}), "ved: la cantidad de ejercicios debe estar entre 1 y 999. Pruebe «ved --help»."},
+        {con({"--cantidad", "10000"}), "ved: la cantidad de ejercicios debe estar entre 1 y 999. Pruebe «ved --help»."},
+        {con({"--cantidad", "99999999999999999999999"}),
+         "ved: la cantidad de ejercicios debe estar entre 1 y 999. Pruebe «ved --help»."},
+        {con({"--densidad", "4"}), "ved: la densidad debe estar entre 5 y 95 (por ciento). Pruebe «ved --help»."},
+        {con({"--densidad=96"}), "ved: la densidad debe estar entre 5 y 95 (por ciento). Pruebe «ved --help»."},
+        {con({"--semilla", "-1"}), "ved: la semilla debe estar entre 0 y 999999999. Pruebe «ved --help»."},
+        {con({"--semilla", "1000000000"}), "ved: la semilla debe estar entre 0 y 999999999. Pruebe «ved --help»."},
+        {con({"--cantidad", "dos"}), "ved: «dos» no es un número entero para «--cantidad». Pruebe «ved --help»."},
+        {con({"--densidad", "4.5"}), "ved: «4.5» no es un número entero para «--densidad». Pruebe «ved --help»."},
+        {con({"--semilla=-"}), "ved: «-» no es un número entero para «--semilla». Pruebe «ved --help»."},
+        {con({"--semilla"}), "ved: falta el valor tras «--semilla». Pruebe «ved --help»."},
+        {con({"--cantidad", "--semilla", "3"}), "ved: falta el valor tras «--cantidad». Pruebe «ved --help»."},
+        {con({"--densidad", "50", "--densidad", "60"}), "ved: la opción «--densidad» aparece dos veces. Pruebe «ved --help»."},
+        {con({"--cantidad", "2", "a.ved"}), aleatorias},
+        {con({"a.ved", "--densidad", "50"}), aleatorias},
+        {con({"--semilla", "3", "--ejemplo", "tablero"}), aleatorias},
+        {con({"--pasos"}), "«--pasos» solo sirve con «--etiquetar»"},
+        {con({"--disposicion", "grande"}), "«--disposicion» solo sirve junto con «--exportar»"},
+        {con({"--exportar", "s.png"}), "elija un solo modo"},
+        {{"--cantidad", "3", "--etiquetar", "mats", "a.ved"},
+         "ved: «--cantidad» solo sirve con «--ejercicios». Pruebe «ved --help»."},
+        {{"--exportar", "s.png", "--densidad", "50", "a.ved"},
+         "ved: «--densidad» solo sirve con «--ejercicios». Pruebe «ved --help»."},
+        {{"--semilla", "3"}, "ved: «--semilla» solo sirve con «--ejercicios». Pruebe «ved --help»."},
+        {{"--help", "--cantidad", "3"}, "«--help» no admite otros argumentos"},
+    };
+    // clang-format on
+    for (const auto& [args, texto] : incorrectas) {
+        SCOPED_TRACE(unir(args));
+        const consola::Analisis a = consola::analizar(args);
+        EXPECT_FALSE(a.valida);
+        EXPECT_NE(a.error.find(texto), std::string::npos) << a.error;
+    }
+
+    // A thousand files are a thousand exercises: one too many.
+    Args mil = hoja;
+    for (int k = 0; k < 1000; ++k)
+        mil.push_back("e" + std::to_string(k) + ".ved");
+    EXPECT_EQ(consola::analizar(mil).error,
+              "ved: demasiados archivos: como mucho 999 ejercicios. Pruebe «ved --help».");
+    mil.pop_back();
+    EXPECT_TRUE(consola::analizar(mil).valida);
+
+    const std::string ayuda = consola::textoAyuda();
+    for (const char* o : {"--ejercicios SALIDA.pdf", "--cantidad N", "--densidad P", "--semilla S"})
+        EXPECT_NE(ayuda.find(o), std::string::npos) << o;
+}
+
+} // namespace

@@ -32,6 +32,10 @@ TEST(Leccion, CuentaLosPasosYLimitaElDestino)
     EXPECT_EQ(l.total(), 4);
     ASSERT_NE(l.paso(4), nullptr);
     EXPECT_EQ(l.paso(5), nullptr) << "the end of the run is no step on screen";
+    ASSERT_NE(l.fin(), nullptr);
+    EXPECT_FALSE(leccion::esEsperaFinal(*l.fin())) << "the end of the run comes after the final hold";
+    EXPECT_TRUE(leccion::esEsperaFinal(*l.paso(4)));
+    EXPECT_EQ(leccion::Leccion().fin(), nullptr);
     EXPECT_EQ(l.limitar(0), 1);
     EXPECT_EQ(l.limitar(3), 3);
     EXPECT_EQ(l.limitar(99), 4);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `ved --ejercicios`: the sheet read back as text carries each image's
-// solution as the algorithm gives it, and values out of range write nothing.
+// solution as the algorithm gives it, and values out of range write nothing,
+// nor does a sheet named as one of its images.
 
 #include <QDir>
 #include <QFile>
@@ -95,6 +96,34 @@ TEST(HojaEjercicios, FueraDeRangoNoSeEscribeNada)
         EXPECT_EQ(p.exitCode(), 2) << extra.join(' ').toStdString();
         EXPECT_EQ(error.rfind("ved: ", 0), 0U) << error;
         EXPECT_FALSE(QFile::exists(pdf)) << extra.join(' ').toStdString();
+    }
+}
+
+// Every image is read before the sheet is written: none of them, however
+// named, may be the one the sheet replaces.
+TEST(HojaEjercicios, NoPisaNingunaDeSusImagenes)
+{
+    QTemporaryDir dir;
+    const QByteArray imagen(1024, '\1');
+    const QString a = dir.filePath(QStringLiteral("a.ved")), b = dir.filePath(QStringLiteral("b.ved"));
+    for (const QString& ruta : {a, b}) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(imagen);
+    }
+    const QString enlace = dir.filePath(QStringLiteral("enlace.pdf"));
+    ASSERT_TRUE(QFile::link(b, enlace));
+    for (const QString& salida : {a, b, enlace}) {
+        QProcess p;
+        ejecutar(p,
+                 {QStringLiteral("--ejercicios"), salida, QStringLiteral("--etiquetar"), QStringLiteral("mats"), a, b});
+        EXPECT_EQ(p.exitCode(), 1) << salida.toStdString();
+        EXPECT_NE(p.readAllStandardError().indexOf("es el mismo archivo que la imagen de entrada"), -1);
+        for (const QString& ruta : {a, b}) {
+            QFile f(ruta);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), imagen) << ruta.toStdString();
+        }
     }
 }
 

@@ -13,8 +13,12 @@
 #include "documento/Celdas.h"
 #include "documento/Estadisticas.h"
 #include "documento/FuentesImagen.h"
+#include "documento/TextosArchivo.h"
 #include "documento/VedDoc.h"
+#include "leccion/Pistas.h"
+#include "leccion/Reproduccion.h"
 #include "nucleo/LeccionWeb.h"
+#include "recursos.h"
 
 using emscripten::val;
 
@@ -82,12 +86,22 @@ public:
             std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
             f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         }
+        const bool esVed = imagenes::formatoDe(ruta) == imagenes::Formato::ved; // by its first bytes, too
         CVedDoc abierto;
         std::string motivo;
         const bool bien = imagenes::abrir(abierto, ruta, motivo);
         std::remove(ruta.c_str());
         if (!bien)
             return motivo.empty() ? "No se puede abrir «" + ruta + "»." : motivo;
+        // The desktop takes a short .ved as the first cells of an image and
+        // never reads past the last; the page says the file is not one image.
+        if (esVed && bytes.size() != CVedDoc::bytesArchivo) {
+            const std::string cuantos = bytes.size() == 1 ? std::string("1 byte")
+                                                          : std::to_string(bytes.size()) + " bytes";
+            return "No se puede abrir " + archivos::citar(ruta) + ": no es una imagen de Ved (tiene " + cuantos
+                   + " y una imagen de Ved tiene exactamente " + std::to_string(CVedDoc::bytesArchivo)
+                   + ", uno por celda).";
+        }
         leccion.abrirCeldas(abierto.imagen);
         return {};
     }
@@ -112,10 +126,39 @@ public:
     bool puedeRehacer() const { return leccion.puedeRehacer(); }
     void deshacer() { leccion.deshacer(); }
     void rehacer() { leccion.rehacer(); }
-    std::string pregunta(int n) const { return leccion.pregunta(n); }
-    std::string responder(int n, int respuesta) { return leccion.responder(n, respuesta); }
-    void saltar(int n) { leccion.saltar(n); }
-    std::string recuento() const { return leccion.recuento(); }
+    // "Modo pregunta": asks before step n when it has a question still open;
+    // the question's text, or empty.
+    std::string pregunta(int n)
+    {
+        leccion::Leccion& l = leccion.curso();
+        return l.preguntar(n) ? l.pendiente()->texto : std::string();
+    }
+    int pasoPendiente() const { return leccion.curso().pasoPendiente(); }
+    // The answer typed in the page, digit by digit as the desktop takes it:
+    // {veredicto} once answered, {aviso} when the text is no label.
+    val responder(const std::string& texto)
+    {
+        leccion::Leccion& l = leccion.curso();
+        val r = val::object();
+        if (!l.pendiente())
+            return r;
+        l.preguntar(l.pasoPendiente()); // what was typed before starts over
+        bool etiqueta = !texto.empty();
+        for (const char c : texto)
+            etiqueta = etiqueta && c >= '0' && c <= '9' && l.escribir(c - '0');
+        if (texto.empty())
+            r.set("aviso", std::string(leccion::pistas::escribirPrimero));
+        else if (!etiqueta)
+            r.set("aviso",
+                  "«" + texto + "» no es una etiqueta: escriba un número entero positivo de cinco cifras como mucho.");
+        else
+            r.set("veredicto", l.responderEscrito());
+        return r;
+    }
+    void saltar() { leccion.curso().saltar(); }
+    void retirar() { leccion.curso().retirar(); }
+    std::string recuento() const { return leccion.curso().recuento(); }
+    std::string veredicto(int n) { return leccion.curso().tomarVeredicto(n); }
 
     // The final hold's components: {etiqueta, area, filas, columnas, centro}, as the desktop's list shows them.
     val componentes() const
@@ -176,6 +219,62 @@ private:
     web::LeccionWeb leccion;
 };
 
+// The commands the page names as the desktop does, for playing to know which stop it.
+int ordenDe(const std::string& nombre)
+{
+    static const std::pair<const char*, int> ordenes[] = {
+        {"accionPasoSiguiente", ids::pasoSiguiente}, {"accionTerminar", ids::terminar},
+        {"accionPasoAnterior", ids::pasoAnterior},   {"accionReiniciar", ids::reiniciar},
+        {"accionIrAlPaso", ids::irAlPaso},           {"accionInterrumpir", ids::interrumpir},
+    };
+    for (const auto& [n, id] : ordenes)
+        if (nombre == n)
+            return id;
+    return 0;
+}
+
+// "Reproducir": the pace and when it stops, as the desktop decides them.
+class Reproduccion {
+public:
+    bool activa() const { return r.activa(); }
+    std::string velocidad() const { return leccion::claveDe(r.velocidad()); }
+    void ponerVelocidad(const std::string& clave) { r.ponerVelocidad(leccion::velocidadDeClave(clave)); }
+    std::string textoVelocidad() const { return leccion::textoVelocidad(r.velocidad()); }
+    int intervalo() const { return r.intervalo(); }
+    void empezar() { r.empezar(); }
+    void parar() { r.parar(); }
+    bool antesDeOrden(const std::string& nombre, bool propia) { return r.antesDeOrden(ordenDe(nombre), propia); }
+    // "pulsar", "esperar" or "parar".
+    std::string latido(bool pregunta, bool siguiente, bool enEsperaFinal)
+    {
+        switch (r.latido(pregunta, siguiente, enEsperaFinal)) {
+        case leccion::Latido::pulsar: return "pulsar";
+        case leccion::Latido::esperar: return "esperar";
+        case leccion::Latido::parar: break;
+        }
+        return "parar";
+    }
+
+private:
+    leccion::Reproduccion r;
+};
+
+// The lesson's hints, in the page's words.
+val pistas()
+{
+    namespace p = leccion::pistas;
+    val r = val::object();
+    r.set("escribirRespuesta", std::string(p::escribirRespuesta));
+    r.set("escribirPrimero", std::string(p::escribirPrimero));
+    r.set("salirDelFinal", std::string(p::salirDelFinal));
+    r.set("interrumpido", std::string(p::interrumpido));
+    r.set("preguntaActivada", p::modoPregunta(true));
+    r.set("preguntaDesactivada", p::modoPregunta(false));
+    r.set("editarImagen", p::pulsacionEnLaImagen(true));
+    r.set("interrumpirParaEditar", p::pulsacionEnLaImagen(false));
+    return r;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(ved)
@@ -196,9 +295,12 @@ EMSCRIPTEN_BINDINGS(ved)
         .function("deshacer", &Leccion::deshacer)
         .function("rehacer", &Leccion::rehacer)
         .function("pregunta", &Leccion::pregunta)
+        .function("pasoPendiente", &Leccion::pasoPendiente)
         .function("responder", &Leccion::responder)
         .function("saltar", &Leccion::saltar)
+        .function("retirar", &Leccion::retirar)
         .function("recuento", &Leccion::recuento)
+        .function("veredicto", &Leccion::veredicto)
         .function("componentes", &Leccion::componentes)
         .function("celdasDe", &Leccion::celdasDe)
         .function("editar", &Leccion::editar)
@@ -213,4 +315,16 @@ EMSCRIPTEN_BINDINGS(ved)
         .function("alto", &Leccion::alto)
         .function("ordenes", &Leccion::ordenes)
         .function("textos", &Leccion::textos);
+    emscripten::class_<Reproduccion>("Reproduccion")
+        .constructor<>()
+        .function("activa", &Reproduccion::activa)
+        .function("velocidad", &Reproduccion::velocidad)
+        .function("ponerVelocidad", &Reproduccion::ponerVelocidad)
+        .function("textoVelocidad", &Reproduccion::textoVelocidad)
+        .function("intervalo", &Reproduccion::intervalo)
+        .function("empezar", &Reproduccion::empezar)
+        .function("parar", &Reproduccion::parar)
+        .function("antesDeOrden", &Reproduccion::antesDeOrden)
+        .function("latido", &Reproduccion::latido);
+    emscripten::function("pistas", &pistas);
 }

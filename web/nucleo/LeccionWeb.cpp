@@ -7,7 +7,6 @@
 #include "leccion/EnsayoEjecucion.h"
 #include "recursos.h"
 #include "vista/DescripcionPasos.h"
-#include "vista/PreguntasPasos.h"
 
 namespace web {
 
@@ -69,7 +68,7 @@ void LeccionWeb::abrirCeldas(const Celdas& abiertas)
 
 void LeccionWeb::editar()
 {
-    ensayo.clear();
+    modelo.olvidar();
     pasoActual = 0;
     if (doc.modo != modoEdicion)
         vista.comandoEditarImagen();
@@ -77,9 +76,7 @@ void LeccionWeb::editar()
 
 void LeccionWeb::elegir(int modo, bool cuatro)
 {
-    ensayo.clear();
-    preguntados.clear();
-    aciertos = respondidas = 0;
+    modelo.olvidar();
     pasoActual = 0;
     doc.adyacencia4 = cuatro ? 1 : 0;
     doc.modo = modo;
@@ -87,8 +84,7 @@ void LeccionWeb::elegir(int modo, bool cuatro)
     repintadoDeEspera.clear();
     if (modo <= 0)
         return;
-    ensayo = leccion::ensayarEjecucion(doc, tamanoPantalla);
-    preguntados.assign(ensayo.size() + 1, 0);
+    modelo.preparar(leccion::ensayarEjecucion(doc, tamanoPantalla));
     // A replay that draws nothing notes where each wait's picture starts.
     VentanaLienzo cuenta(tamanoPantalla);
     cuenta.dibujarDesde = std::numeric_limits<int>::max();
@@ -113,18 +109,9 @@ void LeccionWeb::reproducir(VentanaLienzo& replay, const std::function<void(CVed
     corrida.ejecutar(ids::pasoSiguiente);
 }
 
-int LeccionWeb::total() const { return ensayo.empty() ? 0 : static_cast<int>(ensayo.size()) - 1; }
-
-const EventoPaso* LeccionWeb::evento() const
-{
-    if (pasoActual < 1 || pasoActual > static_cast<int>(ensayo.size()))
-        return nullptr;
-    return &ensayo[static_cast<std::size_t>(pasoActual - 1)];
-}
-
 std::string LeccionWeb::textoEstado() const
 {
-    const EventoPaso* e = evento();
+    const EventoPaso* e = pasoActual == total() + 1 ? modelo.fin() : evento();
     return e ? descripcion::describir(*e) : std::string();
 }
 
@@ -157,37 +144,6 @@ void LeccionWeb::irAlPaso(int n)
             corrida.ejecutar(ids::pasoSiguiente);
         }
     });
-}
-
-std::string LeccionWeb::pregunta(int n) const
-{
-    if (n < 1 || n > total() || preguntados[static_cast<std::size_t>(n)])
-        return {};
-    const auto p = preguntas::preguntaDe(ensayo[static_cast<std::size_t>(n - 1)]);
-    return p ? p->texto : std::string();
-}
-
-std::string LeccionWeb::responder(int n, int respuesta)
-{
-    if (pregunta(n).empty())
-        return {};
-    const auto p = preguntas::preguntaDe(ensayo[static_cast<std::size_t>(n - 1)]);
-    preguntados[static_cast<std::size_t>(n)] = 1;
-    ++respondidas;
-    if (std::find(p->aceptadas.begin(), p->aceptadas.end(), respuesta) != p->aceptadas.end())
-        ++aciertos;
-    return preguntas::veredicto(*p, respuesta);
-}
-
-void LeccionWeb::saltar(int n)
-{
-    if (n >= 1 && n <= total())
-        preguntados[static_cast<std::size_t>(n)] = 1;
-}
-
-std::string LeccionWeb::recuento() const
-{
-    return respondidas > 0 ? preguntas::recuento(aciertos, respondidas) : std::string();
 }
 
 std::vector<int> LeccionWeb::celdasDe(int etiqueta) const

@@ -17,6 +17,7 @@
 #include "documento/Estadisticas.h"
 #include "documento/Historial.h"
 #include "documento/VedDoc.h"
+#include "leccion/Leccion.h"
 #include "nucleo/Dibujo.h"
 #include "nucleo/VentanaLienzo.h"
 #include "vista/EventoPaso.h"
@@ -48,21 +49,15 @@ public:
     bool adyacencia4() const { return doc.adyacencia4 != 0; }
 
     // ---- The run ----
-    int total() const; // M; 0 when no algorithm is chosen
+    // Its steps, questions and tally are the core's lesson; the page adds
+    // step 0 (before the run) and M + 1 (after the press that ends it).
+    leccion::Leccion& curso() { return modelo; }
+    const leccion::Leccion& curso() const { return modelo; }
+    int total() const { return modelo.total(); } // M; 0 when no algorithm is chosen
     int paso() const { return pasoActual; }
-    void irAlPaso(int n);             // clamped to 0..M + 1
-    const EventoPaso* evento() const; // the step's event; null at step 0
-    std::string textoEstado() const;  // the describer's sentence of the step on screen
-
-    // ---- "Modo pregunta" ----
-    // The question asked before step n is shown; empty for a step with none,
-    // or one already answered or skipped in this run.
-    std::string pregunta(int n) const;
-    // The answer to step n's question: its verdict ("Correcto." or "No: …"),
-    // counted in the tally; empty when step n asks nothing.
-    std::string responder(int n, int respuesta);
-    void saltar(int n);           // step n's question is not asked again
-    std::string recuento() const; // "7 de 9 aciertos."; empty before any answer
+    void irAlPaso(int n);                                                // clamped to 0..M + 1
+    const EventoPaso* evento() const { return modelo.paso(pasoActual); } // null outside 1..M
+    std::string textoEstado() const; // the describer's sentence of the step on screen
 
     // ---- "Componentes" ----
     // At the final hold: one per final label, by increasing label; else none.
@@ -80,14 +75,12 @@ private:
     CVedDoc doc;
     VentanaLienzo ventana;
     CVedView vista;
-    std::vector<EventoPaso> ensayo; // the run's steps, the end of the run last
+    leccion::Leccion modelo;
     // For each wait (index = step), the repaint its picture starts from: a
     // replay draws nothing before it, so a step costs little more than the run.
     std::vector<int> repintadoDeEspera;
     int pasoActual = 0;
     Historial historial;
-    std::vector<unsigned char> preguntados; // per step: asked already (answered or skipped)
-    int aciertos = 0, respondidas = 0;
     Dibujo enPaso; // the picture of a step inside the run
     // What the final hold shows of the components, and where its cells are.
     EtiquetasCeldas etiquetasFinales{};

@@ -58,14 +58,6 @@ export class Lienzo {
     return `${(altura || FUENTE_PREDETERMINADA) * this.escala}px sans-serif`;
   }
 
-  rect(x, y, w, h, c) {
-    const e = this.escala;
-    const x0 = Math.round(x * e), y0 = Math.round(y * e);
-    const x1 = Math.round((x + w) * e), y1 = Math.round((y + h) * e);
-    this.ctx.fillStyle = c;
-    this.ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
-  }
-
   // Text with its top-left corner at (x, y) on an opaque background, as the desktop writes it.
   escribir(x, y, texto, tinta, fondo) {
     const ctx = this.ctx, e = this.escala;
@@ -89,14 +81,36 @@ export class Lienzo {
       const f = this.fuente(altura);
       if (f !== fuenteActual) { ctx.font = f; fuenteActual = f; }
     };
+    // Same-coloured rectangles in a row share one path: with whole device
+    // pixels their union fills exactly the pixels each would.
+    let colorTanda = null;
+    const cerrarTanda = () => {
+      if (colorTanda === null) return;
+      ctx.fillStyle = color(colorTanda);
+      ctx.fill();
+      colorTanda = null;
+    };
     let i = 0;
     const n = ordenes.length;
     while (i < n) {
+      if (ordenes[i] !== RECTANGULO) cerrarTanda();
       switch (ordenes[i]) {
-        case RECTANGULO:
-          this.rect(ordenes[i + 1], ordenes[i + 2], ordenes[i + 3], ordenes[i + 4], color(ordenes[i + 5]));
+        case RECTANGULO: {
+          // A run of rectangles of one colour is one fill: a step's picture
+          // has thousands, and one canvas call each made the slowest steps.
+          const c = ordenes[i + 5];
+          if (c !== colorTanda) {
+            cerrarTanda();
+            colorTanda = c;
+            ctx.beginPath();
+          }
+          // Corners ordered: a path's winding must not cancel a neighbour out.
+          const xa = Math.round(ordenes[i + 1] * e), xb = Math.round((ordenes[i + 1] + ordenes[i + 3]) * e);
+          const ya = Math.round(ordenes[i + 2] * e), yb = Math.round((ordenes[i + 2] + ordenes[i + 4]) * e);
+          ctx.rect(Math.min(xa, xb), Math.min(ya, yb), Math.abs(xb - xa), Math.abs(yb - ya));
           i += 6;
-          break;
+          continue;
+        }
         case TEXTO:
           ponerFuente(ordenes[i + 3]);
           this.escribir(ordenes[i + 1], ordenes[i + 2], textos[ordenes[i + 6]], color(ordenes[i + 4]), color(ordenes[i + 5]));
@@ -139,6 +153,7 @@ export class Lienzo {
           return; // an order this page does not know: the rest would be misread
       }
     }
+    cerrarTanda();
   }
 
   // Marks the cells (x, y, width, height, … in picture pixels) of a chosen component.

@@ -192,6 +192,8 @@ prueba('un archivo que no es una imagen de Ved no cambia nada', async (url, n) =
   const malos = [
     ['pequena.pbm', 'P1\n3 3\n010\n111\n010\n', /32 × 32|32 x 32|tamaño|mide/],
     ['rara.ved', Buffer.from([0, 1, 2, 1]), /el byte 3 vale 2/],
+    ['corta.ved', Buffer.alloc(1000, 1), /tiene 1000 bytes y una imagen de Ved tiene exactamente 1024/],
+    ['larga.ved', Buffer.alloc(1025, 0), /tiene 1025 bytes/],
     ['grande.png', null, /mide 40 × 40/],
   ];
   const p = await abrirPagina(n, `${url}#ejemplo=u`);
@@ -312,6 +314,36 @@ prueba('modo pregunta: la pregunta antes del paso, el veredicto y el recuento', 
   assert.notEqual((await leer(p)).contador, antes.contador, 'la respuesta muestra el paso');
   await teclas(p, 'End');
   assert.match(await p.$eval('#pista', (e) => e.textContent), /^Aciertos: 0 de 1\. /);
+  assert.deepEqual(p.errores, []);
+  await p.close();
+});
+
+prueba('reproducir: una pregunta espera sin parar el reloj, y un paso del usuario lo para', async (url, n) => {
+  const p = await abrirPagina(n, `${url}#ejemplo=u&algoritmo=secuencias&adyacencia=4`);
+  await p.focus('#lienzo');
+  // The setting is kept between pages: on, whatever an earlier test left.
+  if (await p.$eval('[data-orden="accionModoPregunta"]', (b) => b.getAttribute('aria-pressed')) !== 'true') await teclas(p, 'm');
+  await teclas(p, 'r'); // rapid: ten steps a second
+  await teclas(p, 'p');
+  const boton = () => p.$eval('[data-orden="accionReproducir"]', (b) => b.textContent);
+  await p.waitForFunction(() => !document.getElementById('pregunta').hidden, { timeout: 10000 });
+  const contador = (await leer(p)).contador;
+  await new Promise((r) => setTimeout(r, 400));
+  assert.equal((await leer(p)).contador, contador, 'la pregunta detiene los pasos');
+  assert.equal(await boton(), 'Pausa', 'pero no la reproducción');
+  await p.type('#respuesta', '1');
+  await p.keyboard.press('Enter');
+  await p.waitForFunction((c) => document.getElementById('contador').textContent !== c, {}, contador);
+  assert.equal(await boton(), 'Pausa', 'la respuesta deja seguir');
+  await p.evaluate(() => document.querySelector('[data-orden="accionModoPregunta"]').click());
+  await p.focus('#lienzo');
+  // "Paso anterior" needs a step before the one on screen.
+  await p.waitForFunction(() => Number(/Paso (\d+)/.exec(document.getElementById('contador').textContent)?.[1]) >= 2);
+  await teclas(p, 'ArrowLeft');
+  assert.equal(await boton(), 'Reproducir', 'un paso del usuario para la reproducción');
+  const quieto = (await leer(p)).contador;
+  await new Promise((r) => setTimeout(r, 300));
+  assert.equal((await leer(p)).contador, quieto);
   assert.deepEqual(p.errores, []);
   await p.close();
 });

@@ -13,7 +13,7 @@ namespace marco {
 
 class DialogosQt : public Dialogos {
 public:
-    explicit DialogosQt(DatosDialogos datos) : datos(std::move(datos)) {}
+    explicit DialogosQt(DatosDialogos unosDatos) : datos(std::move(unosDatos)) {}
 
     QString archivoAbrir(QWidget* padre, const QString& carpeta) override;
     QString archivoGuardar(QWidget* padre, const QString& propuesto) override;

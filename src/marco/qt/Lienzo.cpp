@@ -17,7 +17,7 @@ namespace marco {
 // class of the live surface so that it outlives the SuperficieQt built on it.
 class ReservaPintor {
 public:
-    explicit ReservaPintor(Lienzo& lienzo) : lienzo(lienzo), pintorReservado(lienzo.tomarPintor()) {}
+    explicit ReservaPintor(Lienzo& unLienzo) : lienzo(unLienzo), pintorReservado(unLienzo.tomarPintor()) {}
     ~ReservaPintor() { lienzo.soltarPintor(); }
     ReservaPintor(const ReservaPintor&) = delete;
     ReservaPintor& operator=(const ReservaPintor&) = delete;
@@ -31,7 +31,7 @@ namespace {
 
 class SuperficieViva : private ReservaPintor, public SuperficieQt {
 public:
-    explicit SuperficieViva(Lienzo& lienzo) : ReservaPintor(lienzo), SuperficieQt(pintorReservado) {}
+    explicit SuperficieViva(Lienzo& unLienzo) : ReservaPintor(unLienzo), SuperficieQt(pintorReservado) {}
 };
 
 std::optional<Boton> botonDe(Qt::MouseButton b)

@@ -16,8 +16,8 @@ class SuperficiePropia : public SuperficieQt {
 public:
     // Paints on `dispositivo` until the surface goes away; `alTerminar` (if
     // given) then runs, for instance to show the new pixels.
-    explicit SuperficiePropia(QPaintDevice* dispositivo, std::function<void()> alTerminar = {})
-        : SuperficieQt(dispositivo, std::move(alTerminar))
+    explicit SuperficiePropia(QPaintDevice* dispositivo, std::function<void()> unAlTerminar = {})
+        : SuperficieQt(dispositivo, std::move(unAlTerminar))
     {
     }
 };

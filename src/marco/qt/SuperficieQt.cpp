@@ -92,10 +92,10 @@ constexpr std::size_t maxTextosGuardados = 8192;
 
 QColor aQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
-SuperficieQt::SuperficieQt(QPainter& pintor) : pintor(pintor) { preparar(); }
+SuperficieQt::SuperficieQt(QPainter& unPintor) : pintor(unPintor) { preparar(); }
 
-SuperficieQt::SuperficieQt(QPaintDevice* dispositivo, std::function<void()> alTerminar)
-    : pintorPropio(std::make_unique<QPainter>(dispositivo)), alTerminar(std::move(alTerminar)), pintor(*pintorPropio)
+SuperficieQt::SuperficieQt(QPaintDevice* dispositivo, std::function<void()> unAlTerminar)
+    : pintorPropio(std::make_unique<QPainter>(dispositivo)), alTerminar(std::move(unAlTerminar)), pintor(*pintorPropio)
 {
     preparar();
 }

@@ -17,7 +17,8 @@
 
 namespace marco {
 
-VentanaQt::VentanaQt(Dialogos& dialogos, QWidget* padre) : QScrollArea(padre), dialogos(dialogos), canvas(new Lienzo)
+VentanaQt::VentanaQt(Dialogos& unosDialogos, QWidget* padre)
+    : QScrollArea(padre), dialogos(unosDialogos), canvas(new Lienzo)
 {
     setObjectName(QStringLiteral("vistaDesplazable"));
     setWidgetResizable(false);
