@@ -38,7 +38,7 @@ std::optional<Celdas> celdasDe(const HechoPaso& h, int modo)
     return Celdas{dentro(c.fila0), dentro(c.columna0), dentro(c.fila1), dentro(c.columna1)};
 }
 
-ContornoPregunta::ContornoPregunta(marco::Lienzo& l) : QWidget(&l), lienzo(l)
+ContornoPregunta::ContornoPregunta(marco::Lienzo& unLienzo) : QWidget(&unLienzo), lienzo(unLienzo)
 {
     setObjectName(QStringLiteral("contornoPregunta"));
     // A layer to look at: the presses and the keys go to the picture under it.
@@ -50,13 +50,13 @@ ContornoPregunta::ContornoPregunta(marco::Lienzo& l) : QWidget(&l), lienzo(l)
     hide();
 }
 
-void ContornoPregunta::mostrar(const CVedView* v, std::optional<Celdas> celdas)
+void ContornoPregunta::mostrar(const CVedView* unaVista, std::optional<Celdas> celdas)
 {
-    if (!v)
+    if (!unaVista)
         celdas.reset();
-    if (celdas == marcadas && v == vista && isVisible() == celdas.has_value())
+    if (celdas == marcadas && unaVista == vista && isVisible() == celdas.has_value())
         return;
-    vista = v;
+    vista = unaVista;
     marcadas = celdas;
     setVisible(marcadas.has_value());
     raise();

@@ -30,9 +30,9 @@ std::optional<Celdas> celdasDe(const HechoPaso& hecho, int modo);
 class ContornoPregunta : public QWidget {
     Q_OBJECT
 public:
-    explicit ContornoPregunta(marco::Lienzo& lienzo);
+    explicit ContornoPregunta(marco::Lienzo& unLienzo);
     // The element outlined, or none; `vista` places its cells on the picture.
-    void mostrar(const CVedView* vista, std::optional<Celdas> celdas);
+    void mostrar(const CVedView* unaVista, std::optional<Celdas> celdas);
     std::optional<Celdas> celdas() const { return marcadas; }
 
 protected:

@@ -41,12 +41,12 @@ ReglaPasos::ReglaPasos(QWidget* padre) : QSlider(Qt::Horizontal, padre)
                               "rojas (abajo): equivalencia anotada"));
 }
 
-void ReglaPasos::ponerMarcas(std::vector<int> nuevasEtiquetas, std::vector<int> nuevasEquivalencias)
+void ReglaPasos::ponerMarcas(std::vector<int> unasEtiquetas, std::vector<int> unasEquivalencias)
 {
-    if (nuevasEtiquetas == etiquetas && nuevasEquivalencias == equivalencias)
+    if (unasEtiquetas == etiquetas && unasEquivalencias == equivalencias)
         return;
-    etiquetas = std::move(nuevasEtiquetas);
-    equivalencias = std::move(nuevasEquivalencias);
+    etiquetas = std::move(unasEtiquetas);
+    equivalencias = std::move(unasEquivalencias);
     update();
 }
 
@@ -76,11 +76,11 @@ void ReglaPasos::paintEvent(QPaintEvent* e)
     }
 }
 
-DeslizadorPasos::DeslizadorPasos(QMainWindow& ventana, std::function<void(int)> alElegir)
+DeslizadorPasos::DeslizadorPasos(QMainWindow& ventana, std::function<void(int)> unAviso)
     : QToolBar(QStringLiteral("Pasos"), &ventana),
       deslizador(new ReglaPasos(this)),
       cifra(new QLabel(this)),
-      ir(std::move(alElegir))
+      aviso(std::move(unAviso))
 {
     setObjectName(QStringLiteral("barraPasos"));
     setMovable(false);
@@ -93,8 +93,8 @@ DeslizadorPasos::DeslizadorPasos(QMainWindow& ventana, std::function<void(int)> 
     addWidget(cifra);
     ventana.addToolBar(Qt::BottomToolBarArea, this);
     connect(deslizador, &QSlider::valueChanged, this, [this](int paso) {
-        if (ir)
-            ir(paso);
+        if (aviso)
+            aviso(paso);
     });
     deslizador->setRange(1, 1);
     setEnabled(false);

@@ -24,7 +24,7 @@ class ReglaPasos : public QSlider {
     Q_OBJECT
 public:
     explicit ReglaPasos(QWidget* padre);
-    void ponerMarcas(std::vector<int> etiquetas, std::vector<int> equivalencias);
+    void ponerMarcas(std::vector<int> unasEtiquetas, std::vector<int> unasEquivalencias);
     const std::vector<int>& marcasEtiqueta() const { return etiquetas; }
     const std::vector<int>& marcasEquivalencia() const { return equivalencias; }
 
@@ -39,8 +39,8 @@ private:
 class DeslizadorPasos : public QToolBar {
     Q_OBJECT
 public:
-    // `ir` hears every step the user chooses on it.
-    DeslizadorPasos(QMainWindow& ventana, std::function<void(int)> ir);
+    // `unAviso` hears every step the user chooses on it.
+    DeslizadorPasos(QMainWindow& ventana, std::function<void(int)> unAviso);
     // After every change: the run's steps and the one on screen (0: no run waits).
     void mostrar(const leccion::Leccion& leccion, int actual);
     ReglaPasos& regla() { return *deslizador; }
@@ -48,7 +48,7 @@ public:
 private:
     ReglaPasos* deslizador;
     QLabel* cifra;
-    std::function<void(int)> ir;
+    std::function<void(int)> aviso;
 };
 
 } // namespace ensenanza
