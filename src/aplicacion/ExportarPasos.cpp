@@ -27,12 +27,14 @@
 #include "aplicacion/ExportarArranque.h"
 #include "aplicacion/ExportarAviso.h"
 #include "aplicacion/ExportarCarpeta.h"
+#include "aplicacion/ExportarPasosPagina.h"
 #include "aplicacion/ImagenConNumeros.h"
 #include "aplicacion/LienzoExportacion.h"
 #include "documento/EscrituraSegura.h"
 #include "documento/TextosArchivo.h"
 #include "documento/VedDoc.h"
 #include "leccion/EnsayoEjecucion.h"
+#include "leccion/Pseudocodigo.h"
 #include "leccion/VentanaAutomatica.h"
 #include "marco/FalloArchivo.h"
 #include "marco/qt/Dialogos.h"
@@ -102,9 +104,12 @@ std::string noSeEscribe(const std::string& ruta, const std::string& por)
 // the same safe save as every other file, once the last page is done.
 class EscritorPDF {
 public:
-    bool abrir(const std::string& salida, const QString& pie, const std::string& intocable, std::string& error)
+    bool abrir(const std::string& salida, const QString& pie, const std::string& intocable, int pasosPorPagina,
+               int modoCodigo, std::string& error)
     {
         ruta = salida;
+        porPagina = pasosPorPagina;
+        modo = modoCodigo;
         entrada = intocable;
         textoPie = pie;
         // What the save would refuse is told before the run, not after it.
@@ -137,13 +142,35 @@ public:
         return true;
     }
 
-    bool pagina(int numero, int total, const std::string& texto, LienzoExportacion& lienzo, std::string& error)
+    // Step `numero` as the `indice`-th (from 0) of the handout; `encendidas`, the lines it lit.
+    bool pagina(int indice, int numero, int total, const std::string& texto, const std::vector<int>& encendidas,
+                LienzoExportacion& lienzo, std::string& error)
     {
-        if (numero > 1 && !pdf->newPage()) {
+        const int enPagina = indice % porPagina;
+        if (indice > 0 && enPagina == 0 && !pdf->newPage()) {
             error = noSeEscribe(ruta, "no se puede añadir una página");
             return false;
         }
-        dibujar(numero, total, texto, lienzo);
+        const QRect hoja(QPoint(0, 0), QSize(pdf->width(), pdf->height()));
+        if (porPagina == 1 && modo == 0) {
+            dibujar(hoja, altoPie, numero, total, texto, lienzo);
+            pie(hoja);
+            return true;
+        }
+        QRect celda = celdaDePagina(hoja.adjusted(0, 0, 0, -altoPie), porPagina, enPagina, hueco);
+        if (modo != 0) {
+            // The procedure on the right, the step on the left, as a student reads them.
+            const int anchoCodigo = celda.width() * 2 / 5;
+            const QRect codigo(celda.right() - anchoCodigo + 1, celda.top(), anchoCodigo, celda.height());
+            dibujarPseudocodigo(pintor, pdf.get(), codigo, modo, encendidas);
+            celda.setRight(codigo.left() - hueco / 2);
+        }
+        std::string cuerpo = texto;
+        if (modo != 0 && !encendidas.empty())
+            cuerpo += "\n\nAlgoritmo: " + leccion::textoLineas(encendidas);
+        dibujar(celda, 0, numero, total, cuerpo, lienzo);
+        if (enPagina == 0)
+            pie(hoja);
         return true;
     }
 
@@ -170,22 +197,22 @@ private:
     // step's number and sentence; at the foot, which image and which
     // labeling. A very long sentence gets smaller type so that the picture
     // keeps at least half of the page.
-    void dibujar(int numero, int total, const std::string& texto, LienzoExportacion& lienzo)
+    void dibujar(const QRect& area, int reservaPie, int numero, int total, const std::string& texto,
+                 LienzoExportacion& lienzo)
     {
-        const QRect area(QPoint(0, 0), QSize(pdf->width(), pdf->height()));
         const QString titulo = QStringLiteral("Paso %1 de %2").arg(numero).arg(total);
         const QString cuerpo = QString::fromStdString(texto);
         constexpr int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
         int altoCuerpo = 0;
-        for (double puntos = 12;; puntos -= 1) {
+        for (double puntos = puntosCuerpo;; puntos -= 1) {
             letraCuerpo.setPointSizeF(puntos);
             altoCuerpo = QFontMetrics(letraCuerpo, pdf.get())
                              .boundingRect(QRect(0, 0, area.width(), area.height() * 100), flags, cuerpo)
                              .height();
-            if (area.height() - altoTitulo - altoCuerpo - altoPie - 2 * hueco >= area.height() / 2 || puntos <= 6)
+            if (area.height() - altoTitulo - altoCuerpo - reservaPie - 2 * hueco >= area.height() / 2 || puntos <= 6)
                 break;
         }
-        const int altoImagen = std::max(1, area.height() - altoTitulo - altoCuerpo - altoPie - 2 * hueco);
+        const int altoImagen = std::max(1, area.height() - altoTitulo - altoCuerpo - reservaPie - 2 * hueco);
         const QRectF destino = lienzo.dibujarEn(pintor, QRectF(area.left(), area.top(), area.width(), altoImagen));
 
         int y = int(destino.bottom()) + hueco;
@@ -194,7 +221,11 @@ private:
         pintor.drawText(QRect(area.left(), y, area.width(), altoTitulo), Qt::AlignLeft | Qt::AlignTop, titulo);
         y += altoTitulo + hueco / 2;
         pintor.setFont(letraCuerpo);
-        pintor.drawText(QRect(area.left(), y, area.width(), area.bottom() - altoPie - y + 1), flags, cuerpo);
+        pintor.drawText(QRect(area.left(), y, area.width(), area.bottom() - reservaPie - y + 1), flags, cuerpo);
+    }
+
+    void pie(const QRect& area)
+    {
         if (!textoPie.isEmpty()) {
             pintor.setPen(QColor(100, 100, 100));
             pintor.setFont(letraPie);
@@ -207,19 +238,25 @@ private:
     {
         letraTitulo = QFont(QStringLiteral("Sans Serif"));
         letraTitulo.setStyleHint(QFont::SansSerif);
-        letraTitulo.setPointSizeF(14);
+        // Several steps on a page take smaller type, so that their pictures keep the room.
+        const double menos = porPagina == 1 ? 0 : porPagina == 2 ? 2 : porPagina == 4 ? 3 : 4;
+        puntosCuerpo = 12 - menos;
+        letraTitulo.setPointSizeF(14 - menos);
         letraTitulo.setBold(true);
         letraCuerpo = letraTitulo;
         letraCuerpo.setBold(false);
         letraPie = letraCuerpo;
         letraPie.setPointSizeF(8);
-        hueco = pdf->height() / 40;
+        hueco = pdf->height() / (porPagina == 1 ? 40 : 60);
         altoTitulo = QFontMetrics(letraTitulo, pdf.get()).height();
         altoPie = textoPie.isEmpty() ? 0 : QFontMetrics(letraPie, pdf.get()).height() + hueco / 2;
     }
 
     QFont letraTitulo, letraCuerpo, letraPie;
     int hueco = 0, altoTitulo = 0, altoPie = 0;
+    double puntosCuerpo = 12;
+    int porPagina = 1;
+    int modo = 0; // the labeling whose pseudo-code stands beside each step; 0: none
     std::string ruta;
     std::string entrada;
     QString textoPie;
@@ -230,6 +267,8 @@ private:
 };
 
 bool enCurso = false;
+// The handout's choices of the last export from the window, offered again.
+marco::OpcionesCuadernillo ultimasOpciones;
 
 } // namespace
 
@@ -285,6 +324,21 @@ int recorrer(const CVedDoc& original, const Ejecucion& ejecucion, const AlPaso& 
     return detenido ? -1 : entregados;
 }
 
+bool esPasoClave(const EventoPaso& paso)
+{
+    return std::any_of(paso.hechos.begin(), paso.hechos.end(), [](const HechoPaso& h) {
+        switch (h.tipo) {
+        case TipoHecho::tramoEtiquetaNueva:
+        case TipoHecho::hojaEtiquetaNueva:
+        case TipoHecho::bloqueEtiquetaNueva:
+        case TipoHecho::hojaCuaternarioNueva:
+        case TipoHecho::equivalencia:
+        case TipoHecho::resumenFinal: return true;
+        default: return false;
+        }
+    });
+}
+
 std::string lineaPaso(int numero, const std::string& texto)
 {
     return "Paso " + std::to_string(numero) + ": " + texto + '\n';
@@ -315,15 +369,18 @@ Resultado exportar(const CVedDoc& original, const Ejecucion& ejecucion, const st
     // waits and words them, then the run with pictures writes. Its last step
     // is the press that ends the run, which no wait shows: no page.
     std::vector<std::string> textos;
+    std::vector<EventoPaso> eventos;
     if (consola::comandoDeAlgoritmo(ejecucion.modo) != 0) {
         CVedDoc elegido;
         elegido.imagen = original.imagen;
         elegido.modo = ejecucion.modo;
         elegido.adyacencia4 = ejecucion.adyacencia4 ? 1 : 0;
-        for (const EventoPaso& evento : leccion::ensayarEjecucion(elegido, ejecucion.pantalla))
+        eventos = leccion::ensayarEjecucion(elegido, ejecucion.pantalla);
+        for (const EventoPaso& evento : eventos)
             textos.push_back(descripcion::describir(evento));
     }
     const int total = static_cast<int>(textos.size()) - 1;
+    auto entra = [&](int numero) { return !ejecucion.soloClave || esPasoClave(eventos[std::size_t(numero - 1)]); };
     if (total <= 0) {
         r.error = noSeEscribe(salida, "el etiquetado no ha mostrado ningún paso");
         return r;
@@ -332,24 +389,34 @@ Resultado exportar(const CVedDoc& original, const Ejecucion& ejecucion, const st
     const bool pdf = esPDF(salida);
     EscritorPDF paginas;
     EscritorCarpeta carpeta;
-    const bool abiertos = pdf ? paginas.abrir(salida, QString::fromStdString(ejecucion.titulo), intocable, r.error)
+    const int porPagina = ejecucion.porPagina == 2 || ejecucion.porPagina == 4 || ejecucion.porPagina == 6
+                              ? ejecucion.porPagina
+                              : 1;
+    const bool abiertos = pdf ? paginas.abrir(salida, QString::fromStdString(ejecucion.titulo), intocable, porPagina,
+                                              ejecucion.conAlgoritmo ? ejecucion.modo : 0, r.error)
                               : carpeta.abrir(salida, total, intocable, r.error);
     if (!abiertos)
         return r;
 
     std::string lineas;
+    int escritos = 0;
     const int hechos = recorrer(original, ejecucion, [&](int numero, const std::string& texto, LienzoExportacion& l) {
         if (numero > total || texto != textos[numero - 1]) {
             r.error = noSeEscribe(salida, "el etiquetado no se ha repetido igual");
             return false;
         }
+        if (!entra(numero))
+            return true;
         lineas += lineaPaso(numero, texto);
         const bool escrito =
-            pdf ? paginas.pagina(numero, total, texto, l, r.error)
+            pdf ? paginas.pagina(escritos, numero, total, texto,
+                                 leccion::lineasEncendidas(ejecucion.modo, eventos[std::size_t(numero - 1)]), l,
+                                 r.error)
                 : carpeta.imagen(nombreImagen(numero, total),
                                  ejecucion.numeros ? conNumeros(l.imagen(), l.vistaDibujada()) : l.imagen(), r.error);
         if (!escrito)
             return false;
+        ++escritos;
         if (avance && !avance(numero, total)) {
             r.cancelado = true;
             return false;
@@ -366,7 +433,7 @@ Resultado exportar(const CVedDoc& original, const Ejecucion& ejecucion, const st
     if (!(pdf ? paginas.cerrar(r.error) : carpeta.cerrar(r.error)))
         return r;
     r.bien = true;
-    r.pasos = total;
+    r.pasos = escritos;
     return r;
 }
 
@@ -394,9 +461,11 @@ void exportarDesdeVentana(QWidget* padre, marco::Dialogos& dialogos, const CVedD
         ~Marca() { enCurso = false; }
     } marca;
 
-    const QString ruta = dialogos.salidaPasos(padre, propuesto);
+    marco::OpcionesCuadernillo opciones = ultimasOpciones;
+    const QString ruta = dialogos.salidaCuadernillo(padre, propuesto, opciones);
     if (ruta.isEmpty())
         return;
+    ultimasOpciones = opciones;
     // Modal, so the run on screen takes no press while its handout is written;
     // it still repaints.
     QProgressDialog progreso(QStringLiteral("Escribiendo los pasos de la ejecución…"), QStringLiteral("Cancelar"), 0, 0,
@@ -407,8 +476,13 @@ void exportarDesdeVentana(QWidget* padre, marco::Dialogos& dialogos, const CVedD
     progreso.setMinimumDuration(400);
     progreso.setAutoReset(false);
     progreso.setAutoClose(false);
-    const Ejecucion ejecucion{doc.modo, doc.adyacencia4 == 1, pantalla,
-                              titulo(nombreDocumento, doc.modo, doc.adyacencia4 == 1)};
+    Ejecucion ejecucion{doc.modo, doc.adyacencia4 == 1, pantalla,
+                        titulo(nombreDocumento, doc.modo, doc.adyacencia4 == 1)};
+    // A folder is one picture per step: the page's choices are the PDF's.
+    const bool comoPDF = esPDF(aSistema(ruta));
+    ejecucion.porPagina = comoPDF ? opciones.porPagina : 1;
+    ejecucion.soloClave = opciones.soloClave;
+    ejecucion.conAlgoritmo = comoPDF && opciones.conAlgoritmo;
     const Resultado r = exportar(
         doc, ejecucion, aSistema(ruta),
         [&progreso](int hechos, int total) {
@@ -449,12 +523,25 @@ int exportarPasos(const consola::Orden& orden, int argc, char** argv, std::ostre
                    "PDF.\n";
         return consola::salidaLlamada;
     }
+    // A folder holds one picture per step, the window's own: the page's choices are the PDF's.
+    if (!pasos::esPDF(orden.salida) && orden.porPagina != 1) {
+        errores << "ved: «--por-pagina» solo sirve para un PDF; en una carpeta cada paso es una imagen.\n";
+        return consola::salidaLlamada;
+    }
+    if (!pasos::esPDF(orden.salida) && orden.conAlgoritmo) {
+        errores << "ved: «--con-algoritmo» solo sirve para un PDF; «ved --algoritmo» escribe el pseudocódigo y "
+                   "«--pasos --con-lineas», las líneas de cada paso.\n";
+        return consola::salidaLlamada;
+    }
     const ArranqueExportacion arranque(orden, argc, argv, "no se pueden dibujar los pasos", errores);
     if (arranque.fallo() != 0)
         return arranque.fallo();
     const QString nombre = QFileInfo(QFile::decodeName(QByteArray::fromStdString(orden.archivo))).fileName();
-    const pasos::Ejecucion ejecucion{orden.algoritmo, orden.adyacencia4, arranque.pantalla,
-                                     pasos::titulo(nombre, orden.algoritmo, orden.adyacencia4), orden.numeros};
+    pasos::Ejecucion ejecucion{orden.algoritmo, orden.adyacencia4, arranque.pantalla,
+                               pasos::titulo(nombre, orden.algoritmo, orden.adyacencia4), orden.numeros};
+    ejecucion.porPagina = orden.porPagina;
+    ejecucion.soloClave = orden.soloClave;
+    ejecucion.conAlgoritmo = orden.conAlgoritmo;
     const pasos::Resultado r = pasos::exportar(arranque.doc, ejecucion, orden.salida, {}, orden.archivo);
     if (!r.bien) {
         errores << "ved: " << r.error << ".\n";

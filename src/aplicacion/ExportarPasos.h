@@ -16,6 +16,7 @@
 
 #include "consola/Consola.h"
 #include "marco/Ventana.h"
+#include "vista/EventoPaso.h"
 #include "vista/Pantallas.h"
 
 class CVedDoc;
@@ -34,9 +35,15 @@ struct Ejecucion {
     int modo = 0;
     bool adyacencia4 = true;
     marco::Tamano pantalla = pantallas::grande;
-    std::string titulo;   // at the foot of every page: which image, which labeling
-    bool numeros = false; // the folder's pictures with row and column numbers
+    std::string titulo;        // at the foot of every page: which image, which labeling
+    bool numeros = false;      // the folder's pictures with row and column numbers
+    int porPagina = 1;         // steps on each page of the PDF: 1, 2, 4 or 6
+    bool soloClave = false;    // only the steps that give a new label, record a pair, and the final hold
+    bool conAlgoritmo = false; // the PDF shows the pseudo-code beside each step, its lines lit
 };
+
+// A step worth a page of its own when only the key ones are printed.
+bool esPasoClave(const EventoPaso& paso);
 
 // "figura.ved · Etiquetado de componentes conexas a partir de secuencias · 4-adyacencia".
 std::string titulo(const QString& nombreImagen, int modo, bool adyacencia4);
@@ -64,7 +71,7 @@ struct Resultado {
     bool bien = false;
     bool cancelado = false;
     std::string error; // when neither: "no se puede escribir «…»: …", to follow "ved: "
-    int pasos = 0;
+    int pasos = 0;     // the steps written
 };
 
 // Writes the handout of `ejecucion` to `salida`. `avance(hechos, total)` is told

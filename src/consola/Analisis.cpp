@@ -62,6 +62,7 @@ constexpr Valor algoritmos[] = {{"secuencias", modoSecuencias},
                                 {"mats", modoMATs},
                                 {"cuaternario", modoCuaternario}};
 constexpr Valor adyacencias[] = {{"4", 1}, {"8", 0}};
+constexpr Valor porPagina[] = {{"1", 1}, {"2", 2}, {"4", 4}, {"6", 6}};
 constexpr Valor disposiciones[] = {{"grande", 1}, {"pequena", 0}, {"pequeña", 0}};
 
 // The order is the one in which a call's misplaced options are told.
@@ -127,6 +128,20 @@ constexpr Opcion opciones[] = {
      .muestraEtiquetado = true,
      .conEtiquetar = true,
      .fuera = "«--exportar-pasos» necesita «--etiquetar ALGORITMO»: los pasos son los de un etiquetado"},
+    // What a printed handout takes: how many steps on a page, which steps, and the procedure beside them.
+    {.nombre = "--por-pagina",
+     .argumento = Argumento::lista,
+     .valores = porPagina,
+     .falta = "falta el número de pasos por página tras «--por-pagina»; use 1, 2, 4 o 6",
+     .desconocido = "número de pasos por página no válido «»; use 1, 2, 4 o 6",
+     .sirveEn = en(Modo::exportarPasos),
+     .fuera = "«--por-pagina» solo sirve junto con «--exportar-pasos»"},
+    {.nombre = "--solo-clave",
+     .sirveEn = en(Modo::exportarPasos),
+     .fuera = "«--solo-clave» solo sirve junto con «--exportar-pasos»"},
+    {.nombre = "--con-algoritmo",
+     .sirveEn = en(Modo::exportarPasos),
+     .fuera = "«--con-algoritmo» solo sirve junto con «--exportar-pasos»"},
     {.nombre = "--ejemplo",
      .argumento = Argumento::texto,
      .falta = "falta el nombre del ejemplo tras «--ejemplo»; «ved --ejemplos» dice cuáles hay"},
@@ -401,6 +416,10 @@ Analisis analizar(const std::vector<std::string>& argumentos)
     orden.conLineas = dada(indice("--con-lineas"));
     orden.estadisticas = dada(indice("--estadisticas"));
     orden.numeros = dada(indice("--numeros"));
+    if (dada(indice("--por-pagina")))
+        orden.porPagina = dadas[indice("--por-pagina")].significa;
+    orden.soloClave = dada(indice("--solo-clave"));
+    orden.conAlgoritmo = dada(indice("--con-algoritmo"));
     if (dada(indice("--exportar")))
         orden.salida = dadas[indice("--exportar")].texto;
     if (dada(indice("--exportar-pasos")))

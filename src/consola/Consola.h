@@ -46,6 +46,9 @@ struct Orden {
     bool disposicionGrande = true; // --disposicion grande|pequena
     bool estadisticas = false;     // --estadisticas
     bool numeros = false;          // --numeros: the exported pictures with row and column numbers
+    int porPagina = 1;             // --por-pagina 1|2|4|6: steps on each page of a handout
+    bool soloClave = false;        // --solo-clave: only the steps that give a label, record a pair, or the final hold
+    bool conAlgoritmo = false;     // --con-algoritmo: the pseudo-code with its lit lines beside each step
     // --ejercicios without files: that many random images from the seed on.
     int cantidad = 1;
     int densidad = 40;

@@ -24,6 +24,9 @@ struct Valida {
     bool pasos = false;
     std::string salida{};
     bool grande = true;
+    int porPagina = 1;
+    bool soloClave = false;
+    bool conAlgoritmo = false;
 };
 
 std::string unir(const Args& a)
@@ -68,6 +71,12 @@ TEST(Analizar, LlamadasValidas)
                   "--adyacencia", "8"},
          .modo = Modo::exportarPasos, .archivo = "a.ved", .algoritmo = 4, .adyacencia4 = false, .salida = "pasos",
          .grande = false},
+        {.args = {"--exportar-pasos", "c.pdf", "--por-pagina", "4", "--solo-clave", "--etiquetar", "mats", "a.ved"},
+         .modo = Modo::exportarPasos, .archivo = "a.ved", .algoritmo = 3, .salida = "c.pdf", .porPagina = 4,
+         .soloClave = true},
+        {.args = {"--con-algoritmo", "--por-pagina=6", "--exportar-pasos=c.pdf", "--etiquetar=arboles", "a.ved"},
+         .modo = Modo::exportarPasos, .archivo = "a.ved", .algoritmo = 2, .salida = "c.pdf", .porPagina = 6,
+         .conAlgoritmo = true},
     };
     // clang-format on
     for (const Valida& c : casos) {
@@ -82,6 +91,9 @@ TEST(Analizar, LlamadasValidas)
         EXPECT_EQ(a.orden.pasos, c.pasos);
         EXPECT_EQ(a.orden.salida, c.salida);
         EXPECT_EQ(a.orden.disposicionGrande, c.grande);
+        EXPECT_EQ(a.orden.porPagina, c.porPagina);
+        EXPECT_EQ(a.orden.soloClave, c.soloClave);
+        EXPECT_EQ(a.orden.conAlgoritmo, c.conAlgoritmo);
     }
 }
 
@@ -139,6 +151,17 @@ TEST(Analizar, LlamadasIncorrectasExplicanQueFalla)
         {{"--exportar-pasos", "-", "--etiquetar", "mats", "a.ved"},
          "ved: «-» solo vale con --exportar. Pruebe «ved --help»."},
         {{"--etiquetar", "mats", "--exportar-pasos=-", "a.ved"}, "«-» solo vale con --exportar"},
+        {{"--exportar-pasos", "p.pdf", "--por-pagina", "3", "--etiquetar", "mats", "a.ved"},
+         "ved: número de pasos por página no válido «3»; use 1, 2, 4 o 6. Pruebe «ved --help»."},
+        {{"--exportar-pasos", "p.pdf", "--etiquetar", "mats", "a.ved", "--por-pagina"},
+         "ved: falta el número de pasos por página tras «--por-pagina»; use 1, 2, 4 o 6. Pruebe «ved --help»."},
+        {{"--por-pagina", "4", "--exportar", "s.png", "a.ved"},
+         "ved: «--por-pagina» solo sirve junto con «--exportar-pasos». Pruebe «ved --help»."},
+        {{"--etiquetar", "mats", "--solo-clave", "a.ved"},
+         "ved: «--solo-clave» solo sirve junto con «--exportar-pasos». Pruebe «ved --help»."},
+        {{"--con-algoritmo", "a.ved"},
+         "ved: «--con-algoritmo» solo sirve junto con «--exportar-pasos». Pruebe «ved --help»."},
+        {{"--exportar-pasos", "p.pdf", "--solo-clave=si", "--etiquetar", "mats", "a.ved"}, "no lleva valor"},
         {{"--help", "--estadisticas"}, "«--help» no admite otros argumentos"},
         {{"--version", "--estadisticas"}, "«--version» no admite otros argumentos"},
         {{"--help", "--ejemplo", "u", "a.ved"}, "«--help» no admite otros argumentos"},
@@ -160,9 +183,10 @@ TEST(Analizar, LlamadasIncorrectasExplicanQueFalla)
 TEST(Ayuda, DescribeCadaOpcion)
 {
     const std::string ayuda = consola::textoAyuda();
-    for (const char* o : {"--representaciones", "--etiquetar", "--adyacencia", "--equivalencias", "--pasos",
-                          "--exportar", "--exportar-pasos", "--disposicion", "--help", "secuencias", "arboles", "mats",
-                          "cuaternario", "grande", "pequena", "--version"})
+    for (const char* o :
+         {"--representaciones", "--etiquetar", "--adyacencia", "--equivalencias", "--pasos", "--exportar",
+          "--exportar-pasos", "--disposicion", "--por-pagina", "--solo-clave", "--con-algoritmo", "--help",
+          "secuencias", "arboles", "mats", "cuaternario", "grande", "pequena", "--version"})
         EXPECT_NE(ayuda.find(o), std::string::npos) << o;
 }
 

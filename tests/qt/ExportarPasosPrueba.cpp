@@ -30,6 +30,7 @@
 #include "consola/Consola.h"
 #include "dobles/Imagenes.h"
 #include "documento/VedDoc.h"
+#include "leccion/Pseudocodigo.h"
 
 namespace {
 
@@ -368,6 +369,94 @@ TEST(ImagenDePaso, SeLeeComoLaImagenDada)
         const QImage leida = QImage::fromData(pasos::codificarPNG(caso.imagen), "PNG");
         ASSERT_FALSE(leida.isNull());
         EXPECT_TRUE(leida.convertToFormat(QImage::Format_RGB32) == caso.imagen);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The text of a PDF as poppler reads it, or empty when it is not installed.
+std::string textoPDF(const std::string& ruta)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        return {};
+    QProcess p;
+    p.start(pdftotext, {QString::fromStdString(ruta), QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return p.readAllStandardOutput().toStdString();
+}
+
+// A printed handout: several steps per page, only the key ones, the pseudo-code beside each.
+TEST_F(ExportarPasos, CuadernilloPorPaginaSoloClaveYConAlgoritmo)
+{
+    for (int algoritmo = 1; algoritmo <= 4; ++algoritmo) {
+        SCOPED_TRACE("algoritmo " + std::to_string(algoritmo));
+        std::string todas = lineasPasos(algoritmo, true);
+        todas.erase(todas.rfind("Paso ", todas.size() - 2)); // the press that ends the run is no page
+        std::istringstream lista(todas);
+        std::vector<std::string> lineas;
+        for (std::string l; std::getline(lista, l);)
+            lineas.push_back(l + '\n');
+        const int m = static_cast<int>(lineas.size());
+        // Key steps as a reader finds them in the sentences: a new label, a recorded pair, the final hold.
+        std::string clave;
+        for (int i = 0; i < m; ++i)
+            if (i == m - 1 || lineas[i].find("etiqueta nueva") != std::string::npos
+                || lineas[i].find("Equivalencia anotada") != std::string::npos)
+                clave += lineas[i];
+        const int k = static_cast<int>(std::count(clave.begin(), clave.end(), '\n'));
+        ASSERT_LT(k, m);
+
+        std::string errores;
+        for (const int n : {2, 4, 6}) {
+            consola::Orden o = orden(ruta("varios.pdf"), algoritmo);
+            o.porPagina = n;
+            ASSERT_EQ(exportar(o, errores), consola::salidaBien) << errores;
+            EXPECT_EQ(paginasPDF(QString::fromStdString(o.salida)), (m + n - 1) / n) << n << " por página";
+        }
+
+        consola::Orden o = orden(ruta("clave.pdf"), algoritmo);
+        o.soloClave = true;
+        ASSERT_EQ(exportar(o, errores), consola::salidaBien) << errores;
+        EXPECT_EQ(paginasPDF(QString::fromStdString(o.salida)), k);
+        // The folder keeps the numbers of the run: paso-007.png is still step 7.
+        o.salida = ruta("clave-" + std::to_string(algoritmo));
+        ASSERT_EQ(exportar(o, errores), consola::salidaBien) << errores;
+        EXPECT_EQ(leerTodo(o.salida + "/pasos.txt"), clave);
+        ASSERT_EQ(imagenesDePaso(o.salida).size(), k);
+        const std::string primera = clave.substr(5, clave.find(':') - 5);
+        EXPECT_EQ(imagenesDePaso(o.salida).front().toStdString(), pasos::nombreImagen(std::stoi(primera), m));
+
+        o = orden(ruta("algoritmo.pdf"), algoritmo);
+        o.conAlgoritmo = true;
+        o.porPagina = 2;
+        ASSERT_EQ(exportar(o, errores), consola::salidaBien) << errores;
+        EXPECT_EQ(paginasPDF(QString::fromStdString(o.salida)), (m + 1) / 2);
+        const std::string texto = textoPDF(o.salida);
+        if (!texto.empty()) {
+            const std::string titulo = leccion::pseudocodigo(algoritmo).front().titulo;
+            EXPECT_NE(texto.find(titulo), std::string::npos) << titulo;
+            EXPECT_NE(texto.find("Algoritmo: [línea"), std::string::npos);
+        }
+    }
+}
+
+// The page's choices belong to a PDF: a folder refuses them, and writes nothing.
+TEST_F(ExportarPasos, UnaCarpetaRechazaLasOpcionesDeLaPagina)
+{
+    const QStringList antes = contenido();
+    consola::Orden porPagina = orden(ruta("carpeta"), 1);
+    porPagina.porPagina = 4;
+    consola::Orden conAlgoritmo = orden(ruta("carpeta"), 1);
+    conAlgoritmo.conAlgoritmo = true;
+    for (const auto& [o, mensaje] : {std::pair{porPagina, "«--por-pagina» solo sirve para un PDF"},
+                                     std::pair{conAlgoritmo, "«--con-algoritmo» solo sirve para un PDF"}}) {
+        std::string errores;
+        EXPECT_EQ(exportar(o, errores), consola::salidaLlamada);
+        EXPECT_EQ(errores.rfind(std::string("ved: ") + mensaje, 0), 0u) << errores;
+        EXPECT_EQ(contenido(), antes);
     }
 }
 

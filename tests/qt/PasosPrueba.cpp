@@ -3,6 +3,7 @@
 // bar, and the exported picture of a run, which is the one the window holds
 // at the final hold.
 
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
@@ -159,6 +160,43 @@ TEST_F(Programa, ExportarEjecucionDesdeLaVentanaSinTocarLaEjecucion)
         enLaBarra.remove(QStringLiteral(" Pulse «Paso siguiente» para volver a la imagen sin etiquetas."));
         EXPECT_EQ(lineas[n - 1], QStringLiteral("Paso %1: %2").arg(n).arg(enLaBarra));
     }
+}
+
+// The handout's choices of "Exportar ejecución…": four key steps to a page in
+// a PDF with the pseudo-code, offered again the next time; a folder keeps one
+// picture per step, and only the key ones.
+TEST_F(Programa, ExportarEjecucionConLasOpcionesDelCuadernillo)
+{
+    dobles::prepararImagen(doc(), {"#.#.#", "#.#.#", "#####"});
+    pulsar("accionEtiquetar");
+    pulsar("accionSecuencias");
+    imagenVentana();
+    int clave = 0;
+    for (const EventoPaso& e : leccion::ensayarEjecucion(doc()))
+        clave += pasos::esPasoClave(e) ? 1 : 0;
+    ASSERT_GT(clave, 4);
+
+    const QString pdf = carpeta.filePath(QStringLiteral("clave.pdf"));
+    const QString imagenes = carpeta.filePath(QStringLiteral("clave"));
+    dialogos.salidasPasos = {pdf, imagenes};
+    dialogos.cuadernillos = {{4, true, true}};
+    guion([&] { pulsar("accionTerminar"); }, {[&] {
+              pulsar("accionExportarEjecucion");
+              pulsar("accionExportarEjecucion");
+              pulsar("accionPasoSiguiente");
+          }});
+    ASSERT_EQ(dialogos.opcionesOfrecidas.size(), 2u);
+    EXPECT_EQ(dialogos.opcionesOfrecidas[0].porPagina, 1);
+    EXPECT_FALSE(dialogos.opcionesOfrecidas[0].soloClave || dialogos.opcionesOfrecidas[0].conAlgoritmo);
+    EXPECT_EQ(dialogos.opcionesOfrecidas[1].porPagina, 4);
+    EXPECT_TRUE(dialogos.opcionesOfrecidas[1].soloClave && dialogos.opcionesOfrecidas[1].conAlgoritmo);
+    EXPECT_TRUE(dialogos.mensajes.isEmpty()) << dialogos.mensajes.join(QLatin1Char('\n')).toStdString();
+
+    QFile escrito(pdf);
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    const QByteArray datos = escrito.readAll();
+    EXPECT_EQ(datos.count("/Type /Page") - datos.count("/Type /Pages"), (clave + 3) / 4);
+    EXPECT_EQ(QDir(imagenes).entryList({QStringLiteral("paso-*.png")}, QDir::Files).size(), clave);
 }
 
 // 256 single cells: the final summary is longer than the bar's lines. The count

@@ -55,6 +55,8 @@ public:
     QString pdf;                      // where the print dialog sends the page; empty: the user cancels
     std::deque<QString> salidasPasos; // answers of "Exportar ejecución…"
     QStringList propuestasPasos;
+    std::deque<marco::OpcionesCuadernillo> cuadernillos;       // the handout's choices each answer makes
+    std::vector<marco::OpcionesCuadernillo> opcionesOfrecidas; // the choices the dialog showed first
 
     QString archivoAbrir(QWidget*, const QString& carpeta) override
     {
@@ -87,6 +89,15 @@ public:
     {
         propuestasPasos << propuesto;
         return tomar(salidasPasos, "diálogo de exportar la ejecución");
+    }
+    QString salidaCuadernillo(QWidget* padre, const QString& propuesto, marco::OpcionesCuadernillo& opciones) override
+    {
+        opcionesOfrecidas.push_back(opciones);
+        if (!cuadernillos.empty()) {
+            opciones = cuadernillos.front();
+            cuadernillos.pop_front();
+        }
+        return salidaPasos(padre, propuesto);
     }
     bool confirmar(QWidget*, const QString& texto) override
     {

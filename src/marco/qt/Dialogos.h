@@ -12,6 +12,13 @@ namespace marco {
 
 enum class Respuesta { si, no, cancelar };
 
+// What a printed handout of steps holds besides its steps.
+struct OpcionesCuadernillo {
+    int porPagina = 1;         // steps on each page of a PDF: 1, 2, 4 or 6
+    bool soloClave = false;    // only steps that give a new label or record a pair, and the final hold
+    bool conAlgoritmo = false; // the pseudo-code beside each step of a PDF, its lines lit
+};
+
 class Dialogos {
 public:
     virtual ~Dialogos() = default;
@@ -39,6 +46,13 @@ public:
     // name ends in ".pdf", or a folder for one picture per step. Asks before
     // replacing an earlier handout; empty when the user cancels.
     virtual QString salidaPasos(QWidget* padre, const QString& propuesto) = 0;
+    // The same, with the handout's choices shown from `opciones` and left there
+    // as chosen. Where no choice is offered, the handout is the plain one.
+    virtual QString salidaCuadernillo(QWidget* padre, const QString& propuesto, OpcionesCuadernillo& opciones)
+    {
+        opciones = {};
+        return salidaPasos(padre, propuesto);
+    }
 };
 
 // `ruta` with `extension` (".x") added when it has no extension of that kind.

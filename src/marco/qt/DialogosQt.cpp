@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "marco/qt/DialogosQt.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIdentityProxyModel>
 #include <QLabel>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace marco {
@@ -165,6 +169,7 @@ public:
         setDefaultSuffix(QStringLiteral("pdf"));
         connect(this, &QFileDialog::filterSelected, this, [this](const QString& filtro) {
             const bool carpeta = filtro == filtroCarpeta;
+            paginaDePDF(!carpeta);
             setDefaultSuffix(carpeta ? QString() : QStringLiteral("pdf"));
             // The name follows the type: "clase.pdf" and the folder "clase".
             QString nombre = nombreEscrito;
@@ -185,6 +190,53 @@ public:
     bool carpeta() const { return selectedNameFilter() == filtroCarpeta; }
     QString elegida;
 
+    // The handout's choices under the name and the type, as `inicial` has them.
+    void ofrecerOpciones(const OpcionesCuadernillo& inicial)
+    {
+        auto* rejilla = qobject_cast<QGridLayout*>(layout());
+        if (rejilla == nullptr)
+            return;
+        auto* fila = new QHBoxLayout;
+        auto* etiqueta = new QLabel(QStringLiteral("Pasos por &página:"), this);
+        porPagina = new QComboBox(this);
+        porPagina->setObjectName(QStringLiteral("pasosPorPagina"));
+        for (const int n : {1, 2, 4, 6})
+            porPagina->addItem(QString::number(n), n);
+        porPagina->setCurrentIndex(std::max(0, porPagina->findData(inicial.porPagina)));
+        etiqueta->setBuddy(porPagina);
+        soloClave = new QCheckBox(QStringLiteral("Solo los pasos &clave"), this);
+        soloClave->setObjectName(QStringLiteral("soloPasosClave"));
+        soloClave->setToolTip(
+            QStringLiteral("Los pasos que dan una etiqueta nueva o anotan una equivalencia, y la espera final"));
+        soloClave->setChecked(inicial.soloClave);
+        conAlgoritmo = new QCheckBox(QStringLiteral("Con el &algoritmo"), this);
+        conAlgoritmo->setObjectName(QStringLiteral("conAlgoritmo"));
+        conAlgoritmo->setToolTip(QStringLiteral("El pseudocódigo junto a cada paso, con sus líneas resaltadas"));
+        conAlgoritmo->setChecked(inicial.conAlgoritmo);
+        fila->addWidget(etiqueta);
+        fila->addWidget(porPagina);
+        fila->addSpacing(12);
+        fila->addWidget(soloClave);
+        fila->addWidget(conAlgoritmo);
+        fila->addStretch();
+        rejilla->addLayout(fila, rejilla->rowCount(), 0, 1, rejilla->columnCount());
+        paginaDePDF(!carpeta());
+    }
+
+    // What was chosen; a folder has one picture per step, the window's own.
+    OpcionesCuadernillo opciones() const
+    {
+        OpcionesCuadernillo o;
+        if (porPagina == nullptr)
+            return o;
+        o.soloClave = soloClave->isChecked();
+        if (!carpeta()) {
+            o.porPagina = porPagina->currentData().toInt();
+            o.conAlgoritmo = conAlgoritmo->isChecked();
+        }
+        return o;
+    }
+
     void accept() override
     {
         const QStringList archivos = selectedFiles();
@@ -204,7 +256,18 @@ public:
     }
 
 private:
+    void paginaDePDF(bool pdf)
+    {
+        if (porPagina != nullptr) {
+            porPagina->setEnabled(pdf);
+            conAlgoritmo->setEnabled(pdf);
+        }
+    }
+
     QString nombreEscrito;
+    QComboBox* porPagina = nullptr;
+    QCheckBox* soloClave = nullptr;
+    QCheckBox* conAlgoritmo = nullptr;
 };
 
 // A folder that already holds the pictures or the text of a handout.
@@ -361,12 +424,17 @@ void DialogosQt::acercaDe(QWidget* padre)
     d.exec();
 }
 
-QString DialogosQt::salidaPasos(QWidget* padre, const QString& propuesto)
+namespace {
+
+QString elegirSalidaPasos(QWidget* padre, const QString& propuesto, const DatosDialogos& datos,
+                          OpcionesCuadernillo* opciones)
 {
     QString inicial = propuesto;
     bool enCarpeta = false;
     for (;;) {
         DialogoSalidaPasos d(padre, datos);
+        if (opciones != nullptr)
+            d.ofrecerOpciones(*opciones);
         const QFileInfo info(inicial);
         if (info.isAbsolute())
             d.setDirectory(info.absolutePath());
@@ -376,6 +444,8 @@ QString DialogosQt::salidaPasos(QWidget* padre, const QString& propuesto)
         if (d.exec() != QDialog::Accepted || d.elegida.isEmpty())
             return {};
         enCarpeta = d.carpeta();
+        if (opciones != nullptr)
+            *opciones = d.opciones();
         const QString ruta = enCarpeta ? d.elegida : conExtension(d.elegida, QStringLiteral(".pdf"));
         const QFileInfo elegido(ruta);
         QString pregunta;
@@ -392,11 +462,23 @@ QString DialogosQt::salidaPasos(QWidget* padre, const QString& propuesto)
     }
 }
 
+} // namespace
+
 bool DialogosQt::imprimir(QWidget* padre, QPrinter& impresora)
 {
     QPrintDialog d(&impresora, padre);
     d.setWindowTitle(QStringLiteral("Imprimir"));
     return d.exec() == QDialog::Accepted;
+}
+
+QString DialogosQt::salidaPasos(QWidget* padre, const QString& propuesto)
+{
+    return elegirSalidaPasos(padre, propuesto, datos, nullptr);
+}
+
+QString DialogosQt::salidaCuadernillo(QWidget* padre, const QString& propuesto, OpcionesCuadernillo& opciones)
+{
+    return elegirSalidaPasos(padre, propuesto, datos, &opciones);
 }
 
 } // namespace marco

@@ -25,6 +25,7 @@ public:
     void acercaDe(QWidget* padre) override;
     bool imprimir(QWidget* padre, QPrinter& impresora) override;
     QString salidaPasos(QWidget* padre, const QString& propuesto) override;
+    QString salidaCuadernillo(QWidget* padre, const QString& propuesto, OpcionesCuadernillo& opciones) override;
 
     const DatosDialogos& datosDocumento() const { return datos; }
 
