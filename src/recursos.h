@@ -35,6 +35,14 @@ inline constexpr int velocidadNormal = 32905;
 inline constexpr int velocidadRapida = 32906;
 inline constexpr int interrumpir = 32907;
 inline constexpr int modoPregunta = 32908;
+// Coarse steps through a long run, forward and back, and the step the slider under the picture asks for.
+inline constexpr int etiquetaNuevaSiguiente = 32920;
+inline constexpr int etiquetaNuevaAnterior = 32921;
+inline constexpr int equivalenciaSiguiente = 32922;
+inline constexpr int equivalenciaAnterior = 32923;
+inline constexpr int filaSiguiente = 32924;
+inline constexpr int filaAnterior = 32925;
+inline constexpr int pasoDelDeslizador = 32926;
 
 // Image commands, reachable only from the toolbar.
 inline constexpr int arbolesBinarios = 32776;

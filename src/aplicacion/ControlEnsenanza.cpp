@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include "aplicacion/ContornoPregunta.h"
+#include "aplicacion/DeslizadorPasos.h"
 #include "aplicacion/ExplicacionPaso.h"
 #include "aplicacion/MainFrm.h"
 #include "aplicacion/MenuEnsenanza.h"
@@ -52,6 +54,11 @@ void ControlEnsenanza::montar(const Fabrica& fabrica)
     panelLeccion = new ensenanza::PanelLeccion(marco, ajustes);
     if (QMenu* ver = marco.findChild<QMenu*>(QStringLiteral("menuVer")))
         ver->addAction(panelLeccion->accion());
+    deslizador = new ensenanza::DeslizadorPasos(marco, [this](int paso) {
+        pasoElegido = paso;
+        marco.ejecutarComando(ids::pasoDelDeslizador);
+    });
+    contorno = new ensenanza::ContornoPregunta(*marco.ventana().lienzo());
     ensenanza::crearAtajos(marco);
     new ensenanza::TeclasEnsenanza(
         marco, [this](const QKeyEvent& e) { return tratarTecla(e); }, [this](QPoint p) { tratarPulsacion(p); });
@@ -76,9 +83,43 @@ bool ControlEnsenanza::atiende(int id) const
     case ids::velocidadLenta:
     case ids::velocidadNormal:
     case ids::velocidadRapida:
-    case ids::modoPregunta: return true;
+    case ids::modoPregunta:
+    case ids::etiquetaNuevaSiguiente:
+    case ids::etiquetaNuevaAnterior:
+    case ids::equivalenciaSiguiente:
+    case ids::equivalenciaAnterior:
+    case ids::filaSiguiente:
+    case ids::filaAnterior:
+    case ids::pasoDelDeslizador: return true;
     default: return false;
     }
+}
+
+int ControlEnsenanza::destino(int id) const
+{
+    if (!vista || !vista->puedeIrAlPaso())
+        return 0;
+    const int actual = pasoActual();
+    switch (id) {
+    case ids::etiquetaNuevaSiguiente: return leccion.saltar(actual, leccion::Salto::etiquetaNueva, true);
+    case ids::etiquetaNuevaAnterior: return leccion.saltar(actual, leccion::Salto::etiquetaNueva, false);
+    case ids::equivalenciaSiguiente: return leccion.saltar(actual, leccion::Salto::equivalencia, true);
+    case ids::equivalenciaAnterior: return leccion.saltar(actual, leccion::Salto::equivalencia, false);
+    case ids::filaSiguiente: return leccion.saltar(actual, leccion::Salto::fila, true);
+    case ids::filaAnterior: return leccion.saltar(actual, leccion::Salto::fila, false);
+    case ids::pasoDelDeslizador: return leccion.puedeElegirPaso() ? leccion.limitar(pasoElegido) : 0;
+    default: return 0;
+    }
+}
+
+void ControlEnsenanza::irA(int paso)
+{
+    if (paso < 1 || !vista || !vista->puedeIrAlPaso() || paso == pasoActual())
+        return;
+    reproduccion->parar();
+    if (preguntando())
+        retirarPregunta();
+    vista->irAlPaso(paso);
 }
 
 bool ControlEnsenanza::habilitado(int id) const
@@ -87,6 +128,13 @@ bool ControlEnsenanza::habilitado(int id) const
     case ids::pasoAnterior:
     case ids::reiniciar: return vista && vista->puedeIrAlPaso() && leccion.puedeRetroceder(pasoActual());
     case ids::irAlPaso: return vista && vista->puedeIrAlPaso() && leccion.puedeElegirPaso();
+    case ids::etiquetaNuevaSiguiente:
+    case ids::etiquetaNuevaAnterior:
+    case ids::equivalenciaSiguiente:
+    case ids::equivalenciaAnterior:
+    case ids::filaSiguiente:
+    case ids::filaAnterior:
+    case ids::pasoDelDeslizador: return destino(id) != 0;
     // Whenever "Paso siguiente" is: the run is chosen or under way.
     case ids::reproducir: return vista && vista->habilitado(ids::pasoSiguiente);
     default: return atiende(id);
@@ -128,6 +176,13 @@ void ControlEnsenanza::ejecutar(int id)
         avisar(texto(leccion::textoVelocidad(v)));
         break;
     }
+    case ids::etiquetaNuevaSiguiente:
+    case ids::etiquetaNuevaAnterior:
+    case ids::equivalenciaSiguiente:
+    case ids::equivalenciaAnterior:
+    case ids::filaSiguiente:
+    case ids::filaAnterior:
+    case ids::pasoDelDeslizador: irA(destino(id)); break;
     case ids::modoPregunta:
         conPreguntas = !conPreguntas;
         ajustes.setValue(claveModoPregunta, conPreguntas);
@@ -290,6 +345,17 @@ void ControlEnsenanza::actualizar()
 
     ensenanza::mostrarEstado(marco, doc.adyacencia4 == 0, reproduccion->velocidad(), conPreguntas,
                              reproduccion->activa());
+    ensenanza::nombrarSaltoDeFila(marco, doc.modo);
+    if (deslizador)
+        deslizador->mostrar(leccion, vista->enEjecucion() ? pasoActual() : 0);
+    if (contorno) {
+        std::optional<ensenanza::Celdas> celdas;
+        const preguntas::Pregunta* p = leccion.pendiente();
+        const EventoPaso* e = p ? leccion.paso(leccion.pasoPendiente()) : nullptr;
+        if (e && p->hecho < e->hechos.size())
+            celdas = ensenanza::celdasDe(e->hechos[p->hecho], e->modo);
+        contorno->mostrar(vista, celdas);
+    }
     mostrarLeccion();
 }
 
@@ -342,7 +408,7 @@ bool ControlEnsenanza::tratarTecla(const QKeyEvent& e)
         return false;
     if (preguntando() && tratarTeclaPregunta(e))
         return true;
-    const int id = ensenanza::comandoDeTecla(e.key());
+    const int id = ensenanza::comandoDeTecla(e.key(), e.modifiers().testFlag(Qt::ShiftModifier));
     if (id == 0 || !marco.comandoHabilitado(id))
         return false; // the scroll area's arrows, for one, in editing mode
     marco.ejecutarComando(id);

@@ -28,6 +28,8 @@ class QTimer;
 class QWidget;
 
 namespace ensenanza {
+class ContornoPregunta;
+class DeslizadorPasos;
 class PanelEjecucion;
 class PanelLeccion;
 class RelojReproduccion;
@@ -91,7 +93,9 @@ private:
     void saltarPregunta();
     void retirarPregunta(); // the question goes, the step on screen is told again
     void mostrarEvento(const EventoPaso& evento);
-    void mostrarLeccion(); // the "Lección" dock, after every change
+    void mostrarLeccion();     // the "Lección" dock, after every change
+    int destino(int id) const; // where a coarse step or the slider leads; 0 for nowhere
+    void irA(int paso);        // like "Ir al paso": playing stops, a waiting question goes
 
     CMainFrame& marco;
     PanelMensaje& mensaje;
@@ -99,6 +103,9 @@ private:
     CVedView* vista = nullptr;
     ensenanza::PanelEjecucion* panel = nullptr;
     ensenanza::PanelLeccion* panelLeccion = nullptr;
+    ensenanza::DeslizadorPasos* deslizador = nullptr;
+    ensenanza::ContornoPregunta* contorno = nullptr; // the element a waiting question asks about
+    int pasoElegido = 0;                             // the step the slider was moved to
     QString veredictoLeccion; // told with step `pasoVeredicto` on the dock, kept while it is on screen
     int pasoVeredicto = 0;
     ensenanza::RelojReproduccion* reproduccion;

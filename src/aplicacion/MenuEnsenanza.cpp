@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "aplicacion/MainFrm.h"
+#include "documento/VedDoc.h"
 #include "marco/qt/VentanaQt.h"
 #include "recursos.h"
 
@@ -61,9 +62,12 @@ const AtajoImagen atajosImagen[] = {
 
 } // namespace
 
-int comandoDeTecla(int tecla)
+int comandoDeTecla(int tecla, bool mayusculas)
 {
     switch (tecla) {
+    case Qt::Key_E: return mayusculas ? ids::etiquetaNuevaAnterior : ids::etiquetaNuevaSiguiente;
+    case Qt::Key_Q: return mayusculas ? ids::equivalenciaAnterior : ids::equivalenciaSiguiente;
+    case Qt::Key_F: return mayusculas ? ids::filaAnterior : ids::filaSiguiente;
     case Qt::Key_Right:
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -139,6 +143,28 @@ void crearMenu(CMainFrame& marco, const Fabrica& fabrica)
     menu->addAction(fabrica(ids::irAlPaso, QStringLiteral("&Ir al paso...\tI"), "accionIrAlPaso",
                             QStringLiteral("Muestra el paso del etiquetado que elija"),
                             QStringLiteral("Ir al paso (I)")));
+    QMenu* saltos = menu->addMenu(QStringLiteral("Salt&ar"));
+    saltos->setObjectName(QStringLiteral("menuSaltos"));
+    const auto salto = [&](int id, const char* texto, const char* nombre, const char* indicacion) {
+        const QString t = QString::fromUtf8(texto);
+        QString consejo = t;
+        consejo.remove(QLatin1Char('&'));
+        consejo.replace(QLatin1Char('\t'), QStringLiteral(" ("));
+        saltos->addAction(fabrica(id, t, nombre, QString::fromUtf8(indicacion), consejo + QLatin1Char(')')));
+    };
+    salto(ids::etiquetaNuevaSiguiente, "Siguiente &etiqueta nueva\tE", "accionEtiquetaNuevaSiguiente",
+          "Va al siguiente paso que da una etiqueta nueva");
+    salto(ids::etiquetaNuevaAnterior, "Etiqueta nueva a&nterior\tMayús+E", "accionEtiquetaNuevaAnterior",
+          "Vuelve al paso anterior que dio una etiqueta nueva");
+    saltos->addSeparator();
+    salto(ids::equivalenciaSiguiente, "Siguiente e&quivalencia\tQ", "accionEquivalenciaSiguiente",
+          "Va al siguiente paso que anota una equivalencia");
+    salto(ids::equivalenciaAnterior, "Equivalencia an&terior\tMayús+Q", "accionEquivalenciaAnterior",
+          "Vuelve al paso anterior que anotó una equivalencia");
+    saltos->addSeparator();
+    salto(ids::filaSiguiente, "&Fila siguiente\tF", "accionFilaSiguiente", "Va al primer paso de la fila siguiente");
+    salto(ids::filaAnterior, "Fila ante&rior\tMayús+F", "accionFilaAnterior",
+          "Vuelve al primer paso de la fila anterior");
     deLaBarra(ids::terminar);
     menu->addSeparator();
     menu->addAction(fabrica(ids::reproducir, QStringLiteral("Re&producir\tP"), "accionReproducir",
@@ -204,6 +230,41 @@ void mostrarEstado(CMainFrame& marco, bool ocho, leccion::Velocidad ritmo, bool 
         r->setStatusTip(reproduciendo ? QStringLiteral("Detiene el avance automático")
                                       : QStringLiteral("Avanza solo, paso a paso, a la velocidad elegida"));
     }
+}
+
+void nombrarSaltoDeFila(CMainFrame& marco, int modo)
+{
+    struct Nombres {
+        const char* siguiente;
+        const char* anterior;
+        const char* indicacionSiguiente;
+        const char* indicacionAnterior;
+    };
+    // MATs go block by block; the quadtree's leaves come in every size, so a
+    // jump there passes the leaves of the side on screen.
+    const Nombres n = modo == modoMATs ? Nombres{"&Bloque siguiente\tF", "Bloque ante&rior\tMayús+F",
+                                                 "Va al primer paso del bloque siguiente que recorre el etiquetado",
+                                                 "Vuelve al primer paso del bloque anterior que recorrió el etiquetado"}
+                      : modo == modoCuaternario
+                          ? Nombres{"Siguiente &hoja de otro lado\tF", "Hoja de otro lado ante&rior\tMayús+F",
+                                    "Va al siguiente paso cuya hoja tiene otro lado",
+                                    "Vuelve al primer paso de las hojas de otro lado anteriores"}
+                          : Nombres{"&Fila siguiente\tF", "Fila ante&rior\tMayús+F",
+                                    "Va al primer paso de la fila siguiente",
+                                    "Vuelve al primer paso de la fila anterior"};
+    const auto poner = [&](int id, const char* texto, const char* indicacion) {
+        QAction* a = marco.accion(id);
+        if (!a || a->text() == QString::fromUtf8(texto))
+            return;
+        a->setText(QString::fromUtf8(texto));
+        a->setStatusTip(QString::fromUtf8(indicacion));
+        QString consejo = a->text();
+        consejo.remove(QLatin1Char('&'));
+        consejo.replace(QLatin1Char('\t'), QStringLiteral(" ("));
+        a->setToolTip(consejo + QLatin1Char(')'));
+    };
+    poner(ids::filaSiguiente, n.siguiente, n.indicacionSiguiente);
+    poner(ids::filaAnterior, n.anterior, n.indicacionAnterior);
 }
 
 std::optional<int> dialogoIrAlPaso(QWidget* padre, int actual, int total)

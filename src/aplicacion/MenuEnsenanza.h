@@ -24,8 +24,11 @@ using Fabrica = std::function<QAction*(int, const QString&, const char*, const Q
 void crearMenu(CMainFrame& marco, const Fabrica& fabrica);
 // The Ctrl keys of the image commands: outside the step wait only, like the shortcut table's.
 void crearAtajos(CMainFrame& marco);
-// The command a key of the run stands for, with no modifier; 0 for none.
-int comandoDeTecla(int tecla);
+// The command a key of the run stands for, with no modifier but Shift, which
+// turns a jump forward into the same jump back; 0 for none.
+int comandoDeTecla(int tecla, bool mayusculas = false);
+// The jump by rows says what it jumps by in the chosen representation.
+void nombrarSaltoDeFila(CMainFrame& marco, int modo);
 // The checks of the menu's toggles and the face of "Reproducir"/"Pausa".
 void mostrarEstado(CMainFrame& marco, bool ocho, leccion::Velocidad ritmo, bool conPreguntas, bool reproduciendo);
 // "Ir al paso": the step chosen, from 1 to `total`; none when cancelled.

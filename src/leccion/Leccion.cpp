@@ -2,6 +2,7 @@
 #include "leccion/Leccion.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "leccion/EnsayoEjecucion.h"
@@ -69,10 +70,68 @@ bool hace(const EventoPaso& e, Salto salto)
     return false;
 }
 
+// The row, block or leaf side a step works on; a step that names none (a
+// block's filling, an equivalence alone) stays with the one before.
+std::optional<int> nivelPropio(const EventoPaso& e)
+{
+    for (const HechoPaso& h : e.hechos) {
+        switch (h.tipo) {
+        case TipoHecho::tramoEtiquetaNueva:
+        case TipoHecho::tramoEtiquetaDeArriba:
+        case TipoHecho::hojaEtiquetaNueva:
+        case TipoHecho::hojaEtiquetaDeArriba:
+        case TipoHecho::hojaEtiquetaDeIzquierda: return h.fila;
+        case TipoHecho::bloqueEtiquetaNueva: return h.bloque;
+        // The run is going through the block that met the other one.
+        case TipoHecho::bloqueEtiquetaDeVecino:
+        case TipoHecho::bloqueFusion: return h.contacto.primero;
+        case TipoHecho::hojaCuaternarioNueva:
+        case TipoHecho::vecinaTomaEtiqueta:
+        case TipoHecho::vecinaLlevaEtiqueta: return h.lado;
+        // The last stop of every jump forward, and where going back starts from the last row.
+        case TipoHecho::resumenFinal: return std::numeric_limits<int>::max();
+        default: break;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+int Leccion::nivel(int numero) const
+{
+    // Before the first step that names a level there is none: a level of its own.
+    constexpr int ninguno = std::numeric_limits<int>::min();
+    for (int n = std::min(numero, total()); n >= 1; --n)
+        if (const std::optional<int> v = nivelPropio(*paso(n)))
+            return *v;
+    return ninguno;
+}
+
+int Leccion::saltarFila(int actual, bool adelante) const
+{
+    const int aqui = nivel(actual);
+    if (adelante) {
+        for (int n = std::max(actual + 1, 1); n <= total(); ++n)
+            if (nivel(n) != aqui)
+                return n;
+        return 0;
+    }
+    int n = std::min(actual, total() + 1) - 1;
+    while (n >= 1 && nivel(n) == aqui)
+        --n;
+    if (n < 1)
+        return 0;
+    const int antes = nivel(n);
+    while (n > 1 && nivel(n - 1) == antes)
+        --n;
+    return n;
+}
 
 int Leccion::saltar(int actual, Salto salto, bool adelante) const
 {
+    if (salto == Salto::fila)
+        return saltarFila(actual, adelante);
     for (int n = adelante ? actual + 1 : actual - 1; n >= 1 && n <= total(); n += adelante ? 1 : -1)
         if (hace(*paso(n), salto))
             return n;

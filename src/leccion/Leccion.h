@@ -26,6 +26,10 @@ bool esEsperaFinal(const EventoPaso& evento);
 enum class Salto {
     etiquetaNueva, // a run, leaf or block gets a new label
     equivalencia,  // a pair is recorded in the table
+    // The first step of the next row (sequences, binary trees), of the next
+    // block the run goes through (MATs), of the next leaf of another side
+    // (quadtree); going back, the first step of the previous one.
+    fila,
 };
 
 class Leccion {
@@ -50,7 +54,8 @@ public:
     bool puedeRetroceder(int actual) const { return actual > 1 && actual <= total(); }
     bool puedeElegirPaso() const { return total() > 1; }
     // The nearest step after `actual` (or before it, going back) that makes
-    // the jump; 0 when there is none.
+    // the jump; 0 when there is none. A row goes back to the first step of the
+    // row before the one on screen.
     int saltar(int actual, Salto salto, bool adelante = true) const;
 
     // Asks before step `numero` when it gives a label or records an
@@ -80,6 +85,9 @@ public:
     std::string tomarVeredicto(int numero);
 
 private:
+    int nivel(int numero) const; // the row, block or leaf side step `numero` works on
+    int saltarFila(int actual, bool adelante) const;
+
     std::vector<EventoPaso> pasos;
     std::optional<preguntas::Pregunta> pregunta;
     int pasoPregunta = 0;

@@ -120,12 +120,17 @@ Pregunta deEquivalencias(const EventoPaso& evento, const HechoPaso& primera)
 
 std::optional<Pregunta> preguntaDe(const EventoPaso& evento)
 {
-    for (const HechoPaso& h : evento.hechos)
-        if (std::optional<Pregunta> p = deEtiqueta(h))
+    for (std::size_t i = 0; i < evento.hechos.size(); ++i)
+        if (std::optional<Pregunta> p = deEtiqueta(evento.hechos[i])) {
+            p->hecho = i;
             return p;
-    for (const HechoPaso& h : evento.hechos)
-        if (h.tipo == TipoHecho::equivalencia)
-            return deEquivalencias(evento, h);
+        }
+    for (std::size_t i = 0; i < evento.hechos.size(); ++i)
+        if (evento.hechos[i].tipo == TipoHecho::equivalencia) {
+            Pregunta p = deEquivalencias(evento, evento.hechos[i]);
+            p.hecho = i;
+            return p;
+        }
     return std::nullopt;
 }
 

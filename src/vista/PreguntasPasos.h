@@ -5,6 +5,7 @@
 // the answers taken as right and the reason come from the step's own facts,
 // so every labeling has them.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct Pregunta {
     std::vector<int> aceptadas; // answers judged right; the first is the one told
     std::string solucion;       // "recibe la 3"
     std::string motivo;         // "porque …", without the final stop
+    std::size_t hecho = 0;      // the fact asked about, in the step's `hechos`
 };
 
 // The question asked before `evento` is shown: about its first fact that gives

@@ -94,6 +94,53 @@ TEST(Leccion, SaltosALaSiguienteEtiquetaNuevaYEquivalencia)
             << "desde " << c.desde << (c.salto == Salto::equivalencia ? ", equivalencia" : ", etiqueta nueva");
 }
 
+// Jumps by row, by the block the run goes through and by leaf side: forward
+// to the first step of the next one, back to the first step of the one
+// before; the final hold is the last stop.
+TEST(Leccion, SaltosPorFilaBloqueYLadoDeHoja)
+{
+    struct Caso {
+        int desde;
+        bool adelante;
+        int llega;
+    };
+    struct Ejecucion {
+        std::vector<std::string> imagen;
+        int orden;
+        int total;
+        std::vector<Caso> casos;
+    };
+    const std::vector<std::string> filas = {"#.#", "###", "...", ".##"};
+    // clang-format off
+    const Ejecucion ejecuciones[] = {
+        // Rows 0 (steps 1, 2), 1 (3), 3 (4), then the final hold (5).
+        {filas, ids::secuencias, 5,
+         {{0, true, 1}, {1, true, 3}, {2, true, 3}, {3, true, 4}, {4, true, 5}, {5, true, 0},
+          {5, false, 4}, {4, false, 3}, {3, false, 1}, {2, false, 0}, {1, false, 0}}},
+        // Rows 0 (1, 2), 1 (3, 4), 3 (5, 6: the first of them records row 1's pair first).
+        {filas, ids::arbolesBinarios, 7, {{1, true, 3}, {3, true, 5}, {6, true, 7}, {7, false, 5}, {5, false, 3}}},
+        // Blocks 0 (steps 1-4: its label, its neighbour, their fillings), 1 (5-8),
+        // 2 (9, 10), 3 (11-14), 5 (15-18), then the final hold (19).
+        {filas, ids::mats, 19,
+         {{1, true, 5}, {4, true, 5}, {5, true, 9}, {10, true, 11}, {12, true, 15}, {18, true, 19},
+          {19, false, 15}, {16, false, 11}, {11, false, 9}, {6, false, 1}, {3, false, 0}}},
+        // Leaves of side 2 (step 1), of side 1 (2-6), then the final hold (7).
+        {{"##.#", "##..", "...#", "..##"}, ids::arbolesCuaternarios, 7,
+         {{0, true, 1}, {1, true, 2}, {2, true, 7}, {4, true, 7}, {7, false, 2}, {5, false, 1}, {1, false, 0}}},
+    };
+    // clang-format on
+    for (const Ejecucion& e : ejecuciones) {
+        dobles::Banco b;
+        b.elegir(e.imagen, e.orden);
+        leccion::Leccion l;
+        l.preparar(b.doc);
+        ASSERT_EQ(l.total(), e.total) << "orden " << e.orden;
+        for (const Caso& c : e.casos)
+            EXPECT_EQ(l.saltar(c.desde, leccion::Salto::fila, c.adelante), c.llega)
+                << "orden " << e.orden << ", desde " << c.desde << (c.adelante ? " adelante" : " atrás");
+    }
+}
+
 TEST(Leccion, PreguntasRespuestasYRecuento)
 {
     // One move of the student: ask before a step, then answer (a number), skip ('s') or go back ('a').

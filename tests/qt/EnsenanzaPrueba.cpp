@@ -454,19 +454,19 @@ TEST_F(Ensenanza, DondeEstaElUsuario)
     QStringList nombres;
     for (QAction* a : menu->actions())
         nombres << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->menu()->objectName() : a->objectName());
-    EXPECT_EQ(
-        nombres.join(QLatin1Char(' ')).toStdString(),
-        "accionEditar accionEtiquetar - accionSecuencias accionArbolesBinarios accionMATs "
-        "accionArbolesCuaternarios - accionAdyacencia - accionPasoSiguiente accionPasoAnterior accionReiniciar "
-        "accionIrAlPaso accionTerminar - accionReproducir menuVelocidad - accionInterrumpir - accionModoPregunta - "
-        "accionModoEjercicio");
+    EXPECT_EQ(nombres.join(QLatin1Char(' ')).toStdString(),
+              "accionEditar accionEtiquetar - accionSecuencias accionArbolesBinarios accionMATs "
+              "accionArbolesCuaternarios - accionAdyacencia - accionPasoSiguiente accionPasoAnterior accionReiniciar "
+              "accionIrAlPaso menuSaltos accionTerminar - accionReproducir menuVelocidad - accionInterrumpir - "
+              "accionModoPregunta - "
+              "accionModoEjercicio");
     EXPECT_EQ(accion("accionMATs")->text(),
               QStringLiteral("Etiquetado de componentes conexas a partir de &MATs\tCtrl+3"));
     for (QAction* a : menu->actions())
         EXPECT_TRUE(a->isSeparator() || a->menu() || a->text().contains(QLatin1Char('\t')))
             << a->objectName().toStdString() << " shows its key";
     // Every item of the run's menus and of the examples is reached by a letter of its own.
-    for (const char* nombre : {"menuEtiquetado", "menuVelocidad", "menuEjemplos"}) {
+    for (const char* nombre : {"menuEtiquetado", "menuVelocidad", "menuSaltos", "menuEjemplos"}) {
         SCOPED_TRACE(nombre);
         const auto* m = marco().findChild<QMenu*>(QString::fromLatin1(nombre));
         ASSERT_NE(m, nullptr);

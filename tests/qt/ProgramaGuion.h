@@ -219,7 +219,15 @@ protected:
     void comprobarHabilitadas(const std::set<std::string>& habilitadas, const std::string& cuando) const
     {
         const bool conArchivo = habilitadas.count("Nuevo") > 0;
-        const std::set<std::string> segunElPaso = {"accionPasoAnterior", "accionReiniciar", "accionIrAlPaso"};
+        const std::set<std::string> segunElPaso = {"accionPasoAnterior",
+                                                   "accionReiniciar",
+                                                   "accionIrAlPaso",
+                                                   "accionEtiquetaNuevaSiguiente",
+                                                   "accionEtiquetaNuevaAnterior",
+                                                   "accionEquivalenciaSiguiente",
+                                                   "accionEquivalenciaAnterior",
+                                                   "accionFilaSiguiente",
+                                                   "accionFilaAnterior"};
         for (QAction* a : marco().findChildren<QAction*>()) {
             const std::string nombre = a->objectName().toStdString();
             if (nombre.rfind("accion", 0) != 0 || segunElPaso.count(nombre))
