@@ -8,4 +8,11 @@ ved_instalar_dependencias "${VED_PAQUETES[@]}" "${VED_PAQUETES_PRUEBAS[@]}"
 ved_compilar build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
-VED_NATIVO="$PWD/build/src/ved" ./web.sh --pruebas
+estado=0
+VED_NATIVO="$PWD/build/src/ved" ./web.sh --pruebas || estado=$?
+if [ $estado = 77 ]; then
+    echo "ved: AVISO: se omiten las pruebas del navegador porque npm no llega a su registro;" \
+        "las demás han pasado." >&2
+    estado=0
+fi
+exit $estado

@@ -86,7 +86,14 @@ echo "web.sh: sitio listo en build-web/sitio/" >&2
 if [ $pruebas = 1 ]; then
     if [ ! -d web/node_modules/puppeteer-core ]; then
         echo "web.sh: instalando puppeteer-core (sin navegador) desde package-lock.json…" >&2
-        (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund >&2)
+        if ! (cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund >&2); then
+            # Without the registry there is no driver for the browser. CI must
+            # run these tests; elsewhere the caller is told why they did not run.
+            echo "web.sh: no se ha podido instalar puppeteer-core desde el registro de npm (véase arriba);" \
+                "las pruebas del navegador no se pueden pasar en esta máquina." >&2
+            [ "${VED_VALIDADORES_OBLIGATORIOS:-0}" = 1 ] && exit 1
+            exit 77
+        fi
     fi
     exec ctest --test-dir build-web --output-on-failure
 fi
