@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "marco/LineaFina.h"
+
 namespace web {
 
 namespace {
@@ -57,44 +59,10 @@ void SuperficieLienzo::lineaA(int x, int y)
     dibujo.lineaGruesa(x0, y0, x, y, p.ancho, rgb(p.color));
 }
 
-// One pixel per step along the major axis, the end point left out; halves
-// round towards the end point, as on the desktop.
+// The desktop's own pixels: each run of the line is one rectangle.
 void SuperficieLienzo::lineaFina(int x0, int y0, int x1, int y1, marco::Color c)
 {
-    const int dx = x1 - x0, dy = y1 - y0;
-    const int pasos = std::max(std::abs(dx), std::abs(dy));
-    if (dy == 0) {
-        rect(dx > 0 ? x0 : x1 + 1, y0, pasos, 1, c);
-        return;
-    }
-    if (dx == 0) {
-        rect(x0, dy > 0 ? y0 : y1 + 1, 1, pasos, c);
-        return;
-    }
-    const bool horizontal = std::abs(dx) >= std::abs(dy);
-    const int sMayor = horizontal ? (dx > 0 ? 1 : -1) : (dy > 0 ? 1 : -1);
-    const int sMenor = horizontal ? (dy > 0 ? 1 : -1) : (dx > 0 ? 1 : -1);
-    const int menor = horizontal ? std::abs(dy) : std::abs(dx);
-    const int mayor0 = horizontal ? x0 : y0;
-    const int menor0 = horizontal ? y0 : x0;
-    const auto tramo = [&](int desde, int hasta, int m) {
-        const int a = std::min(desde, hasta), n = std::abs(hasta - desde) + 1;
-        if (horizontal)
-            rect(a, m, n, 1, c);
-        else
-            rect(m, a, 1, n, c);
-    };
-    int inicioTramo = mayor0;
-    int menorTramo = menor0;
-    for (int i = 1; i < pasos; ++i) {
-        const int m = menor0 + sMenor * ((2 * i * menor + pasos) / (2 * pasos));
-        if (m != menorTramo) {
-            tramo(inicioTramo, mayor0 + sMayor * (i - 1), menorTramo);
-            inicioTramo = mayor0 + sMayor * i;
-            menorTramo = m;
-        }
-    }
-    tramo(inicioTramo, mayor0 + sMayor * (pasos - 1), menorTramo);
+    marco::tramosLineaFina(x0, y0, x1, y1, [&](int x, int y, int ancho, int alto) { rect(x, y, ancho, alto, c); });
 }
 
 void SuperficieLienzo::ponerPixel(int x, int y, marco::Color color) { rect(x, y, 1, 1, color); }

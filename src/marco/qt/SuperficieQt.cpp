@@ -20,6 +20,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "marco/LineaFina.h"
+
 namespace marco {
 
 namespace {
@@ -145,52 +147,11 @@ void SuperficieQt::lineaA(int x, int y)
     actualY = y;
 }
 
-// One pixel per step along the major axis, from the start point up to the
-// step before the end point; runs of pixels in one row or column are filled
-// as one rectangle.
+// Each run of pixels the line makes in one row or column is one rectangle.
 void SuperficieQt::lineaFina(int x0, int y0, int x1, int y1, const QColor& c)
 {
-    const int dx = x1 - x0, dy = y1 - y0;
-    const int pasos = std::max(std::abs(dx), std::abs(dy));
-    if (pasos == 0)
-        return;
-    if (dy == 0) {
-        const int izq = dx > 0 ? x0 : x1 + 1;
-        pintor.fillRect(QRect(izq, y0, pasos, 1), c);
-        return;
-    }
-    if (dx == 0) {
-        const int arriba = dy > 0 ? y0 : y1 + 1;
-        pintor.fillRect(QRect(x0, arriba, 1, pasos), c);
-        return;
-    }
-    const bool horizontal = std::abs(dx) >= std::abs(dy);
-    const int sMayor = horizontal ? (dx > 0 ? 1 : -1) : (dy > 0 ? 1 : -1);
-    const int sMenor = horizontal ? (dy > 0 ? 1 : -1) : (dx > 0 ? 1 : -1);
-    const int menor = horizontal ? std::abs(dy) : std::abs(dx);
-    const int mayor0 = horizontal ? x0 : y0;
-    const int menor0 = horizontal ? y0 : x0;
-
-    auto tramo = [&](int desde, int hasta, int m) { // major coordinates desde..hasta inclusive
-        const int a = std::min(desde, hasta), n = std::abs(hasta - desde) + 1;
-        if (horizontal)
-            pintor.fillRect(QRect(a, m, n, 1), c);
-        else
-            pintor.fillRect(QRect(m, a, 1, n), c);
-    };
-
-    int inicioTramo = mayor0;
-    int menorTramo = menor0;
-    for (int i = 1; i < pasos; ++i) {
-        // Nearest pixel to the ideal line, halves rounded towards the end point.
-        const int m = menor0 + sMenor * ((2 * i * menor + pasos) / (2 * pasos));
-        if (m != menorTramo) {
-            tramo(inicioTramo, mayor0 + sMayor * (i - 1), menorTramo);
-            inicioTramo = mayor0 + sMayor * i;
-            menorTramo = m;
-        }
-    }
-    tramo(inicioTramo, mayor0 + sMayor * (pasos - 1), menorTramo);
+    marco::tramosLineaFina(x0, y0, x1, y1,
+                           [&](int x, int y, int ancho, int alto) { pintor.fillRect(QRect(x, y, ancho, alto), c); });
 }
 
 // A wide solid pen is centred on the line and has round ends; on a line
