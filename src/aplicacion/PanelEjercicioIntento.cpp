@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "aplicacion/ComandosImagen.h"
-#include "aplicacion/LienzoEjercicio.h"
 #include "aplicacion/MainFrm.h"
 #include "documento/TextosArchivo.h"
 #include "marco/qt/Dialogos.h"
@@ -29,6 +28,7 @@ void PanelEjercicio::elegirCelda(int fila, int columna)
     seleccion = leccion::piezaEnCelda(*solucion, fila, columna);
     tecleado.clear();
     if (seleccion < 0) {
+        redibujar();
         avisar(QString::fromUtf8(leccion::celdaDeFondo), true);
         return;
     }
@@ -127,7 +127,7 @@ void PanelEjercicio::comprobarIntento()
         texto += QStringLiteral(" Las piezas en rojo no coinciden (en la fase que se ve). «Ver la solución» muestra "
                                 "el primer paso en que difiere.");
     nota->setText(texto);
-    lienzo->update();
+    redibujar();
 }
 
 void PanelEjercicio::verSolucion()
