@@ -98,10 +98,6 @@ void PanelEjercicio::construir()
     titulo->setObjectName(QStringLiteral("tituloEjercicio"));
     titulo->setWordWrap(true);
     columna->addWidget(titulo);
-    estado = new QLabel;
-    estado->setObjectName(QStringLiteral("estadoEjercicio"));
-    estado->setWordWrap(true);
-    columna->addWidget(estado);
     botonFase = boton(QStringLiteral("Etiquetas finales"), "botonFase");
     botonFase->setCheckable(true);
     columna->addWidget(botonFase);
@@ -141,6 +137,11 @@ void PanelEjercicio::construir()
     mas->addWidget(otro);
     mas->addWidget(guardar);
     columna->addLayout(mas);
+    // Below the buttons, so that a message of two lines moves none of them.
+    estado = new QLabel;
+    estado->setObjectName(QStringLiteral("estadoEjercicio"));
+    estado->setWordWrap(true);
+    columna->addWidget(estado);
     nota = new QLabel;
     nota->setObjectName(QStringLiteral("notaEjercicio"));
     nota->setWordWrap(true);
@@ -150,6 +151,11 @@ void PanelEjercicio::construir()
     dock->setWidget(cuerpo);
     dock->setMinimumWidth(260);
     marco.addDockWidget(Qt::RightDockWidgetArea, dock);
+    // Beside the lesson's panel, as a tab of it: the picture keeps its width
+    // and the exercise the whole height.
+    if (auto* leccion = marco.findChild<QDockWidget*>(QStringLiteral("panelLeccion"));
+        leccion && !leccion->isFloating() && marco.dockWidgetArea(leccion) == Qt::RightDockWidgetArea)
+        marco.tabifyDockWidget(leccion, dock);
     dock->hide();
     // The run's keys are read for the whole application (Intro is "Paso
     // siguiente"); the labels typed on the picture come first. The filter

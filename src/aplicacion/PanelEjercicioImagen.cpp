@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise on the picture: what it draws over the image, and the clicks
 // and keys the picture takes while it is labeled instead of drawn.
-#include <QAbstractSpinBox>
 #include <QDockWidget>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QtMath>
 
 #include "aplicacion/MainFrm.h"
@@ -65,11 +61,10 @@ bool PanelEjercicio::tratarTecla(QObject* objeto, const QKeyEvent& e)
     const auto* w = qobject_cast<const QWidget*>(objeto);
     if (!w || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
-    // Dialogs and other windows keep their keys, text fields what they edit with.
-    if (w->window() != &marco && w->window() != dock)
-        return false;
-    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
-        || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
+    // The picture's keys: those aimed at it, or passed on by it to the window
+    // around it. Dialogs, the dock's fields and other windows keep theirs.
+    const marco::Lienzo* lienzo = marco.ventana().lienzo();
+    if (w != lienzo && !w->isAncestorOf(lienzo))
         return false;
     switch (e.key()) {
     case Qt::Key_Return:
@@ -106,6 +101,9 @@ bool PanelEjercicio::eventFilter(QObject* objeto, QEvent* e)
         return QObject::eventFilter(objeto, e);
     switch (e->type()) {
     case QEvent::KeyPress:
+        // What the pair's field leaves to its parents (Intro) is not "Paso siguiente".
+        if (dock && (objeto == dock || objeto == dock->widget()))
+            return true;
         if (tratarTecla(objeto, *static_cast<QKeyEvent*>(e)))
             return true;
         break;

@@ -120,6 +120,9 @@ void PanelEjercicio::comprobarIntento()
     if (!solucion)
         return;
     correccion = leccion::comprobar(*solucion, intento);
+    // The marks show whole, with no piece's choice over one of them.
+    seleccion = -1;
+    tecleado.clear();
     QString texto = QString::fromStdString(correccion->resumen) + QLatin1Char('.');
     if (correccion->todoBien)
         texto += QStringLiteral(" ¡Todo correcto!");

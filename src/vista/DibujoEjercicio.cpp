@@ -79,7 +79,7 @@ void dibujar(marco::Superficie& s, CVedView& vista, const Dibujo& d)
     }
     // Inside the cells, clear of the grid lines and of most of the number.
     for (const Zona& z : d.piezas)
-        recuadro(s, contorno(vista, z, -3), 1, colorPieza);
+        recuadro(s, contorno(vista, z, -2), 1, colorPieza);
     for (std::size_t k = 0; k < d.piezas.size() && k < d.mal.size(); ++k)
         if (d.mal[k])
             recuadro(s, contorno(vista, d.piezas[k], -1), 2, colorMal);

@@ -47,12 +47,23 @@ protected:
     {
         QTest::mouseClick(marco().findChild<QPushButton*>(QString::fromLatin1(nombre)), Qt::LeftButton);
     }
-    // Inside a cell's interior, clear of the chosen piece's frame, the
-    // pieces' outline and the number: grey when the piece has a label.
-    QColor fondoCelda(int fila, int columna) const
+    // How many pixels of a cell's interior show `color`: the frames and the
+    // number take only part of it.
+    int pixeles(int fila, int columna, const QColor& color) const
     {
         const marco::Rect r = vista().rectCelda(fila, columna);
-        return imagenVentana().pixelColor(r.izquierda + 1, r.arriba + 1);
+        const QImage im = imagenVentana();
+        int n = 0;
+        for (int y = r.arriba; y < r.abajo; ++y)
+            for (int x = r.izquierda; x < r.derecha; ++x)
+                n += im.pixelColor(x, y) == color;
+        return n;
+    }
+    // A label's grey, or the plain object, fills at least a quarter of the cell.
+    bool muestra(int fila, int columna, const QColor& color) const
+    {
+        const int lado = vista().metricas().tamCelda - 1;
+        return pixeles(fila, columna, color) * 4 >= lado * lado;
     }
     // The second pixel inside a cell's interior from its left: in the red
     // frame of a wrong piece, clear of the chosen piece's frame and the number.
@@ -79,7 +90,7 @@ TEST_F(Ejercicio, UnEjercicioDePrincipioAFinSobreLaImagen)
     ASSERT_TRUE(panel().activo());
     ASSERT_NE(panel().panel(), nullptr);
     EXPECT_TRUE(panel().panel()->isVisible());
-    EXPECT_EQ(fondoCelda(0, 0), QColor(0, 0, 0)) << "the pieces start without labels";
+    EXPECT_TRUE(muestra(0, 0, QColor(0, 0, 0))) << "the pieces start without labels";
 
     // A background cell is no piece; a label that is no number is refused;
     // the right button draws nothing.
@@ -96,10 +107,10 @@ TEST_F(Ejercicio, UnEjercicioDePrincipioAFinSobreLaImagen)
     EXPECT_EQ(panel().intentoActual().provisionales[0], 0);
 
     etiquetar(0, 0, 1);
-    EXPECT_EQ(fondoCelda(0, 0), gris) << "the label drawn as a run draws it";
+    EXPECT_TRUE(muestra(0, 0, gris)) << "the label drawn as a run draws it";
     etiquetar(0, 2, 2);
     etiquetar(1, 1, 1);
-    EXPECT_EQ(fondoCelda(1, 0), gris) << "the whole run of the clicked cell";
+    EXPECT_TRUE(muestra(1, 0, gris)) << "the whole run of the clicked cell";
     auto* entrada = marco().findChild<QLineEdit*>(QStringLiteral("entradaPar"));
     QTest::keyClicks(entrada, QStringLiteral("2 9"));
     QTest::keyClick(entrada, Qt::Key_Return);
@@ -109,10 +120,12 @@ TEST_F(Ejercicio, UnEjercicioDePrincipioAFinSobreLaImagen)
     QTest::keyClicks(entrada, QStringLiteral("2 1"));
     QTest::keyClick(entrada, Qt::Key_Return);
     ASSERT_EQ(panel().intentoActual().pares.size(), 1U);
+    EXPECT_NE(panel().aviso().indexOf(QStringLiteral("anotada")), -1)
+        << "the field's Intro gives no label: " << panel().aviso().toStdString();
     // The picture's own table shows the pair, smaller label first.
-    EXPECT_EQ(fondoCelda(1, CVedDoc::tam + 2), gris);
-    EXPECT_EQ(fondoCelda(1, CVedDoc::tam + 3), gris);
-    EXPECT_EQ(fondoCelda(1, CVedDoc::tam + 5), QColor(255, 255, 255));
+    EXPECT_TRUE(muestra(1, CVedDoc::tam + 2, gris));
+    EXPECT_TRUE(muestra(1, CVedDoc::tam + 3, gris));
+    EXPECT_EQ(pixeles(1, CVedDoc::tam + 5, gris), 0);
 
     boton("botonFase");
     EXPECT_TRUE(panel().enFinales());
@@ -157,7 +170,7 @@ TEST_F(Ejercicio, UnEjercicioDePrincipioAFinSobreLaImagen)
     // The attempt survives the run on the same image, and shows again.
     QCoreApplication::processEvents();
     EXPECT_EQ(panel().intentoActual().pares.size(), 1U);
-    EXPECT_EQ(fondoCelda(0, 0), gris);
+    EXPECT_TRUE(muestra(0, 0, gris));
 
     // Leaving asks, and the picture is the image's again: no labels, and the
     // mouse draws once more in editing mode.
@@ -165,7 +178,7 @@ TEST_F(Ejercicio, UnEjercicioDePrincipioAFinSobreLaImagen)
     pulsar("accionModoEjercicio");
     EXPECT_FALSE(panel().activo());
     EXPECT_FALSE(vista().conCapa());
-    EXPECT_EQ(fondoCelda(0, 0), QColor(0, 0, 0));
+    EXPECT_TRUE(muestra(0, 0, QColor(0, 0, 0)));
     pulsar("accionEditar");
     clic(5, 5);
     EXPECT_EQ(doc().imagen[5][5], 1);
@@ -183,9 +196,9 @@ TEST_F(Ejercicio, ConMATsNoHayTablaYVolverALaEleccionLoTermina)
     imagenVentana(); // the picture the student clicks on, in the layout of the labeling
     EXPECT_FALSE(marco().findChild<QLineEdit*>(QStringLiteral("entradaPar"))->isVisible());
     etiquetar(3, 3, 1);
-    EXPECT_EQ(fondoCelda(3, 3), gris);
+    EXPECT_TRUE(muestra(3, 3, gris));
     // Nothing of a table beside the image.
-    EXPECT_EQ(fondoCelda(1, CVedDoc::tam + 2), QColor(255, 255, 255));
+    EXPECT_EQ(pixeles(1, CVedDoc::tam + 2, gris), 0);
 
     // Back to the choice of algorithm, as Esc does.
     pulsar("accionInterrumpir");
