@@ -173,7 +173,7 @@ void PanelEjercicio::actualizar()
         accion->setEnabled(posible || (activo() && !enRun));
         accion->setChecked(activo());
     }
-    if (!dock)
+    if (!dock || enCambio)
         return;
     dock->setEnabled(!enRun);
     if (!activo() || enRun || !v)

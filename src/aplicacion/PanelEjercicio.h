@@ -111,6 +111,7 @@ private:
     QListWidget* listaPares = nullptr;
 
     bool enCurso = false;
+    bool enCambio = false; // the image changes under the exercise, which goes on
     std::optional<leccion::Solucion> solucion;
     leccion::Intento intento;
     std::optional<leccion::Correccion> correccion;

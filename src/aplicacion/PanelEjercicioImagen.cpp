@@ -3,6 +3,7 @@
 // and keys the picture takes while it is labeled instead of drawn.
 #include <QDockWidget>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QtMath>
 
@@ -104,6 +105,10 @@ bool PanelEjercicio::eventFilter(QObject* objeto, QEvent* e)
         // What the pair's field leaves to its parents (Intro) is not "Paso siguiente".
         if (dock && (objeto == dock || objeto == dock->widget()))
             return true;
+        if (objeto == listaPares && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+            quitarPar();
+            return true;
+        }
         if (tratarTecla(objeto, *static_cast<QKeyEvent*>(e)))
             return true;
         break;

@@ -21,6 +21,20 @@
 
 namespace ejercicios {
 
+namespace {
+
+int comandoDeModo(int modo)
+{
+    switch (modo) {
+    case modoSecuencias: return ids::secuencias;
+    case modoArbolesBinarios: return ids::arbolesBinarios;
+    case modoMATs: return ids::mats;
+    default: return ids::arbolesCuaternarios;
+    }
+}
+
+} // namespace
+
 void PanelEjercicio::elegirCelda(int fila, int columna)
 {
     if (!solucion)
@@ -96,11 +110,15 @@ void PanelEjercicio::quitarPar()
     int fila = listaPares->currentRow();
     if (fila < 0)
         fila = listaPares->count() - 1;
-    if (fila < 0 || fila >= static_cast<int>(intento.pares.size()))
+    if (fila < 0 || fila >= static_cast<int>(intento.pares.size())) {
+        avisar(QStringLiteral("La tabla no tiene equivalencias que quitar."), true);
         return;
+    }
+    const Par quitado = intento.pares[static_cast<std::size_t>(fila)];
     intento.pares.erase(intento.pares.begin() + fila);
     delete listaPares->takeItem(fila);
     correccion.reset();
+    avisar(QStringLiteral("Equivalencia %1 quitada.").arg(QString::fromStdString(leccion::textoPar(quitado))));
 }
 
 void PanelEjercicio::cambiarFase(bool f)
@@ -170,10 +188,26 @@ void PanelEjercicio::otroEjercicio()
         }
         return r;
     };
-    marco.ejecutarComando(ids::imagenAleatoria);
+    if (marco.comandoHabilitado(ids::imagenAleatoria)) {
+        marco.ejecutarComando(ids::imagenAleatoria);
+    } else {
+        // With an algorithm chosen and its run not started the image commands
+        // are off: the image changes from the choice of algorithm, as the user
+        // would change it, and the same algorithm is chosen again.
+        const int modo = v->GetDocument().modo;
+        enCambio = true;
+        marco.ejecutarComando(ids::interrumpir);
+        marco.ejecutarComando(ids::imagenAleatoria);
+        marco.ejecutarComando(comandoDeModo(modo));
+        enCambio = false;
+        marco.actualizarAcciones();
+    }
     comandos.pedirAleatoria = anterior;
+    // Told as a new exercise by actualizar(), once the image has changed.
     if (aceptada)
-        nuevoIntento();
+        avisar(QStringLiteral("Otro ejercicio, con la semilla %1. Etiquetas provisionales: haga clic en una pieza de "
+                              "la imagen.")
+                   .arg(semilla));
 }
 
 void PanelEjercicio::guardarInforme()

@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 #include "ProgramaGuion.h"
+#include "aplicacion/ComandosImagen.h"
 #include "aplicacion/ControlEnsenanza.h"
 #include "aplicacion/PanelEjercicio.h"
 #include "documento/Celdas.h"
@@ -199,6 +202,26 @@ TEST_F(Ejercicio, ConMATsNoHayTablaYVolverALaEleccionLoTermina)
     EXPECT_TRUE(muestra(3, 3, gris));
     // Nothing of a table beside the image.
     EXPECT_EQ(pixeles(1, CVedDoc::tam + 2, gris), 0);
+
+    // Another exercise before any run: a new image from the next seed, nothing written.
+    int pedidas = 0;
+    std::uint32_t propuesta = 0;
+    marco().comandosImagen().pedirAleatoria = [&](QWidget*, const ParametrosAleatoria& p) {
+        ++pedidas;
+        propuesta = p.semilla;
+        return std::optional<ParametrosAleatoria>(ParametrosAleatoria{30, 7});
+    };
+    boton("botonOtroEjercicio");
+    ASSERT_EQ(pedidas, 1);
+    EXPECT_TRUE(doc().imagen == celdasAleatorias(7, 30));
+    EXPECT_EQ(doc().modo, modoMATs) << "the same algorithm again";
+    EXPECT_TRUE(panel().activo());
+    EXPECT_EQ(panel().solucionActual()->piezas.size(), panel().intentoActual().provisionales.size());
+    EXPECT_EQ(std::count(panel().intentoActual().provisionales.begin(), panel().intentoActual().provisionales.end(), 0),
+              static_cast<long>(panel().intentoActual().provisionales.size()));
+    // The next one proposes the next seed.
+    boton("botonOtroEjercicio");
+    EXPECT_EQ(propuesta, 8U);
 
     // Back to the choice of algorithm, as Esc does.
     pulsar("accionInterrumpir");
