@@ -47,11 +47,8 @@ PanelEjercicio::PanelEjercicio(CMainFrame& unMarco, marco::Dialogos& unosDialogo
     };
 }
 
-PanelEjercicio::~PanelEjercicio()
-{
-    if (vistaConCapa && vistaConCapa == vista())
-        vistaConCapa->ponerCapa({});
-}
+// The view's layer asks for this panel through a guard: nothing to undo.
+PanelEjercicio::~PanelEjercicio() = default;
 
 void PanelEjercicio::montar()
 {
@@ -157,10 +154,6 @@ void PanelEjercicio::construir()
         leccion && !leccion->isFloating() && marco.dockWidgetArea(leccion) == Qt::RightDockWidgetArea)
         marco.tabifyDockWidget(leccion, dock);
     dock->hide();
-    // The run's keys are read for the whole application (Intro is "Paso
-    // siguiente"); the labels typed on the picture come first. The filter
-    // installed last is asked first.
-    qApp->installEventFilter(this);
 }
 
 void PanelEjercicio::actualizar()
@@ -175,6 +168,14 @@ void PanelEjercicio::actualizar()
     }
     if (!dock || enCambio)
         return;
+    if (!v) {
+        // The view is going, before the window: the exercise ends with it, and
+        // the application's events are no longer looked at.
+        if (enCurso)
+            terminar();
+        qApp->removeEventFilter(this);
+        return;
+    }
     dock->setEnabled(!enRun);
     if (!activo() || enRun || !v)
         return;
@@ -201,6 +202,10 @@ void PanelEjercicio::entrar()
     }
     if (!dock)
         construir();
+    // The run's keys are read for the whole application (Intro is "Paso
+    // siguiente"); the labels typed on the picture come first. The filter
+    // installed last is asked first, and installing it again puts it first.
+    qApp->installEventFilter(this);
     const CVedDoc& doc = v->GetDocument();
     enCurso = true;
     // The same image, labeling and adjacency: the attempt in progress goes on.

@@ -97,8 +97,12 @@ bool PanelEjercicio::tratarTecla(QObject* objeto, const QKeyEvent& e)
 
 bool PanelEjercicio::eventFilter(QObject* objeto, QEvent* e)
 {
+    // Asked of every event of the application: nothing of the frame is
+    // touched unless an exercise is on (the frame may be going away).
+    if (!activo())
+        return QObject::eventFilter(objeto, e);
     CVedView* v = vista();
-    if (!activo() || !v || v->enEjecucion())
+    if (!v || v->enEjecucion())
         return QObject::eventFilter(objeto, e);
     switch (e->type()) {
     case QEvent::KeyPress:

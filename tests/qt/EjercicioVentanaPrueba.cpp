@@ -231,4 +231,21 @@ TEST_F(Ejercicio, ConMATsNoHayTablaYVolverALaEleccionLoTermina)
     EXPECT_FALSE(vista().conCapa());
 }
 
+// The program goes away with an exercise on the picture: the view first, then
+// the window, whose events the exercise no longer reads.
+TEST_F(Ejercicio, ElProgramaTerminaConUnEjercicioEnCurso)
+{
+    Celdas c{};
+    c[0][0] = 1;
+    ponerCeldas(doc(), c);
+    pulsar("accionEtiquetar");
+    pulsar("accionArbolesBinarios");
+    pulsar("accionModoEjercicio");
+    imagenVentana();
+    etiquetar(0, 0, 2);
+    ASSERT_TRUE(panel().activo());
+    app.reset();
+    QCoreApplication::processEvents();
+}
+
 } // namespace
