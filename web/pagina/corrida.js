@@ -83,6 +83,7 @@ export function pasoSiguiente() {
       $('respuesta').value = '';
       $('pregunta').hidden = false;
       $('respuesta').focus();
+      actualizar(); // the lesson panel shows the question, and hides the lines that would answer it
       return;
     }
   }
