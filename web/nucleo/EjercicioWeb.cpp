@@ -127,9 +127,9 @@ void EjercicioWeb::teclear(const std::string& texto)
         avisar(antesUnaPieza, true);
         return;
     }
-    // A label has three digits at most; what goes beyond is still shown, then refused.
-    if (tecleado.size() < 8)
-        tecleado += texto.substr(0, 8 - tecleado.size());
+    // A label has three digits at most; a few more are still shown, then refused.
+    if (tecleado.size() + texto.size() <= 8)
+        tecleado += texto;
     refrescar();
 }
 

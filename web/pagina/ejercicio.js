@@ -46,7 +46,12 @@ export function mostrarEjercicio() {
     li.textContent = texto;
     li.tabIndex = 0;
     li.classList.toggle('elegida', i === parElegido);
-    li.addEventListener('click', () => { parElegido = parElegido === i ? -1 : i; mostrarEjercicio(); });
+    const elegir = () => { parElegido = parElegido === i ? -1 : i; mostrarEjercicio(); };
+    li.addEventListener('click', elegir);
+    li.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter' || e.key === ' ') { e.preventDefault(); elegir(); }
+      if (e.key === 'Delete') { e.preventDefault(); ej().quitarPar(i); parElegido = -1; hecho(); }
+    });
     return li;
   }));
 }
