@@ -29,7 +29,11 @@ export function mostrarEjercicio() {
   // While the run is on screen ("Ver la solución") the attempt waits for it.
   $('cuerpoEjercicio').disabled = enCorrida;
   $('avisoSolucion').hidden = !enCorrida;
-  $('tituloEjercicio').textContent = e.titulo();
+  // "N piezas" first, in bold, as the desktop's panel has it.
+  const titulo = e.titulo(), corte = titulo.indexOf(' · ');
+  const cuantas = document.createElement('b');
+  cuantas.textContent = titulo.slice(0, corte);
+  $('tituloEjercicio').replaceChildren(cuantas, titulo.slice(corte));
   $('estadoEjercicio').textContent = e.aviso();
   $('estadoEjercicio').classList.toggle('error', e.avisoEsError());
   $('notaEjercicio').textContent = e.nota();

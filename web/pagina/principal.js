@@ -109,11 +109,13 @@ function leerAjustes() {
 }
 
 // What the page shows beside the picture follows every showing of the
-// lesson, which always writes the status line: the lesson panel, which jumps
-// lead somewhere, the exercise.
+// lesson, which writes the status bar (and opens or closes the question):
+// the lesson panel, which jumps lead somewhere, the exercise.
 function seguirLoMostrado() {
   const alMostrar = () => { mostrarLeccion(); mostrarSaltos(); ejercicio.mostrarEjercicio(); };
-  new MutationObserver(alMostrar).observe($('estado'), { childList: true, characterData: true, subtree: true });
+  const observador = new MutationObserver(alMostrar);
+  observador.observe(document.querySelector('footer.estado'), { childList: true, characterData: true, subtree: true });
+  observador.observe($('pregunta'), { attributes: true, attributeFilter: ['hidden'] });
   alMostrar();
 }
 
