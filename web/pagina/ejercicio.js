@@ -24,7 +24,8 @@ export function mostrarEjercicio() {
   const enCorrida = paso >= 1 && paso <= total;
   const b = orden('accionModoEjercicio');
   b.setAttribute('aria-pressed', String(activo));
-  b.disabled = enCorrida || (!activo && leccion.modo() <= 0);
+  // With only the labeling chosen it says which choice is missing.
+  b.disabled = enCorrida || (!activo && leccion.modo() === 0);
   if (!activo) return;
   // While the run is on screen ("Ver la solución") the attempt waits for it.
   $('cuerpoEjercicio').disabled = enCorrida;

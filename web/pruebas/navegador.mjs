@@ -577,6 +577,12 @@ prueba('modo ejercicio: uno entero bien y otro mal, con su nota, las piezas en r
     await p.click('[data-orden="botonComprobar"]');
   };
 
+  // Without an algorithm there is nothing to mark yet, and the page says so.
+  await p.click('[data-orden="accionInterrumpir"]');
+  await p.click('[data-orden="accionModoEjercicio"]');
+  assert.match((await leer(p)).aviso, /^Elija antes el algoritmo de etiquetado/);
+  await p.click('[data-orden="accionSecuencias"]');
+
   await hacer([[0, 0, '1'], [0, 3, '2'], [1, 2, '1']], ['1 2'], [[0, 1, '1'], [0, 4, '1'], [1, 0, '1']]);
   assert.equal(await nota(), 'Etiquetas provisionales: 3 de 3; equivalencias: 1 de 1; etiquetas finales: correctas. ¡Todo correcto!');
   assert.deepEqual(await p.$$eval('#listaPares li', (li) => li.map((e) => e.textContent)), ['(1, 2)']);
