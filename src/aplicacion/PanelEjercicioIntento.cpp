@@ -129,8 +129,13 @@ void PanelEjercicio::cambiarFase(bool f)
     botonFase->setText(f ? QStringLiteral("Volver a las etiquetas provisionales")
                          : QStringLiteral("Etiquetas finales"));
     tecleado.clear();
-    avisar(f ? QStringLiteral("Etiquetas finales: dé a cada pieza la etiqueta que le deja la resolución de la tabla.")
-             : QStringLiteral("Etiquetas provisionales: haga clic en una pieza."));
+    // Labeling by MAT blocks has no table: its labels merge as it goes.
+    const bool tabla = !solucion || solucion->usaTabla();
+    avisar(!f      ? QStringLiteral("Etiquetas provisionales: haga clic en una pieza de la imagen.")
+           : tabla ? QStringLiteral("Etiquetas finales: dé a cada pieza la etiqueta que le deja la resolución de la "
+                                    "tabla.")
+                   : QStringLiteral("Etiquetas finales: dé a cada pieza la etiqueta con la que termina, una vez unidas "
+                                    "las etiquetas de los bloques que se tocan."));
 }
 
 void PanelEjercicio::comprobarIntento()
