@@ -271,9 +271,23 @@ void PanelEjercicio::nuevoIntento()
     if (!v || !dock)
         return;
     const CVedDoc& doc = v->GetDocument();
-    celdas = doc.imagen;
-    solucion = leccion::resolverEjercicio(doc);
-    intento = leccion::Intento(solucion->piezas.size());
+    std::optional<Aparte> dejado;
+    if (solucion && hayAlgoEscrito())
+        dejado = Aparte{celdas, *solucion, intento};
+    const bool vuelve = aparte && aparte->celdas == doc.imagen && aparte->solucion.modo == doc.modo
+                        && aparte->solucion.adyacencia4 == (doc.adyacencia4 != 0);
+    if (vuelve) {
+        celdas = aparte->celdas;
+        solucion = std::move(aparte->solucion);
+        intento = std::move(aparte->intento);
+        aparte.reset();
+    } else {
+        celdas = doc.imagen;
+        solucion = leccion::resolverEjercicio(doc);
+        intento = leccion::Intento(solucion->piezas.size());
+    }
+    if (dejado)
+        aparte = std::move(dejado);
     correccion.reset();
     seleccion = -1;
     tecleado.clear();
@@ -284,6 +298,8 @@ void PanelEjercicio::nuevoIntento()
         botonFase->setText(QStringLiteral("Etiquetas finales"));
     }
     listaPares->clear();
+    for (const Par& p : intento.pares)
+        listaPares->addItem(QString::fromStdString(leccion::textoPar(p)));
     entradaPar->clear();
     nota->clear();
     // Labeling by MAT blocks merges labels at once: it keeps no table.
@@ -300,8 +316,15 @@ void PanelEjercicio::nuevoIntento()
                         .arg(solucion->piezas.size())
                         .arg(QString::fromStdString(leccion::nombreAlgoritmo(solucion->modo)))
                         .arg(solucion->adyacencia4 ? 4 : 8));
-    avisar(solucion->piezas.empty() ? QStringLiteral("La imagen no tiene celdas de objeto: no hay nada que etiquetar.")
-                                    : QStringLiteral("Etiquetas provisionales: haga clic en una pieza de la imagen."));
+    if (vuelve)
+        avisar(QStringLiteral("Vuelve el ejercicio que dejó en esta imagen, con lo que había escrito."));
+    else if (solucion->piezas.empty())
+        avisar(QStringLiteral("La imagen no tiene celdas de objeto: no hay nada que etiquetar."));
+    else if (dejado)
+        avisar(QStringLiteral("Ejercicio nuevo. Lo escrito en el anterior se guarda y vuelve con su imagen (con "
+                              "«Deshacer», por ejemplo)."));
+    else
+        avisar(QStringLiteral("Etiquetas provisionales: haga clic en una pieza de la imagen."));
 }
 
 void PanelEjercicio::avisar(const QString& texto, bool error)

@@ -122,6 +122,14 @@ private:
     QString ultimoAviso;
     std::uint32_t semilla = 0;
     bool conSemilla = false;
+    // The last attempt with something written that another image, algorithm
+    // or adjacency replaced: it comes back with them (after "Deshacer", say).
+    struct Aparte {
+        Celdas celdas;
+        leccion::Solucion solucion;
+        leccion::Intento intento;
+    };
+    std::optional<Aparte> aparte;
 };
 
 struct ParametrosHoja {

@@ -86,6 +86,7 @@ TEST_F(Ejercicio, UnEjercicioDePrincipioAFinSobreLaImagen)
     Celdas u{};
     u[0][0] = u[0][2] = u[1][0] = u[1][1] = u[1][2] = 1;
     ponerCeldas(doc(), u);
+    marco().comandosImagen().trasRaton(); // in the history, as drawing it with the mouse leaves it
     pulsar("accionEtiquetar");
     pulsar("accionSecuencias");
     ASSERT_TRUE(accion("accionModoEjercicio")->isEnabled());
@@ -174,6 +175,14 @@ TEST_F(Ejercicio, UnEjercicioDePrincipioAFinSobreLaImagen)
     QCoreApplication::processEvents();
     EXPECT_EQ(panel().intentoActual().pares.size(), 1U);
     EXPECT_TRUE(muestra(0, 0, gris));
+
+    // Another image replaces the exercise; the attempt comes back with its image.
+    pulsar("accionBorrarImagen");
+    EXPECT_TRUE(panel().intentoActual().pares.empty());
+    pulsar("accionDeshacer");
+    ASSERT_TRUE(doc().imagen == u);
+    EXPECT_EQ(panel().intentoActual().pares.size(), 1U) << panel().aviso().toStdString();
+    EXPECT_EQ(panel().intentoActual().provisionales[0], 1);
 
     // Leaving asks, and the picture is the image's again: no labels, and the
     // mouse draws once more in editing mode.
