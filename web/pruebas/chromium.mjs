@@ -69,9 +69,24 @@ class Conexion {
       } else {
         p.resolver(m.result);
       }
+    } else if (m.method === 'Target.detachedFromTarget') {
+      this.cerrarSesion(m.params.sessionId, 'la página se ha cerrado');
+    } else if (m.method === 'Inspector.targetCrashed') {
+      this.cerrarSesion(m.sessionId, 'la página se ha estrellado');
     } else {
       this.sesiones.get(m.sessionId ?? '')?.emit(m.method, m.params);
     }
+  }
+
+  // What a tab that is gone still waits for fails, and its page hears of it.
+  cerrarSesion(sesion, motivo) {
+    for (const [id, p] of this.#pendientes) {
+      if (p.sesion !== sesion) continue;
+      this.#pendientes.delete(id);
+      p.error.message = `${p.metodo}: ${motivo}`;
+      p.rechazar(p.error);
+    }
+    this.sesiones.get(sesion)?.emit('cerrada');
   }
 
   enviar(metodo, params = {}, sesion) {
@@ -81,7 +96,7 @@ class Conexion {
     const error = new Error(metodo);
     const m = sesion ? { id, method: metodo, params, sessionId: sesion } : { id, method: metodo, params };
     return new Promise((resolver, rechazar) => {
-      this.#pendientes.set(id, { resolver, rechazar, metodo, error });
+      this.#pendientes.set(id, { resolver, rechazar, metodo, error, sesion });
       this.#entrada.write(JSON.stringify(m) + '\0');
     });
   }
@@ -596,7 +611,7 @@ export class Pagina extends EventEmitter {
   async close() {
     if (this.cerrada) return;
     await this.#conexion.enviar('Target.closeTarget', { targetId: this.#destino });
-    this.#conexion.sesiones.get(this.#sesion)?.emit('cerrada');
+    this.#conexion.cerrarSesion(this.#sesion, 'la página se ha cerrado');
   }
 }
 
