@@ -121,7 +121,8 @@ export class Pagina extends EventEmitter {
   #conexion;
   #sesion;
   #destino;
-  #ciclo = new Set();
+  #ciclo = [];
+  #cargador = null;
   #esperandoCiclo = [];
   #peticiones = new Map();
   #vista = null;
@@ -180,8 +181,11 @@ export class Pagina extends EventEmitter {
         if (peticion) this.emit(nombre, peticion);
       });
     }
-    e.on('Page.lifecycleEvent', ({ loaderId, name }) => {
-      this.#ciclo.add(`${loaderId} ${name}`);
+    e.on('Page.lifecycleEvent', ({ frameId, loaderId, name }) => {
+      // The main frame's id is the tab's; frames inside it load on their own.
+      if (frameId !== this.#destino) return;
+      if (name === 'init') this.#cargador = loaderId;
+      this.#ciclo.push({ loaderId, name });
       this.#esperandoCiclo = this.#esperandoCiclo.filter((w) => !w());
     });
     const cerrada = () => {
@@ -314,13 +318,14 @@ export class Pagina extends EventEmitter {
     await esperar(ms);
   }
 
-  // Resolves when the lifecycle event `nombre` of the load `cargador` has come.
+  // Resolves when the lifecycle event `nombre` of a load that `cargador`
+  // accepts (by its id) has come to the main frame.
   #esperarCiclo(cargador, nombre, timeout) {
     return new Promise((resolver, rechazar) => {
       const reloj = timeout ? setTimeout(() => rechazar(new Error(`la página no ha cargado en ${timeout} ms`)), timeout) : null;
       const listo = () => {
         if (this.cerrada) rechazar(new Error('la página se ha cerrado mientras cargaba'));
-        else if (!this.#ciclo.has(`${cargador} ${nombre}`)) return false;
+        else if (!this.#ciclo.some((c) => c.name === nombre && cargador(c.loaderId))) return false;
         else resolver();
         clearTimeout(reloj);
         return true;
@@ -335,7 +340,22 @@ export class Pagina extends EventEmitter {
     const r = await this.enviar('Page.navigate', { url });
     if (r.errorText) throw new Error(`no se ha podido abrir ${url}: ${r.errorText}`);
     if (!r.loaderId) return;
-    await this.#esperarCiclo(r.loaderId, waitUntil === 'domcontentloaded' ? 'DOMContentLoaded' : 'load', timeout);
+    await this.#esperarCiclo((c) => c === r.loaderId, waitUntil === 'domcontentloaded' ? 'DOMContentLoaded' : 'load', timeout);
+  }
+
+  // Loads the page again and waits as `goto` does.
+  async reload({ timeout = 30000, waitUntil = 'load' } = {}) {
+    const antes = this.#cargador;
+    await this.enviar('Page.reload');
+    await this.#esperarCiclo((c) => c !== antes, waitUntil === 'domcontentloaded' ? 'DOMContentLoaded' : 'load', timeout);
+  }
+
+  title() {
+    return this.evaluate(() => document.title);
+  }
+
+  content() {
+    return this.evaluate(() => document.documentElement.outerHTML);
   }
 
   url() {
