@@ -152,6 +152,12 @@ public:
     // The step last shown by the run in progress; null outside a run.
     const EventoPaso* pasoEnPantalla() const { return hayPasoMostrado ? &pasoMostrado : nullptr; }
 
+    // ---- Drawn over the picture ------------------------------------------------------
+    // Drawn after every repaint outside a run while set (an exercise being
+    // labeled on the image); empty: the picture alone.
+    void ponerCapa(std::function<void(marco::Superficie&)> c) { capa = std::move(c); }
+    bool conCapa() const { return static_cast<bool>(capa); }
+
 private:
     // Tests arrange a view's state (a run in progress, a chosen row) through it.
     friend struct AccesoVista;
@@ -219,6 +225,7 @@ private:
     int xArrastre = 0;            // the drag's previous pointer position
     int yArrastre = 0;
     PanelEquivalencias panel{*this};
+    std::function<void(marco::Superficie&)> capa;
 
     // ---- Run control and step events -------------------------------------------------
     void ejecutarAlgoritmo(); // the algorithm of `modo`, then the reset after the run
