@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <array>
+
 #include "documento/VedDoc.h"
 
-#include <utility>
+namespace {
 
-// `lado` must be a power of two for the quadrants to tile the square.
-void CVedDoc::construirCuaternario(ArbolCuaternario& arbol, int fila, int columna, int lado)
+// The quadtree of the square of side `lado` at (fila, columna) as its
+// preorder values, appended at `n`: a uniform square is a leaf of its colour,
+// any other -1 and its quadrants top-left, top-right, bottom-left, bottom-right.
+template <class Imagen>
+void preordenCuadro(const Imagen& imagen, int fila, int columna, int lado, int* valores, int& n)
 {
     const signed char esquina = imagen[fila][columna];
-    if (lado == 1) {
-        arbol = ArbolCuaternario(static_cast<int>(esquina));
-        return;
-    }
     bool uniforme = true;
     for (int f = fila; f < fila + lado && uniforme; ++f)
         for (int c = columna; c < columna + lado; ++c)
@@ -19,16 +20,29 @@ void CVedDoc::construirCuaternario(ArbolCuaternario& arbol, int fila, int column
                 break;
             }
     if (uniforme) {
-        arbol = ArbolCuaternario(static_cast<int>(esquina));
+        valores[n++] = static_cast<int>(esquina);
         return;
     }
-    // The quadrants are built as temporaries and their nodes handed to the new
-    // root: nothing is copied.
     const int m = lado / 2;
-    ArbolCuaternario no, ne, so, se;
-    construirCuaternario(no, fila, columna, m);
-    construirCuaternario(ne, fila, columna + m, m);
-    construirCuaternario(so, fila + m, columna, m);
-    construirCuaternario(se, fila + m, columna + m, m);
-    arbol = ArbolCuaternario(std::move(no), std::move(ne), std::move(so), std::move(se), -1);
+    valores[n++] = -1;
+    preordenCuadro(imagen, fila, columna, m, valores, n);
+    preordenCuadro(imagen, fila, columna + m, m, valores, n);
+    preordenCuadro(imagen, fila + m, columna, m, valores, n);
+    preordenCuadro(imagen, fila + m, columna + m, m, valores, n);
+}
+
+} // namespace
+
+// `lado` must be a power of two for the quadrants to tile the square. The
+// quadrants are laid out in preorder first and the tree is made from them in
+// one go: the same tree as building each into a temporary and joining them,
+// with one allocation for the whole image.
+void CVedDoc::construirCuaternario(ArbolCuaternario& arbol, int fila, int columna, int lado)
+{
+    // A full quadtree over tam x tam cells: (4 tam^2 - 1) / 3 nodes.
+    static constexpr int maxNodos = (4 * tam * tam - 1) / 3;
+    std::array<int, maxNodos> valores;
+    int n = 0;
+    preordenCuadro(imagen, fila, columna, lado, valores.data(), n);
+    arbol = ArbolCuaternario::dePreorden(valores.data(), n);
 }

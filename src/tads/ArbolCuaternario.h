@@ -4,12 +4,9 @@
 // the four-child sibling of ArbolBinario, sharing its storage, copies and
 // moves (tads/ArbolDeNodos.h).
 // Children 0..3 are top-left, top-right, bottom-left, bottom-right; a node
-// always owns four subtree objects, all empty for a leaf.
-
-#include <memory>
+// always holds four subtree objects, all empty for a leaf.
 
 #include "tads/ArbolDeNodos.h"
-#include "tads/ReservaNodos.h"
 
 class NodoCuaternario;
 
@@ -40,7 +37,7 @@ public:
     const ArbolCuaternario& hijo(int k) const; // 0..3, non-empty tree only
 };
 
-class NodoCuaternario : public tads::DeReserva<NodoCuaternario> {
+class NodoCuaternario {
 public:
     explicit NodoCuaternario(const int& v);
     ~NodoCuaternario(); // destroys the children in the order 0, 1, 2, 3
