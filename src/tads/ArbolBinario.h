@@ -34,6 +34,7 @@ public:
     ~NodoBinario(); // destroys `izq`, then `der`
 
     int valor;
+    bool abreBloque = false; // the first node of its tree's array
     // The subtrees live in the node: a walk reaches a child in one step.
     ArbolBinario izq;
     ArbolBinario der;

@@ -43,6 +43,7 @@ public:
     ~NodoCuaternario(); // destroys the children in the order 0, 1, 2, 3
 
     int valor;
+    bool abreBloque = false; // the first node of its tree's array
     ArbolCuaternario noroeste; // child 0
     ArbolCuaternario noreste;  // child 1
     ArbolCuaternario suroeste; // child 2

@@ -11,7 +11,8 @@
 // stay there, unreachable, until the block goes.
 // `Arbol` derives from ArbolDeNodos<Arbol, Nodo>. `Nodo` has an int `valor`,
 // a constructor from it that gives the node its empty subtrees, and `hijos`:
-// its subtree members in child order.
+// its subtree members in child order, and `abreBloque`: whether it is the
+// first node of a block, which the tree pointing at it owns.
 
 #include <cstddef>
 #include <iterator>
@@ -20,15 +21,16 @@
 
 namespace tads {
 
-// The root of a tree: its node, and whether this tree owns the block that
-// node opens (otherwise the node lies in the block of a tree above).
+// The root of a tree: its node, null for the empty tree. A tree owns the
+// block its root node opens (the node's `abreBloque`); any other root node
+// lies in the block of a tree above.
 template <class Nodo>
 struct RaizDeArbol {
     Nodo* nodo = nullptr;
-    bool propia = false;
 
     Nodo* get() const { return nodo; }
     Nodo* operator->() const { return nodo; }
+    bool propia() const { return nodo && nodo->abreBloque; }
 };
 
 template <class Arbol, class Nodo>
@@ -50,7 +52,7 @@ public:
             return a;
         Nodo* bloque = reservarBloque(static_cast<std::size_t>(n));
         int siguiente = 0;
-        base(a).raiz = {llenarDePreorden(bloque, siguiente, valores), true};
+        base(a).raiz = {abrir(llenarDePreorden(bloque, siguiente, valores))};
         return a;
     }
 
@@ -58,13 +60,13 @@ public:
 
 protected:
     ArbolDeNodos() = default;
-    explicit ArbolDeNodos(const int& v) { raiz = {construido(reservarBloque(1), 0, v), true}; }
+    explicit ArbolDeNodos(const int& v) { raiz = {abrir(construido(reservarBloque(1), 0, v))}; }
     ArbolDeNodos(const ArbolDeNodos& otro) { copiar(otro); }
     // A tree owning its block hands it over; a subtree inside another
     // tree's block cannot, so it is copied.
     ArbolDeNodos(ArbolDeNodos&& otro) noexcept
     {
-        if (otro.raiz.propia)
+        if (otro.raiz.propia())
             raiz = otro.raiz;
         else
             copiar(otro);
@@ -109,7 +111,7 @@ protected:
         Nodo* nuevo = construido(bloque, 0, v);
         int siguiente = 1;
         copiarCadaHijo(nuevo, bloque, siguiente, std::index_sequence_for<Hijos...>(), hijos...);
-        raiz = {nuevo, true};
+        raiz = {abrir(nuevo)};
     }
 
     // A new root of value v whose subtrees, in child order, take `hijos` over
@@ -118,7 +120,7 @@ protected:
     void raizConHijos(const int& v, Hijos&... hijos)
     {
         static_assert(sizeof...(Hijos) == std::size(Nodo::hijos));
-        raiz = {construido(reservarBloque(1), 0, v), true};
+        raiz = {abrir(construido(reservarBloque(1), 0, v))};
         moverCadaHijo(std::index_sequence_for<Hijos...>(), hijos...);
     }
 
@@ -131,18 +133,21 @@ protected:
         }
         Nodo* bloque = reservarBloque(contar(otro.raiz.nodo));
         int siguiente = 0;
-        raiz = {llenarCopia(bloque, siguiente, otro.raiz.nodo), true};
+        raiz = {abrir(llenarCopia(bloque, siguiente, otro.raiz.nodo))};
     }
 
     // The own nodes go: the whole block when this tree owns one, with every
-    // block owned by a subtree inside it; nothing of a block above.
+    // block owned by a subtree inside it; nothing of a block above. The nodes
+    // hold nothing else, so only their subtrees are looked at.
     void liberar() noexcept
     {
-        if (raiz.propia) {
+        if (raiz.propia()) {
             Nodo* bloque = raiz.nodo;
             const std::size_t n = cabecera(bloque)->nodos;
             for (std::size_t i = 0; i < n; ++i)
-                bloque[i].~Nodo();
+                for (auto hijo : Nodo::hijos)
+                    if (base(bloque[i].*hijo).raiz.propia())
+                        base(bloque[i].*hijo).liberar();
             ::operator delete(cabecera(bloque));
         }
         raiz = {};
@@ -164,6 +169,11 @@ private:
         auto* c = static_cast<Cabecera*>(::operator new(tamBloque(n)));
         c->nodos = 0;
         return reinterpret_cast<Nodo*>(c + 1);
+    }
+    static Nodo* abrir(Nodo* primero)
+    {
+        primero->abreBloque = true;
+        return primero;
     }
     // Counts as built: freeing the block destroys it.
     static Nodo* construido(Nodo* bloque, int i, const int& v)
@@ -197,7 +207,7 @@ private:
         for (auto hijo : Nodo::hijos) {
             const Nodo* h = base(origen->*hijo).raiz.nodo;
             if (h)
-                base(nuevo->*hijo).raiz = {llenarCopia(bloque, siguiente, h), false};
+                base(nuevo->*hijo).raiz = {llenarCopia(bloque, siguiente, h)};
         }
         return nuevo;
     }
@@ -223,7 +233,7 @@ private:
         ++siguiente;
         if (v == -1)
             for (auto hijo : Nodo::hijos)
-                base(nuevo->*hijo).raiz = {llenarDePreorden(bloque, siguiente, valores), false};
+                base(nuevo->*hijo).raiz = {llenarDePreorden(bloque, siguiente, valores)};
         return nuevo;
     }
 
@@ -232,7 +242,7 @@ private:
                                const Hijos&... hijos)
     {
         ((base(hijos).raiz.nodo
-              ? void(base(subarbol<K>(nuevo)).raiz = {llenarCopia(bloque, siguiente, base(hijos).raiz.nodo), false})
+              ? void(base(subarbol<K>(nuevo)).raiz = {llenarCopia(bloque, siguiente, base(hijos).raiz.nodo)})
               : void()),
          ...);
     }
