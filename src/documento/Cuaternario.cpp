@@ -8,27 +8,31 @@ namespace {
 // The quadtree of the square of side `lado` at (fila, columna) as its
 // preorder values, appended at `n`: a uniform square is a leaf of its colour,
 // any other -1 and its quadrants top-left, top-right, bottom-left, bottom-right.
+// A square is uniform when its four quadrants are leaves of one colour, so the
+// quadrants are laid out first and folded into one leaf when they are: every
+// cell is read once, not once per level.
 template <class Imagen>
 void preordenCuadro(const Imagen& imagen, int fila, int columna, int lado, int* valores, int& n)
 {
-    const signed char esquina = imagen[fila][columna];
-    bool uniforme = true;
-    for (int f = fila; f < fila + lado && uniforme; ++f)
-        for (int c = columna; c < columna + lado; ++c)
-            if (imagen[f][c] != esquina) {
-                uniforme = false;
-                break;
-            }
-    if (uniforme) {
-        valores[n++] = static_cast<int>(esquina);
+    if (lado <= 1) {
+        valores[n++] = static_cast<int>(imagen[fila][columna]);
         return;
     }
+    const int inicio = n++;
     const int m = lado / 2;
-    valores[n++] = -1;
     preordenCuadro(imagen, fila, columna, m, valores, n);
     preordenCuadro(imagen, fila, columna + m, m, valores, n);
     preordenCuadro(imagen, fila + m, columna, m, valores, n);
     preordenCuadro(imagen, fila + m, columna + m, m, valores, n);
+    const int* hijos = valores + inicio + 1;
+    const bool uniforme =
+        n == inicio + 5 && hijos[0] != -1 && hijos[0] == hijos[1] && hijos[0] == hijos[2] && hijos[0] == hijos[3];
+    if (uniforme) {
+        valores[inicio] = hijos[0];
+        n = inicio + 1;
+    } else {
+        valores[inicio] = -1;
+    }
 }
 
 } // namespace
