@@ -25,8 +25,8 @@ void preordenCuadro(const Imagen& imagen, int fila, int columna, int lado, int* 
     preordenCuadro(imagen, fila + m, columna, m, valores, n);
     preordenCuadro(imagen, fila + m, columna + m, m, valores, n);
     const int* hijos = valores + inicio + 1;
-    const bool uniforme =
-        n == inicio + 5 && hijos[0] != -1 && hijos[0] == hijos[1] && hijos[0] == hijos[2] && hijos[0] == hijos[3];
+    const bool uniforme = n == inicio + 5 && hijos[0] != -1 && hijos[0] == hijos[1] && hijos[0] == hijos[2]
+                          && hijos[0] == hijos[3];
     if (uniforme) {
         valores[inicio] = hijos[0];
         n = inicio + 1;

@@ -131,6 +131,10 @@ protected:
             raiz = {};
             return;
         }
+        if (otro.raiz.propia() && entero(otro.raiz.nodo)) {
+            raiz = {abrir(calcarBloque(otro.raiz.nodo))};
+            return;
+        }
         Nodo* bloque = reservarBloque(contar(otro.raiz.nodo));
         int siguiente = 0;
         raiz = {abrir(llenarCopia(bloque, siguiente, otro.raiz.nodo))};
@@ -199,6 +203,41 @@ private:
         for (auto hijo : Nodo::hijos)
             total += contar(base(n->*hijo).raiz.nodo);
         return total;
+    }
+
+    // Whether every node of the block is in its tree and nothing else is: each
+    // subtree inside points into the block, and all but the first node are
+    // pointed at. A subtree assigned to, or moved out, breaks this.
+    static bool entero(const Nodo* bloque)
+    {
+        const std::size_t n = cabecera(const_cast<Nodo*>(bloque))->nodos;
+        std::size_t apuntados = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            for (auto hijo : Nodo::hijos) {
+                const Nodo* h = base(bloque[i].*hijo).raiz.nodo;
+                if (!h)
+                    continue;
+                if (h <= bloque || h >= bloque + n)
+                    return false;
+                ++apuntados;
+            }
+        return apuntados + 1 == n;
+    }
+
+    // A copy of a whole block, node by node in the same places: one pass, no walk.
+    static Nodo* calcarBloque(const Nodo* origen)
+    {
+        const std::size_t n = cabecera(const_cast<Nodo*>(origen))->nodos;
+        Nodo* bloque = reservarBloque(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            Nodo* nuevo = construido(bloque, static_cast<int>(i), origen[i].valor);
+            for (auto hijo : Nodo::hijos) {
+                const Nodo* h = base(origen[i].*hijo).raiz.nodo;
+                if (h)
+                    base(nuevo->*hijo).raiz = {bloque + (h - origen)};
+            }
+        }
+        return bloque;
     }
 
     static Nodo* llenarCopia(Nodo* bloque, int& siguiente, const Nodo* origen)

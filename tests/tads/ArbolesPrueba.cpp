@@ -142,6 +142,8 @@ TEST(ArbolBinario, SubarbolesDeUnaCopiaSeAsignanYSeMueven)
     for (int v = 0; v < 3; ++v)
         copia.hijoIzq().hijoDer() = ArbolBinario(ArbolBinario(v), -1, ArbolBinario(v + 1));
     EXPECT_EQ(forma(copia), "(-1 (-1 4 (-1 2 3)) 6)");
+    const ArbolBinario deLaCopia(copia); // its block now holds a subtree of another
+    EXPECT_EQ(forma(deLaCopia), "(-1 (-1 4 (-1 2 3)) 6)");
 
     // Moving a subtree out of the block copies it and leaves the place empty.
     ArbolBinario fuera(std::move(copia.hijoIzq()));
