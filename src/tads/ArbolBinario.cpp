@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tads/ArbolBinario.h"
 
-NodoBinario::NodoBinario(const int& v) : valor(v) {}
-
 NodoBinario::~NodoBinario()
 {
     izq.liberar();

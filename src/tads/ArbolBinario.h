@@ -30,7 +30,7 @@ public:
 
 class NodoBinario {
 public:
-    explicit NodoBinario(const int& v);
+    explicit NodoBinario(const int& v) noexcept : valor(v) {}
     ~NodoBinario(); // destroys `izq`, then `der`
 
     int valor;

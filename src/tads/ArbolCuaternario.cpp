@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tads/ArbolCuaternario.h"
 
-NodoCuaternario::NodoCuaternario(const int& v) : valor(v) {}
-
 NodoCuaternario::~NodoCuaternario()
 {
     noroeste.liberar();

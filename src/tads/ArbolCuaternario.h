@@ -39,11 +39,11 @@ public:
 
 class NodoCuaternario {
 public:
-    explicit NodoCuaternario(const int& v);
+    explicit NodoCuaternario(const int& v) noexcept : valor(v) {}
     ~NodoCuaternario(); // destroys the children in the order 0, 1, 2, 3
 
     int valor;
-    bool abreBloque = false; // the first node of its tree's array
+    bool abreBloque = false;   // the first node of its tree's array
     ArbolCuaternario noroeste; // child 0
     ArbolCuaternario noreste;  // child 1
     ArbolCuaternario suroeste; // child 2

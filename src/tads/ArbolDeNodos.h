@@ -148,10 +148,14 @@ protected:
         if (raiz.propia()) {
             Nodo* bloque = raiz.nodo;
             const std::size_t n = cabecera(bloque)->nodos;
+            // A subtree owning a block points outside this one; one inside
+            // points within it.
             for (std::size_t i = 0; i < n; ++i)
-                for (auto hijo : Nodo::hijos)
-                    if (base(bloque[i].*hijo).raiz.propia())
+                for (auto hijo : Nodo::hijos) {
+                    const Nodo* h = base(bloque[i].*hijo).raiz.nodo;
+                    if (h && (h < bloque || h >= bloque + n))
                         base(bloque[i].*hijo).liberar();
+                }
             ::operator delete(cabecera(bloque));
         }
         raiz = {};
@@ -167,11 +171,12 @@ private:
     static std::size_t tamBloque(std::size_t n) { return sizeof(Cabecera) + n * sizeof(Nodo); }
     static Cabecera* cabecera(Nodo* bloque) { return reinterpret_cast<Cabecera*>(bloque) - 1; }
 
-    // Room for n nodes, none built yet.
+    // Room for n nodes, every one of which the caller builds before anything
+    // else happens (building a node cannot fail).
     static Nodo* reservarBloque(std::size_t n)
     {
         auto* c = static_cast<Cabecera*>(::operator new(tamBloque(n)));
-        c->nodos = 0;
+        c->nodos = n;
         return reinterpret_cast<Nodo*>(c + 1);
     }
     static Nodo* abrir(Nodo* primero)
@@ -179,13 +184,7 @@ private:
         primero->abreBloque = true;
         return primero;
     }
-    // Counts as built: freeing the block destroys it.
-    static Nodo* construido(Nodo* bloque, int i, const int& v)
-    {
-        Nodo* n = new (&bloque[i]) Nodo(v);
-        cabecera(bloque)->nodos = static_cast<std::size_t>(i) + 1;
-        return n;
-    }
+    static Nodo* construido(Nodo* bloque, int i, const int& v) noexcept { return new (&bloque[i]) Nodo(v); }
 
     static ArbolDeNodos& base(Arbol& a) { return a; }
     static const ArbolDeNodos& base(const Arbol& a) { return a; }
