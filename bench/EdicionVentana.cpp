@@ -33,7 +33,9 @@ void BM_EdicionEnVentana(benchmark::State& estado)
     p.lienzo().invalidar();
     p.esperarPintado();
     const marco::Rect r = p.app.vista().rectCelda(15, 16);
-    const QPoint centro((r.izquierda + r.derecha) / 2, (r.arriba + r.abajo) / 2);
+    // The canvas may keep bands of its own around the view's picture.
+    const QPoint centro =
+        p.lienzo().aWidget(QPointF((r.izquierda + r.derecha) / 2, (r.arriba + r.abajo) / 2)).toPoint();
     bool izquierdo = p.app.documento().imagen[15][16] == 0;
     for (auto _ : estado) {
         const Qt::MouseButton boton = izquierdo ? Qt::LeftButton : Qt::RightButton;

@@ -22,6 +22,14 @@ public:
     virtual std::unique_ptr<Superficie> superficieVentana() = 0;
     // Repaint the whole view at the next turn of the message loop.
     virtual void invalidar() = 0;
+    // Repaint only `zona` of the view at the next turn of the message loop:
+    // what it shows there then is what a whole repaint would show. A window
+    // that cannot repaint a part repaints the whole.
+    virtual void invalidarZona(const Rect& zona)
+    {
+        (void)zona;
+        invalidar();
+    }
     // Takes the next message (blocking), translates and dispatches it.
     virtual void procesarSiguienteMensaje() = 0;
     // A repaint that invalidar() asked for is done now, into the window's own

@@ -86,6 +86,8 @@ void VentanaQt::invalidar()
         ponerEscala(escalaAjustada());
 }
 
+void VentanaQt::invalidarZona(const Rect& zona) { canvas->invalidarZona(zona); }
+
 void VentanaQt::procesarSiguienteMensaje()
 {
     ++esperas;
