@@ -35,7 +35,7 @@ namespace {
 
 enum Accion { irAlPaso, pasoAnterior, deslizador, inicio, fin, numAcciones };
 constexpr std::array<const char*, numAcciones> nombresAccion{"IrAlPenultimo", "PasoAnterior", "DeslizadorMitad",
-                                                            "Inicio", "Fin"};
+                                                             "Inicio", "Fin"};
 constexpr int rondas = 5;
 
 using Reloj = std::chrono::steady_clock;

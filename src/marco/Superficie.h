@@ -4,8 +4,8 @@
 // Implemented on QPainter for the window, the printer and exported pictures,
 // and by a recording double in the tests.
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace marco {

@@ -101,7 +101,7 @@ void CVedView::elegirFila(int x, int y, int n)
 
     filaElegida = (y - margenY) / tamCelda;
     edicionAmplia = true; // the frame and the panels follow the row
-    pintando = 0; // a press on the selector starts no painting drag
+    pintando = 0;         // a press on the selector starts no painting drag
 }
 
 void CVedView::pintarTramo(int x, int y, marco::Color color)

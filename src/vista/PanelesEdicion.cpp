@@ -163,8 +163,7 @@ void CVedView::dibujarHoja(marco::Superficie& s, int valor, int x, int y)
                     s.ponerPixel(x + dx, y + dy, marca == 'O' ? marco::colores::negro : dentro);
 }
 
-void CVedView::dibujarArbolBinario(marco::Superficie& s, const ArbolBinario& arbol, int paso, int x, int y,
-                                   int ancho)
+void CVedView::dibujarArbolBinario(marco::Superficie& s, const ArbolBinario& arbol, int paso, int x, int y, int ancho)
 {
     // A row tree has at most six levels.
     if (arbol.esVacio() || !s.visible(cajaSubarbol(x, y, ancho, 5 * paso)))

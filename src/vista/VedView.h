@@ -148,8 +148,8 @@ public:
     // ---- Editing panels --------------------------------------------------------------
     void dibujarHoja(marco::Superficie& s, int valor, int x, int y);
     void dibujarArbolBinario(marco::Superficie& s, const ArbolBinario& arbol, int paso, int x, int y, int ancho);
-    void dibujarArbolCuaternario(marco::Superficie& s, const ArbolCuaternario& arbol, int paso, int x, int y,
-                                 int ancho, int nivel);
+    void dibujarArbolCuaternario(marco::Superficie& s, const ArbolCuaternario& arbol, int paso, int x, int y, int ancho,
+                                 int nivel);
 
     // ---- Step events -----------------------------------------------------------------
     // Who is told of every step the run shows; none: nobody, and no fact is recorded.
@@ -239,8 +239,8 @@ private:
     // The rebuild that ends a drag, and the repaint of what it changed.
     void actualizarTrasEdicion();
     std::array<std::uint32_t, CVedDoc::tam> celdasEditadas{}; // since the last release, one bit per column
-    bool edicionAmplia = false;      // the selected row changed: everything is repainted
-    bool aplazarInvalidacion = false; // the rebuild's repaint waits for the zones
+    bool edicionAmplia = false;                               // the selected row changed: everything is repainted
+    bool aplazarInvalidacion = false;                         // the rebuild's repaint waits for the zones
     bool invalidacionAplazada = false;
 
     // ---- Run control and step events -------------------------------------------------

@@ -31,11 +31,11 @@ TEST_F(Programa, UnaEdicionRepintaSoloLoQueCambiaComoUnRepintadoEntero)
 {
     struct Caso {
         const char* nombre;
-        bool numeros;     // the row and column numbers around the grid
-        double densidad;  // of the seeded image the edits start from; 0: empty
+        bool numeros;    // the row and column numbers around the grid
+        double densidad; // of the seeded image the edits start from; 0: empty
     };
-    for (const Caso& caso : {Caso{"vacía", false, 0}, Caso{"densa, con números", true, 0.5},
-                             Caso{"muchos MATs", false, 0.35}}) {
+    for (const Caso& caso :
+         {Caso{"vacía", false, 0}, Caso{"densa, con números", true, 0.5}, Caso{"muchos MATs", false, 0.35}}) {
         SCOPED_TRACE(caso.nombre);
         ajustes->setValue(QStringLiteral("ver/numeros"), caso.numeros);
         arrancar();

@@ -136,14 +136,14 @@ void Lienzo::invalidarZona(const Rect& r)
     if (dibujoObsoleto)
         return; // the whole picture is redrawn anyway
     const QRect enDibujo(r.izquierda, r.arriba, r.derecha - r.izquierda, r.abajo - r.arriba);
-    const QRect todo(QPoint(-margenes.izquierda, -margenes.arriba),
-                     dibujo.deviceIndependentSize().toSize());
+    const QRect todo(QPoint(-margenes.izquierda, -margenes.arriba), dibujo.deviceIndependentSize().toSize());
     const QRect parte = enDibujo.intersected(todo);
     if (parte.isEmpty())
         return;
     zona += parte;
     // The widget pixels the part covers, rounded outward.
-    const QPointF a = aWidget(parte.topLeft()), b = aWidget(QPointF(parte.x() + parte.width(), parte.y() + parte.height()));
+    const QPointF a = aWidget(parte.topLeft()),
+                  b = aWidget(QPointF(parte.x() + parte.width(), parte.y() + parte.height()));
     update(QRect(QPoint(qFloor(a.x()) - 1, qFloor(a.y()) - 1), QPoint(qCeil(b.x()) + 1, qCeil(b.y()) + 1)));
 }
 

@@ -104,7 +104,8 @@ SuperficieQt::SuperficieQt(QPaintDevice* dispositivo, std::function<void()> unAl
 
 bool SuperficieQt::visible(const Rect& r) const
 {
-    return !limitada || zonaVisible.intersects(QRect(r.izquierda, r.arriba, r.derecha - r.izquierda, r.abajo - r.arriba));
+    return !limitada
+           || zonaVisible.intersects(QRect(r.izquierda, r.arriba, r.derecha - r.izquierda, r.abajo - r.arriba));
 }
 
 void SuperficieQt::limitarA(const QRegion& zona)
