@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "marco/Superficie.h"
 
@@ -22,12 +23,12 @@ public:
     virtual std::unique_ptr<Superficie> superficieVentana() = 0;
     // Repaint the whole view at the next turn of the message loop.
     virtual void invalidar() = 0;
-    // Repaint only `zona` of the view at the next turn of the message loop:
+    // Repaint only `zonas` of the view at the next turn of the message loop:
     // what it shows there then is what a whole repaint would show. A window
     // that cannot repaint a part repaints the whole.
-    virtual void invalidarZona(const Rect& zona)
+    virtual void invalidarZonas(const std::vector<Rect>& zonas)
     {
-        (void)zona;
+        (void)zonas;
         invalidar();
     }
     // Takes the next message (blocking), translates and dispatches it.

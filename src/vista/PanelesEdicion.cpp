@@ -333,6 +333,8 @@ void CVedView::actualizarTrasEdicion()
             }
     celdasEditadas.fill(0);
     zonasCambiadas(antes, contenidoPaneles(), zonas);
-    for (const marco::Rect& z : zonas)
-        ventanaVista.invalidarZona(z);
+    if (zonas.empty()) // a release that changed nothing still repaints, as it always has
+        marco::Vista::invalidar();
+    else
+        ventanaVista.invalidarZonas(zonas);
 }

@@ -67,12 +67,12 @@ TEST_F(Programa, UnaEdicionRepintaSoloLoQueCambiaComoUnRepintadoEntero)
                 QTest::mousePress(&lienzo(), boton, {}, enCelda(fila, c));
                 QTest::mouseMove(&lienzo(), enCelda(fila, std::min(31, c + 3)));
                 QTest::mouseRelease(&lienzo(), boton, {}, enCelda(fila, std::min(31, c + 3)));
-                EXPECT_FALSE(lienzo().obsoleto()) << "vez " << vez << ": only a part is repainted";
+                EXPECT_TRUE(lienzo().zonaObsoleta()) << "vez " << vez << ": only a part is repainted";
             } else {
                 const int fila = tipo == 2 ? vista().filaSeleccionada() : f;
                 QTest::mousePress(&lienzo(), boton, {}, enCelda(fila, c));
                 QTest::mouseRelease(&lienzo(), boton, {}, enCelda(fila, c));
-                EXPECT_FALSE(lienzo().obsoleto()) << "vez " << vez << ": only a part is repainted";
+                EXPECT_TRUE(lienzo().zonaObsoleta()) << "vez " << vez << ": only a part is repainted";
             }
             lienzo().repaint();
             const QImage parcial = lienzo().imagen().copy();

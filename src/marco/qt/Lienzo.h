@@ -45,7 +45,9 @@ public:
     // the next paint, white first, with everything drawn there; only that part
     // of the window is painted and handed to the display.
     void invalidarZona(const Rect& zona);
-    bool obsoleto() const { return dibujoObsoleto; }
+    // The picture, whole or in part, is not what the view would draw now.
+    bool obsoleto() const { return dibujoObsoleto || !zona.isEmpty(); }
+    // Only a part is: a paint redraws that part alone.
     bool zonaObsoleta() const { return !zona.isEmpty(); }
     // A stale picture is redrawn from the view now; it shows at the next paint.
     void redibujarSiObsoleto();

@@ -86,7 +86,11 @@ void VentanaQt::invalidar()
         ponerEscala(escalaAjustada());
 }
 
-void VentanaQt::invalidarZona(const Rect& zona) { canvas->invalidarZona(zona); }
+void VentanaQt::invalidarZonas(const std::vector<Rect>& zonas)
+{
+    for (const Rect& z : zonas)
+        canvas->invalidarZona(z);
+}
 
 void VentanaQt::procesarSiguienteMensaje()
 {
