@@ -3,6 +3,9 @@
 
 #include <QFontMetrics>
 
+#include <array>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "aplicacion/MainFrm.h"
@@ -21,13 +24,21 @@ void explicarPaso(PanelMensaje& mensaje, const EventoPaso& evento, const QString
         };
         return antes + texto(descripcion::describir(evento, cabe)) + despues;
     };
-    mensaje.ponerTexto(antes + texto(descripcion::describir(evento)) + recuento + pista,
-                       [ajustado, recuento, pista](const QFontMetrics& medidas, int ancho) {
-                           const QString completo = ajustado(medidas, ancho, recuento + pista);
-                           if (pista.isEmpty() || medidas.horizontalAdvance(completo) <= ancho)
-                               return completo;
-                           return ajustado(medidas, ancho, recuento);
-                       });
+    // The pane asks again for the same rooms when it is laid out anew; each
+    // answer measures a long list of labels several times, so it is kept.
+    auto hechos = std::make_shared<std::map<std::array<int, 4>, QString>>();
+    mensaje.ponerTexto(antes + texto(descripcion::describir(evento)) + recuento + pista, [ajustado, recuento, pista,
+                                                                                          hechos](const QFontMetrics&
+                                                                                                      medidas,
+                                                                                                  int ancho) {
+        const std::array<int, 4> clave{ancho, medidas.lineSpacing(), medidas.averageCharWidth(), medidas.maxWidth()};
+        if (auto it = hechos->find(clave); it != hechos->end())
+            return it->second;
+        QString r = ajustado(medidas, ancho, recuento + pista);
+        if (!pista.isEmpty() && medidas.horizontalAdvance(r) > ancho)
+            r = ajustado(medidas, ancho, recuento);
+        return (*hechos)[clave] = r;
+    });
 }
 
 } // namespace ensenanza
