@@ -161,6 +161,8 @@ PanelComponentes& ComandosImagen::panelComponentes() const
         if (QAction* a = accionComponentes)
             connect(panel, &QDockWidget::visibilityChanged, a, [this, a] { a->setChecked(!panel->isHidden()); });
         panel->seguir(vista);
+        if (alCrearPanel)
+            alCrearPanel(*panel);
     }
     return *panel;
 }

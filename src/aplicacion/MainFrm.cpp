@@ -20,6 +20,7 @@
 #include "aplicacion/ComandosImagen.h"
 #include "aplicacion/ControlEnsenanza.h"
 #include "aplicacion/OpcionesVer.h"
+#include "aplicacion/PanelComponentes.h"
 #include "aplicacion/Ved.h"
 #include "marco/qt/Teclas.h"
 #include "marco/qt/VentanaQt.h"
@@ -125,7 +126,8 @@ bool CMainFrame::crear()
                const QString& consejo) { return nuevaAccion(id, texto, nombreObjeto, indicacion, consejo); });
     opciones = new OpcionesVer(*this, app.ajustesUsuario());
     opciones->montar(findChild<QMenu*>(QStringLiteral("menuVer")), findChild<QMenu*>(QStringLiteral("menuAyuda")),
-                     &imagen->panelComponentes());
+                     [this] { return imagen->panelHecho(); });
+    imagen->alCrearPanel = [this](PanelComponentes& p) { p.ponerColores(opciones->colores()); };
     opciones->asignarVista(vista);
     ejercicio = new ejercicios::PanelEjercicio(*this, dialogos, [this] { return vista; });
     ejercicio->montar();
@@ -304,11 +306,13 @@ void CMainFrame::crearAtajos()
 
 void CMainFrame::ajustarTamanoInicial()
 {
+    // The whole picture in view, with room for what the frame shows around
+    // it: menu, toolbars, status bar and the docks shown at start.
     const QSize lienzo = ventanaVista->lienzo()->size();
     const int borde = 2 * ventanaVista->frameWidth();
-    int ancho = lienzo.width() + borde;
-    int alto = lienzo.height() + borde + menuBar()->sizeHint().height() + barra->sizeHint().height()
-               + statusBar()->sizeHint().height();
+    const QSize alrededor = sizeHint() - ventanaVista->sizeHint();
+    int ancho = lienzo.width() + borde + std::max(alrededor.width(), 0);
+    int alto = lienzo.height() + borde + std::max(alrededor.height(), 0);
     if (const QScreen* pantalla = screen()) {
         // Leave room for the window manager's frame.
         const QRect disponible = pantalla->availableGeometry();
