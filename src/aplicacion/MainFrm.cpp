@@ -4,6 +4,7 @@
 #include "aplicacion/PanelEjercicio.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -92,7 +94,10 @@ CMainFrame::CMainFrame(CVedApp& unaApp, marco::Dialogos& unosDialogos)
     setWindowTitle(QStringLiteral("Ved"));
     // The desktop id ties the window to its desktop entry (name and icon in the task bar).
     QGuiApplication::setDesktopFileName(aplicacion::idEscritorio());
-    setWindowIcon(aplicacion::iconoAplicacion());
+    // The theme's icon once the first paint is on the screen: looking it up
+    // would hold that paint back.
+    setWindowIcon(aplicacion::iconoDibujado());
+    ventanaVista->lienzo()->installEventFilter(this);
     setCentralWidget(ventanaVista);
     setAcceptDrops(true);
     // No toolbar menu on a right click: the toolbar is fixed at the top.
@@ -310,9 +315,15 @@ void CMainFrame::ajustarTamanoInicial()
     // it: menu, toolbars, status bar and the docks shown at start.
     const QSize lienzo = ventanaVista->lienzo()->size();
     const int borde = 2 * ventanaVista->frameWidth();
-    const QSize alrededor = sizeHint() - ventanaVista->sizeHint();
-    int ancho = lienzo.width() + borde + std::max(alrededor.width(), 0);
-    int alto = lienzo.height() + borde + std::max(alrededor.height(), 0);
+    int ancho = lienzo.width() + borde;
+    int alto = lienzo.height() + borde + menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    for (const QToolBar* t : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+        if (!t->isHidden() && (toolBarArea(t) == Qt::TopToolBarArea || toolBarArea(t) == Qt::BottomToolBarArea))
+            alto += t->sizeHint().height();
+    const int separacion = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    for (const QDockWidget* d : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
+        if (!d->isHidden() && !d->isFloating())
+            ancho += d->sizeHint().width() + separacion;
     if (const QScreen* pantalla = screen()) {
         // Leave room for the window manager's frame.
         const QRect disponible = pantalla->availableGeometry();
