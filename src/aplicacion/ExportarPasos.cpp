@@ -183,7 +183,7 @@ Resultado exportar(const CVedDoc& original, const Ejecucion& ejecucion, const st
                               ? ejecucion.porPagina
                               : 1;
     const bool abiertos = pdf ? paginas.abrir(salida, QString::fromStdString(ejecucion.titulo), intocable, porPagina,
-                                              ejecucion.conAlgoritmo ? ejecucion.modo : 0, r.error)
+                                              ejecucion.conAlgoritmo ? ejecucion.modo : 0, ejecucion.numeros, r.error)
                               : carpeta.abrir(salida, total, intocable, r.error);
     if (!abiertos)
         return r;
@@ -242,7 +242,7 @@ QString nombrePropuesto(const QString& nombreDocumento, const QString& carpeta, 
 bool exportacionEnCurso() { return enCurso; }
 
 void exportarDesdeVentana(QWidget* padre, marco::Dialogos& dialogos, const CVedDoc& doc, marco::Tamano pantalla,
-                          const QString& nombreDocumento, const QString& propuesto)
+                          const QString& nombreDocumento, const QString& propuesto, bool numeros)
 {
     if (enCurso || doc.modo <= 0)
         return;
@@ -267,7 +267,7 @@ void exportarDesdeVentana(QWidget* padre, marco::Dialogos& dialogos, const CVedD
     progreso.setAutoReset(false);
     progreso.setAutoClose(false);
     Ejecucion ejecucion{doc.modo, doc.adyacencia4 == 1, pantalla,
-                        titulo(nombreDocumento, doc.modo, doc.adyacencia4 == 1)};
+                        titulo(nombreDocumento, doc.modo, doc.adyacencia4 == 1), numeros};
     // A folder is one picture per step: the page's choices are the PDF's.
     const bool comoPDF = esPDF(aSistema(ruta));
     ejecucion.porPagina = comoPDF ? opciones.porPagina : 1;
@@ -304,13 +304,6 @@ int exportarPasos(const consola::Orden& orden, int argc, char** argv, std::ostre
 {
     if (consola::comandoDeAlgoritmo(orden.algoritmo) == 0) {
         errores << "ved: falta el algoritmo; use secuencias, arboles, mats o cuaternario\n";
-        return consola::salidaLlamada;
-    }
-    // The PDF's pages draw the view itself at the page's resolution: the numbers
-    // are only in the pictures of a folder for now.
-    if (orden.numeros && pasos::esPDF(orden.salida)) {
-        errores << "ved: «--numeros» solo sirve, con «--exportar-pasos», para una carpeta de imágenes, no para un "
-                   "PDF.\n";
         return consola::salidaLlamada;
     }
     // A folder holds one picture per step, the window's own: the page's choices are the PDF's.

@@ -2,6 +2,7 @@
 #include "aplicacion/ExportarPasosPDF.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 
@@ -13,10 +14,12 @@
 
 #include "aplicacion/ExportarPasosPagina.h"
 #include "aplicacion/LienzoExportacion.h"
+#include "aplicacion/SuperficieVectorial.h"
 #include "documento/EscrituraSegura.h"
 #include "documento/TextosArchivo.h"
 #include "leccion/Pseudocodigo.h"
 #include "marco/FalloArchivo.h"
+#include "vista/Adornos.h"
 
 namespace pasos {
 
@@ -61,8 +64,9 @@ std::string noSeEscribe(const std::string& ruta, const std::string& por)
 }
 
 bool EscritorPDF::abrir(const std::string& salida, const QString& pie, const std::string& intocable, int pasosPorPagina,
-                        int modoCodigo, std::string& error)
+                        int modoCodigo, bool conNumeros, std::string& error)
 {
+    numeros = conNumeros;
     ruta = salida;
     porPagina = pasosPorPagina;
     modo = modoCodigo;
@@ -161,7 +165,7 @@ void EscritorPDF::dibujar(const QRect& area, int reservaPie, int numero, int tot
             break;
     }
     const int altoImagen = std::max(1, area.height() - altoTitulo - altoCuerpo - reservaPie - 2 * hueco);
-    const QRectF destino = lienzo.dibujarEn(pintor, QRectF(area.left(), area.top(), area.width(), altoImagen));
+    const QRectF destino = dibujarImagen(QRectF(area.left(), area.top(), area.width(), altoImagen), lienzo);
 
     int y = int(destino.bottom()) + hueco;
     pintor.setPen(Qt::black);
@@ -170,6 +174,35 @@ void EscritorPDF::dibujar(const QRect& area, int reservaPie, int numero, int tot
     y += altoTitulo + hueco / 2;
     pintor.setFont(letraCuerpo);
     pintor.drawText(QRect(area.left(), y, area.width(), area.bottom() - reservaPie - y + 1), flags, cuerpo);
+}
+
+QRectF EscritorPDF::dibujarImagen(const QRectF& caja, LienzoExportacion& lienzo)
+{
+    if (!numeros)
+        return lienzo.dibujarEn(pintor, caja);
+    const adornos::Bandas b = adornos::bandasNumeros();
+    const QSize extension = lienzo.imagen().size();
+    const double ancho = extension.width() + b.izquierda + b.derecha;
+    const double alto = extension.height() + b.arriba + b.abajo;
+    const double escala = std::min(caja.width() / ancho, caja.height() / alto);
+    const QPointF origen = caja.topLeft() + QPointF(b.izquierda * escala, b.arriba * escala);
+    lienzo.dibujarEn(pintor, QRectF(origen, QSizeF(extension) * escala));
+    pintor.save();
+    pintor.translate(origen);
+    pintor.scale(escala, escala);
+    // The window's own type at the window's size, as the picture's.
+    QFont propia = pintor.font();
+    if (propia.pixelSize() <= 0) {
+        const QImage muestra(1, 1, QImage::Format_RGB32);
+        propia.setPixelSize(std::max(1, qRound(propia.pointSizeF() * muestra.logicalDpiY() / 72.0)));
+        pintor.setFont(propia);
+    }
+    {
+        impresion::SuperficieVectorial s(pintor);
+        adornos::dibujarNumeros(s, lienzo.vistaDibujada());
+    }
+    pintor.restore();
+    return {caja.topLeft(), QSizeF(ancho * escala, alto * escala)};
 }
 
 void EscritorPDF::pie(const QRect& area)

@@ -27,8 +27,9 @@ std::string noSeEscribe(const std::string& ruta, const std::string& por);
 // the same safe save as every other file, once the last page is done.
 class EscritorPDF {
 public:
+    // `conNumeros`: the row and column numbers around every picture, as the window shows them.
     bool abrir(const std::string& salida, const QString& pie, const std::string& intocable, int pasosPorPagina,
-               int modoCodigo, std::string& error);
+               int modoCodigo, bool conNumeros, std::string& error);
 
     // Step `numero` as the `indice`-th (from 0) of the handout; `encendidas`, the lines it lit.
     bool pagina(int indice, int numero, int total, const std::string& texto, const std::vector<int>& encendidas,
@@ -45,6 +46,10 @@ private:
     void dibujar(const QRect& area, int reservaPie, int numero, int total, const std::string& texto,
                  LienzoExportacion& lienzo);
 
+    // The picture as large as `caja` allows, the numbers' bands around it
+    // when asked for, the whole scaled as one; returns the rectangle it took.
+    QRectF dibujarImagen(const QRectF& caja, LienzoExportacion& lienzo);
+
     void pie(const QRect& area);
 
     // The type and the gaps are the same on every page: measured once.
@@ -54,6 +59,7 @@ private:
     int hueco = 0, altoTitulo = 0, altoPie = 0;
     double puntosCuerpo = 12;
     int porPagina = 1;
+    bool numeros = false;
     int modo = 0; // the labeling whose pseudo-code stands beside each step; 0: none
     std::string ruta;
     std::string entrada;
