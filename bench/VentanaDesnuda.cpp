@@ -151,8 +151,8 @@ int main(int argc, char** argv)
     }
     // Ved's rule: the whole picture and what is around it, within the screen.
     QSize tamano = lienzo->size() + QSize(2, 2) * desplazable->frameWidth();
-    tamano.rheight() += ventana.menuBar()->sizeHint().height() + barra->sizeHint().height()
-                        + pasos->sizeHint().height() + ventana.statusBar()->sizeHint().height();
+    tamano.rheight() += ventana.menuBar()->sizeHint().height() + barra->sizeHint().height() + pasos->sizeHint().height()
+                        + ventana.statusBar()->sizeHint().height();
     for (const QDockWidget* d : ventana.findChildren<QDockWidget*>())
         tamano.rwidth() += d->sizeHint().width() + ventana.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
     if (pantalla)

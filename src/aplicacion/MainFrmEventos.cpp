@@ -11,8 +11,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QStatusTipEvent>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 
