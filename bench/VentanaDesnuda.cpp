@@ -155,8 +155,12 @@ int main(int argc, char** argv)
                         + ventana.statusBar()->sizeHint().height();
     for (const QDockWidget* d : ventana.findChildren<QDockWidget*>())
         tamano.rwidth() += d->sizeHint().width() + ventana.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
-    if (pantalla)
-        tamano = tamano.boundedTo(pantalla->availableGeometry().size() - QSize(16, 48));
+    if (pantalla) {
+        const QSize disponible = pantalla->availableGeometry().size() - QSize(16, 48);
+        if (tamano.width() > disponible.width())
+            tamano.rheight() += ventana.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        tamano = tamano.boundedTo(disponible);
+    }
     ventana.resize(tamano);
     ventana.show();
     return aplicacion.exec();

@@ -327,6 +327,9 @@ void CMainFrame::ajustarTamanoInicial()
     if (const QScreen* pantalla = screen()) {
         // Leave room for the window manager's frame.
         const QRect disponible = pantalla->availableGeometry();
+        // Narrower than the picture, the window shows a horizontal scroll bar: room for it too.
+        if (ancho > disponible.width() - 16)
+            alto += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
         ancho = std::min(ancho, disponible.width() - 16);
         alto = std::min(alto, disponible.height() - 48);
     }
