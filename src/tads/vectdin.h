@@ -185,7 +185,7 @@ private:
                     datos[i] = T();
                 return;
             }
-            reasignar(capacidad > 2 * reservados ? capacidad : 2 * reservados, 315, 321);
+            reasignar(capacidad > 4 * reservados ? capacidad : 4 * reservados, 315, 321);
         } else {
             reasignar(capacidad, 315, 321);
         }
