@@ -17,6 +17,7 @@
 struct CVedView::PendientesMAT {
     std::array<std::array<int, CVedDoc::tam>, CVedDoc::tam> celdas{}; // 0: no label pending in that cell
     std::vector<unsigned char> contornos;                             // per block
+    bool visible = true; // the window's, which does not change during a run
 
     void dibujar(CVedView& v);
 };
@@ -92,6 +93,7 @@ void CVedView::etiquetarMATs()
     }
     PendientesMAT pendientes;
     pendientes.contornos.assign(static_cast<std::size_t>(n), 0);
+    pendientes.visible = dibujoVisible();
     pendientesMAT = &pendientes;
 
     // The blocks cannot change during the run (editing is off), nor can their
@@ -215,7 +217,8 @@ void CVedView::etiquetarMATs()
         });
     }
 
-    pendientes.dibujar(*this);
+    if (pendientes.visible) // nothing is left pending on a window nobody sees
+        pendientes.dibujar(*this);
     pendientesMAT = nullptr;
     resultadoFinal = 1;
     esperarPaso();
@@ -231,7 +234,7 @@ void CVedView::dibujarEtiquetaMAT(int indice, int etiqueta, marco::Superficie* s
 
     // Live, with its two pauses. What is drawn under "Terminar" during a run
     // waits for the final hold; a window nobody sees gets nothing.
-    const bool visible = dibujoVisible();
+    const bool visible = pendientesMAT ? pendientesMAT->visible : dibujoVisible();
     if (!visible) {
         esperarPaso();
         if (anotandoPasos())
