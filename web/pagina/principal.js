@@ -11,6 +11,9 @@ import * as corrida from './corrida.js';
 import * as imagenes from './imagenes.js';
 import { aplicarFragmento, compartir } from './vinculo.js';
 import { conectarRaton } from './raton.js';
+import { conmutarLeccion, leerAjustesLeccion, mostrarLeccion } from './leccion.js';
+import { ORDENES_SALTOS, mostrarSaltos } from './saltos.js';
+import * as ejercicio from './ejercicio.js';
 
 const conModo = (modo) => () => corrida.elegir(modo, pagina.leccion.adyacencia4());
 
@@ -46,6 +49,9 @@ const ORDENES = {
   accionInvertirImagen: () => corrida.imagenNueva(() => pagina.leccion.invertir()),
   accionImagenAleatoria: imagenes.aleatoriaPedida,
   compartir,
+  accionLeccion: conmutarLeccion,
+  ...ORDENES_SALTOS,
+  ...ejercicio.ORDENES_EJERCICIO,
 };
 
 // A command of the user's: a step command of theirs stops playing first.
@@ -58,6 +64,7 @@ function ejecutar(nombre) {
 
 function tecla(e) {
   if (pagina.leccion.pasoPendiente() && e.key === 'Escape') { e.preventDefault(); corrida.saltarPregunta(); return; }
+  if (ejercicio.tecla(e)) return;
   if (document.querySelector('dialog[open]') || e.target.closest?.('input, select, textarea')) return;
   const r = ordenDeTecla(e);
   if (!r) return;
@@ -79,6 +86,7 @@ function crearLeccion() {
     nueva.ponerCeldas(vieja.celdas());
     if (vieja.modo() !== 0) nueva.elegir(vieja.modo(), vieja.adyacencia4());
     if (vieja.paso() > 0) nueva.irAlPaso(vieja.paso());
+    nueva.heredarEjercicio(vieja);
     vieja.delete();
   }
   pagina.leccion = nueva;
@@ -97,6 +105,18 @@ function leerAjustes() {
   const velocidad = localStorage.getItem('ved.velocidad');
   if (['lenta', 'normal', 'rapida'].includes(velocidad)) $('velocidad').value = velocidad;
   pagina.reproduccion.ponerVelocidad($('velocidad').value);
+  leerAjustesLeccion();
+}
+
+// What the page shows beside the picture follows every showing of the
+// lesson, which writes the status bar (and opens or closes the question):
+// the lesson panel, which jumps lead somewhere, the exercise.
+function seguirLoMostrado() {
+  const alMostrar = () => { mostrarLeccion(); mostrarSaltos(); ejercicio.mostrarEjercicio(); };
+  const observador = new MutationObserver(alMostrar);
+  observador.observe(document.querySelector('footer.estado'), { childList: true, characterData: true, subtree: true });
+  observador.observe($('pregunta'), { attributes: true, attributeFilter: ['hidden'] });
+  alMostrar();
 }
 
 function conectar() {
@@ -137,6 +157,7 @@ function conectar() {
   });
   document.addEventListener('keydown', tecla);
   conectarRaton($('lienzo'));
+  ejercicio.conectarEjercicio($('lienzo'));
   window.addEventListener('hashchange', async () => { await aplicarFragmento(location.hash); mostrar(); });
   window.addEventListener('resize', siCambiaLaDisposicion);
   matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener?.('change', pintar);
@@ -158,6 +179,7 @@ async function iniciar() {
   conectar();
   await aplicarFragmento(location.hash);
   mostrar();
+  seguirLoMostrado();
   document.body.dataset.listo = '1';
   $('lienzo').focus();
 }
