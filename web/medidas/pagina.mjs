@@ -50,27 +50,30 @@ try {
   const saltos = Number(process.env.VED_SALTOS || 400);
   for (const [alg, ady] of [['secuencias', 8], ['arboles', 8], ['mats', 8], ['mats', 4], ['cuaternario', 8]]) {
     const q = await abrirPagina(n, `${s.url}#ejemplo=espiral&algoritmo=${alg}&adyacencia=${ady}&paso=1`);
-    const r = await q.evaluate((saltos) => {
+    const r = await q.evaluate(async (saltos) => {
       const tecla = (key) => document.dispatchEvent(new KeyboardEvent('keydown', { key }));
       const ctx = document.getElementById('lienzo').getContext('2d');
-      const medir = (f) => {
+      const m = Number(/de (\d+)/.exec(document.getElementById('contador').textContent)[1]);
+      const d = document.getElementById('deslizador');
+      const r = { m, orden: [], pixeles: [] };
+      // Between two steps the page goes back to the browser, as it does
+      // between two key presses: nothing of one step is left for the next.
+      const medir = async (f) => {
+        await new Promise((hecho) => setTimeout(hecho, 0));
         const t0 = performance.now();
         f();
         const t1 = performance.now();
         ctx.getImageData(0, 0, 1, 1);
-        return [t1 - t0, performance.now() - t0];
+        r.orden.push(t1 - t0);
+        r.pixeles.push(performance.now() - t0);
       };
-      const m = Number(/de (\d+)/.exec(document.getElementById('contador').textContent)[1]);
-      const d = document.getElementById('deslizador');
-      const r = { m, orden: [], pixeles: [] };
-      const anotar = ([a, b]) => { r.orden.push(a); r.pixeles.push(b); };
-      for (let k = 2; k <= m; k++) anotar(medir(() => tecla('ArrowRight')));
-      for (let k = m - 1; k >= 1; k--) anotar(medir(() => tecla('ArrowLeft')));
+      for (let k = 2; k <= m; k++) await medir(() => tecla('ArrowRight'));
+      for (let k = m - 1; k >= 1; k--) await medir(() => tecla('ArrowLeft'));
       let semilla = 12345;
       for (let i = 0; i < saltos; i++) {
         semilla = (Math.imul(semilla, 1103515245) + 12345) >>> 0;
         const k = 1 + (semilla % m);
-        anotar(medir(() => { d.value = String(k); d.dispatchEvent(new Event('input')); }));
+        await medir(() => { d.value = String(k); d.dispatchEvent(new Event('input')); });
       }
       return r;
     }, saltos);
