@@ -11,6 +11,7 @@ import * as corrida from './corrida.js';
 import * as imagenes from './imagenes.js';
 import { aplicarFragmento, compartir } from './vinculo.js';
 import { conectarRaton } from './raton.js';
+import { iniciarVer, ordenesVer } from './ver.js';
 
 const conModo = (modo) => () => corrida.elegir(modo, pagina.leccion.adyacencia4());
 
@@ -46,6 +47,7 @@ const ORDENES = {
   accionInvertirImagen: () => corrida.imagenNueva(() => pagina.leccion.invertir()),
   accionImagenAleatoria: imagenes.aleatoriaPedida,
   compartir,
+  ...ordenesVer,
 };
 
 // A command of the user's: a step command of theirs stops playing first.
@@ -156,6 +158,7 @@ async function iniciar() {
   crearLeccion();
   await imagenes.cargarEjemplos();
   conectar();
+  iniciarVer();
   await aplicarFragmento(location.hash);
   mostrar();
   document.body.dataset.listo = '1';

@@ -414,6 +414,99 @@ prueba('la imagen de un paso es la del escritorio fuera del texto', async (url, 
   }
 });
 
+// A step paints only what changed since the last paint; what it leaves must
+// be what a whole paint gives. A zoom there and back paints it all again.
+prueba('pintar solo lo que cambia da la misma imagen que pintarlo todo', async (url, n) => {
+  const entero = async (p) => {
+    await p.keyboard.down('Control');
+    await p.keyboard.press('+');
+    await p.keyboard.press('0');
+    await p.keyboard.up('Control');
+    return pixeles(p);
+  };
+  for (const [algoritmo, ady] of [['mats', 8], ['secuencias', 4], ['cuaternario', 8]]) {
+    const p = await abrirPagina(n, `${url}#ejemplo=espiral&algoritmo=${algoritmo}&adyacencia=${ady}&paso=1`);
+    const m = Number(/de (\d+)/.exec((await leer(p)).contador)[1]);
+    await p.focus('#lienzo');
+    const ir = (k) => p.$eval('#deslizador', (d, k) => { d.value = String(k); d.dispatchEvent(new Event('input')); }, k);
+    // Forward, back, far jumps both ways, the final hold and a step after it.
+    const visitas = [async () => teclas(p, 'ArrowRight', 3), async () => teclas(p, 'ArrowLeft'),
+      () => ir(Math.floor(m / 2)), () => ir(Math.floor(m / 3)), () => ir(m - 1), () => ir(m), () => ir(2)];
+    for (const [i, visitar] of visitas.entries()) {
+      await visitar();
+      const paso = (await leer(p)).contador;
+      assert.equal(await pixeles(p), await entero(p), `${algoritmo}: visita ${i}, ${paso}`);
+    }
+    assert.deepEqual(p.errores, []);
+    await p.close();
+  }
+  // Editing strokes and the chosen component of the final hold, over the picture.
+  const p = await abrirPagina(n, `${url}#ejemplo=islas`);
+  const caja = await (await p.$('#lienzo')).boundingBox();
+  await p.mouse.move(caja.x + 10 + 6, caja.y + 40 + 6);
+  await p.mouse.down();
+  await p.mouse.move(caja.x + 10 + 12 * 20 + 6, caja.y + 40 + 12 * 9 + 6, { steps: 10 });
+  assert.equal(await pixeles(p), await entero(p), 'a mitad del trazo');
+  await p.mouse.up();
+  assert.equal(await pixeles(p), await entero(p), 'tras el trazo');
+  // The list's setting is kept between pages: shown, whatever an earlier test left.
+  if (await p.$eval('#panelComponentes', (e) => e.hidden)) await p.click('[data-orden="accionComponentes"]');
+  await p.click('[data-orden="accionEtiquetar"]');
+  await p.click('[data-orden="accionArbolesCuaternarios"]');
+  await p.focus('#lienzo');
+  await teclas(p, 'End');
+  await p.click('#tablaComponentes tbody tr');
+  assert.equal(await pixeles(p), await entero(p), 'con una componente elegida');
+  await p.click('#tablaComponentes tbody tr');
+  assert.equal(await pixeles(p), await entero(p), 'sin ella');
+  assert.deepEqual(p.errores, []);
+  await p.close();
+});
+
+// Zoomed, the picture is drawn at the zoomed device pixels and the mouse
+// paints the cell under the pointer; the zoom is kept for the next visit.
+prueba('ampliada, la imagen sigue nítida y el ratón pinta la celda bajo el puntero', async (url, n) => {
+  const vacia = Buffer.alloc(128).toString('base64url');
+  for (const [zoom, pulsaciones, escala] of [[1, 0, 1], [1.5, 2, 1], [2, 4, 1], [1.5, 2, 2]]) {
+    const p = await abrirPagina(n, `${url}#imagen=${vacia}`, { escala });
+    await p.keyboard.down('Control');
+    await p.keyboard.press('0'); // from 1, whatever the last page kept
+    for (let i = 0; i < pulsaciones; i++) await p.keyboard.press('+');
+    await p.keyboard.up('Control');
+    const lienzo = await p.$eval('#lienzo', (c) => [c.width, c.height, c.style.width]);
+    assert.deepEqual(lienzo, [1000 * zoom * escala, Math.round(625 * zoom * escala), `${1000 * zoom}px`], `zoom ${zoom}`);
+    assert.equal(await p.$eval('#zoom', (e) => e.textContent), `${zoom * 100} %`);
+    const caja = await (await p.$('#lienzo')).boundingBox();
+    // Large layout, editing: margins 10 and 40, cells of 12; near a cell's
+    // first pixel, on its first zoomed device pixel.
+    const punto = (f, c, dentro) => ({ x: caja.x + (10 + 12 * c + dentro) * zoom, y: caja.y + (40 + 12 * f + dentro) * zoom });
+    for (const [f, c, dentro] of [[0, 0, 6], [0, 2, 1], [0, 5, 11.5]]) {
+      const q = punto(f, c, dentro);
+      await p.mouse.click(q.x, q.y);
+    }
+    // On the grid line between cells 6 and 7: nothing.
+    const linea = punto(0, 7, 0.2 / zoom);
+    await p.mouse.click(linea.x, linea.y);
+    const primeros = Buffer.from(/imagen=([^&]*)/.exec((await leer(p)).fragmento)[1], 'base64url').subarray(0, 2).toString('hex');
+    assert.equal(primeros, 'a400', `zoom ${zoom} × ${escala}: celdas 0, 2 y 5 de la fila 0`);
+    await p.close();
+  }
+  const p = await abrirPagina(n, `${url}#imagen=${vacia}`);
+  assert.equal(await p.$eval('#zoom', (e) => e.textContent), '150 %', 'el zoom se recuerda');
+  await p.click('[data-orden="accionTamanoReal"]');
+  assert.equal(await p.$eval('#lienzo', (c) => c.style.width), '1000px');
+  await p.setViewport({ width: 1900, height: 1300 });
+  await p.click('[data-orden="accionAjustarVentana"]');
+  const ajustada = await p.$eval('#lienzo', (c) => c.getBoundingClientRect().toJSON());
+  assert.ok(ajustada.width > 1500 && ajustada.right <= 1900 && ajustada.bottom <= 1300, JSON.stringify(ajustada));
+  await p.setViewport({ width: 1280, height: 900 });
+  await p.waitForFunction((w) => document.getElementById('lienzo').getBoundingClientRect().width < w, {}, ajustada.width);
+  await p.click('[data-orden="accionAjustarVentana"]');
+  await p.click('[data-orden="accionTamanoReal"]');
+  assert.deepEqual(p.errores, []);
+  await p.close();
+});
+
 const servidor = await servir(sitio);
 const navegador = await abrirNavegador();
 let fallos = 0;

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The picture's zoom, as the desktop's "Ver" menu has it: "Ampliar" and
+// "Reducir" step through the same zooms, "Tamaño real", and "Ajustar a la
+// ventana", which follows the window's size. Kept between visits.
+
+import { $, orden, pagina } from './estado.js';
+import { pintar } from './vista.js';
+
+const PASOS = [0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4];
+const MINIMO = PASOS[0], MAXIMO = PASOS[PASOS.length - 1];
+let ajuste = false;
+
+function marcar() {
+  const z = pagina.lienzo.zoom;
+  orden('accionAmpliar').disabled = !ajuste && z >= MAXIMO;
+  orden('accionReducir').disabled = !ajuste && z <= MINIMO;
+  orden('accionAjustarVentana').setAttribute('aria-pressed', String(ajuste));
+  $('zoom').textContent = `${Math.round(z * 100)} %`;
+}
+
+function poner(zoom) {
+  pagina.lienzo.ponerZoom(Math.min(MAXIMO, Math.max(MINIMO, zoom)));
+  pintar();
+  marcar();
+  localStorage.setItem('ved.ajustar', ajuste ? '1' : '0');
+  if (!ajuste) localStorage.setItem('ved.escala', String(pagina.lienzo.zoom));
+}
+
+// The zoom at which the whole picture fits beside and above what the page
+// keeps around it; a little under, so that whole pixels bring no scroll bar.
+function zoomAjustado() {
+  const l = pagina.lienzo, c = $('lienzo');
+  const r = c.getBoundingClientRect(), cuerpo = document.body.getBoundingClientRect();
+  const borde = c.parentElement.offsetWidth - c.offsetWidth;
+  const ancho = document.documentElement.clientWidth - r.left - borde - 16;
+  const alto = window.innerHeight - (r.top - cuerpo.top) - (cuerpo.bottom - r.bottom) - borde;
+  if (!l.ancho || !l.alto || ancho <= 0 || alto <= 0) return 1;
+  return Math.floor(Math.min(ancho / l.ancho, alto / l.alto) * 100) / 100;
+}
+
+export function ampliar() {
+  ajuste = false;
+  const z = pagina.lienzo.zoom;
+  poner(PASOS.find((p) => p > z + 1e-6) ?? MAXIMO);
+}
+
+export function reducir() {
+  ajuste = false;
+  const z = pagina.lienzo.zoom;
+  poner([...PASOS].reverse().find((p) => p < z - 1e-6) ?? MINIMO);
+}
+
+export function tamanoReal() {
+  ajuste = false;
+  poner(1);
+}
+
+export function conmutarAjuste() {
+  ajuste = !ajuste;
+  poner(ajuste ? zoomAjustado() : pagina.lienzo.zoom);
+}
+
+export const ordenesVer = {
+  accionAmpliar: ampliar,
+  accionReducir: reducir,
+  accionTamanoReal: tamanoReal,
+  accionAjustarVentana: conmutarAjuste,
+};
+
+// The desktop's keys: Ctrl++ (or Ctrl+=), Ctrl+- and Ctrl+0, wherever the focus is.
+const TECLAS = { '+': ampliar, '=': ampliar, '-': reducir, 0: tamanoReal };
+
+// The remembered zoom, the keys and a fitted zoom that follows the window.
+export function iniciarVer() {
+  ajuste = localStorage.getItem('ved.ajustar') === '1';
+  const guardada = Number(localStorage.getItem('ved.escala'));
+  if (!ajuste && guardada >= MINIMO && guardada <= MAXIMO) pagina.lienzo.ponerZoom(guardada);
+  marcar();
+  if (ajuste) requestAnimationFrame(() => poner(zoomAjustado()));
+  document.addEventListener('keydown', (e) => {
+    if (!(e.ctrlKey || e.metaKey) || e.altKey || !TECLAS[e.key] || document.querySelector('dialog[open]')) return;
+    e.preventDefault();
+    TECLAS[e.key]();
+  });
+  window.addEventListener('resize', () => { if (ajuste) poner(zoomAjustado()); });
+}
