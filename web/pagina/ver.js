@@ -82,5 +82,7 @@ export function iniciarVer() {
     e.preventDefault();
     TECLAS[e.key]();
   });
-  window.addEventListener('resize', () => { if (ajuste) poner(zoomAjustado()); });
+  const seguir = () => { if (ajuste) poner(zoomAjustado()); };
+  window.addEventListener('resize', seguir);
+  $('disposicion').addEventListener('change', seguir); // another layout, another extent
 }
