@@ -46,6 +46,7 @@ export class Lienzo {
     this.ancho = 0;
     this.alto = 0;
     this.zoom = 1;
+    this.origen = [0, 0]; // where the view's (0, 0) lies on the picture: right of and below the bands
     this.escala = 1; // device pixels per picture pixel: the screen's density times the zoom
     // Where the last picture has text, in picture pixels: glyphs are the
     // browser's own, so a comparison with the desktop's picture leaves them out.
@@ -69,11 +70,13 @@ export class Lienzo {
     return m;
   }
 
-  // The picture's size in picture pixels, shown at the zoom; the backing
-  // store follows the screen's density as well.
-  dimensionar(ancho, alto) {
+  // The picture's size in picture pixels, shown at the zoom, with the view's
+  // origin at `origen`; the backing store follows the screen's density as well.
+  dimensionar(ancho, alto, origen = this.origen) {
     const escala = (window.devicePixelRatio || 1) * this.zoom;
-    if (ancho === this.ancho && alto === this.alto && escala === this.escala) return;
+    if (ancho === this.ancho && alto === this.alto && escala === this.escala
+      && origen[0] === this.origen[0] && origen[1] === this.origen[1]) return;
+    this.origen = origen;
     this.ancho = ancho;
     this.alto = alto;
     this.escala = escala;
@@ -115,7 +118,7 @@ export class Lienzo {
   // The picture of `ordenes` (with `textos`), and over it the cells
   // `resaltadas` (x, y, width, height, … in picture pixels) of a chosen component.
   pintar(ordenes, textos, resaltadas = []) {
-    const e = this.escala;
+    const e = this.escala, [ox, oy] = this.origen;
     const columnas = Math.max(1, Math.ceil(this.ancho / TESELA)), filas = Math.max(1, Math.ceil(this.alto / TESELA));
     const teselas = columnas * filas;
     // Two digests of 32 bits per tile: a change missed by both is not to be met.
@@ -127,6 +130,7 @@ export class Lienzo {
     let k = 0;
     // An order's box in picture pixels goes into the digest of every tile it touches.
     const anotar = (inicio, ha, hb, x0, y0, x1, y1) => {
+      x0 += ox; x1 += ox; y0 += oy; y1 += oy;
       const c0 = Math.max(0, Math.floor(x0 / TESELA)), c1 = Math.min(columnas - 1, Math.floor((x1 - 1) / TESELA));
       const f0 = Math.max(0, Math.floor(y0 / TESELA)), f1 = Math.min(filas - 1, Math.floor((y1 - 1) / TESELA));
       if (c0 > c1 || f0 > f1) return;
@@ -155,12 +159,12 @@ export class Lienzo {
       } else if (codigo === TEXTO) {
         const m = this.medir(textos[ordenes[i + 6]], this.fuente(ordenes[i + 3]));
         const w = m.ancho / e, h = (m.subida + m.bajada) / e;
-        zonas.push([x, y, w, h]);
+        zonas.push([x + ox, y + oy, w, h]);
         anotar(i, ha, hb, x - HOLGURA, y - HOLGURA, Math.ceil(x + w) + HOLGURA, Math.ceil(y + h) + HOLGURA);
       } else if (codigo === CENTRADO) {
         const der = ordenes[i + 3], abajo = ordenes[i + 4];
         // Centred on the desktop too, by its own font's width: the whole box may hold glyphs.
-        zonas.push([x, y, der - x, abajo - y]);
+        zonas.push([x + ox, y + oy, der - x, abajo - y]);
         anotar(i, ha, hb, x - HOLGURA, y - HOLGURA, der + HOLGURA, abajo + HOLGURA);
       } else {
         const r = ordenes[i + 5] + HOLGURA;
@@ -188,7 +192,7 @@ export class Lienzo {
   // Paints the `cuantos` orders noted in `cajas` that touch a dirty tile;
   // `zona` null: the whole canvas.
   repintar(ordenes, textos, resaltadas, cuantos, zona) {
-    const ctx = this.ctx, e = this.escala, cajas = this.cajas;
+    const ctx = this.ctx, e = this.escala, cajas = this.cajas, [ox, oy] = this.origen;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.textBaseline = 'alphabetic';
     ctx.save();
@@ -239,8 +243,9 @@ export class Lienzo {
         cerrarTanda();
         const r = -1 - i;
         ctx.fillStyle = 'rgba(0, 114, 178, 0.45)';
-        const x0 = Math.round(resaltadas[r] * e), y0 = Math.round(resaltadas[r + 1] * e);
-        ctx.fillRect(x0, y0, Math.round((resaltadas[r] + resaltadas[r + 2]) * e) - x0, Math.round((resaltadas[r + 1] + resaltadas[r + 3]) * e) - y0);
+        const x = resaltadas[r] + ox, y = resaltadas[r + 1] + oy;
+        const x0 = Math.round(x * e), y0 = Math.round(y * e);
+        ctx.fillRect(x0, y0, Math.round((x + resaltadas[r + 2]) * e) - x0, Math.round((y + resaltadas[r + 3]) * e) - y0);
         continue;
       }
       const codigo = ordenes[i];
@@ -256,19 +261,20 @@ export class Lienzo {
             ctx.beginPath();
           }
           // Corners ordered: a path's winding must not cancel a neighbour out.
-          const xa = Math.round(ordenes[i + 1] * e), xb = Math.round((ordenes[i + 1] + ordenes[i + 3]) * e);
-          const ya = Math.round(ordenes[i + 2] * e), yb = Math.round((ordenes[i + 2] + ordenes[i + 4]) * e);
+          const x = ordenes[i + 1] + ox, y = ordenes[i + 2] + oy;
+          const xa = Math.round(x * e), xb = Math.round((x + ordenes[i + 3]) * e);
+          const ya = Math.round(y * e), yb = Math.round((y + ordenes[i + 4]) * e);
           ctx.rect(Math.min(xa, xb), Math.min(ya, yb), Math.abs(xb - xa), Math.abs(yb - ya));
           break;
         }
         case TEXTO: {
           const f = this.fuente(ordenes[i + 3]), texto = textos[ordenes[i + 6]];
           ponerFuente(f);
-          this.escribir(ordenes[i + 1], ordenes[i + 2], texto, this.medir(texto, f), color(ordenes[i + 4]), color(ordenes[i + 5]));
+          this.escribir(ordenes[i + 1] + ox, ordenes[i + 2] + oy, texto, this.medir(texto, f), color(ordenes[i + 4]), color(ordenes[i + 5]));
           break;
         }
         case CENTRADO: {
-          const izq = ordenes[i + 1], arriba = ordenes[i + 2], der = ordenes[i + 3], abajo = ordenes[i + 4];
+          const izq = ordenes[i + 1] + ox, arriba = ordenes[i + 2] + oy, der = ordenes[i + 3] + ox, abajo = ordenes[i + 4] + oy;
           const f = this.fuente(ordenes[i + 5]), texto = textos[ordenes[i + 8]];
           ponerFuente(f);
           const m = this.medir(texto, f);
@@ -292,8 +298,8 @@ export class Lienzo {
           ctx.lineWidth = ordenes[i + 5] * e;
           ctx.lineCap = 'round';
           ctx.beginPath();
-          ctx.moveTo((ordenes[i + 1] + 0.5) * e, (ordenes[i + 2] + 0.5) * e);
-          ctx.lineTo((ordenes[i + 3] + 0.5) * e, (ordenes[i + 4] + 0.5) * e);
+          ctx.moveTo((ordenes[i + 1] + ox + 0.5) * e, (ordenes[i + 2] + oy + 0.5) * e);
+          ctx.lineTo((ordenes[i + 3] + ox + 0.5) * e, (ordenes[i + 4] + oy + 0.5) * e);
           ctx.stroke();
           break;
       }
@@ -302,12 +308,15 @@ export class Lienzo {
     ctx.restore();
   }
 
-  // The picture position under a pointer event, at any zoom: the unit whose
+  // The view's position under a pointer event, at any zoom: the unit whose
   // square holds the pointer (a pointer on the first device pixel of a unit
   // divides back to a hair under it, which is no part of the unit before).
   posicion(evento) {
     const r = this.canvas.getBoundingClientRect();
     const sx = r.width ? this.ancho / r.width : 1, sy = r.height ? this.alto / r.height : 1;
-    return { x: Math.floor((evento.clientX - r.left) * sx + 1e-6), y: Math.floor((evento.clientY - r.top) * sy + 1e-6) };
+    return {
+      x: Math.floor((evento.clientX - r.left) * sx + 1e-6) - this.origen[0],
+      y: Math.floor((evento.clientY - r.top) * sy + 1e-6) - this.origen[1],
+    };
   }
 }

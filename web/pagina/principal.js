@@ -11,7 +11,7 @@ import * as corrida from './corrida.js';
 import * as imagenes from './imagenes.js';
 import { aplicarFragmento, compartir } from './vinculo.js';
 import { conectarRaton } from './raton.js';
-import { iniciarVer, ordenesVer } from './ver.js';
+import { adornarLeccion, iniciarVer, ordenesVer } from './ver.js';
 
 const conModo = (modo) => () => corrida.elegir(modo, pagina.leccion.adyacencia4());
 
@@ -88,7 +88,7 @@ function crearLeccion() {
 }
 
 function siCambiaLaDisposicion() {
-  if (pantallaDeLaPagina() !== pagina.leccion.pantalla) { crearLeccion(); mostrar(); }
+  if (pantallaDeLaPagina() !== pagina.leccion.pantalla) { crearLeccion(); adornarLeccion(pagina.leccion); mostrar(); }
 }
 
 function leerAjustes() {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The picture's zoom, as the desktop's "Ver" menu has it: "Ampliar" and
-// "Reducir" step through the same zooms, "Tamaño real", and "Ajustar a la
-// ventana", which follows the window's size. Kept between visits.
+// The picture's choices, as the desktop's "Ver" menu has them: the zoom
+// ("Ampliar" and "Reducir" step through the same zooms, "Tamaño real",
+// "Ajustar a la ventana", which follows the window's size), the row and
+// column numbers and the colour per component, both drawn by the core.
+// Kept between visits. The numbers start hidden here, unlike on the desktop:
+// a page's picture is the desktop's exported picture, pixel for pixel.
 
 import { $, orden, pagina } from './estado.js';
 import { pintar } from './vista.js';
@@ -9,6 +12,7 @@ import { pintar } from './vista.js';
 const PASOS = [0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4];
 const MINIMO = PASOS[0], MAXIMO = PASOS[PASOS.length - 1];
 let ajuste = false;
+let numeros = false, colores = false;
 
 function marcar() {
   const z = pagina.lienzo.zoom;
@@ -16,7 +20,22 @@ function marcar() {
   orden('accionReducir').disabled = !ajuste && z <= MINIMO;
   orden('accionAjustarVentana').setAttribute('aria-pressed', String(ajuste));
   $('zoom').textContent = `${Math.round(z * 100)} %`;
+  orden('accionNumeros').setAttribute('aria-pressed', String(numeros));
+  orden('accionColorearComponentes').setAttribute('aria-pressed', String(colores));
 }
+
+// The core takes the choices; the picture, and a fitted zoom, follow.
+function adornar() {
+  pagina.leccion.ponerAdornos(numeros, colores);
+  localStorage.setItem('ved.numeros', numeros ? '1' : '0');
+  localStorage.setItem('ved.colores', colores ? '1' : '0');
+  pintar();
+  if (ajuste) poner(zoomAjustado());
+  marcar();
+}
+
+// A lesson made anew (another layout) takes the choices too.
+export function adornarLeccion(leccion) { leccion.ponerAdornos(numeros, colores); }
 
 function poner(zoom) {
   pagina.lienzo.ponerZoom(Math.min(MAXIMO, Math.max(MINIMO, zoom)));
@@ -65,6 +84,8 @@ export const ordenesVer = {
   accionReducir: reducir,
   accionTamanoReal: tamanoReal,
   accionAjustarVentana: conmutarAjuste,
+  accionNumeros: () => { numeros = !numeros; adornar(); },
+  accionColorearComponentes: () => { colores = !colores; adornar(); },
 };
 
 // The desktop's keys: Ctrl++ (or Ctrl+=), Ctrl+- and Ctrl+0, wherever the focus is.
@@ -75,6 +96,9 @@ export function iniciarVer() {
   ajuste = localStorage.getItem('ved.ajustar') === '1';
   const guardada = Number(localStorage.getItem('ved.escala'));
   if (!ajuste && guardada >= MINIMO && guardada <= MAXIMO) pagina.lienzo.ponerZoom(guardada);
+  numeros = localStorage.getItem('ved.numeros') === '1';
+  colores = localStorage.getItem('ved.colores') === '1';
+  adornarLeccion(pagina.leccion);
   marcar();
   if (ajuste) requestAnimationFrame(() => poner(zoomAjustado()));
   document.addEventListener('keydown', (e) => {

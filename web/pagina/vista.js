@@ -19,7 +19,8 @@ export function pantallaDeLaPagina() {
 
 export function pintar() {
   const { leccion, lienzo } = pagina;
-  lienzo.dimensionar(leccion.ancho(), leccion.alto());
+  const b = leccion.bandas();
+  lienzo.dimensionar(leccion.ancho() + b.izquierda + b.derecha, leccion.alto() + b.arriba + b.abajo, [b.izquierda, b.arriba]);
   const resaltadas = pagina.resaltada ? leccion.celdasDe(pagina.resaltada) : [];
   // The texts first: the orders are a view of the module's memory, good
   // only until the next call into it.

@@ -375,12 +375,17 @@ prueba('la lista de componentes del final es la del escritorio, y marca la elegi
 prueba('la imagen de un paso es la del escritorio fuera del texto', async (url, n) => {
   if (!nativo || !existsSync(nativo)) return;
   const casos = [['secuencias', 4, 'u', 20], ['arboles', 8, 'escalera', 40], ['mats', 4, 'bloques', 9],
-    ['cuaternario', 8, 'islas', 60], ['arboles', 4, 'u', 'final']];
-  for (const [algoritmo, ady, ejemplo, cual] of casos) {
+    ['cuaternario', 8, 'islas', 60], ['arboles', 4, 'u', 'final'],
+    // With the row and column numbers, against the desktop's with them.
+    ['mats', 4, 'bloques', 9, true], ['secuencias', 8, 'escalera', 'final', true]];
+  for (const [algoritmo, ady, ejemplo, cual, numeros = false] of casos) {
     const carpeta = mkdtempSync(path.join(tmpdir(), 'ved-web-'));
     execFileSync(nativo, ['--exportar-pasos', path.join(carpeta, 'p'), '--etiquetar', algoritmo, '--adyacencia', String(ady),
-      '--disposicion', 'grande', path.join(ejemplos, `${ejemplo}.pbm`)], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: 'ignore' });
+      '--disposicion', 'grande', ...(numeros ? ['--numeros'] : []), path.join(ejemplos, `${ejemplo}.pbm`)], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: 'ignore' });
     const p = await abrirPagina(n, `${url}#ejemplo=${ejemplo}&algoritmo=${algoritmo}&adyacencia=${ady}&paso=${cual === 'final' ? 1 : cual}`);
+    const conNumeros = () => p.$eval('[data-orden="accionNumeros"]', (b) => b.getAttribute('aria-pressed') === 'true');
+    if (numeros !== await conNumeros()) await p.click('[data-orden="accionNumeros"]');
+    await p.focus('#lienzo');
     if (cual === 'final') await teclas(p, 'End');
     const paso = Number(/^Paso (\d+)/.exec((await leer(p)).contador)[1]);
     const png = readFileSync(path.join(carpeta, 'p', `paso-${String(paso).padStart(3, '0')}.png`)).toString('base64');
@@ -407,9 +412,11 @@ prueba('la imagen de un paso es la del escritorio fuera del texto', async (url, 
           primero ??= [k % lienzo.width, Math.floor(k / lienzo.width), [...a.slice(4 * k, 4 * k + 3)], [...b.slice(4 * k, 4 * k + 3)]];
         }
       }
-      return { distintos, primero, ancho: mapa.width, alto: mapa.height };
+      return { distintos, primero, ancho: mapa.width, alto: mapa.height, lienzo: [lienzo.width, lienzo.height] };
     }, png);
-    assert.equal(r.distintos, 0, `${algoritmo} ${ejemplo} paso ${paso}: ${r.distintos} píxeles distintos, el primero ${JSON.stringify(r.primero)} (escritorio ${r.ancho} × ${r.alto})`);
+    assert.deepEqual(r.lienzo, [r.ancho, r.alto], `${algoritmo} ${ejemplo}: el tamaño de la imagen`);
+    assert.equal(r.distintos, 0, `${algoritmo} ${ejemplo} paso ${paso}${numeros ? ', con números' : ''}: ${r.distintos} píxeles distintos, el primero ${JSON.stringify(r.primero)} (escritorio ${r.ancho} × ${r.alto})`);
+    if (await conNumeros()) await p.click('[data-orden="accionNumeros"]');
     await p.close();
   }
 });
@@ -459,6 +466,23 @@ prueba('pintar solo lo que cambia da la misma imagen que pintarlo todo', async (
   assert.equal(await pixeles(p), await entero(p), 'con una componente elegida');
   await p.click('#tablaComponentes tbody tr');
   assert.equal(await pixeles(p), await entero(p), 'sin ella');
+  // A colour per component, drawn by the core over the final hold: the first one orange.
+  const naranjas = () => p.evaluate(() => {
+    const c = document.getElementById('lienzo');
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let n = 0;
+    for (let k = 0; k < d.length; k += 4) if (d[k] === 230 && d[k + 1] === 159 && d[k + 2] === 0) n++;
+    return n;
+  });
+  assert.equal(await naranjas(), 0);
+  await p.click('[data-orden="accionColorearComponentes"]');
+  assert.ok(await naranjas() > 100, 'la primera componente en su color');
+  assert.equal(await pixeles(p), await entero(p), 'con los colores');
+  await p.click('[data-orden="accionNumeros"]');
+  assert.equal(await pixeles(p), await entero(p), 'con los colores y los números');
+  await p.click('[data-orden="accionColorearComponentes"]');
+  await p.click('[data-orden="accionNumeros"]');
+  assert.equal(await naranjas(), 0, 'sin los colores otra vez');
   assert.deepEqual(p.errores, []);
   await p.close();
 });
