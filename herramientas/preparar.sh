@@ -1,14 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# Shared by ved.sh, pruebas.sh and .ci/run: install what is missing, then build.
+# Shared by ved.sh, web.sh, pruebas.sh and .ci/run: install what is missing, then build.
 # Sourced, not run. Everything said here goes to stderr: stdout belongs to the
 # program that ved.sh starts (`./ved.sh --etiquetar … > etiquetas.txt`).
 
 # What building, installing and packaging need (ved.sh, `cmake --install`, cpack).
 VED_PAQUETES=(build-essential cmake qt6-base-dev qt6-svg-dev zlib1g-dev qt6-translations-l10n libgtest-dev libgmock-dev
     libbenchmark-dev fonts-dejavu-core file dpkg-dev shared-mime-info desktop-file-utils gtk-update-icon-cache)
-# What the tests call besides (pruebas.sh).
-VED_PAQUETES_PRUEBAS=(xvfb xauth x11-utils appstream groff-base poppler-utils lintian)
+# What the browser edition adds (web.sh): emscripten builds the core to
+# WebAssembly, its optimised link runs node-acorn under node, python3 serves.
+VED_PAQUETES_WEB=(cmake make emscripten node-acorn nodejs python3)
+# What the tests call besides (pruebas.sh, which builds the browser edition
+# too): the browser tests drive Debian's Chromium with node alone.
+VED_PAQUETES_PRUEBAS=(xvfb xauth x11-utils appstream groff-base poppler-utils lintian chromium)
 # What CI adds: the second compiler with its sanitizer runtime, and the formatter.
 VED_PAQUETES_CI=(git clang libclang-rt-14-dev clang-format)
 
@@ -21,6 +25,7 @@ VED_HERRAMIENTAS=(
     desktop-file-validate:desktop-file-utils gtk-update-icon-cache:gtk-update-icon-cache
     Xvfb:xvfb xvfb-run:xvfb xauth:xauth xwininfo:x11-utils appstreamcli:appstream groff:groff-base
     pdfinfo:poppler-utils lintian:lintian git:git clang++:clang clang-format:clang-format
+    emcmake:emscripten node:nodejs chromium:chromium
 )
 
 # Where apt's own lines go; the terminal gets one line about it.
@@ -65,7 +70,7 @@ ved_instalar_dependencias() {
 # comes from its package, and that package is in one of the lists. Says what
 # is wrong and fails.
 ved_comprobar_herramientas() {
-    local lista=" ${VED_PAQUETES[*]} ${VED_PAQUETES_PRUEBAS[*]} ${VED_PAQUETES_CI[*]} "
+    local lista=" ${VED_PAQUETES[*]} ${VED_PAQUETES_WEB[*]} ${VED_PAQUETES_PRUEBAS[*]} ${VED_PAQUETES_CI[*]} "
     local entrada herramienta paquete ruta dueno fallos=0
     for entrada in "${VED_HERRAMIENTAS[@]}"; do
         herramienta=${entrada%%:*} paquete=${entrada#*:}

@@ -16,6 +16,7 @@
 #include "documento/TextosArchivo.h"
 #include "documento/VedDoc.h"
 #include "leccion/Pistas.h"
+#include "leccion/Pseudocodigo.h"
 #include "leccion/Reproduccion.h"
 #include "nucleo/LeccionWeb.h"
 #include "recursos.h"
@@ -186,6 +187,37 @@ public:
         return r;
     }
 
+    // The lines of the algorithm the step on screen carried out, increasing.
+    val lineasEncendidas() const
+    {
+        val r = val::array();
+        int i = 0;
+        for (const int n : leccion.lineasEncendidas())
+            r.set(i++, n);
+        return r;
+    }
+    // The step a jump lands on from the step on screen ("etiquetaNueva",
+    // "equivalencia" or "fila"), as the desktop's "Saltar" commands do it:
+    // only while the run shows a step; 0 when there is none to go to.
+    int destinoSalto(const std::string& tipo, bool adelante) const
+    {
+        const int actual = leccion.paso();
+        if (actual < 1 || actual > leccion.total())
+            return 0;
+        const leccion::Salto salto = tipo == "etiquetaNueva"  ? leccion::Salto::etiquetaNueva
+                                     : tipo == "equivalencia" ? leccion::Salto::equivalencia
+                                                              : leccion::Salto::fila;
+        return leccion.curso().saltar(actual, salto, adelante);
+    }
+
+    // "Modo ejercicio": the attempt belongs to this lesson; the page never deletes it.
+    web::EjercicioWeb* ejercicio() { return &leccion.ejercicio(); }
+    bool entrarEjercicio() { return leccion.entrarEjercicio(); }
+    bool ejercicioEnPantalla() const { return leccion.ejercicioEnPantalla(); }
+    bool clicEjercicio(int x, int y) { return leccion.clicEjercicio(x, y); }
+    // A lesson laid out again takes over the attempt of the one it replaces.
+    void heredarEjercicio(Leccion& vieja) { leccion.ejercicio() = vieja.leccion.ejercicio(); }
+
     void editar() { leccion.editar(); }
     void elegir(int modo, bool cuatro) { leccion.elegir(modo, cuatro); }
     int modo() const { return leccion.modo(); }
@@ -287,6 +319,40 @@ val pistas()
     return r;
 }
 
+// The listing of mode 1..4 as the lesson panel shows it: its parts, each a
+// title and lines {numero, sangria, palabras: [{texto, clave}]}, the control
+// words marked so the page sets them in bold.
+val pseudocodigo(int modo)
+{
+    val partes = val::array();
+    int i = 0;
+    for (const leccion::ParteCodigo& p : leccion::pseudocodigo(modo)) {
+        val lineas = val::array();
+        int j = 0;
+        for (const leccion::LineaCodigo& l : p.lineas) {
+            val palabras = val::array();
+            int k = 0;
+            std::istringstream texto(l.texto);
+            for (std::string w; texto >> w;) {
+                val palabra = val::object();
+                palabra.set("clave", leccion::esPalabraClave(w));
+                palabra.set("texto", w);
+                palabras.set(k++, palabra);
+            }
+            val linea = val::object();
+            linea.set("numero", l.numero);
+            linea.set("sangria", l.sangria);
+            linea.set("palabras", palabras);
+            lineas.set(j++, linea);
+        }
+        val parte = val::object();
+        parte.set("titulo", p.titulo);
+        parte.set("lineas", lineas);
+        partes.set(i++, parte);
+    }
+    return partes;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(ved)
@@ -315,6 +381,13 @@ EMSCRIPTEN_BINDINGS(ved)
         .function("veredicto", &Leccion::veredicto)
         .function("componentes", &Leccion::componentes)
         .function("celdasDe", &Leccion::celdasDe)
+        .function("lineasEncendidas", &Leccion::lineasEncendidas)
+        .function("destinoSalto", &Leccion::destinoSalto)
+        .function("ejercicio", &Leccion::ejercicio, emscripten::allow_raw_pointers())
+        .function("entrarEjercicio", &Leccion::entrarEjercicio)
+        .function("ejercicioEnPantalla", &Leccion::ejercicioEnPantalla)
+        .function("clicEjercicio", &Leccion::clicEjercicio)
+        .function("heredarEjercicio", &Leccion::heredarEjercicio)
         .function("editar", &Leccion::editar)
         .function("elegir", &Leccion::elegir)
         .function("modo", &Leccion::modo)
@@ -341,4 +414,5 @@ EMSCRIPTEN_BINDINGS(ved)
         .function("antesDeOrden", &Reproduccion::antesDeOrden)
         .function("latido", &Reproduccion::latido);
     emscripten::function("pistas", &pistas);
+    emscripten::function("pseudocodigo", &pseudocodigo);
 }

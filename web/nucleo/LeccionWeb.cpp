@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "leccion/EnsayoEjecucion.h"
+#include "leccion/Pseudocodigo.h"
+#include "leccion/SuperficieMuda.h"
+#include "nucleo/SuperficieLienzo.h"
 #include "recursos.h"
 #include "vista/DescripcionPasos.h"
 
@@ -72,6 +75,8 @@ void LeccionWeb::editar()
     pasoActual = 0;
     if (doc.modo != modoEdicion)
         vista.comandoEditarImagen();
+    if (deEjercicio.activo())
+        deEjercicio.salir(); // the attempt is kept for its image
 }
 
 void LeccionWeb::elegir(int modo, bool cuatro)
@@ -82,6 +87,9 @@ void LeccionWeb::elegir(int modo, bool cuatro)
     doc.modo = modo;
     doc.redibujarVistas();
     repintadoDeEspera.clear();
+    // The exercise follows the choice: another algorithm or adjacency is another exercise.
+    if (deEjercicio.activo() && (modo <= 0 || !deEjercicio.entrar(doc)))
+        deEjercicio.salir();
     if (modo <= 0)
         return;
     modelo.preparar(leccion::ensayarEjecucion(doc, tamanoPantalla));
@@ -161,10 +169,48 @@ std::vector<int> LeccionWeb::celdasDe(int etiqueta) const
     return r;
 }
 
+bool LeccionWeb::ejercicioEnPantalla() const
+{
+    return deEjercicio.activo() && doc.modo > 0 && !(pasoActual >= 1 && pasoActual <= total());
+}
+
+bool LeccionWeb::clicEjercicio(int x, int y)
+{
+    if (!ejercicioEnPantalla())
+        return false;
+    leccion::SuperficieMuda muda;
+    vista.dibujar(muda); // the metrics of the picture on screen
+    const CVedView::Metricas m = vista.metricas();
+    const int dx = x - m.margenX, dy = y - m.margenY, lado = CVedDoc::tam * m.tamCelda;
+    if (dx < 0 || dy < 0 || dx >= lado || dy >= lado)
+        return false;
+    deEjercicio.elegirCelda(dy / m.tamCelda, dx / m.tamCelda);
+    return true;
+}
+
+std::vector<int> LeccionWeb::lineasEncendidas() const
+{
+    const EventoPaso* e = evento();
+    return e ? leccion::lineasEncendidas(doc.modo, *e) : std::vector<int>{};
+}
+
 const Dibujo& LeccionWeb::cuadro()
 {
     if (pasoActual >= 1 && pasoActual <= total())
         return enPaso;
+    if (ejercicioEnPantalla()) {
+        // Drawn again only when the attempt changed: the page takes the
+        // orders and then the texts of one and the same picture.
+        if (versionDibujada != deEjercicio.version()) {
+            enEjercicio.vaciar();
+            SuperficieLienzo s(enEjercicio);
+            vista.dibujar(s);
+            deEjercicio.dibujar(vista, s);
+            adornar(enEjercicio, vista);
+            versionDibujada = deEjercicio.version();
+        }
+        return enEjercicio;
+    }
     if (!conNumeros)
         return ventana.cuadro();
     adornado = ventana.cuadro();
@@ -178,6 +224,7 @@ void LeccionWeb::ponerAdornos(bool numeros, bool colores)
         return;
     conNumeros = numeros;
     conColores = colores;
+    versionDibujada = -1; // the exercise's picture too
     if (pasoActual >= 1 && pasoActual <= total())
         irAlPaso(pasoActual); // the step's picture is taken again, with them or without
 }

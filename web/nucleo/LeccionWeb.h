@@ -19,6 +19,7 @@
 #include "documento/VedDoc.h"
 #include "leccion/Leccion.h"
 #include "nucleo/Dibujo.h"
+#include "nucleo/EjercicioWeb.h"
 #include "nucleo/VentanaLienzo.h"
 #include "vista/Adornos.h"
 #include "vista/EventoPaso.h"
@@ -74,7 +75,20 @@ public:
     // Room the numbers take around the extent, in picture units; none without them.
     adornos::Bandas bandas() const { return conNumeros ? adornos::bandasNumeros() : adornos::Bandas{}; }
 
-    const Dibujo& cuadro();    // the picture on screen, in the view's units (the bands lie at negative x)
+    const Dibujo& cuadro(); // the picture on screen, in the view's units (the bands lie at negative x)
+
+    // ---- "Modo ejercicio" ----
+    // The attempt goes with the image, algorithm and adjacency it was made
+    // for; it is on screen while it is entered and no step of the run is.
+    EjercicioWeb& ejercicio() { return deEjercicio; }
+    bool entrarEjercicio() { return deEjercicio.entrar(doc); }
+    bool ejercicioEnPantalla() const;
+    // A click at picture point (x, y) while the exercise is on screen: the
+    // piece of the cell under it is chosen. False outside the grid.
+    bool clicEjercicio(int x, int y);
+    // The lines of the algorithm the step on screen carried out; none outside the run.
+    std::vector<int> lineasEncendidas() const;
+
     marco::Tamano extension(); // its extent in the layout in force
     marco::Tamano pantalla() const { return tamanoPantalla; }
 
@@ -97,6 +111,9 @@ private:
     EtiquetasCeldas etiquetasFinales{};
     std::vector<Componente> finales;
     std::vector<marco::Rect> rectCeldas; // row-major
+    EjercicioWeb deEjercicio;
+    Dibujo enEjercicio;
+    int versionDibujada = -1; // of the exercise, in enEjercicio
 
     // Runs the chosen algorithm on a copy of the image, stepping at every wait;
     // `alEsperar` sees the window at each one.

@@ -25,6 +25,15 @@ export function irA(n) {
   performance.measure('ved:paso-pagina', { start: t1, end: performance.now() });
 }
 
+// "Saltar": to the next (or previous) step that gives a new label, records an
+// equivalence or starts another row, block or leaf side, as the core finds it.
+export function saltar(tipo, adelante) {
+  const destino = pagina.leccion.destinoSalto(tipo, adelante);
+  if (destino < 1) return;
+  parar();
+  irA(destino);
+}
+
 export function parar() {
   clearInterval(pagina.reloj);
   pagina.reloj = null;
@@ -74,6 +83,7 @@ export function pasoSiguiente() {
       $('respuesta').value = '';
       $('pregunta').hidden = false;
       $('respuesta').focus();
+      actualizar(); // the lesson panel shows the question, and hides the lines that would answer it
       return;
     }
   }

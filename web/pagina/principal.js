@@ -12,6 +12,9 @@ import * as imagenes from './imagenes.js';
 import { aplicarFragmento, compartir } from './vinculo.js';
 import { conectarRaton } from './raton.js';
 import { adornarLeccion, iniciarVer, ordenesVer } from './ver.js';
+import { conmutarLeccion, leerAjustesLeccion, mostrarLeccion } from './leccion.js';
+import { ORDENES_SALTOS, mostrarSaltos } from './saltos.js';
+import * as ejercicio from './ejercicio.js';
 
 const conModo = (modo) => () => corrida.elegir(modo, pagina.leccion.adyacencia4());
 
@@ -48,6 +51,9 @@ const ORDENES = {
   accionImagenAleatoria: imagenes.aleatoriaPedida,
   compartir,
   ...ordenesVer,
+  accionLeccion: conmutarLeccion,
+  ...ORDENES_SALTOS,
+  ...ejercicio.ORDENES_EJERCICIO,
 };
 
 // A command of the user's: a step command of theirs stops playing first.
@@ -60,6 +66,7 @@ function ejecutar(nombre) {
 
 function tecla(e) {
   if (pagina.leccion.pasoPendiente() && e.key === 'Escape') { e.preventDefault(); corrida.saltarPregunta(); return; }
+  if (ejercicio.tecla(e)) return;
   if (document.querySelector('dialog[open]') || e.target.closest?.('input, select, textarea')) return;
   const r = ordenDeTecla(e);
   if (!r) return;
@@ -81,6 +88,7 @@ function crearLeccion() {
     nueva.ponerCeldas(vieja.celdas());
     if (vieja.modo() !== 0) nueva.elegir(vieja.modo(), vieja.adyacencia4());
     if (vieja.paso() > 0) nueva.irAlPaso(vieja.paso());
+    nueva.heredarEjercicio(vieja);
     vieja.delete();
   }
   pagina.leccion = nueva;
@@ -99,6 +107,18 @@ function leerAjustes() {
   const velocidad = localStorage.getItem('ved.velocidad');
   if (['lenta', 'normal', 'rapida'].includes(velocidad)) $('velocidad').value = velocidad;
   pagina.reproduccion.ponerVelocidad($('velocidad').value);
+  leerAjustesLeccion();
+}
+
+// What the page shows beside the picture follows every showing of the
+// lesson, which writes the status bar (and opens or closes the question):
+// the lesson panel, which jumps lead somewhere, the exercise.
+function seguirLoMostrado() {
+  const alMostrar = () => { mostrarLeccion(); mostrarSaltos(); ejercicio.mostrarEjercicio(); };
+  const observador = new MutationObserver(alMostrar);
+  observador.observe(document.querySelector('footer.estado'), { childList: true, characterData: true, subtree: true });
+  observador.observe($('pregunta'), { attributes: true, attributeFilter: ['hidden'] });
+  alMostrar();
 }
 
 function conectar() {
@@ -139,6 +159,7 @@ function conectar() {
   });
   document.addEventListener('keydown', tecla);
   conectarRaton($('lienzo'));
+  ejercicio.conectarEjercicio($('lienzo'));
   window.addEventListener('hashchange', async () => { await aplicarFragmento(location.hash); mostrar(); });
   window.addEventListener('resize', siCambiaLaDisposicion);
   matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener?.('change', pintar);
@@ -161,6 +182,7 @@ async function iniciar() {
   iniciarVer();
   await aplicarFragmento(location.hash);
   mostrar();
+  seguirLoMostrado();
   document.body.dataset.listo = '1';
   $('lienzo').focus();
 }

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser tests and the measurements share: the site served on
-// loopback from its folder, and Debian's Chromium started headless.
+// loopback from its folder, and Debian's Chromium started headless, driven
+// through its DevTools pipe (chromium.mjs).
 
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { lanzar } from './chromium.mjs';
 
 const TIPOS = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
@@ -40,9 +41,7 @@ export async function abrirNavegador() {
   const args = ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
     '--disable-sync', '--no-first-run', `--user-data-dir=${perfil}`];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const navegador = await puppeteer.launch({
-    executablePath: process.env.VED_CHROMIUM || '/usr/bin/chromium', headless: true, args, ignoreDefaultArgs: ['--headless=new'],
-  });
+  const navegador = await lanzar({ executablePath: process.env.VED_CHROMIUM || '/usr/bin/chromium', args });
   const cerrar = navegador.close.bind(navegador);
   navegador.close = async () => { await cerrar(); rmSync(perfil, { recursive: true, force: true }); };
   return navegador;
