@@ -45,15 +45,27 @@ function poner(zoom) {
   if (!ajuste) localStorage.setItem('ved.escala', String(pagina.lienzo.zoom));
 }
 
-// The zoom at which the whole picture fits beside and above what the page
-// keeps around it; a little under, so that whole pixels bring no scroll bar.
+// The zoom at which the whole picture fits the window beside the panels
+// shown next to it, above the slider and the status bar; a little under, so
+// that whole pixels bring no scroll bar.
 function zoomAjustado() {
-  const l = pagina.lienzo, c = $('lienzo');
-  const r = c.getBoundingClientRect(), cuerpo = document.body.getBoundingClientRect();
-  const borde = c.parentElement.offsetWidth - c.offsetWidth;
-  const ancho = document.documentElement.clientWidth - r.left - borde - 16;
-  const alto = window.innerHeight - (r.top - cuerpo.top) - (cuerpo.bottom - r.bottom) - borde;
-  if (!l.ancho || !l.alto || ancho <= 0 || alto <= 0) return 1;
+  const l = pagina.lienzo, c = $('lienzo'), marco = c.parentElement;
+  const columna = marco.parentElement, principal = columna.parentElement;
+  const estilo = getComputedStyle(principal);
+  const hueco = parseFloat(estilo.columnGap) || 0;
+  const borde = marco.offsetWidth - c.offsetWidth;
+  let ancho = principal.clientWidth - parseFloat(estilo.paddingLeft) - parseFloat(estilo.paddingRight) - borde;
+  // A panel that grows into what is left takes only the room it starts from.
+  for (const otro of principal.children) {
+    if (otro === columna || otro.offsetWidth === 0) continue;
+    const base = parseFloat(getComputedStyle(otro).flexBasis);
+    ancho -= (Number.isFinite(base) ? Math.min(base, otro.offsetWidth) : otro.offsetWidth) + hueco;
+  }
+  const debajo = (columna.getBoundingClientRect().bottom - marco.getBoundingClientRect().bottom)
+    + (document.body.getBoundingClientRect().bottom - principal.getBoundingClientRect().bottom)
+    + parseFloat(estilo.paddingBottom);
+  const alto = window.innerHeight - (marco.getBoundingClientRect().top - document.body.getBoundingClientRect().top) - debajo - borde;
+  if (!l.ancho || !l.alto || ancho <= 0 || alto <= 0) return MINIMO;
   return Math.floor(Math.min(ancho / l.ancho, alto / l.alto) * 100) / 100;
 }
 

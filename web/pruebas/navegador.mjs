@@ -737,9 +737,10 @@ prueba('ampliada, la imagen sigue nítida y el ratón pinta la celda bajo el pun
   await p.click('[data-orden="accionTamanoReal"]');
   assert.equal(await p.$eval('#lienzo', (c) => c.style.width), '1000px');
   await p.setViewport({ width: 1900, height: 1300 });
+  // Fitted beside whatever panels an earlier page left shown: larger, and whole on screen.
   await p.click('[data-orden="accionAjustarVentana"]');
   const ajustada = await p.$eval('#lienzo', (c) => c.getBoundingClientRect().toJSON());
-  assert.ok(ajustada.width > 1500 && ajustada.right <= 1900 && ajustada.bottom <= 1300, JSON.stringify(ajustada));
+  assert.ok(ajustada.width > 1000 && ajustada.right <= 1900 && ajustada.bottom <= 1300, JSON.stringify(ajustada));
   await p.setViewport({ width: 1280, height: 900 });
   await p.waitForFunction((w) => document.getElementById('lienzo').getBoundingClientRect().width < w, {}, ajustada.width);
   await p.click('[data-orden="accionAjustarVentana"]');
