@@ -9,86 +9,33 @@
 //   cmake --build build --target ved_bench_ventana
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <sstream>
-
 #include "ConjuntoImagenes.h"
+#include "ProgramaVentana.h"
 #include "Resumen.h"
 #include "aplicacion/MainFrm.h"
-#include "aplicacion/Ved.h"
 #include "documento/VedDoc.h"
-#include "marco/qt/DialogosQt.h"
-#include "marco/qt/Lienzo.h"
-#include "marco/qt/VentanaQt.h"
+#include "recursos.h"
 #include "vista/VedView.h"
 
 namespace {
 
-class ContadorPintados : public QObject {
-public:
-    int pintados = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++pintados;
-        return false;
-    }
-};
-
-struct Programa {
-    QTemporaryDir carpeta;
-    QSettings ajustes{carpeta.filePath(QStringLiteral("ajustes.ini")), QSettings::IniFormat};
-    marco::DialogosQt dialogos{datosDialogosVed()};
-    CVedApp app{dialogos, ajustes};
-    ContadorPintados contador;
-
-    Programa()
-    {
-        std::ostringstream errores;
-        if (!app.iniciar({}, errores))
-            std::abort();
-        lienzo().installEventFilter(&contador);
-        if (!QTest::qWaitForWindowExposed(&app.marcoPrincipal()))
-            std::abort();
-    }
-    marco::Lienzo& lienzo() { return *app.marcoPrincipal().ventana().lienzo(); }
-    void esperarPintado()
-    {
-        const int antes = contador.pintados;
-        while (contador.pintados == antes)
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QGuiApplication::sync();
-    }
-};
-
-// Built at the first benchmark, gone before the application object.
-std::unique_ptr<Programa> elPrograma;
-
-Programa& programa()
-{
-    if (!elPrograma)
-        elPrograma = std::make_unique<Programa>();
-    return *elPrograma;
-}
-
 void BM_EdicionEnVentana(benchmark::State& estado)
 {
     const int cual = static_cast<int>(estado.range(0));
-    Programa& p = programa();
+    banco::Programa& p = banco::programa();
+    // The other window benchmarks may have left a run's mode behind.
+    if (p.app.documento().modo != modoEdicion)
+        p.app.marcoPrincipal().ejecutarComando(ids::editar);
     banco::prepararImagen(p.app.documento(), cual);
     p.lienzo().invalidar();
     p.esperarPintado();
     const marco::Rect r = p.app.vista().rectCelda(15, 16);
-    const QPoint centro((r.izquierda + r.derecha) / 2, (r.arriba + r.abajo) / 2);
+    // The canvas may keep bands of its own around the view's picture.
+    const QPoint centro =
+        p.lienzo().aWidget(QPointF((r.izquierda + r.derecha) / 2, (r.arriba + r.abajo) / 2)).toPoint();
     bool izquierdo = p.app.documento().imagen[15][16] == 0;
     for (auto _ : estado) {
         const Qt::MouseButton boton = izquierdo ? Qt::LeftButton : Qt::RightButton;
@@ -111,7 +58,7 @@ int main(int argc, char** argv)
         return 1;
     banco::ReporteResumen reporte;
     benchmark::RunSpecifiedBenchmarks(&reporte);
-    elPrograma.reset();
+    banco::cerrarPrograma();
     benchmark::Shutdown();
     return 0;
 }

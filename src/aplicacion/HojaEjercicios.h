@@ -20,7 +20,7 @@ class QPointF;
 namespace ejercicios {
 
 // The pieces' outlines over a grid at `origen` with cells of side `lado`: how
-// the sheets and the exercise mode show a representation.
+// the sheets show a representation.
 void dibujarPiezas(QPainter& p, const QPointF& origen, double lado, const std::vector<leccion::Pieza>& piezas,
                    const QColor& color);
 

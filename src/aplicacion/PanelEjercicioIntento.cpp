@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "aplicacion/ComandosImagen.h"
-#include "aplicacion/LienzoEjercicio.h"
 #include "aplicacion/MainFrm.h"
 #include "documento/TextosArchivo.h"
 #include "marco/qt/Dialogos.h"
@@ -22,6 +21,20 @@
 
 namespace ejercicios {
 
+namespace {
+
+int comandoDeModo(int modo)
+{
+    switch (modo) {
+    case modoSecuencias: return ids::secuencias;
+    case modoArbolesBinarios: return ids::arbolesBinarios;
+    case modoMATs: return ids::mats;
+    default: return ids::arbolesCuaternarios;
+    }
+}
+
+} // namespace
+
 void PanelEjercicio::elegirCelda(int fila, int columna)
 {
     if (!solucion)
@@ -29,6 +42,7 @@ void PanelEjercicio::elegirCelda(int fila, int columna)
     seleccion = leccion::piezaEnCelda(*solucion, fila, columna);
     tecleado.clear();
     if (seleccion < 0) {
+        redibujar();
         avisar(QString::fromUtf8(leccion::celdaDeFondo), true);
         return;
     }
@@ -96,11 +110,15 @@ void PanelEjercicio::quitarPar()
     int fila = listaPares->currentRow();
     if (fila < 0)
         fila = listaPares->count() - 1;
-    if (fila < 0 || fila >= static_cast<int>(intento.pares.size()))
+    if (fila < 0 || fila >= static_cast<int>(intento.pares.size())) {
+        avisar(QStringLiteral("La tabla no tiene equivalencias que quitar."), true);
         return;
+    }
+    const Par quitado = intento.pares[static_cast<std::size_t>(fila)];
     intento.pares.erase(intento.pares.begin() + fila);
     delete listaPares->takeItem(fila);
     correccion.reset();
+    avisar(QStringLiteral("Equivalencia %1 quitada.").arg(QString::fromStdString(leccion::textoPar(quitado))));
 }
 
 void PanelEjercicio::cambiarFase(bool f)
@@ -111,8 +129,13 @@ void PanelEjercicio::cambiarFase(bool f)
     botonFase->setText(f ? QStringLiteral("Volver a las etiquetas provisionales")
                          : QStringLiteral("Etiquetas finales"));
     tecleado.clear();
-    avisar(f ? QStringLiteral("Etiquetas finales: dé a cada pieza la etiqueta que le deja la resolución de la tabla.")
-             : QStringLiteral("Etiquetas provisionales: haga clic en una pieza."));
+    // Labeling by MAT blocks has no table: its labels merge as it goes.
+    const bool tabla = !solucion || solucion->usaTabla();
+    avisar(!f      ? QStringLiteral("Etiquetas provisionales: haga clic en una pieza de la imagen.")
+           : tabla ? QStringLiteral("Etiquetas finales: dé a cada pieza la etiqueta que le deja la resolución de la "
+                                    "tabla.")
+                   : QStringLiteral("Etiquetas finales: dé a cada pieza la etiqueta con la que termina, una vez unidas "
+                                    "las etiquetas de los bloques que se tocan."));
 }
 
 void PanelEjercicio::comprobarIntento()
@@ -120,6 +143,9 @@ void PanelEjercicio::comprobarIntento()
     if (!solucion)
         return;
     correccion = leccion::comprobar(*solucion, intento);
+    // The marks show whole, with no piece's choice over one of them.
+    seleccion = -1;
+    tecleado.clear();
     QString texto = QString::fromStdString(correccion->resumen) + QLatin1Char('.');
     if (correccion->todoBien)
         texto += QStringLiteral(" ¡Todo correcto!");
@@ -127,7 +153,7 @@ void PanelEjercicio::comprobarIntento()
         texto += QStringLiteral(" Las piezas en rojo no coinciden (en la fase que se ve). «Ver la solución» muestra "
                                 "el primer paso en que difiere.");
     nota->setText(texto);
-    lienzo->update();
+    redibujar();
 }
 
 void PanelEjercicio::verSolucion()
@@ -167,10 +193,26 @@ void PanelEjercicio::otroEjercicio()
         }
         return r;
     };
-    marco.ejecutarComando(ids::imagenAleatoria);
+    if (marco.comandoHabilitado(ids::imagenAleatoria)) {
+        marco.ejecutarComando(ids::imagenAleatoria);
+    } else {
+        // With an algorithm chosen and its run not started the image commands
+        // are off: the image changes from the choice of algorithm, as the user
+        // would change it, and the same algorithm is chosen again.
+        const int modo = v->GetDocument().modo;
+        enCambio = true;
+        marco.ejecutarComando(ids::interrumpir);
+        marco.ejecutarComando(ids::imagenAleatoria);
+        marco.ejecutarComando(comandoDeModo(modo));
+        enCambio = false;
+        marco.actualizarAcciones();
+    }
     comandos.pedirAleatoria = anterior;
+    // Told as a new exercise by actualizar(), once the image has changed.
     if (aceptada)
-        nuevoIntento();
+        avisar(QStringLiteral("Otro ejercicio, con la semilla %1. Etiquetas provisionales: haga clic en una pieza de "
+                              "la imagen.")
+                   .arg(semilla));
 }
 
 void PanelEjercicio::guardarInforme()

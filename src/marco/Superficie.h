@@ -4,6 +4,7 @@
 // Implemented on QPainter for the window, the printer and exported pictures,
 // and by a recording double in the tests.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -54,11 +55,31 @@ public:
     // The label font at a character height in pixels; the default font is the platform's.
     virtual void seleccionarFuente(int alturaPixeles) = 0;
     virtual void restaurarFuente() = 0;
+
+    // False when nothing drawn within r can show: a repaint of part of the
+    // picture leaves r out, so whatever lies wholly in r may be skipped.
+    virtual bool visible(const Rect& r) const
+    {
+        (void)r;
+        return true;
+    }
 };
+
+// Whether two rectangles share a pixel.
+constexpr bool seCortan(const Rect& a, const Rect& b)
+{
+    return a.izquierda < b.derecha && b.izquierda < a.derecha && a.arriba < b.abajo && b.arriba < a.abajo;
+}
 
 // A line from (x0, y0) to (x1, y1) in the current pen, the end point not drawn.
 inline void linea(Superficie& s, int x0, int y0, int x1, int y1)
 {
+    // With room for the widest pen the view uses (3, centred on the line).
+    const Rect caja{std::min(x0, x1) - 2, std::min(y0, y1) - 2, std::max(x0, x1) + 3, std::max(y0, y1) + 3};
+    if (!s.visible(caja)) {
+        s.moverA(x1, y1); // where the line would have left the current point
+        return;
+    }
     s.moverA(x0, y0);
     s.lineaA(x1, y1);
 }

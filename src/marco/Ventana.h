@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "marco/Superficie.h"
 
@@ -22,6 +23,14 @@ public:
     virtual std::unique_ptr<Superficie> superficieVentana() = 0;
     // Repaint the whole view at the next turn of the message loop.
     virtual void invalidar() = 0;
+    // Repaint only `zonas` of the view at the next turn of the message loop:
+    // what it shows there then is what a whole repaint would show. A window
+    // that cannot repaint a part repaints the whole.
+    virtual void invalidarZonas(const std::vector<Rect>& zonas)
+    {
+        (void)zonas;
+        invalidar();
+    }
     // Takes the next message (blocking), translates and dispatches it.
     virtual void procesarSiguienteMensaje() = 0;
     // A repaint that invalidar() asked for is done now, into the window's own

@@ -35,7 +35,7 @@ public:
     virtual void ejecutar(int /*id*/) {}
 
     // Asks the window to repaint this view at the next turn of the message loop.
-    void invalidar();
+    virtual void invalidar();
 
 private:
     friend class Documento;

@@ -1,26 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tads/ArbolBinario.h"
 
-NodoBinario::NodoBinario(const int& v) : valor(v) {}
-
 NodoBinario::~NodoBinario()
 {
-    izq.raiz.reset();
-    der.raiz.reset();
+    izq.liberar();
+    der.liberar();
 }
 
 ArbolBinario::ArbolBinario() = default;
 
 ArbolBinario::ArbolBinario(const int& v) : ArbolDeNodos(v) {}
 
-ArbolBinario::ArbolBinario(const ArbolBinario& izquierdo, const int& v, const ArbolBinario& derecho) : ArbolDeNodos(v)
+ArbolBinario::ArbolBinario(const ArbolBinario& izquierdo, const int& v, const ArbolBinario& derecho)
 {
-    copiarEnHijos(izquierdo, derecho);
+    raizConCopias(v, izquierdo, derecho);
 }
 
-ArbolBinario::ArbolBinario(ArbolBinario&& izquierdo, const int& v, ArbolBinario&& derecho) : ArbolDeNodos(v)
+ArbolBinario::ArbolBinario(ArbolBinario&& izquierdo, const int& v, ArbolBinario&& derecho)
 {
-    moverAHijos(izquierdo, derecho);
+    raizConHijos(v, izquierdo, derecho);
 }
 
 ArbolBinario::ArbolBinario(const ArbolBinario& otro) = default;

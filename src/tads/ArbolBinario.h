@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Binary tree with value semantics: copying a tree copies every node, while
-// moving one hands its nodes over. A node always owns two subtree objects
+// moving one hands its nodes over. A node always holds two subtree objects
 // (empty for a leaf), so callers can take a reference to a whole subtree,
 // read it, assign to it or recurse into it. Storage, copies and moves are
-// those of every tree of nodes (tads/ArbolDeNodos.h).
-
-#include <memory>
+// those of every tree of nodes (tads/ArbolDeNodos.h): one array per tree.
 
 #include "tads/ArbolDeNodos.h"
-#include "tads/ReservaNodos.h"
 
 class NodoBinario;
 
@@ -31,12 +28,13 @@ public:
     const ArbolBinario& hijoDer() const;
 };
 
-class NodoBinario : public tads::DeReserva<NodoBinario> {
+class NodoBinario {
 public:
-    explicit NodoBinario(const int& v);
+    explicit NodoBinario(const int& v) noexcept : valor(v) {}
     ~NodoBinario(); // destroys `izq`, then `der`
 
     int valor;
+    bool abreBloque = false; // the first node of its tree's array
     // The subtrees live in the node: a walk reaches a child in one step.
     ArbolBinario izq;
     ArbolBinario der;

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tads/ArbolCuaternario.h"
 
-NodoCuaternario::NodoCuaternario(const int& v) : valor(v) {}
-
 NodoCuaternario::~NodoCuaternario()
 {
-    noroeste.raiz.reset();
-    noreste.raiz.reset();
-    suroeste.raiz.reset();
-    sureste.raiz.reset();
+    noroeste.liberar();
+    noreste.liberar();
+    suroeste.liberar();
+    sureste.liberar();
 }
 
 ArbolCuaternario::ArbolCuaternario() = default;
@@ -17,16 +15,14 @@ ArbolCuaternario::ArbolCuaternario(const int& v) : ArbolDeNodos(v) {}
 
 ArbolCuaternario::ArbolCuaternario(const ArbolCuaternario& no, const ArbolCuaternario& ne, const ArbolCuaternario& so,
                                    const ArbolCuaternario& se, const int& v)
-    : ArbolDeNodos(v)
 {
-    copiarEnHijos(no, ne, so, se);
+    raizConCopias(v, no, ne, so, se);
 }
 
 ArbolCuaternario::ArbolCuaternario(ArbolCuaternario&& no, ArbolCuaternario&& ne, ArbolCuaternario&& so,
                                    ArbolCuaternario&& se, const int& v)
-    : ArbolDeNodos(v)
 {
-    moverAHijos(no, ne, so, se);
+    raizConHijos(v, no, ne, so, se);
 }
 
 ArbolCuaternario::ArbolCuaternario(const ArbolCuaternario& otro) = default;

@@ -4,12 +4,9 @@
 // the four-child sibling of ArbolBinario, sharing its storage, copies and
 // moves (tads/ArbolDeNodos.h).
 // Children 0..3 are top-left, top-right, bottom-left, bottom-right; a node
-// always owns four subtree objects, all empty for a leaf.
-
-#include <memory>
+// always holds four subtree objects, all empty for a leaf.
 
 #include "tads/ArbolDeNodos.h"
-#include "tads/ReservaNodos.h"
 
 class NodoCuaternario;
 
@@ -40,12 +37,13 @@ public:
     const ArbolCuaternario& hijo(int k) const; // 0..3, non-empty tree only
 };
 
-class NodoCuaternario : public tads::DeReserva<NodoCuaternario> {
+class NodoCuaternario {
 public:
-    explicit NodoCuaternario(const int& v);
+    explicit NodoCuaternario(const int& v) noexcept : valor(v) {}
     ~NodoCuaternario(); // destroys the children in the order 0, 1, 2, 3
 
     int valor;
+    bool abreBloque = false;   // the first node of its tree's array
     ArbolCuaternario noroeste; // child 0
     ArbolCuaternario noreste;  // child 1
     ArbolCuaternario suroeste; // child 2

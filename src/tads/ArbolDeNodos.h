@@ -1,69 +1,126 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the binary tree and the quadtree share: value semantics over owned
-// nodes. A tree owns its root node and a node holds one subtree object per
-// child, empty for a leaf; copying a tree copies every node, moving one hands
-// its nodes over; trees and nodes live in recycled slots (tads/ReservaNodos.h).
+// What the binary tree and the quadtree share: value semantics over nodes
+// kept in one array per tree. A copy lays every node of the source out in a
+// single block, in preorder, so copying a tree is one allocation and freeing
+// it another, however many nodes it has. A node holds one subtree object per
+// child, empty for a leaf; inside a block a subtree object only points at its
+// node, and the tree that owns the block frees it whole. A subtree that is
+// assigned to, or a child handed over by a move, owns a block of its own,
+// which is freed with the node that holds it; the nodes it had in the block
+// stay there, unreachable, until the block goes.
 // `Arbol` derives from ArbolDeNodos<Arbol, Nodo>. `Nodo` has an int `valor`,
 // a constructor from it that gives the node its empty subtrees, and `hijos`:
-// its subtree members in child order.
+// its subtree members in child order, and `abreBloque`: whether it is the
+// first node of a block, which the tree pointing at it owns.
 
+#include <cstddef>
 #include <iterator>
-#include <memory>
+#include <new>
 #include <utility>
-
-#include "tads/ReservaNodos.h"
 
 namespace tads {
 
-template <class Arbol, class Nodo>
-class ArbolDeNodos : public DeReserva<Arbol> {
-public:
-    bool esVacio() const { return raiz == nullptr; }
-    int& valorRaiz() { return raiz->valor; }             // non-empty tree only
-    const int& valorRaiz() const { return raiz->valor; } // non-empty tree only
-    void modificarRaiz(const int& v) { raiz->valor = v; }
+// The root of a tree: its node, null for the empty tree. A tree owns the
+// block its root node opens (the node's `abreBloque`); any other root node
+// lies in the block of a tree above.
+template <class Nodo>
+struct RaizDeArbol {
+    Nodo* nodo = nullptr;
 
-    std::unique_ptr<Nodo> raiz; // null for the empty tree
+    Nodo* get() const { return nodo; }
+    Nodo* operator->() const { return nodo; }
+    bool propia() const { return nodo && nodo->abreBloque; }
+};
+
+template <class Arbol, class Nodo>
+class ArbolDeNodos {
+public:
+    bool esVacio() const { return raiz.nodo == nullptr; }
+    int& valorRaiz() { return raiz.nodo->valor; }             // non-empty tree only
+    const int& valorRaiz() const { return raiz.nodo->valor; } // non-empty tree only
+    void modificarRaiz(const int& v) { raiz.nodo->valor = v; }
+
+    // The tree whose preorder values are `valores[0 .. n)`: -1 an inner node,
+    // followed by its children's subtrees, anything else a leaf. Built in one
+    // block; a list cut short, or longer than one tree, gives the empty tree.
+    static Arbol dePreorden(const int* valores, int n)
+    {
+        Arbol a;
+        int leidos = 0;
+        if (n <= 0 || !completo(valores, n, leidos) || leidos != n)
+            return a;
+        Nodo* bloque = reservarBloque(static_cast<std::size_t>(n));
+        int siguiente = 0;
+        base(a).raiz = {abrir(llenarDePreorden(bloque, siguiente, valores))};
+        return a;
+    }
+
+    RaizDeArbol<Nodo> raiz; // null node for the empty tree
 
 protected:
     ArbolDeNodos() = default;
-    explicit ArbolDeNodos(const int& v) : raiz(std::make_unique<Nodo>(v)) {}
+    explicit ArbolDeNodos(const int& v) { raiz = {abrir(construido(reservarBloque(1), 0, v))}; }
     ArbolDeNodos(const ArbolDeNodos& otro) { copiar(otro); }
-    ArbolDeNodos(ArbolDeNodos&& otro) noexcept : raiz(std::move(otro.raiz)) {}
-    ~ArbolDeNodos() = default;
+    // A tree owning its block hands it over; a subtree inside another
+    // tree's block cannot, so it is copied.
+    ArbolDeNodos(ArbolDeNodos&& otro) noexcept
+    {
+        if (otro.raiz.propia())
+            raiz = otro.raiz;
+        else
+            copiar(otro);
+        otro.raiz = {};
+    }
+    ~ArbolDeNodos() { liberar(); }
 
     // The copy is made before the own nodes go, because `otro` may be one of
     // this tree's own subtrees (a walk that replaces a tree by its child).
     ArbolDeNodos& operator=(const ArbolDeNodos& otro)
     {
-        if (raiz.get() != otro.raiz.get()) {
+        if (raiz.nodo != otro.raiz.nodo) {
             ArbolDeNodos copia(otro);
-            raiz = std::move(copia.raiz);
+            liberar();
+            raiz = copia.raiz;
+            copia.raiz = {};
         }
         return *this;
     }
 
-    // The nodes of `otro` are taken before the own ones go, so `otro` may be
-    // one of this tree's own subtrees here too.
+    // The nodes of `otro` are taken, or copied, before the own ones go, so
+    // `otro` may be one of this tree's own subtrees here too.
     ArbolDeNodos& operator=(ArbolDeNodos&& otro) noexcept
     {
-        if (raiz.get() != otro.raiz.get())
-            raiz = std::move(otro.raiz);
+        if (raiz.nodo != otro.raiz.nodo) {
+            ArbolDeNodos tomado(std::move(otro));
+            liberar();
+            raiz = tomado.raiz;
+            tomado.raiz = {};
+        }
         return *this;
     }
 
-    // The root's subtrees, in child order, become copies of `hijos`; non-empty tree only.
+    // A new root of value v whose subtrees, in child order, are copies of
+    // `hijos`: the root and the copies in one block.
     template <class... Hijos>
-    void copiarEnHijos(const Hijos&... hijos)
+    void raizConCopias(const int& v, const Hijos&... hijos)
     {
-        copiarCadaHijo(std::index_sequence_for<Hijos...>(), hijos...);
+        static_assert(sizeof...(Hijos) == std::size(Nodo::hijos));
+        const std::size_t n = 1 + (contar(base(hijos).raiz.nodo) + ...);
+        Nodo* bloque = reservarBloque(n);
+        Nodo* nuevo = construido(bloque, 0, v);
+        int siguiente = 1;
+        copiarCadaHijo(nuevo, bloque, siguiente, std::index_sequence_for<Hijos...>(), hijos...);
+        raiz = {abrir(nuevo)};
     }
 
-    // The root's subtrees, in child order, take `hijos` over and leave them empty.
+    // A new root of value v whose subtrees, in child order, take `hijos` over
+    // and leave them empty.
     template <class... Hijos>
-    void moverAHijos(Hijos&... hijos)
+    void raizConHijos(const int& v, Hijos&... hijos)
     {
+        static_assert(sizeof...(Hijos) == std::size(Nodo::hijos));
+        raiz = {abrir(construido(reservarBloque(1), 0, v))};
         moverCadaHijo(std::index_sequence_for<Hijos...>(), hijos...);
     }
 
@@ -71,42 +128,167 @@ protected:
     void copiar(const ArbolDeNodos& otro)
     {
         if (otro.esVacio()) {
-            raiz.reset();
+            raiz = {};
             return;
         }
-        raiz = std::make_unique<Nodo>(otro.raiz->valor);
-        copiarHijosDe(otro, std::make_index_sequence<std::size(Nodo::hijos)>());
+        if (otro.raiz.propia() && entero(otro.raiz.nodo)) {
+            raiz = {abrir(calcarBloque(otro.raiz.nodo))};
+            return;
+        }
+        Nodo* bloque = reservarBloque(contar(otro.raiz.nodo));
+        int siguiente = 0;
+        raiz = {abrir(llenarCopia(bloque, siguiente, otro.raiz.nodo))};
+    }
+
+    // The own nodes go: the whole block when this tree owns one, with every
+    // block owned by a subtree inside it; nothing of a block above. The nodes
+    // hold nothing else, so only their subtrees are looked at.
+    void liberar() noexcept
+    {
+        if (raiz.propia()) {
+            Nodo* bloque = raiz.nodo;
+            const std::size_t n = cabecera(bloque)->nodos;
+            // A subtree owning a block points outside this one; one inside
+            // points within it.
+            for (std::size_t i = 0; i < n; ++i)
+                for (auto hijo : Nodo::hijos) {
+                    const Nodo* h = base(bloque[i].*hijo).raiz.nodo;
+                    if (h && (h < bloque || h >= bloque + n))
+                        base(bloque[i].*hijo).liberar();
+                }
+            ::operator delete(cabecera(bloque));
+        }
+        raiz = {};
     }
 
 private:
-    static ArbolDeNodos& base(Arbol& a) { return a; }
+    friend Nodo; // whose destructor frees the blocks its subtrees own
 
-    // Subtree K of the root. The member is known when compiling, so every
-    // child is reached as directly as by its name.
-    template <std::size_t K>
-    Arbol& subarbol()
+    // The block: its node count, then the nodes, preorder from the root.
+    struct alignas(Nodo) Cabecera {
+        std::size_t nodos;
+    };
+    static std::size_t tamBloque(std::size_t n) { return sizeof(Cabecera) + n * sizeof(Nodo); }
+    static Cabecera* cabecera(Nodo* bloque) { return reinterpret_cast<Cabecera*>(bloque) - 1; }
+
+    // Room for n nodes, every one of which the caller builds before anything
+    // else happens (building a node cannot fail).
+    static Nodo* reservarBloque(std::size_t n)
     {
-        return raiz.get()->*Nodo::hijos[K];
+        auto* c = static_cast<Cabecera*>(::operator new(tamBloque(n)));
+        c->nodos = n;
+        return reinterpret_cast<Nodo*>(c + 1);
+    }
+    static Nodo* abrir(Nodo* primero)
+    {
+        primero->abreBloque = true;
+        return primero;
+    }
+    static Nodo* construido(Nodo* bloque, int i, const int& v) noexcept { return new (&bloque[i]) Nodo(v); }
+
+    static ArbolDeNodos& base(Arbol& a) { return a; }
+    static const ArbolDeNodos& base(const Arbol& a) { return a; }
+    template <std::size_t K>
+    static Arbol& subarbol(Nodo* n)
+    {
+        return n->*Nodo::hijos[K];
+    }
+
+    static std::size_t contar(const Nodo* n)
+    {
+        if (!n)
+            return 0;
+        std::size_t total = 1;
+        for (auto hijo : Nodo::hijos)
+            total += contar(base(n->*hijo).raiz.nodo);
+        return total;
+    }
+
+    // Whether every node of the block is in its tree and nothing else is: each
+    // subtree inside points into the block, and all but the first node are
+    // pointed at. A subtree assigned to, or moved out, breaks this.
+    static bool entero(const Nodo* bloque)
+    {
+        const std::size_t n = cabecera(const_cast<Nodo*>(bloque))->nodos;
+        std::size_t apuntados = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            for (auto hijo : Nodo::hijos) {
+                const Nodo* h = base(bloque[i].*hijo).raiz.nodo;
+                if (!h)
+                    continue;
+                if (h <= bloque || h >= bloque + n)
+                    return false;
+                ++apuntados;
+            }
+        return apuntados + 1 == n;
+    }
+
+    // A copy of a whole block, node by node in the same places: one pass, no walk.
+    static Nodo* calcarBloque(const Nodo* origen)
+    {
+        const std::size_t n = cabecera(const_cast<Nodo*>(origen))->nodos;
+        Nodo* bloque = reservarBloque(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            Nodo* nuevo = construido(bloque, static_cast<int>(i), origen[i].valor);
+            for (auto hijo : Nodo::hijos) {
+                const Nodo* h = base(origen[i].*hijo).raiz.nodo;
+                if (h)
+                    base(nuevo->*hijo).raiz = {bloque + (h - origen)};
+            }
+        }
+        return bloque;
+    }
+
+    static Nodo* llenarCopia(Nodo* bloque, int& siguiente, const Nodo* origen)
+    {
+        Nodo* nuevo = construido(bloque, siguiente++, origen->valor);
+        for (auto hijo : Nodo::hijos) {
+            const Nodo* h = base(origen->*hijo).raiz.nodo;
+            if (h)
+                base(nuevo->*hijo).raiz = {llenarCopia(bloque, siguiente, h)};
+        }
+        return nuevo;
+    }
+
+    // Whether valores[leidos ..] opens a whole tree within n values; `leidos`
+    // moves past it.
+    static bool completo(const int* valores, int n, int& leidos)
+    {
+        if (leidos >= n)
+            return false;
+        if (valores[leidos++] != -1)
+            return true;
+        for (std::size_t k = 0; k < std::size(Nodo::hijos); ++k)
+            if (!completo(valores, n, leidos))
+                return false;
+        return true;
+    }
+
+    static Nodo* llenarDePreorden(Nodo* bloque, int& siguiente, const int* valores)
+    {
+        const int v = valores[siguiente];
+        Nodo* nuevo = construido(bloque, siguiente, v);
+        ++siguiente;
+        if (v == -1)
+            for (auto hijo : Nodo::hijos)
+                base(nuevo->*hijo).raiz = {llenarDePreorden(bloque, siguiente, valores)};
+        return nuevo;
     }
 
     template <std::size_t... K, class... Hijos>
-    void copiarCadaHijo(std::index_sequence<K...>, const Hijos&... hijos)
+    static void copiarCadaHijo(Nodo* nuevo, Nodo* bloque, int& siguiente, std::index_sequence<K...>,
+                               const Hijos&... hijos)
     {
-        static_assert(sizeof...(K) == std::size(Nodo::hijos));
-        (base(subarbol<K>()).copiar(hijos), ...);
+        ((base(hijos).raiz.nodo
+              ? void(base(subarbol<K>(nuevo)).raiz = {llenarCopia(bloque, siguiente, base(hijos).raiz.nodo)})
+              : void()),
+         ...);
     }
 
     template <std::size_t... K, class... Hijos>
     void moverCadaHijo(std::index_sequence<K...>, Hijos&... hijos)
     {
-        static_assert(sizeof...(K) == std::size(Nodo::hijos));
-        ((subarbol<K>() = std::move(hijos)), ...);
-    }
-
-    template <std::size_t... K>
-    void copiarHijosDe(const ArbolDeNodos& otro, std::index_sequence<K...>)
-    {
-        (base(subarbol<K>()).copiar(otro.raiz.get()->*Nodo::hijos[K]), ...);
+        ((subarbol<K>(raiz.nodo) = std::move(hijos)), ...);
     }
 };
 

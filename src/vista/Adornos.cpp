@@ -52,13 +52,16 @@ void dibujarNumeros(marco::Superficie& s, const CVedView& vista)
     s.seleccionarFuente(alturaNumeros(t));
     for (int f = 0; f < n; ++f) {
         const int y = v.margenY + f * t;
-        s.textoCentrado({v.margenX - separacion - anchoNumeroFila, y + 1, v.margenX - separacion, y + t},
-                        std::to_string(f));
+        const marco::Rect r{v.margenX - separacion - anchoNumeroFila, y + 1, v.margenX - separacion, y + t};
+        if (s.visible(r)) // the text stays within r
+            s.textoCentrado(r, std::to_string(f));
     }
     const int y = v.margenY + n * t + separacion;
     for (int c = 0; c < n; ++c) {
         const int x = v.margenX + c * t;
-        s.textoCentrado({x, y, x + t + 1, y + alturaNumeros(t) + 2}, std::to_string(c));
+        const marco::Rect r{x, y, x + t + 1, y + alturaNumeros(t) + 2};
+        if (s.visible(r))
+            s.textoCentrado(r, std::to_string(c));
     }
     s.restaurarFuente();
     s.colorTexto(marco::colores::negro);

@@ -43,8 +43,11 @@ void CVedView::dibujarCuadricula(marco::Superficie& s)
     // Column by column; the fills cover what the frame drew inside object cells.
     for (int c = 0; c < CVedDoc::tam; ++c)
         for (int f = 0; f < CVedDoc::tam; ++f)
-            if (doc.imagen[f][c] == 1)
-                s.rellenarRect(rectCelda(f, c), marco::colores::negro);
+            if (doc.imagen[f][c] == 1) {
+                const marco::Rect r = rectCelda(f, c);
+                if (s.visible(r))
+                    s.rellenarRect(r, marco::colores::negro);
+            }
 
     if (edicion) {
         const int y = margenY + filaElegida * tamCelda + 1;
@@ -73,6 +76,7 @@ void CVedView::pintarCelda(int x, int y, marco::Color color, int n)
     doc.imagen[fila][columna] = color == marco::colores::negro ? 1 : 0;
     doc.ponerModificado(true);
     doc.filasModificadas[fila] = 1;
+    celdasEditadas[fila] |= std::uint32_t{1} << columna;
 }
 
 void CVedView::elegirFila(int x, int y, int n)
@@ -96,7 +100,8 @@ void CVedView::elegirFila(int x, int y, int n)
     }
 
     filaElegida = (y - margenY) / tamCelda;
-    pintando = 0; // a press on the selector starts no painting drag
+    edicionAmplia = true; // the frame and the panels follow the row
+    pintando = 0;         // a press on the selector starts no painting drag
 }
 
 void CVedView::pintarTramo(int x, int y, marco::Color color)
@@ -172,5 +177,13 @@ void CVedView::ratonSoltado(marco::Boton b, int, int)
         pintando = 0;
     else
         borrando = 0;
-    doc.actualizarRepresentaciones();
+    actualizarTrasEdicion();
+}
+
+void CVedView::invalidar()
+{
+    if (aplazarInvalidacion)
+        invalidacionAplazada = true;
+    else
+        marco::Vista::invalidar();
 }

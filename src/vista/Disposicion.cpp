@@ -54,6 +54,8 @@ void CVedView::dibujar(marco::Superficie& s)
         dibujarEtiquetasEjecucion(s);
         if (doc.modo == modoSecuencias || doc.modo == modoArbolesBinarios || doc.modo == modoCuaternario)
             panel.dibujar(s);
+    } else if (capa) {
+        capa(s);
     }
     // Every routine above gives back each pen it selects, so the surface ends
     // with the pen it had when the repaint began.

@@ -68,28 +68,34 @@ HechoPaso con(HechoPaso h, TipoHecho tipo, int etiqueta)
     return h;
 }
 
-int ultimo(const VectDin<char>& P, char paso);
-
-// The same-size neighbour on one side: the path up to its last step toward
-// this side ('d' for the left neighbour, 'i' for the right one), then the
-// mirror image of the rest. Written over `destino`, which takes P's length.
-const VectDin<char>& caminoVecino(const VectDin<char>& P, char haciaElLado, VectDin<char>& destino)
-{
-    while (destino.numElementos() < P.numElementos())
-        destino.insertar('i');
-    const int k = ultimo(P, haciaElLado);
-    for (int i = 0; i < P.numElementos(); ++i)
-        destino[i] = i < k ? P[i] : (P[i] == 'i' ? 'd' : 'i');
-    return destino;
-}
-
 // Index of the last `paso` in P; -1 if there is none.
 int ultimo(const VectDin<char>& P, char paso)
 {
     int k = P.numElementos() - 1;
-    while (k >= 0 && P[k] != paso)
+    while (k >= 0 && P.datos[k] != paso)
         --k;
     return k;
+}
+
+// The same-size neighbour on one side: the path up to its last step toward
+// this side ('d' for the left neighbour, 'i' for the right one), at index
+// `giro`, then the mirror image of the rest. Written over `destino`, which
+// takes P's length. The steps are written straight into the arrays, whose
+// lengths are settled first: this runs for nearly every leaf.
+const VectDin<char>& caminoVecino(const VectDin<char>& P, int giro, VectDin<char>& destino)
+{
+    while (destino.numElementos() < P.numElementos())
+        destino.insertar('i');
+    if (giro < 0)
+        giro = 0; // no such step: every step mirrored
+    const int n = P.numElementos();
+    const char* p = P.datos;
+    char* q = destino.datos;
+    for (int i = 0; i < giro; ++i)
+        q[i] = p[i];
+    for (int i = giro; i < n; ++i)
+        q[i] = p[i] == 'i' ? 'd' : 'i';
+    return destino;
 }
 
 } // namespace
@@ -145,9 +151,9 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         while (Q.numElementos() <= P.numElementos())
             Q.insertar('i');
         for (int i = 0; i < P.numElementos(); ++i)
-            Q[i] = P[i];
+            Q.datos[i] = P.datos[i];
         for (const char paso : {'i', 'd'}) {
-            Q[P.numElementos()] = paso;
+            Q.datos[P.numElementos()] = paso;
             if (f > 0) {
                 ArbolBinario* a = ej.arriba[d];
                 const bool baja = ej.profundidadArriba[d] == static_cast<int>(d) && a->valorRaiz() == -1;
@@ -170,7 +176,7 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
     VectDin<char>& izquierdo = ej.izquierdos[d];
     VectDin<char>& derecho = ej.derechos[d];
     if (giroDer >= 0)
-        caminoVecino(P, 'i', derecho);
+        caminoVecino(P, giroDer, derecho);
     // A search from the row above along Q, from where Q's first k steps lead.
     auto arriba = [&](TipoBusqueda tipo, const VectDin<char>& Q, int k) {
         const auto i = static_cast<std::size_t>(k);
@@ -191,12 +197,12 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         const int entradasAntes = equivalencias.numElementos();
         bool cambiado = arriba(TipoBusqueda::vertical, P, P.numElementos());
         if (doc.adyacencia4 == 0) {
-            if (hayVecinoIzq(P)) {
-                const bool izquierda = arriba(TipoBusqueda::superiorIzquierda, caminoVecino(P, 'd', izquierdo),
+            if (giroIzq >= 0) { // hayVecinoIzq(P)
+                const bool izquierda = arriba(TipoBusqueda::superiorIzquierda, caminoVecino(P, giroIzq, izquierdo),
                                               giroIzq);
                 cambiado = cambiado || izquierda;
             }
-            if (hayVecinoDer(P)) {
+            if (giroDer >= 0) { // hayVecinoDer(P)
                 const bool derecha = arriba(TipoBusqueda::superiorDerecha, derecho, giroDer);
                 cambiado = cambiado || derecha;
             }
@@ -211,7 +217,7 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         }
     }
 
-    if (hayVecinoDer(P)) {
+    if (giroDer >= 0) { // hayVecinoDer(P)
         const int antes = T.valorRaiz();
         const int entradasAntes = equivalencias.numElementos();
         ej.hojaDerecha = nullptr;
@@ -242,9 +248,10 @@ bool CVedView::buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo,
 {
     if (d < Q.numElementos() && A.valorRaiz() == -1) {
         bool cambiado = false;
-        if (Q[d] == 'i')
+        const char paso = Q.datos[d]; // d < length of Q
+        if (paso == 'i')
             cambiado = buscarArriba(T, A.hijoIzq(), tipo, Q, contador, d + 1);
-        else if (Q[d] == 'd')
+        else if (paso == 'd')
             cambiado = buscarArriba(T, A.hijoDer(), tipo, Q, contador, d + 1);
         else
             ventana()->mensaje("Se ha producido un ERROR.");
@@ -290,9 +297,10 @@ bool CVedView::buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<cha
 {
     if (d < Q.numElementos() && A.valorRaiz() == -1) {
         bool cambiado = false;
-        if (Q[d] == 'i')
+        const char paso = Q.datos[d]; // d < length of Q
+        if (paso == 'i')
             cambiado = buscarDerecha(T, A.hijoIzq(), Q, contador, d + 1);
-        else if (Q[d] == 'd')
+        else if (paso == 'd')
             cambiado = buscarDerecha(T, A.hijoDer(), Q, contador, d + 1);
         else
             ventana()->mensaje("Se ha producido un ERROR.");
@@ -333,14 +341,14 @@ bool CVedView::hayVecinoDer(const VectDin<char>& P) const { return ultimo(P, 'i'
 VectDin<char> CVedView::caminoIzq(const VectDin<char>& P) const
 {
     VectDin<char> resultado;
-    caminoVecino(P, 'd', resultado);
+    caminoVecino(P, ultimo(P, 'd'), resultado);
     return resultado;
 }
 
 VectDin<char> CVedView::caminoDer(const VectDin<char>& P) const
 {
     VectDin<char> resultado;
-    caminoVecino(P, 'i', resultado);
+    caminoVecino(P, ultimo(P, 'i'), resultado);
     return resultado;
 }
 

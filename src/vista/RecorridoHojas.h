@@ -45,11 +45,12 @@ struct CVedView::RecorridoHojas {
             VectDin<char>& hijo = caminos[static_cast<std::size_t>(d + 1)];
             while (hijo.numElementos() <= d)
                 hijo.insertar(0);
+            // Its length is settled above, so the steps go straight into it.
             for (int i = 0; i < d; ++i)
-                hijo[i] = camino[i];
+                hijo.datos[i] = camino.datos[i];
             const int m = lado / 2;
             for (int k = 0; k < 4; ++k) {
-                hijo[d] = static_cast<char>(k);
+                hijo.datos[d] = static_cast<char>(k);
                 recorrer(arbol.hijo(k), hijo, fila + (k & 2 ? m : 0), columna + (k & 1 ? m : 0), m, proximaEtiqueta);
             }
             return;

@@ -12,6 +12,8 @@
 // k it takes c[k], and L - k of them are left. So the searches read them off
 // the path itself, and the far searches read the mirrored part of the path as
 // mirrored, instead of each keeping copies of both.
+// No search reads a path element at or past the path's length, so the
+// elements are read straight from the array, without the checked access.
 
 #include <array>
 #include <bit>
@@ -61,7 +63,7 @@ template <typename Parada>
 bool subir(const VectDin<char>& camino, Parada parada, int& nivel)
 {
     for (int i = camino.numElementos() - 1; i >= 0; --i)
-        if (parada(camino[i])) {
+        if (parada(camino.datos[i])) {
             nivel = i;
             return true;
         }
@@ -72,7 +74,7 @@ template <typename Pred>
 bool algunoAntes(const VectDin<char>& camino, int nivel, Pred pred)
 {
     for (int i = 0; i < nivel; ++i)
-        if (pred(camino[i]))
+        if (pred(camino.datos[i]))
             return true;
     return false;
 }
@@ -148,7 +150,7 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
     if (L == 0)
         return; // the whole image is one leaf
     ArbolCuaternario& raiz = doc.etiqCuaternario;
-    const int propio = camino[L - 1];
+    const int propio = camino.datos[L - 1];
     BusquedaVecinos estaBusqueda{*this};
     BusquedaVecinos* const anterior = busqueda;
     busqueda = &estaBusqueda;
@@ -174,7 +176,7 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
             nodos[j] = r->nodos[j];
             cuadros[j] = {r->filas[j], r->columnas[j], r->lados[j]};
         } else {
-            nodos[j] = &estaBusqueda.bajar(*nodos[j - 1], camino[i]);
+            nodos[j] = &estaBusqueda.bajar(*nodos[j - 1], camino.datos[i]);
             cuadros[j] = cuadroBusqueda;
         }
     }
@@ -186,7 +188,7 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
     // deepest element of c[0] .. c[m] in its turn set, where it may turn.
     auto inicioGiro = [&](int m, bool (*enGiro)(int)) {
         int j = m;
-        while (j >= 0 && !enGiro(camino[j]))
+        while (j >= 0 && !enGiro(camino.datos[j]))
             --j;
         return j >= 0 ? j : m;
     };
@@ -215,7 +217,7 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
         break;
     default:
         if (subir(camino, noEsSureste, nivel)) {
-            const int giro = camino[nivel];
+            const int giro = camino.datos[nivel];
             if (giro == 0)
                 esquinaSEDiagonal(desde(nivel), camino, nivel, nivel, etiqueta);
             else if (giro == 1 && algunoAntes(camino, nivel, esOeste)) {
@@ -242,7 +244,7 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
         break;
     default:
         if (subir(camino, noEsSuroeste, nivel)) {
-            const int giro = camino[nivel];
+            const int giro = camino.datos[nivel];
             if (giro == 1)
                 esquinaSODiagonal(desde(nivel), camino, nivel, nivel, etiqueta);
             else if (giro == 0 && algunoAntes(camino, nivel, esEste)) {
@@ -265,9 +267,9 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
 void CVedView::vecinoEste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
     if (k < nivel)
-        vecinoEste(busqueda->bajar(a, camino[k]), camino, k + 1, nivel, e);
+        vecinoEste(busqueda->bajar(a, camino.datos[k]), camino, k + 1, nivel, e);
     else if (quedan(camino, k) > 0 && esInterior(a))
-        vecinoEste(busqueda->bajar(a, espejoEsteOeste(camino[k])), camino, k + 1, nivel, e);
+        vecinoEste(busqueda->bajar(a, espejoEsteOeste(camino.datos[k])), camino, k + 1, nivel, e);
     else
         visitarBordeOeste(a, e);
 }
@@ -275,9 +277,9 @@ void CVedView::vecinoEste(ArbolCuaternario& a, const VectDin<char>& camino, int 
 void CVedView::vecinoSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
     if (k < nivel)
-        vecinoSur(busqueda->bajar(a, camino[k]), camino, k + 1, nivel, e);
+        vecinoSur(busqueda->bajar(a, camino.datos[k]), camino, k + 1, nivel, e);
     else if (quedan(camino, k) > 0 && esInterior(a))
-        vecinoSur(busqueda->bajar(a, espejoNorteSur(camino[k])), camino, k + 1, nivel, e);
+        vecinoSur(busqueda->bajar(a, espejoNorteSur(camino.datos[k])), camino, k + 1, nivel, e);
     else
         visitarBordeNorte(a, e);
 }
@@ -288,7 +290,7 @@ void CVedView::vecinoSur(ArbolCuaternario& a, const VectDin<char>& camino, int k
 void CVedView::esquinaSEHermano(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
     if (k < nivel)
-        esquinaSEHermano(busqueda->bajar(a, camino[k]), camino, k + 1, nivel, e);
+        esquinaSEHermano(busqueda->bajar(a, camino.datos[k]), camino, k + 1, nivel, e);
     else
         visitarEsquinaNO(busqueda->bajar(a, 3), e);
 }
@@ -296,7 +298,7 @@ void CVedView::esquinaSEHermano(ArbolCuaternario& a, const VectDin<char>& camino
 void CVedView::esquinaSOHermano(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
     if (k < nivel)
-        esquinaSOHermano(busqueda->bajar(a, camino[k]), camino, k + 1, nivel, e);
+        esquinaSOHermano(busqueda->bajar(a, camino.datos[k]), camino, k + 1, nivel, e);
     else
         visitarEsquinaNE(busqueda->bajar(a, 2), e);
 }
@@ -312,9 +314,9 @@ void ladoPadre(Busqueda& b, ArbolCuaternario& a, const VectDin<char>& camino, in
                Siguiente siguiente, Final final)
 {
     if (k < nivel)
-        siguiente(b.bajar(a, camino[k]), k + 1);
+        siguiente(b.bajar(a, camino.datos[k]), k + 1);
     else if (quedan(camino, k) > 1 && esInterior(a))
-        siguiente(b.bajar(a, espejo(camino[k])), k + 1);
+        siguiente(b.bajar(a, espejo(camino.datos[k])), k + 1);
     else if (quedan(camino, k) == 1 && esInterior(a))
         final(a);
 }
@@ -365,7 +367,7 @@ void diagonal(Busqueda& b, ArbolCuaternario& a, const VectDin<char>& camino, int
               int pasoSiguiente, Siguiente siguiente, Visita visita)
 {
     if (k < nivel)
-        siguiente(b.bajar(a, camino[k]), k + 1);
+        siguiente(b.bajar(a, camino.datos[k]), k + 1);
     else if (quedan(camino, k) > 1 && esInterior(a))
         siguiente(b.bajar(a, k == nivel ? primerPaso : pasoSiguiente), k + 1);
     else if (esInterior(a))
@@ -413,13 +415,13 @@ void lejana(Busqueda& b, const Lejana& t, ArbolCuaternario& a, const VectDin<cha
 {
     if (k < nivel) {
         // Past the turn, the elements above N are taken mirrored.
-        int hijo = girado ? t.espejo(camino[k]) : camino[k];
-        bool giraAqui = !girado && t.enGiro(camino[k]);
+        int hijo = girado ? t.espejo(camino.datos[k]) : camino.datos[k];
+        bool giraAqui = !girado && t.enGiro(camino.datos[k]);
         for (int j = k + 1; giraAqui && j <= nivel; ++j)
-            if (t.enGiro(camino[j]))
+            if (t.enGiro(camino.datos[j]))
                 giraAqui = false;
         if (giraAqui) {
-            hijo = t.espejo(camino[k]);
+            hijo = t.espejo(camino.datos[k]);
             girado = true;
         }
         if (a.esVacio() || a.hijo(hijo).esVacio())
@@ -429,7 +431,7 @@ void lejana(Busqueda& b, const Lejana& t, ArbolCuaternario& a, const VectDin<cha
     }
     const int tomados = k - nivel;
     if (quedan(camino, k) > 1 && esInterior(a)) {
-        const int hijo = tomados == 0 ? t.espejo(camino[k]) : tomados == 1 ? t.segundoPaso : t.pasoSiguiente;
+        const int hijo = tomados == 0 ? t.espejo(camino.datos[k]) : tomados == 1 ? t.segundoPaso : t.pasoSiguiente;
         siguiente(b.bajar(a, hijo), k + 1, girado);
     } else if (quedan(camino, k) == 1 && esInterior(a)) {
         visita(b.bajar(a, t.pasoSiguiente));

@@ -5,8 +5,11 @@
 // Everything here is platform-free; it draws through marco::Superficie and
 // asks its marco::Ventana for live drawing, the step wait and the screen size.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "documento/VedDoc.h"
@@ -34,6 +37,8 @@ public:
     void ratonMovido(int x, int y) override;
     void ratonSoltado(marco::Boton b, int x, int y) override;
     bool atiende(int id) const override;
+    // After an edit only the cells and the parts of the panels it changed are repainted.
+    void invalidar() override;
     bool habilitado(int id) const override;
     void ejecutar(int id) override;
 
@@ -142,8 +147,8 @@ public:
 
     // ---- Editing panels --------------------------------------------------------------
     void dibujarHoja(marco::Superficie& s, int valor, int x, int y);
-    void dibujarArbolBinario(marco::Superficie& s, ArbolBinario arbol, int paso, int x, int y, int ancho);
-    void dibujarArbolCuaternario(marco::Superficie& s, ArbolCuaternario arbol, int paso, int x, int y, int ancho,
+    void dibujarArbolBinario(marco::Superficie& s, const ArbolBinario& arbol, int paso, int x, int y, int ancho);
+    void dibujarArbolCuaternario(marco::Superficie& s, const ArbolCuaternario& arbol, int paso, int x, int y, int ancho,
                                  int nivel);
 
     // ---- Step events -----------------------------------------------------------------
@@ -151,6 +156,12 @@ public:
     void asignarObservador(ObservadorPasos* o) { observador = o; }
     // The step last shown by the run in progress; null outside a run.
     const EventoPaso* pasoEnPantalla() const { return hayPasoMostrado ? &pasoMostrado : nullptr; }
+
+    // ---- Drawn over the picture ------------------------------------------------------
+    // Drawn after every repaint outside a run while set (an exercise being
+    // labeled on the image); empty: the picture alone.
+    void ponerCapa(std::function<void(marco::Superficie&)> c) { capa = std::move(c); }
+    bool conCapa() const { return static_cast<bool>(capa); }
 
 private:
     // Tests arrange a view's state (a run in progress, a chosen row) through it.
@@ -219,6 +230,25 @@ private:
     int xArrastre = 0;            // the drag's previous pointer position
     int yArrastre = 0;
     PanelEquivalencias panel{*this};
+    std::function<void(marco::Superficie&)> capa;
+
+    // ---- Repainting what an edit changed --------------------------------------------
+    struct PosicionPaneles;
+    struct ContenidoPaneles; // what the panels show, node by node and line by line
+    ContenidoPaneles contenidoPaneles() const;
+    // The boxes of the picture that differ between two contents of the panels.
+    void zonasCambiadas(const ContenidoPaneles& antes, const ContenidoPaneles& despues,
+                        std::vector<marco::Rect>& zonas) const;
+    std::string textoSecuencia() const; // of the selected row
+    // The MAT list's lines, at most `maxLineas` of `porLinea` entries; one
+    // empty line more when entries are left out (the ". . ." goes there).
+    std::vector<std::string> lineasMAT(int maxLineas, int porLinea) const;
+    // The rebuild that ends a drag, and the repaint of what it changed.
+    void actualizarTrasEdicion();
+    std::array<std::uint32_t, CVedDoc::tam> celdasEditadas{}; // since the last release, one bit per column
+    bool edicionAmplia = false;                               // the selected row changed: everything is repainted
+    bool aplazarInvalidacion = false;                         // the rebuild's repaint waits for the zones
+    bool invalidacionAplazada = false;
 
     // ---- Run control and step events -------------------------------------------------
     void ejecutarAlgoritmo(); // the algorithm of `modo`, then the reset after the run

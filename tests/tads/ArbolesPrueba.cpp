@@ -133,6 +133,42 @@ TEST(ArbolBinario, MoverEntregaLosNodos)
     EXPECT_EQ(forma(c), "(-1 4 5)");
 }
 
+// A copy keeps its nodes in one block; its subtrees can still be assigned to,
+// moved out of and replaced many times over, and each keeps its own value.
+TEST(ArbolBinario, SubarbolesDeUnaCopiaSeAsignanYSeMueven)
+{
+    const ArbolBinario original(ArbolBinario(ArbolBinario(4), -1, ArbolBinario(5)), -1, ArbolBinario(6));
+    ArbolBinario copia(original);
+    for (int v = 0; v < 3; ++v)
+        copia.hijoIzq().hijoDer() = ArbolBinario(ArbolBinario(v), -1, ArbolBinario(v + 1));
+    EXPECT_EQ(forma(copia), "(-1 (-1 4 (-1 2 3)) 6)");
+    const ArbolBinario deLaCopia(copia); // its block now holds a subtree of another
+    EXPECT_EQ(forma(deLaCopia), "(-1 (-1 4 (-1 2 3)) 6)");
+
+    // Moving a subtree out of the block copies it and leaves the place empty.
+    ArbolBinario fuera(std::move(copia.hijoIzq()));
+    EXPECT_EQ(forma(fuera), "(-1 4 (-1 2 3))");
+    EXPECT_TRUE(copia.hijoIzq().esVacio());
+    copia.hijoIzq() = std::move(fuera);
+    EXPECT_TRUE(fuera.esVacio());
+    copia = std::move(copia.hijoIzq().hijoDer());
+    EXPECT_EQ(forma(copia), "(-1 2 3)");
+    EXPECT_EQ(forma(original), "(-1 (-1 4 5) 6)");
+}
+
+TEST(Arboles, DePreordenRechazaUnaListaQueNoEsUnArbol)
+{
+    const int bien[] = {-1, 0, -1, 1, 0};
+    EXPECT_EQ(forma(ArbolBinario::dePreorden(bien, 5)), "(-1 0 (-1 1 0))");
+    EXPECT_TRUE(ArbolBinario::dePreorden(bien, 4).esVacio()); // cut short
+    EXPECT_TRUE(ArbolBinario::dePreorden(bien, 0).esVacio());
+    const int largo[] = {1, 0};
+    EXPECT_TRUE(ArbolBinario::dePreorden(largo, 2).esVacio()); // more than one tree
+    const int cuatro[] = {-1, 0, 1, -1, 2, 3, 4, 5, 1};
+    EXPECT_EQ(forma(ArbolCuaternario::dePreorden(cuatro, 9)), "(-1 0 1 (-1 2 3 4 5) 1)");
+    EXPECT_TRUE(ArbolCuaternario::dePreorden(cuatro, 8).esVacio());
+}
+
 TEST(ArbolCuaternario, HijosEnOrdenYCopiaProfunda)
 {
     ArbolCuaternario hoja(3);

@@ -127,7 +127,24 @@ void Lienzo::invalidar()
         return;
     }
     dibujoObsoleto = true;
+    zona = QRegion();
     update();
+}
+
+void Lienzo::invalidarZona(const Rect& r)
+{
+    if (dibujoObsoleto)
+        return; // the whole picture is redrawn anyway
+    const QRect enDibujo(r.izquierda, r.arriba, r.derecha - r.izquierda, r.abajo - r.arriba);
+    const QRect todo(QPoint(-margenes.izquierda, -margenes.arriba), dibujo.deviceIndependentSize().toSize());
+    const QRect parte = enDibujo.intersected(todo);
+    if (parte.isEmpty())
+        return;
+    zona += parte;
+    // The widget pixels the part covers, rounded outward.
+    const QPointF a = aWidget(parte.topLeft()),
+                  b = aWidget(QPointF(parte.x() + parte.width(), parte.y() + parte.height()));
+    update(QRect(QPoint(qFloor(a.x()) - 1, qFloor(a.y()) - 1), QPoint(qCeil(b.x()) + 1, qCeil(b.y()) + 1)));
 }
 
 void Lienzo::ajustarDibujo()
@@ -174,31 +191,48 @@ std::unique_ptr<Superficie> Lienzo::superficie() { return std::make_unique<Super
 void Lienzo::paintEvent(QPaintEvent* e)
 {
     redibujarSiObsoleto();
-    const QRect r = e->rect();
     const qreal razon = dibujo.devicePixelRatio() / escalaVista;
     QPainter ventana(this);
-    ventana.drawImage(QRectF(r), dibujo, QRectF(r.x() * razon, r.y() * razon, r.width() * razon, r.height() * razon));
+    for (const QRect& r : e->region())
+        ventana.drawImage(QRectF(r), dibujo,
+                          QRectF(r.x() * razon, r.y() * razon, r.width() * razon, r.height() * razon));
 }
 
 void Lienzo::redibujarSiObsoleto()
 {
     ajustarDibujo(); // the window may have moved to a screen of another pixel ratio
-    if (dibujoObsoleto && vista) {
-        dibujoObsoleto = false;
-        QPainter& p = tomarPintor();
+    if (!vista || (!dibujoObsoleto && zona.isEmpty()))
+        return;
+    QPainter& p = tomarPintor();
+    if (dibujoObsoleto) {
         p.fillRect(QRectF(QPointF(-margenes.izquierda, -margenes.arriba), dibujo.deviceIndependentSize()), Qt::white);
-        {
-            SuperficieQt s(p);
-            vista->dibujar(s);
-        }
-        if (adornar) {
-            SuperficieQt s(p);
-            adornar(s);
-        }
-        if (--usosPintor == 0) {
-            pintor->end();
-            pintor.reset();
-        }
+        dibujarVista(p, nullptr);
+    } else {
+        for (const QRect& r : zona)
+            p.fillRect(r, Qt::white);
+        dibujarVista(p, &zona);
+    }
+    dibujoObsoleto = false;
+    zona = QRegion();
+    if (--usosPintor == 0) {
+        pintor->end();
+        pintor.reset();
+    }
+}
+
+void Lienzo::dibujarVista(QPainter& p, const QRegion* dentro)
+{
+    {
+        SuperficieQt s(p);
+        if (dentro)
+            s.limitarA(*dentro);
+        vista->dibujar(s);
+    }
+    if (adornar) {
+        SuperficieQt s(p);
+        if (dentro)
+            s.limitarA(*dentro);
+        adornar(s);
     }
 }
 

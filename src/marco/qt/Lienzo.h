@@ -10,6 +10,7 @@
 // adornment after the view, in the same picture units.
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -40,7 +41,14 @@ public:
     // The picture is redrawn from the view at the next paint; a view whose
     // extent has changed (the screen grew, say) gets a canvas of its new size first.
     void invalidar();
-    bool obsoleto() const { return dibujoObsoleto; }
+    // Only `zona` of the picture (picture units) is redrawn from the view at
+    // the next paint, white first, with everything drawn there; only that part
+    // of the window is painted and handed to the display.
+    void invalidarZona(const Rect& zona);
+    // The picture, whole or in part, is not what the view would draw now.
+    bool obsoleto() const { return dibujoObsoleto || !zona.isEmpty(); }
+    // Only a part is: a paint redraws that part alone.
+    bool zonaObsoleta() const { return !zona.isEmpty(); }
     // A stale picture is redrawn from the view now; it shows at the next paint.
     void redibujarSiObsoleto();
     // The window's picture as it stands (not repainted first), in device pixels.
@@ -82,6 +90,8 @@ private:
     // A new blank picture when the canvas size or the screen's pixel ratio no
     // longer match it; not while a surface still paints on the old one.
     void ajustarDibujo();
+    // The view and the adornment drawn on the shared painter, within `dentro` if given.
+    void dibujarVista(QPainter& p, const QRegion* dentro);
 
     Vista* vista = nullptr;
     Tamano extensionVista{1, 1};
@@ -90,6 +100,7 @@ private:
     std::function<void(Superficie&)> adornar;
     QImage dibujo;
     bool dibujoObsoleto = true;
+    QRegion zona; // stale part of a picture otherwise up to date, in picture units
     std::unique_ptr<QPainter> pintor;
     int usosPintor = 0;
 };

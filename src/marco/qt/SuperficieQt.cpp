@@ -102,6 +102,19 @@ SuperficieQt::SuperficieQt(QPaintDevice* dispositivo, std::function<void()> unAl
     preparar();
 }
 
+bool SuperficieQt::visible(const Rect& r) const
+{
+    return !limitada
+           || zonaVisible.intersects(QRect(r.izquierda, r.arriba, r.derecha - r.izquierda, r.abajo - r.arriba));
+}
+
+void SuperficieQt::limitarA(const QRegion& zona)
+{
+    zonaVisible = zona;
+    limitada = true;
+    pintor.setClipRegion(zona);
+}
+
 void SuperficieQt::preparar()
 {
     pintor.save();

@@ -14,6 +14,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QRegion>
 
 #include <functional>
 #include <memory>
@@ -48,6 +49,11 @@ public:
     void textoCentrado(const Rect& r, const std::string& s) override;
     void seleccionarFuente(int alturaPixeles) override;
     void restaurarFuente() override;
+
+    bool visible(const Rect& r) const override;
+    // Drawing lands only within `zona` (picture units), and what lies wholly
+    // outside it may be skipped: a repaint of that part of the picture.
+    void limitarA(const QRegion& zona);
 
     // The label font: sans-serif, normal weight, antialiased, `alturaPixeles` high.
     static QFont fuenteEtiqueta(int alturaPixeles);
@@ -85,6 +91,8 @@ private:
     Color tinta = colores::negro;
     Color fondo = colores::blanco;
     int actualX = 0, actualY = 0;
+    QRegion zonaVisible;
+    bool limitada = false;
 };
 
 } // namespace marco

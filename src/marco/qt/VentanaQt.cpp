@@ -86,6 +86,12 @@ void VentanaQt::invalidar()
         ponerEscala(escalaAjustada());
 }
 
+void VentanaQt::invalidarZonas(const std::vector<Rect>& zonas)
+{
+    for (const Rect& z : zonas)
+        canvas->invalidarZona(z);
+}
+
 void VentanaQt::procesarSiguienteMensaje()
 {
     ++esperas;

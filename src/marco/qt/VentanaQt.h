@@ -34,6 +34,7 @@ public:
 
     std::unique_ptr<Superficie> superficieVentana() override;
     void invalidar() override;
+    void invalidarZonas(const std::vector<Rect>& zonas) override;
     void procesarSiguienteMensaje() override;
     void redibujarAhora() override;
     void mensaje(const std::string& texto) override;
