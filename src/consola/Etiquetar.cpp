@@ -45,10 +45,15 @@ public:
 
 // One file's usual output, appended to `s`; false (and nothing appended) when
 // the file cannot be used, which is told on `errores`.
-bool etiquetarArchivo(const Orden& orden, int representacion, const std::string& archivo, std::string& s,
+// `doc` is a batch's one document: each file is opened into it as into a
+// fresh one, so its storage serves every file instead of being built and
+// freed per file.
+bool etiquetarArchivo(CVedDoc& doc, const Orden& orden, int representacion, const std::string& archivo, std::string& s,
                       std::ostream& errores, const LineasDePaso& lineas)
 {
-    CVedDoc doc;
+    doc.modo = modoEdicion;
+    doc.adyacencia4 = 1;
+    doc.ponerError("");
     doc.soloModo = orden.algoritmo; // the other representations would go unread
     if (!abrirImagen(doc, archivo, errores))
         return false;
@@ -110,9 +115,10 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores, c
         return salidaLlamada;
     }
 
+    CVedDoc doc;
     if (orden.archivos.size() <= 1) {
         std::string s;
-        if (!etiquetarArchivo(orden, representacion, orden.archivo, s, errores, lineas))
+        if (!etiquetarArchivo(doc, orden, representacion, orden.archivo, s, errores, lineas))
             return salidaArchivo;
         return escribirResultado(salida, s, errores);
     }
@@ -120,9 +126,12 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores, c
     // A batch: each file under its name, in the order given; one that cannot be
     // used is told on `errores` and skipped, and the others are still labelled.
     int estado = salidaBien;
+    std::string s;
     for (const std::string& archivo : orden.archivos) {
-        std::string s = "archivo: " + archivo + '\n';
-        if (!etiquetarArchivo(orden, representacion, archivo, s, errores, lineas)) {
+        s = "archivo: ";
+        s += archivo;
+        s += '\n';
+        if (!etiquetarArchivo(doc, orden, representacion, archivo, s, errores, lineas)) {
             estado = salidaArchivo;
             continue;
         }

@@ -21,8 +21,10 @@ EtiquetasCeldas etiquetasPorCelda(const CVedDoc& doc, int modo)
             int p = 0;
             for (int j = 0; j < e.numElementos() && j + 1 < s.numElementos(); ++j) {
                 const int longitud = s[j + 1];
-                for (int c = p; c < p + longitud && c < CVedDoc::tam; ++c)
-                    r[f][c] = e[j];
+                const int etiqueta = e[j];
+                const int fin = p + longitud < CVedDoc::tam ? p + longitud : CVedDoc::tam;
+                for (int c = p; c < fin; ++c)
+                    r[f][c] = etiqueta;
                 p += longitud;
             }
         }
@@ -34,10 +36,11 @@ EtiquetasCeldas etiquetasPorCelda(const CVedDoc& doc, int modo)
     case modoMATs:
         for (int i = 0; i < doc.etiqMATs.numElementos() && i < doc.mats.numElementos(); ++i) {
             const BloqueMAT& b = doc.mats[i];
+            const int etiqueta = doc.etiqMATs[i];
             for (int f = b.fila - b.radio; f <= b.fila + b.radio; ++f)
                 for (int c = b.columna - b.radio; c <= b.columna + b.radio; ++c)
                     if (f >= 0 && f < CVedDoc::tam && c >= 0 && c < CVedDoc::tam)
-                        r[f][c] = doc.etiqMATs[i];
+                        r[f][c] = etiqueta;
         }
         break;
     case modoCuaternario: paraCadaCeldaEtiquetada(doc.etiqCuaternario, 0, 0, CVedDoc::tam, ponerEn(r)); break;

@@ -3,6 +3,12 @@
 // Growable array of the container library. Capacity moves in blocks of 4 slots
 // and every reallocation copies the contents twice through a temporary array,
 // so that students can follow the storage on paper. No iterators on purpose.
+//
+// For plain element types (ints, chars, blocks, label pairs) the storage under
+// `capacidad` is reserved in doubling steps and never given back: the label
+// lists of a run grow by 4 slots hundreds of times, and reallocating at each
+// step was a fifth of a labeling. What `capacidad`, `nelem` and every slot
+// under `capacidad` hold is the same as with a reallocation per step.
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,14 +54,14 @@ public:
     int nelem;
     int capacidad;
 
-    VectDin() : capacidad(4)
+    VectDin() : capacidad(4), reservados(4)
     {
         datos = reservar(capacidad, nullptr, 0);
         VECTDIN_COMPROBAR(datos != nullptr, "datos != NULL", 47);
         nelem = 0;
     }
 
-    VectDin(const VectDin& otro) : nelem(otro.nelem), capacidad(otro.capacidad)
+    VectDin(const VectDin& otro) : nelem(otro.nelem), capacidad(otro.capacidad), reservados(otro.capacidad)
     {
         datos = reservar(capacidad, otro.datos, nelem);
         VECTDIN_COMPROBAR(datos != nullptr, "datos != NULL", 68);
@@ -64,7 +70,7 @@ public:
     // No assignment: callers empty an array with `eliminar` and refill it.
     VectDin& operator=(const VectDin&) = delete;
 
-    ~VectDin() { liberar(datos, capacidad); }
+    ~VectDin() { liberar(datos, reservados); }
 
     int numElementos() const { return nelem; }
 
@@ -120,6 +126,10 @@ public:
     }
 
 private:
+    // Slots allocated: `capacidad`, or more for plain element types.
+    int reservados;
+    static constexpr bool conReserva = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>;
+
     static int redondear(int n) { return n % 4 == 0 ? n : (n / 4 + 1) * 4; }
 
     // `capacidad` slots, the first `copiados` copied from `origen` and the rest
@@ -150,13 +160,15 @@ private:
         ::operator delete[](p);
     }
 
-    void reasignar(int anterior, int lineaTemp, int lineaDatos)
+    // Storage of `huecos` slots holding the elements, through a temporary copy.
+    void reasignar(int huecos, int lineaTemp, int lineaDatos)
     {
         T* temp = reservar(nelem, datos, nelem);
         VECTDIN_COMPROBAR(temp != nullptr, "temp!=NULL", lineaTemp);
-        liberar(datos, anterior);
-        datos = reservar(capacidad, temp, nelem);
+        liberar(datos, reservados);
+        datos = reservar(huecos, temp, nelem);
         VECTDIN_COMPROBAR(datos != nullptr, "datos!=NULL", lineaDatos);
+        reservados = huecos;
         liberar(temp, nelem);
     }
 
@@ -166,16 +178,26 @@ private:
             return;
         const int anterior = capacidad;
         capacidad = redondear(n);
-        reasignar(anterior, 315, 321);
+        if constexpr (conReserva) {
+            if (capacidad <= reservados) {
+                // The new slots read as freshly allocated ones would.
+                for (int i = anterior; i < capacidad; ++i)
+                    datos[i] = T();
+                return;
+            }
+            reasignar(capacidad > 4 * reservados ? capacidad : 4 * reservados, 315, 321);
+        } else {
+            reasignar(capacidad, 315, 321);
+        }
     }
 
     void reducir(int n)
     {
         if (n != capacidad - 4)
             return;
-        const int anterior = capacidad;
         capacidad = redondear(n);
-        reasignar(anterior, 335, 340);
+        if constexpr (!conReserva)
+            reasignar(capacidad, 335, 340);
     }
 };
 

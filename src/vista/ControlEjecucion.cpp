@@ -246,8 +246,14 @@ void CVedView::ejecutarAlgoritmo()
 
 void CVedView::mostrarPaso()
 {
-    pasoMostrado = std::move(pasoPendiente);
-    pasoPendiente = EventoPaso{};
+    if (pasoPendiente.hechos.empty() && pasoPendiente.etiquetasFinales.empty()) {
+        // Nothing recorded (nobody follows the run): nothing to hand over.
+        pasoMostrado.hechos.clear();
+        pasoMostrado.etiquetasFinales.clear();
+    } else {
+        pasoMostrado = std::move(pasoPendiente);
+        pasoPendiente = EventoPaso{};
+    }
     pasoMostrado.numero = ++pasosMostrados;
     pasoMostrado.modo = doc.modo;
     hayPasoMostrado = true;

@@ -17,6 +17,7 @@
 struct CVedView::PendientesMAT {
     std::array<std::array<int, CVedDoc::tam>, CVedDoc::tam> celdas{}; // 0: no label pending in that cell
     std::vector<unsigned char> contornos;                             // per block
+    bool visible = true; // the window's, which does not change during a run
 
     void dibujar(CVedView& v);
 };
@@ -58,21 +59,24 @@ HechoPaso hechoBloque(TipoHecho tipo, int k, const BloqueMAT& b, int etiqueta)
     return {.tipo = tipo, .fila = b.fila, .columna = b.columna, .bloque = k, .radio = b.radio, .etiqueta = etiqueta};
 }
 
-} // namespace
-
-bool CVedView::bloquesAdyacentes(int i, int j) const
+bool adyacentes(const BloqueMAT& bi, const BloqueMAT& bj, bool cuatro)
 {
-    const BloqueMAT& bi = doc.mats[i];
-    const BloqueMAT& bj = doc.mats[j];
     const int t = bi.radio + bj.radio + 1;
     const int u = bi.fila - bj.fila;
     const int v = bi.columna - bj.columna;
     const bool contactoFilas = -t <= u && u <= t && -t < v && v < t;
     const bool contactoColumnas = -t < u && u < t && -t <= v && v <= t;
     const bool contactoCualquiera = -t <= u && u <= t && -t <= v && v <= t;
-    if (doc.adyacencia4)
+    if (cuatro)
         return contactoFilas || contactoColumnas;
     return contactoCualquiera;
+}
+
+} // namespace
+
+bool CVedView::bloquesAdyacentes(int i, int j) const
+{
+    return adyacentes(doc.mats[i], doc.mats[j], doc.adyacencia4 != 0);
 }
 
 void CVedView::etiquetarMATs()
@@ -89,6 +93,7 @@ void CVedView::etiquetarMATs()
     }
     PendientesMAT pendientes;
     pendientes.contornos.assign(static_cast<std::size_t>(n), 0);
+    pendientes.visible = dibujoVisible();
     pendientesMAT = &pendientes;
 
     // The blocks cannot change during the run (editing is off), nor can their
@@ -111,6 +116,7 @@ void CVedView::etiquetarMATs()
         primeroDe[L] = k;
     };
     std::vector<int> fusionados;
+    const bool cuatro = doc.adyacencia4 != 0;
 
     // Candidates for contact with block i, in index order. The document lists
     // blocks in raster order of their centres: a block whose centre lies more
@@ -167,21 +173,24 @@ void CVedView::etiquetarMATs()
         if (etiqueta[i] == 0) {
             poner(i, contador);
             anadir(i, contador);
-            anotar(hechoBloque(TipoHecho::bloqueEtiquetaNueva, i, doc.mats[i], contador));
+            if (anotandoPasos()) // a fact nobody records is not built
+                anotar(hechoBloque(TipoHecho::bloqueEtiquetaNueva, i, bloques[i], contador));
             dibujarEtiquetaMAT(i, contador, nullptr);
             ++contador;
         }
         paraCadaCandidato(i, [&](int j) {
-            if (!bloquesAdyacentes(i, j))
+            if (!adyacentes(bloques[i], bloques[j], cuatro))
                 return;
             const int a = etiqueta[i];
             const int b = etiqueta[j];
             if (b == 0) {
                 poner(j, a);
                 anadir(j, a);
-                HechoPaso toma = hechoBloque(TipoHecho::bloqueEtiquetaDeVecino, j, doc.mats[j], a);
-                toma.contacto = Par(i, j);
-                anotar(toma);
+                if (anotandoPasos()) {
+                    HechoPaso toma = hechoBloque(TipoHecho::bloqueEtiquetaDeVecino, j, bloques[j], a);
+                    toma.contacto = Par(i, j);
+                    anotar(toma);
+                }
                 dibujarEtiquetaMAT(j, a, nullptr);
             } else if (b != a) {
                 const int menor = a < b ? a : b;
@@ -196,17 +205,20 @@ void CVedView::etiquetarMATs()
                 for (const int k : fusionados) {
                     poner(k, menor);
                     anadir(k, menor);
-                    HechoPaso fusion = hechoBloque(TipoHecho::bloqueFusion, k, doc.mats[k], menor);
-                    fusion.otraEtiqueta = mayor;
-                    fusion.contacto = Par(i, j);
-                    anotar(fusion);
+                    if (anotandoPasos()) {
+                        HechoPaso fusion = hechoBloque(TipoHecho::bloqueFusion, k, bloques[k], menor);
+                        fusion.otraEtiqueta = mayor;
+                        fusion.contacto = Par(i, j);
+                        anotar(fusion);
+                    }
                     dibujarEtiquetaMAT(k, menor, nullptr);
                 }
             }
         });
     }
 
-    pendientes.dibujar(*this);
+    if (pendientes.visible) // nothing is left pending on a window nobody sees
+        pendientes.dibujar(*this);
     pendientesMAT = nullptr;
     resultadoFinal = 1;
     esperarPaso();
@@ -215,15 +227,22 @@ void CVedView::etiquetarMATs()
 
 void CVedView::dibujarEtiquetaMAT(int indice, int etiqueta, marco::Superficie* s)
 {
-    const BloqueMAT b = doc.mats[indice];
     if (s) {
-        paraCadaCeldaDeBloque(b, [&](int f, int c) { dibujarEtiqueta(f, c, etiqueta, s); });
+        paraCadaCeldaDeBloque(doc.mats[indice], [&](int f, int c) { dibujarEtiqueta(f, c, etiqueta, s); });
         return;
     }
 
     // Live, with its two pauses. What is drawn under "Terminar" during a run
     // waits for the final hold; a window nobody sees gets nothing.
-    const bool visible = dibujoVisible();
+    const bool visible = pendientesMAT ? pendientesMAT->visible : dibujoVisible();
+    if (!visible) {
+        esperarPaso();
+        if (anotandoPasos())
+            anotar({.tipo = TipoHecho::bloqueRelleno, .bloque = indice, .etiqueta = etiqueta});
+        esperarPaso();
+        return;
+    }
+    const BloqueMAT b = doc.mats[indice];
     const bool verde = visible && !terminar;
     if (verde)
         contornoBloque(*this, b, marco::colores::verdeMAT);
@@ -239,7 +258,8 @@ void CVedView::dibujarEtiquetaMAT(int indice, int etiqueta, marco::Superficie* s
                 dibujarEtiqueta(f, c, etiqueta, nullptr);
         });
     }
-    anotar({.tipo = TipoHecho::bloqueRelleno, .bloque = indice, .etiqueta = etiqueta});
+    if (anotandoPasos())
+        anotar({.tipo = TipoHecho::bloqueRelleno, .bloque = indice, .etiqueta = etiqueta});
     esperarPaso();
     // Red is the grid's colour: the outline goes back to plain grid lines.
     if (verde)
