@@ -2,6 +2,7 @@
 #include "aplicacion/PanelMensaje.h"
 
 #include <QFontMetrics>
+#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -35,7 +36,9 @@ void PanelMensaje::ponerIndicacion(const QString& texto)
 void PanelMensaje::resizeEvent(QResizeEvent* e)
 {
     QLabel::resizeEvent(e);
-    recortar();
+    // Only the room on a line decides the cut; a new height is the cut's own doing.
+    if (e->size().width() != e->oldSize().width())
+        recortar();
 }
 
 void PanelMensaje::showEvent(QShowEvent* e)

@@ -44,6 +44,15 @@ protected:
         EXPECT_TRUE(texto("explicacionLeccion").startsWith(QString::fromStdString(descripcion::describir(e))))
             << "paso " << k << ": " << texto("explicacionLeccion").toStdString();
         EXPECT_EQ(texto("progresoLeccion"), QStringLiteral("Paso %1 de %2").arg(k).arg(total));
+        // The height the dock lays out is the one of the text now shown, not of an earlier step's.
+        const auto* explicacion = marco().findChild<QLabel*>(QStringLiteral("explicacionLeccion"));
+        QLabel igual(explicacion->text());
+        igual.setFont(explicacion->font());
+        igual.setWordWrap(true);
+        igual.setAlignment(explicacion->alignment());
+        igual.setTextInteractionFlags(explicacion->textInteractionFlags());
+        for (const int ancho : {60, 200})
+            EXPECT_EQ(explicacion->heightForWidth(ancho), igual.heightForWidth(ancho)) << "paso " << k;
         EXPECT_EQ(encendidas(), static_cast<int>(leccion::lineasEncendidas(modoSecuencias, e).size())) << "paso " << k;
     }
 };
