@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aplicacion/Botones.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace aplicacion {
 
@@ -117,12 +120,15 @@ namespace {
 // without the cost of a general transformation.
 QImage enBloques(const QImage& cara, int escala)
 {
+    const int ancho = cara.width() * escala;
     QImage grande(cara.size() * escala, cara.format());
-    for (int y = 0; y < grande.height(); ++y) {
-        const auto* origen = reinterpret_cast<const QRgb*>(cara.constScanLine(y / escala));
-        auto* destino = reinterpret_cast<QRgb*>(grande.scanLine(y));
-        for (int x = 0; x < grande.width(); ++x)
-            destino[x] = origen[x / escala];
+    for (int y = 0; y < cara.height(); ++y) {
+        const auto* origen = reinterpret_cast<const QRgb*>(cara.constScanLine(y));
+        auto* primera = reinterpret_cast<QRgb*>(grande.scanLine(y * escala));
+        for (int x = 0; x < cara.width(); ++x)
+            std::fill_n(primera + x * escala, escala, origen[x]);
+        for (int k = 1; k < escala; ++k)
+            std::copy_n(primera, ancho, reinterpret_cast<QRgb*>(grande.scanLine(y * escala + k)));
     }
     return grande;
 }
@@ -148,7 +154,7 @@ QString idEscritorio() { return QStringLiteral(VED_ID_ESCRITORIO); }
 
 // A small labelled grid: red lines, the first component labelled (grey), the
 // second still black, as in the installed icon.
-QIcon iconoAplicacion()
+QIcon iconoDibujado()
 {
     QIcon icono;
     for (int lado : {16, 32, 48}) {
@@ -172,7 +178,53 @@ QIcon iconoAplicacion()
         pintor.end();
         icono.addPixmap(p);
     }
-    return QIcon::fromTheme(idEscritorio(), icono);
+    return icono;
 }
+
+namespace {
+
+// The theme's icon, looked up when it is first drawn or measured.
+class IconoDelTema : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new IconoDelTema(*this); }
+    void paint(QPainter* p, const QRect& r, QIcon::Mode modo, QIcon::State estado) override
+    {
+        icono().paint(p, r, Qt::AlignCenter, modo, estado);
+    }
+    QPixmap pixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override
+    {
+        return icono().pixmap(tamano, modo, estado);
+    }
+    QPixmap scaledPixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado, qreal escala) override
+    {
+        return icono().pixmap(tamano, escala, modo, estado);
+    }
+    QSize actualSize(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override
+    {
+        return icono().actualSize(tamano, modo, estado);
+    }
+    QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override
+    {
+        return icono().availableSizes(modo, estado);
+    }
+    QString iconName() override { return idEscritorio(); }
+    bool isNull() override { return false; }
+
+private:
+    const QIcon& icono()
+    {
+        if (!buscado) {
+            resuelto = QIcon::fromTheme(idEscritorio(), iconoDibujado());
+            buscado = true;
+        }
+        return resuelto;
+    }
+    QIcon resuelto;
+    bool buscado = false;
+};
+
+} // namespace
+
+QIcon iconoAplicacion() { return QIcon(new IconoDelTema); }
 
 } // namespace aplicacion

@@ -19,8 +19,12 @@ QImage caraBoton(int posicion, bool habilitado = true);
 // Both faces of the button.
 QIcon iconoBoton(int posicion);
 // The program's icon as the desktop's icon theme has it once installed, and
-// otherwise drawn here in its likeness.
+// otherwise drawn here in its likeness. The theme is searched the first time
+// the icon is drawn, not when it is made: that search costs a start-up more
+// than the whole window on some desktops.
 QIcon iconoAplicacion();
+// The likeness alone, for the window until its first paint is on the screen.
+QIcon iconoDibujado();
 // The program's desktop id: the name of its desktop entry and of its icon.
 QString idEscritorio();
 

@@ -17,7 +17,9 @@
 #include <string>
 
 #include "aplicacion/FormatosImagen.h"
+#include "aplicacion/ImagenConNumeros.h"
 #include "aplicacion/MainFrm.h"
+#include "aplicacion/OpcionesVer.h"
 #include "aplicacion/PanelComponentes.h"
 #include "aplicacion/Ved.h"
 #include "documento/FuentesImagen.h"
@@ -161,6 +163,8 @@ PanelComponentes& ComandosImagen::panelComponentes() const
         if (QAction* a = accionComponentes)
             connect(panel, &QDockWidget::visibilityChanged, a, [this, a] { a->setChecked(!panel->isHidden()); });
         panel->seguir(vista);
+        if (alCrearPanel)
+            alCrearPanel(*panel);
     }
     return *panel;
 }
@@ -279,11 +283,15 @@ void ComandosImagen::exportar()
         bien = imagenes::escribir(vista->GetDocument(), QFile::encodeName(ruta).toStdString(), texto);
         motivo = desdeUtf8(texto);
     } else {
-        // The picture the window shows, drawn afresh if a repaint is pending.
+        // The picture the window shows, drawn afresh if a repaint is pending;
+        // zoomed, or on a screen of finer pixels, at its own size.
         marco::Lienzo& lienzo = *marcoPrincipal.ventana().lienzo();
         if (lienzo.obsoleto())
             lienzo.repaint();
-        const QImage dibujo = lienzo.obsoleto() ? marco::imagenDeVista(*vista) : lienzo.imagen();
+        const OpcionesVer& ver = marcoPrincipal.opcionesVer();
+        const QImage dibujo = lienzo.obsoleto() || lienzo.imagen().devicePixelRatio() != 1.0
+                                  ? dibujoSinAmpliar(*vista, ver.numeros(), ver.colores())
+                                  : lienzo.imagen();
         bien = aplicacion::exportarDibujo(dibujo, *vista, ruta, motivo);
     }
     if (!bien) {

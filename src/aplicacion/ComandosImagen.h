@@ -68,6 +68,10 @@ public:
     const Historial& historial() const { return pasos; }
     // Built the first time it is asked for: a panel hidden at start costs the start nothing.
     PanelComponentes& panelComponentes() const;
+    // The panel if it has been built; none before it is first shown.
+    PanelComponentes* panelHecho() const { return panel; }
+    // Called once the panel is built, so it takes the choices already in force.
+    std::function<void(PanelComponentes&)> alCrearPanel;
 
     // Seams for the two questions of these commands; tests answer them beforehand.
     std::function<std::optional<ParametrosAleatoria>(QWidget*, const ParametrosAleatoria&)> pedirAleatoria;

@@ -52,6 +52,7 @@ void ControlEnsenanza::montar(const Fabrica& fabrica)
     ensenanza::crearMenu(marco, fabrica);
     panel = new ensenanza::PanelEjecucion(marco);
     panelLeccion = new ensenanza::PanelLeccion(marco, ajustes);
+    panelLeccion->alConstruir = [this] { mostrarLeccion(); };
     if (QMenu* ver = marco.findChild<QMenu*>(QStringLiteral("menuVer")))
         ver->addAction(panelLeccion->accion());
     deslizador = new ensenanza::DeslizadorPasos(marco, [this](int paso) {
@@ -361,7 +362,7 @@ void ControlEnsenanza::actualizar()
 
 void ControlEnsenanza::mostrarLeccion()
 {
-    if (!panelLeccion || !vista)
+    if (!panelLeccion || !panelLeccion->construido() || !vista)
         return;
     const CVedDoc& doc = vista->GetDocument();
     ensenanza::PanelLeccion::Estado e;

@@ -335,6 +335,10 @@ bool EscritorCarpeta::escribir(const std::string& nombre, const char* datos, std
 bool EscritorCarpeta::imagen(const std::string& nombre, const QImage& img, std::string& error)
 {
     const QByteArray png = codificarPNG(img);
+    if (png.isEmpty()) {
+        error = noSeEscribe(ruta, "no se ha podido comprimir la imagen " + citar(nombre));
+        return false;
+    }
     return escribir(nombre, png.constData(), static_cast<std::size_t>(png.size()), error);
 }
 

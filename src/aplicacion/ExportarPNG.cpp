@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aplicacion/ExportarPNG.h"
 
+#include <zlib.h>
+
 #include <array>
-#include <cstring>
 #include <vector>
 
 namespace pasos {
@@ -10,21 +11,6 @@ namespace pasos {
 namespace {
 
 constexpr int nivelZlib = 5;
-
-const std::array<quint32, 256>& tablaCrc()
-{
-    static const std::array<quint32, 256> tabla = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 n = 0; n < 256; ++n) {
-            quint32 c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    return tabla;
-}
 
 void anadir32(QByteArray& salida, quint32 v)
 {
@@ -38,52 +24,132 @@ void trozo(QByteArray& salida, const char* tipo, const char* datos, qsizetype cu
     anadir32(salida, static_cast<quint32>(cuantos));
     const qsizetype inicio = salida.size();
     salida.append(tipo, 4);
-    salida.append(datos, cuantos);
-    const auto& tabla = tablaCrc();
-    quint32 c = 0xffffffffu;
-    for (qsizetype i = inicio; i < salida.size(); ++i)
-        c = tabla[(c ^ static_cast<unsigned char>(salida[i])) & 0xff] ^ (c >> 8);
-    anadir32(salida, c ^ 0xffffffffu);
+    if (cuantos > 0)
+        salida.append(datos, cuantos);
+    const auto* desde = reinterpret_cast<const Bytef*>(salida.constData() + inicio);
+    anadir32(salida, static_cast<quint32>(crc32(0, desde, static_cast<uInt>(salida.size() - inicio))));
 }
 
-// One byte per pixel, the index of its colour in `paleta`; false past 256 colours.
-bool indexar(const QImage& imagen, std::vector<QRgb>& paleta, std::vector<unsigned char>& indices)
-{
-    // Colours looked up in an open-addressed table of twice the palette's room.
-    constexpr std::size_t huecos = 512;
-    std::array<QRgb, huecos> clave{};
-    std::array<short, huecos> valor;
-    valor.fill(-1);
-    const int ancho = imagen.width();
-    indices.resize(static_cast<std::size_t>(ancho) * imagen.height());
-    QRgb ultimo = 0;
-    unsigned char indiceUltimo = 0;
-    bool hayUltimo = false;
-    for (int y = 0; y < imagen.height(); ++y) {
-        const auto* fila = reinterpret_cast<const QRgb*>(imagen.constScanLine(y));
-        unsigned char* destino = indices.data() + static_cast<std::size_t>(y) * ancho;
-        for (int x = 0; x < ancho; ++x) {
-            const QRgb c = fila[x] | 0xff000000u;
-            if (!hayUltimo || c != ultimo) {
-                std::size_t h = ((c * 0x9e3779b1u) >> 23) & (huecos - 1);
-                while (valor[h] >= 0 && clave[h] != c)
-                    h = (h + 1) & (huecos - 1);
-                if (valor[h] < 0) {
-                    if (paleta.size() == 256)
-                        return false;
-                    clave[h] = c;
-                    valor[h] = static_cast<short>(paleta.size());
-                    paleta.push_back(c);
-                }
-                ultimo = c;
-                indiceUltimo = static_cast<unsigned char>(valor[h]);
-                hayUltimo = true;
-            }
-            destino[x] = indiceUltimo;
+// The colours seen so far, in the order first seen, looked up in an
+// open-addressed table of twice the palette's room.
+class Paleta {
+public:
+    // The index of `c`, added if new; -1 past 256 colours.
+    int indice(QRgb c)
+    {
+        if (hayUltimo && c == ultimo)
+            return indiceUltimo;
+        std::size_t h = ((c * 0x9e3779b1u) >> 23) & (huecos - 1);
+        while (valor[h] >= 0 && clave[h] != c)
+            h = (h + 1) & (huecos - 1);
+        if (valor[h] < 0) {
+            if (colores.size() == 256)
+                return -1;
+            clave[h] = c;
+            valor[h] = static_cast<short>(colores.size());
+            colores.push_back(c);
         }
+        ultimo = c;
+        indiceUltimo = valor[h];
+        hayUltimo = true;
+        return indiceUltimo;
+    }
+
+    std::vector<QRgb> colores;
+
+private:
+    static constexpr std::size_t huecos = 512;
+    std::array<QRgb, huecos> clave{};
+    std::array<short, huecos> valor = [] {
+        std::array<short, huecos> v{};
+        v.fill(-1);
+        return v;
+    }();
+    QRgb ultimo = 0;
+    short indiceUltimo = 0;
+    bool hayUltimo = false;
+};
+
+// The rows as the IDAT stream takes them: each its filter byte, then its
+// bytes less those of the row above ("Up"); false past 256 colours.
+bool filasConPaleta(const QImage& imagen, Paleta& paleta, std::vector<unsigned char>& crudo)
+{
+    const int ancho = imagen.width(), alto = imagen.height();
+    const std::size_t largo = static_cast<std::size_t>(ancho) + 1;
+    crudo.resize(largo * static_cast<std::size_t>(alto));
+    // The indices of the row above; above the first row, zeros.
+    std::vector<unsigned char> arriba(static_cast<std::size_t>(ancho), 0), fila(static_cast<std::size_t>(ancho));
+    for (int y = 0; y < alto; ++y) {
+        const auto* origen = reinterpret_cast<const QRgb*>(imagen.constScanLine(y));
+        unsigned char* destino = crudo.data() + static_cast<std::size_t>(y) * largo;
+        *destino++ = 2;
+        for (int x = 0; x < ancho; ++x) {
+            const int i = paleta.indice(origen[x] | 0xff000000u);
+            if (i < 0)
+                return false;
+            const auto k = static_cast<std::size_t>(x);
+            fila[k] = static_cast<unsigned char>(i);
+            destino[k] = static_cast<unsigned char>(i - arriba[k]);
+        }
+        fila.swap(arriba);
     }
     return true;
 }
+
+void filasEnColor(const QImage& imagen, std::vector<unsigned char>& crudo)
+{
+    const int ancho = imagen.width(), alto = imagen.height();
+    const std::size_t largo = static_cast<std::size_t>(ancho) * 3 + 1;
+    crudo.resize(largo * static_cast<std::size_t>(alto));
+    for (int y = 0; y < alto; ++y) {
+        const auto* origen = reinterpret_cast<const QRgb*>(imagen.constScanLine(y));
+        const auto* previa = y > 0 ? reinterpret_cast<const QRgb*>(imagen.constScanLine(y - 1)) : nullptr;
+        unsigned char* destino = crudo.data() + static_cast<std::size_t>(y) * largo;
+        *destino++ = 2;
+        for (int x = 0; x < ancho; ++x) {
+            const QRgb c = origen[x], a = previa ? previa[x] : 0;
+            *destino++ = static_cast<unsigned char>(qRed(c) - qRed(a));
+            *destino++ = static_cast<unsigned char>(qGreen(c) - qGreen(a));
+            *destino++ = static_cast<unsigned char>(qBlue(c) - qBlue(a));
+        }
+    }
+}
+
+// One compressor and its buffers for every picture of a handout: a folder of
+// thousands of pages would otherwise ask the system for fresh memory at each.
+class Compresor {
+public:
+    Compresor() { listo = deflateInit(&flujo, nivelZlib) == Z_OK; }
+    ~Compresor()
+    {
+        if (listo)
+            deflateEnd(&flujo);
+    }
+    Compresor(const Compresor&) = delete;
+    Compresor& operator=(const Compresor&) = delete;
+
+    // The zlib stream of `crudo` into `salida`; false if zlib fails.
+    bool comprimir()
+    {
+        if (!listo || deflateReset(&flujo) != Z_OK)
+            return false;
+        salida.resize(deflateBound(&flujo, static_cast<uLong>(crudo.size())));
+        flujo.next_in = crudo.data();
+        flujo.avail_in = static_cast<uInt>(crudo.size());
+        flujo.next_out = salida.data();
+        flujo.avail_out = static_cast<uInt>(salida.size());
+        if (deflate(&flujo, Z_FINISH) != Z_STREAM_END)
+            return false;
+        salida.resize(flujo.total_out);
+        return true;
+    }
+
+    std::vector<unsigned char> crudo, salida;
+
+private:
+    z_stream flujo{};
+    bool listo = false;
+};
 
 } // namespace
 
@@ -92,55 +158,34 @@ QByteArray codificarPNG(const QImage& original)
     const QImage imagen = original.format() == QImage::Format_RGB32 || original.format() == QImage::Format_ARGB32
                               ? original
                               : original.convertToFormat(QImage::Format_RGB32);
-    const int ancho = imagen.width(), alto = imagen.height();
-    std::vector<QRgb> paleta;
-    std::vector<unsigned char> indices;
-    const bool conPaleta = indexar(imagen, paleta, indices);
-    const int porPixel = conPaleta ? 1 : 3;
-    const std::size_t largoFila = static_cast<std::size_t>(ancho) * porPixel;
-
-    // Each row: its filter byte, then its bytes less those of the row above.
-    std::vector<unsigned char> fila(largoFila), anterior(largoFila, 0);
-    QByteArray crudo;
-    crudo.resize(static_cast<qsizetype>((largoFila + 1) * alto));
-    auto* p = reinterpret_cast<unsigned char*>(crudo.data());
-    for (int y = 0; y < alto; ++y) {
-        if (conPaleta) {
-            std::memcpy(fila.data(), indices.data() + static_cast<std::size_t>(y) * ancho, largoFila);
-        } else {
-            const auto* origen = reinterpret_cast<const QRgb*>(imagen.constScanLine(y));
-            for (int x = 0; x < ancho; ++x) {
-                fila[3 * x] = static_cast<unsigned char>(qRed(origen[x]));
-                fila[3 * x + 1] = static_cast<unsigned char>(qGreen(origen[x]));
-                fila[3 * x + 2] = static_cast<unsigned char>(qBlue(origen[x]));
-            }
-        }
-        *p++ = 2; // Up
-        for (std::size_t i = 0; i < largoFila; ++i)
-            *p++ = static_cast<unsigned char>(fila[i] - anterior[i]);
-        fila.swap(anterior);
-    }
+    thread_local Compresor compresor;
+    Paleta paleta;
+    const bool conPaleta = filasConPaleta(imagen, paleta, compresor.crudo);
+    if (!conPaleta)
+        filasEnColor(imagen, compresor.crudo);
+    if (!compresor.comprimir())
+        return {};
 
     QByteArray salida("\x89PNG\r\n\x1a\n", 8);
+    salida.reserve(static_cast<qsizetype>(compresor.salida.size()) + 1024);
     QByteArray cabecera;
-    anadir32(cabecera, static_cast<quint32>(ancho));
-    anadir32(cabecera, static_cast<quint32>(alto));
+    anadir32(cabecera, static_cast<quint32>(imagen.width()));
+    anadir32(cabecera, static_cast<quint32>(imagen.height()));
     // 8 bits per sample; palette (3) or RGB (2); deflate, adaptive filters, no interlace.
     const char resto[5] = {8, char(conPaleta ? 3 : 2), 0, 0, 0};
     cabecera.append(resto, 5);
     trozo(salida, "IHDR", cabecera.constData(), cabecera.size());
     if (conPaleta) {
         QByteArray colores;
-        for (const QRgb c : paleta) {
+        for (const QRgb c : paleta.colores) {
             colores.append(char(qRed(c)));
             colores.append(char(qGreen(c)));
             colores.append(char(qBlue(c)));
         }
         trozo(salida, "PLTE", colores.constData(), colores.size());
     }
-    // qCompress gives a zlib stream after four bytes of length of its own.
-    const QByteArray comprimido = qCompress(crudo, nivelZlib);
-    trozo(salida, "IDAT", comprimido.constData() + 4, comprimido.size() - 4);
+    trozo(salida, "IDAT", reinterpret_cast<const char*>(compresor.salida.data()),
+          static_cast<qsizetype>(compresor.salida.size()));
     trozo(salida, "IEND", nullptr, 0);
     return salida;
 }

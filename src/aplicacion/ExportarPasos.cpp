@@ -2,24 +2,13 @@
 #include "aplicacion/ExportarPasos.h"
 #include "vista/Pantallas.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontMetrics>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QProgressDialog>
 
-#include <sys/stat.h>
-#include <sys/statfs.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -27,6 +16,7 @@
 #include "aplicacion/ExportarArranque.h"
 #include "aplicacion/ExportarAviso.h"
 #include "aplicacion/ExportarCarpeta.h"
+#include "aplicacion/ExportarPasosPDF.h"
 #include "aplicacion/ExportarPasosPagina.h"
 #include "aplicacion/ImagenConNumeros.h"
 #include "aplicacion/LienzoExportacion.h"
@@ -65,206 +55,6 @@ public:
 
 using archivos::citar;
 std::string aSistema(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }
-
-// Why a file could not be created, worded as the other saves word it.
-std::string motivo(int error)
-{
-    if (error == 0)
-        return "no se ha podido escribir";
-    archivos::FalloEscritura fallo;
-    fallo.numeroError = error;
-    return archivos::motivoEscritura(fallo);
-}
-
-// What an existing path leads to (through links); normal also when nothing is there yet.
-marco::TipoArchivo tipoDe(const std::string& ruta)
-{
-    struct stat info {};
-    if (::stat(ruta.c_str(), &info) != 0)
-        return marco::TipoArchivo::normal;
-    struct statfs sistema {};
-    const long tipo = ::statfs(ruta.c_str(), &sistema) == 0 ? static_cast<long>(sistema.f_type) : 0;
-    return marco::tipoArchivo(info.st_mode, tipo);
-}
-
-std::string carpetaDe(const std::string& ruta)
-{
-    const auto barra = ruta.rfind('/');
-    if (barra == std::string::npos)
-        return ".";
-    return barra == 0 ? "/" : ruta.substr(0, barra);
-}
-
-std::string noSeEscribe(const std::string& ruta, const std::string& por)
-{
-    return "no se puede escribir " + citar(ruta) + ": " + por;
-}
-
-// The pages of a PDF: one per press, made in memory and written as a whole by
-// the same safe save as every other file, once the last page is done.
-class EscritorPDF {
-public:
-    bool abrir(const std::string& salida, const QString& pie, const std::string& intocable, int pasosPorPagina,
-               int modoCodigo, std::string& error)
-    {
-        ruta = salida;
-        porPagina = pasosPorPagina;
-        modo = modoCodigo;
-        entrada = intocable;
-        textoPie = pie;
-        // What the save would refuse is told before the run, not after it.
-        if (const marco::TipoArchivo tipo = tipoDe(salida); tipo != marco::TipoArchivo::normal) {
-            archivos::FalloEscritura fallo;
-            fallo.motivo = archivos::FalloEscritura::Motivo::noNormal;
-            fallo.tipo = tipo;
-            error = noSeEscribe(salida, archivos::motivoEscritura(fallo));
-            return false;
-        }
-        struct stat carpeta {};
-        if (::stat(carpetaDe(salida).c_str(), &carpeta) != 0 || !S_ISDIR(carpeta.st_mode)) {
-            error = noSeEscribe(salida, motivo(ENOENT));
-            return false;
-        }
-        memoria.setBuffer(&bytes);
-        memoria.open(QIODevice::WriteOnly);
-        pdf = std::make_unique<QPdfWriter>(&memoria);
-        pdf->setCreator(QStringLiteral("Ved"));
-        pdf->setTitle(pie.isEmpty() ? QStringLiteral("Pasos del etiquetado") : pie);
-        pdf->setResolution(300);
-        // The picture is wider than high: a landscape page gives it the most room.
-        pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
-                                       QPageLayout::Millimeter));
-        if (!pintor.begin(pdf.get())) {
-            error = noSeEscribe(salida, "no se puede crear el PDF");
-            return false;
-        }
-        medir();
-        return true;
-    }
-
-    // Step `numero` as the `indice`-th (from 0) of the handout; `encendidas`, the lines it lit.
-    bool pagina(int indice, int numero, int total, const std::string& texto, const std::vector<int>& encendidas,
-                LienzoExportacion& lienzo, std::string& error)
-    {
-        const int enPagina = indice % porPagina;
-        if (indice > 0 && enPagina == 0 && !pdf->newPage()) {
-            error = noSeEscribe(ruta, "no se puede añadir una página");
-            return false;
-        }
-        const QRect hoja(QPoint(0, 0), QSize(pdf->width(), pdf->height()));
-        if (porPagina == 1 && modo == 0) {
-            dibujar(hoja, altoPie, numero, total, texto, lienzo);
-            pie(hoja);
-            return true;
-        }
-        QRect celda = celdaDePagina(hoja.adjusted(0, 0, 0, -altoPie), porPagina, enPagina, hueco);
-        if (modo != 0) {
-            // The procedure on the right, the step on the left, as a student reads them.
-            const int anchoCodigo = celda.width() * 2 / 5;
-            const QRect codigo(celda.right() - anchoCodigo + 1, celda.top(), anchoCodigo, celda.height());
-            dibujarPseudocodigo(pintor, pdf.get(), codigo, modo, encendidas);
-            celda.setRight(codigo.left() - hueco / 2);
-        }
-        std::string cuerpo = texto;
-        if (modo != 0 && !encendidas.empty())
-            cuerpo += "\n\nAlgoritmo: " + leccion::textoLineas(encendidas);
-        dibujar(celda, 0, numero, total, cuerpo, lienzo);
-        if (enPagina == 0)
-            pie(hoja);
-        return true;
-    }
-
-    bool cerrar(std::string& error)
-    {
-        pintor.end();
-        pdf.reset();
-        memoria.close();
-        archivos::retirarTemporalesAbandonados(carpetaDe(ruta));
-        // The last write is not cut by Ctrl+C: it acts once the PDF is in place.
-        const archivos::SenalesEnEspera espera;
-        archivos::FalloEscritura fallo;
-        if (!archivos::escribirArchivo(ruta, bytes.constData(), static_cast<std::size_t>(bytes.size()), fallo,
-                                       entrada)) {
-            error = noSeEscribe(ruta, archivos::motivoEscritura(fallo));
-            return false;
-        }
-        return true;
-    }
-
-private:
-    // The picture at the top, across the page's width as far as its height
-    // allows, drawn as lines and text so that it stays sharp; under it the
-    // step's number and sentence; at the foot, which image and which
-    // labeling. A very long sentence gets smaller type so that the picture
-    // keeps at least half of the page.
-    void dibujar(const QRect& area, int reservaPie, int numero, int total, const std::string& texto,
-                 LienzoExportacion& lienzo)
-    {
-        const QString titulo = QStringLiteral("Paso %1 de %2").arg(numero).arg(total);
-        const QString cuerpo = QString::fromStdString(texto);
-        constexpr int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-        int altoCuerpo = 0;
-        for (double puntos = puntosCuerpo;; puntos -= 1) {
-            letraCuerpo.setPointSizeF(puntos);
-            altoCuerpo = QFontMetrics(letraCuerpo, pdf.get())
-                             .boundingRect(QRect(0, 0, area.width(), area.height() * 100), flags, cuerpo)
-                             .height();
-            if (area.height() - altoTitulo - altoCuerpo - reservaPie - 2 * hueco >= area.height() / 2 || puntos <= 6)
-                break;
-        }
-        const int altoImagen = std::max(1, area.height() - altoTitulo - altoCuerpo - reservaPie - 2 * hueco);
-        const QRectF destino = lienzo.dibujarEn(pintor, QRectF(area.left(), area.top(), area.width(), altoImagen));
-
-        int y = int(destino.bottom()) + hueco;
-        pintor.setPen(Qt::black);
-        pintor.setFont(letraTitulo);
-        pintor.drawText(QRect(area.left(), y, area.width(), altoTitulo), Qt::AlignLeft | Qt::AlignTop, titulo);
-        y += altoTitulo + hueco / 2;
-        pintor.setFont(letraCuerpo);
-        pintor.drawText(QRect(area.left(), y, area.width(), area.bottom() - reservaPie - y + 1), flags, cuerpo);
-    }
-
-    void pie(const QRect& area)
-    {
-        if (!textoPie.isEmpty()) {
-            pintor.setPen(QColor(100, 100, 100));
-            pintor.setFont(letraPie);
-            pintor.drawText(area, Qt::AlignRight | Qt::AlignBottom, textoPie);
-        }
-    }
-
-    // The type and the gaps are the same on every page: measured once.
-    void medir()
-    {
-        letraTitulo = QFont(QStringLiteral("Sans Serif"));
-        letraTitulo.setStyleHint(QFont::SansSerif);
-        // Several steps on a page take smaller type, so that their pictures keep the room.
-        const double menos = porPagina == 1 ? 0 : porPagina == 2 ? 2 : porPagina == 4 ? 3 : 4;
-        puntosCuerpo = 12 - menos;
-        letraTitulo.setPointSizeF(14 - menos);
-        letraTitulo.setBold(true);
-        letraCuerpo = letraTitulo;
-        letraCuerpo.setBold(false);
-        letraPie = letraCuerpo;
-        letraPie.setPointSizeF(8);
-        hueco = pdf->height() / (porPagina == 1 ? 40 : 60);
-        altoTitulo = QFontMetrics(letraTitulo, pdf.get()).height();
-        altoPie = textoPie.isEmpty() ? 0 : QFontMetrics(letraPie, pdf.get()).height() + hueco / 2;
-    }
-
-    QFont letraTitulo, letraCuerpo, letraPie;
-    int hueco = 0, altoTitulo = 0, altoPie = 0;
-    double puntosCuerpo = 12;
-    int porPagina = 1;
-    int modo = 0; // the labeling whose pseudo-code stands beside each step; 0: none
-    std::string ruta;
-    std::string entrada;
-    QString textoPie;
-    QByteArray bytes;
-    QBuffer memoria;
-    std::unique_ptr<QPdfWriter> pdf;
-    QPainter pintor; // ends before the writer and the memory go
-};
 
 bool enCurso = false;
 // The handout's choices of the last export from the window, offered again.
@@ -393,7 +183,7 @@ Resultado exportar(const CVedDoc& original, const Ejecucion& ejecucion, const st
                               ? ejecucion.porPagina
                               : 1;
     const bool abiertos = pdf ? paginas.abrir(salida, QString::fromStdString(ejecucion.titulo), intocable, porPagina,
-                                              ejecucion.conAlgoritmo ? ejecucion.modo : 0, r.error)
+                                              ejecucion.conAlgoritmo ? ejecucion.modo : 0, ejecucion.numeros, r.error)
                               : carpeta.abrir(salida, total, intocable, r.error);
     if (!abiertos)
         return r;
@@ -452,7 +242,7 @@ QString nombrePropuesto(const QString& nombreDocumento, const QString& carpeta, 
 bool exportacionEnCurso() { return enCurso; }
 
 void exportarDesdeVentana(QWidget* padre, marco::Dialogos& dialogos, const CVedDoc& doc, marco::Tamano pantalla,
-                          const QString& nombreDocumento, const QString& propuesto)
+                          const QString& nombreDocumento, const QString& propuesto, bool numeros)
 {
     if (enCurso || doc.modo <= 0)
         return;
@@ -477,7 +267,7 @@ void exportarDesdeVentana(QWidget* padre, marco::Dialogos& dialogos, const CVedD
     progreso.setAutoReset(false);
     progreso.setAutoClose(false);
     Ejecucion ejecucion{doc.modo, doc.adyacencia4 == 1, pantalla,
-                        titulo(nombreDocumento, doc.modo, doc.adyacencia4 == 1)};
+                        titulo(nombreDocumento, doc.modo, doc.adyacencia4 == 1), numeros};
     // A folder is one picture per step: the page's choices are the PDF's.
     const bool comoPDF = esPDF(aSistema(ruta));
     ejecucion.porPagina = comoPDF ? opciones.porPagina : 1;
@@ -514,13 +304,6 @@ int exportarPasos(const consola::Orden& orden, int argc, char** argv, std::ostre
 {
     if (consola::comandoDeAlgoritmo(orden.algoritmo) == 0) {
         errores << "ved: falta el algoritmo; use secuencias, arboles, mats o cuaternario\n";
-        return consola::salidaLlamada;
-    }
-    // The PDF's pages draw the view itself at the page's resolution: the numbers
-    // are only in the pictures of a folder for now.
-    if (orden.numeros && pasos::esPDF(orden.salida)) {
-        errores << "ved: «--numeros» solo sirve, con «--exportar-pasos», para una carpeta de imágenes, no para un "
-                   "PDF.\n";
         return consola::salidaLlamada;
     }
     // A folder holds one picture per step, the window's own: the page's choices are the PDF's.

@@ -36,7 +36,7 @@ struct Ejecucion {
     bool adyacencia4 = true;
     marco::Tamano pantalla = pantallas::grande;
     std::string titulo;        // at the foot of every page: which image, which labeling
-    bool numeros = false;      // the folder's pictures with row and column numbers
+    bool numeros = false;      // the pictures with row and column numbers, as the window shows them
     int porPagina = 1;         // steps on each page of the PDF: 1, 2, 4 or 6
     bool soloClave = false;    // only the steps that give a new label, record a pair, and the final hold
     bool conAlgoritmo = false; // the PDF shows the pseudo-code beside each step, its lines lit
@@ -86,8 +86,9 @@ QString nombrePropuesto(const QString& nombreDocumento, const QString& carpeta, 
 
 // "Exportar ejecución…": asks where, then writes the handout of the run chosen
 // in `doc` with a progress window that can cancel it; failures in a message.
+// `numeros`: the pictures with the row and column numbers, as the window shows them.
 void exportarDesdeVentana(QWidget* padre, marco::Dialogos& dialogos, const CVedDoc& doc, marco::Tamano pantalla,
-                          const QString& nombreDocumento, const QString& propuesto);
+                          const QString& nombreDocumento, const QString& propuesto, bool numeros);
 // A handout is being written from the window (the command is not offered again meanwhile).
 bool exportacionEnCurso();
 

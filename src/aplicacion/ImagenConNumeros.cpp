@@ -3,8 +3,10 @@
 
 #include <QPainter>
 
+#include "marco/qt/ImagenVista.h"
 #include "marco/qt/SuperficieQt.h"
 #include "vista/Adornos.h"
+#include "vista/VedView.h"
 
 QImage conNumeros(const QImage& dibujo, const CVedView& vista)
 {
@@ -20,4 +22,15 @@ QImage conNumeros(const QImage& dibujo, const CVedView& vista)
     }
     p.end();
     return con;
+}
+
+QImage dibujoSinAmpliar(CVedView& vista, bool numeros, bool colores)
+{
+    QImage dibujo = marco::imagenDeVista(vista);
+    if (colores) {
+        QPainter p(&dibujo);
+        marco::SuperficieQt s(p);
+        adornos::dibujarColoresComponentes(s, vista);
+    }
+    return numeros ? conNumeros(dibujo, vista) : dibujo;
 }

@@ -4,6 +4,7 @@
 #include "aplicacion/PanelEjercicio.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -20,6 +22,7 @@
 #include "aplicacion/ComandosImagen.h"
 #include "aplicacion/ControlEnsenanza.h"
 #include "aplicacion/OpcionesVer.h"
+#include "aplicacion/PanelComponentes.h"
 #include "aplicacion/Ved.h"
 #include "marco/qt/Teclas.h"
 #include "marco/qt/VentanaQt.h"
@@ -91,7 +94,10 @@ CMainFrame::CMainFrame(CVedApp& unaApp, marco::Dialogos& unosDialogos)
     setWindowTitle(QStringLiteral("Ved"));
     // The desktop id ties the window to its desktop entry (name and icon in the task bar).
     QGuiApplication::setDesktopFileName(aplicacion::idEscritorio());
-    setWindowIcon(aplicacion::iconoAplicacion());
+    // The theme's icon once the first paint is on the screen: looking it up
+    // would hold that paint back.
+    setWindowIcon(aplicacion::iconoDibujado());
+    ventanaVista->lienzo()->installEventFilter(this);
     setCentralWidget(ventanaVista);
     setAcceptDrops(true);
     // No toolbar menu on a right click: the toolbar is fixed at the top.
@@ -125,7 +131,8 @@ bool CMainFrame::crear()
                const QString& consejo) { return nuevaAccion(id, texto, nombreObjeto, indicacion, consejo); });
     opciones = new OpcionesVer(*this, app.ajustesUsuario());
     opciones->montar(findChild<QMenu*>(QStringLiteral("menuVer")), findChild<QMenu*>(QStringLiteral("menuAyuda")),
-                     &imagen->panelComponentes());
+                     [this] { return imagen->panelHecho(); });
+    imagen->alCrearPanel = [this](PanelComponentes& p) { p.ponerColores(opciones->colores()); };
     opciones->asignarVista(vista);
     ejercicio = new ejercicios::PanelEjercicio(*this, dialogos, [this] { return vista; });
     ejercicio->montar();
@@ -304,14 +311,25 @@ void CMainFrame::crearAtajos()
 
 void CMainFrame::ajustarTamanoInicial()
 {
+    // The whole picture in view, with room for what the frame shows around
+    // it: menu, toolbars, status bar and the docks shown at start.
     const QSize lienzo = ventanaVista->lienzo()->size();
     const int borde = 2 * ventanaVista->frameWidth();
     int ancho = lienzo.width() + borde;
-    int alto = lienzo.height() + borde + menuBar()->sizeHint().height() + barra->sizeHint().height()
-               + statusBar()->sizeHint().height();
+    int alto = lienzo.height() + borde + menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    for (const QToolBar* t : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+        if (!t->isHidden() && (toolBarArea(t) == Qt::TopToolBarArea || toolBarArea(t) == Qt::BottomToolBarArea))
+            alto += t->sizeHint().height();
+    const int separacion = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    for (const QDockWidget* d : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
+        if (!d->isHidden() && !d->isFloating())
+            ancho += d->sizeHint().width() + separacion;
     if (const QScreen* pantalla = screen()) {
         // Leave room for the window manager's frame.
         const QRect disponible = pantalla->availableGeometry();
+        // Narrower than the picture, the window shows a horizontal scroll bar: room for it too.
+        if (ancho > disponible.width() - 16)
+            alto += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
         ancho = std::min(ancho, disponible.width() - 16);
         alto = std::min(alto, disponible.height() - 48);
     }

@@ -201,5 +201,6 @@ void CMainFrame::exportarEjecucion()
     // The run is replayed on a copy of the image, in this window's layout.
     pasos::exportarDesdeVentana(this, dialogos, doc, ventanaVista->tamanoPantalla(), app.nombreDocumento(),
                                 pasos::nombrePropuesto(app.nombreDocumento(), app.carpetaInicial(), doc.modo,
-                                                       doc.adyacencia4 == 1));
+                                                       doc.adyacencia4 == 1),
+                                opciones->numeros());
 }

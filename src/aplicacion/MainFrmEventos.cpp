@@ -11,12 +11,15 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 
+#include "aplicacion/Botones.h"
 #include "aplicacion/Ved.h"
 #include "marco/qt/Teclas.h"
+#include "marco/qt/VentanaQt.h"
 #include "recursos.h"
 #include "vista/VedView.h"
 
@@ -126,6 +129,10 @@ void CMainFrame::dropEvent(QDropEvent* e)
 
 bool CMainFrame::eventFilter(QObject* objeto, QEvent* e)
 {
+    if (e->type() == QEvent::Paint && objeto == ventanaVista->lienzo()) {
+        objeto->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { setWindowIcon(aplicacion::iconoAplicacion()); });
+    }
     if (e->type() == QEvent::ToolTip) {
         // Only commands whose string has a tooltip part show one.
         if (auto* boton = qobject_cast<QToolButton*>(objeto))

@@ -38,9 +38,9 @@ OpcionesVer::OpcionesVer(CMainFrame& unMarco, QSettings& unosAjustes)
 
 OpcionesVer::~OpcionesVer() = default;
 
-void OpcionesVer::montar(QMenu* ver, QMenu* menuAyuda, PanelComponentes* componentes)
+void OpcionesVer::montar(QMenu* ver, QMenu* menuAyuda, std::function<PanelComponentes*()> componentes)
 {
-    panel = componentes;
+    panel = std::move(componentes);
     ver->addSeparator();
     accionAmpliar = nueva(this, QStringLiteral("&Ampliar\tCtrl++"), "accionAmpliar",
                           QStringLiteral("Muestra la imagen más grande"));
@@ -140,8 +140,8 @@ void OpcionesVer::ponerColores(bool si)
 
 void OpcionesVer::aplicarAdorno()
 {
-    if (panel)
-        panel->ponerColores(conColores);
+    if (PanelComponentes* p = panel ? panel() : nullptr)
+        p->ponerColores(conColores);
     marco::Lienzo& lienzo = *ventana.lienzo();
     if (!vista || (!conNumeros && !conColores)) {
         lienzo.ponerAdorno({}, {});

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class CMainFrame;
 class CVedView;
 class PanelComponentes;
@@ -26,7 +28,8 @@ public:
 
     // Once the menu exists: the items at the end of "Ver", the help before
     // "Acerca de"; the remembered choices are put in force.
-    void montar(QMenu* ver, QMenu* ayuda, PanelComponentes* componentes);
+    // `componentes` gives the "Componentes" panel once it is built, none before.
+    void montar(QMenu* ver, QMenu* ayuda, std::function<PanelComponentes*()> componentes);
     void asignarVista(CVedView* v);
 
     bool numeros() const { return conNumeros; }
@@ -50,7 +53,7 @@ private:
     marco::VentanaQt& ventana;
     QSettings& ajustes;
     CVedView* vista = nullptr;
-    PanelComponentes* panel = nullptr;
+    std::function<PanelComponentes*()> panel;
     bool conNumeros = true;
     bool conColores = false;
     QAction* accionAjustar = nullptr;

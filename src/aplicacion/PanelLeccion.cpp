@@ -55,12 +55,7 @@ QGroupBox* parte(const QString& titulo, QWidget* contenido)
 } // namespace
 
 PanelLeccion::PanelLeccion(QMainWindow& ventana, QSettings& unosAjustes)
-    : QDockWidget(QStringLiteral("Lección"), &ventana),
-      ajustes(unosAjustes),
-      ocultarAlgoritmo(new QCheckBox(QStringLiteral("Ocultar algoritmo"))),
-      algoritmo(new QTextBrowser),
-      explicacion(new QLabel),
-      progreso(new QLabel)
+    : QDockWidget(QStringLiteral("Lección"), &ventana), ajustes(unosAjustes)
 {
     setObjectName(QStringLiteral("panelLeccion"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -68,13 +63,38 @@ PanelLeccion::PanelLeccion(QMainWindow& ventana, QSettings& unosAjustes)
     toggleViewAction()->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+L")));
     toggleViewAction()->setStatusTip(QStringLiteral("Muestra u oculta el panel de la lección: algoritmo, "
                                                     "explicación y progreso"));
+    // Remembered as the user left it; the first time, shown where the screen has room for it.
+    connect(toggleViewAction(), &QAction::triggered, this,
+            [this](bool visible) { this->ajustes.setValue(claveVisible, visible); });
+    const QScreen* pantalla = ventana.screen();
+    const bool grande = pantalla && pantalla->size().width() >= 1024 && pantalla->size().height() >= 768;
+    ventana.addDockWidget(Qt::RightDockWidgetArea, this);
+    const bool visible = unosAjustes.value(claveVisible, grande).toBool();
+    // Shown at start, it is laid out with the window, not after it.
+    if (visible)
+        construir();
+    setVisible(visible);
+}
 
+void PanelLeccion::showEvent(QShowEvent* e)
+{
+    if (!algoritmo)
+        construir();
+    QDockWidget::showEvent(e);
+}
+
+void PanelLeccion::construir()
+{
+    ocultarAlgoritmo = new QCheckBox(QStringLiteral("Ocultar algoritmo"));
+    algoritmo = new QTextBrowser;
+    explicacion = new QLabel;
+    progreso = new QLabel;
     algoritmo->setObjectName(QStringLiteral("algoritmoLeccion"));
     algoritmo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // Long lines wrap rather than take the picture's room in a small window.
     algoritmo->setLineWrapMode(QTextEdit::WidgetWidth);
     ocultarAlgoritmo->setObjectName(QStringLiteral("ocultarAlgoritmo"));
-    ocultarAlgoritmo->setChecked(unosAjustes.value(claveOcultarAlgoritmo, false).toBool());
+    ocultarAlgoritmo->setChecked(ajustes.value(claveOcultarAlgoritmo, false).toBool());
     explicacion->setObjectName(QStringLiteral("explicacionLeccion"));
     explicacion->setWordWrap(true);
     explicacion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -99,18 +119,15 @@ PanelLeccion::PanelLeccion(QMainWindow& ventana, QSettings& unosAjustes)
         algoritmo->setVisible(!ocultar);
     });
     algoritmo->setVisible(!ocultarAlgoritmo->isChecked());
-    // Remembered as the user left it; the first time, shown where the screen has room for it.
-    connect(toggleViewAction(), &QAction::triggered, this,
-            [this](bool visible) { this->ajustes.setValue(claveVisible, visible); });
-    const QScreen* pantalla = ventana.screen();
-    const bool grande = pantalla && pantalla->size().width() >= 1024 && pantalla->size().height() >= 768;
-    ventana.addDockWidget(Qt::RightDockWidgetArea, this);
-    setVisible(unosAjustes.value(claveVisible, grande).toBool());
     mostrar({});
+    if (alConstruir)
+        alConstruir();
 }
 
 void PanelLeccion::mostrar(const Estado& e)
 {
+    if (!algoritmo)
+        return;
     // The lit lines would give a waiting question's answer away.
     std::vector<int> encendidas;
     if (e.paso && e.pregunta.isEmpty())

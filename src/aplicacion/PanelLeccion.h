@@ -7,6 +7,8 @@
 #include <QDockWidget>
 #include <QString>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QMainWindow;
@@ -29,17 +31,27 @@ public:
         QString pregunta;                 // the question waiting, with what was typed; empty: none
         QString recuento;                 // "Aciertos: 7 de 9."; empty: nothing answered
     };
+    // Shows `estado` if the dock's body is built; a dock never shown has nothing to keep up.
     void mostrar(const Estado& estado);
+    // Called once the body is built, to show the state of that moment.
+    std::function<void()> alConstruir;
+    bool construido() const { return algoritmo != nullptr; }
 
     // The menu's "Ver → Lección"; its state is remembered.
     QAction* accion() const { return toggleViewAction(); }
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    // The three parts, built when the dock is first shown: hidden, it costs the start nothing.
+    void construir();
+
     QSettings& ajustes;
-    QCheckBox* ocultarAlgoritmo;
-    QTextBrowser* algoritmo;
-    QLabel* explicacion;
-    QLabel* progreso;
+    QCheckBox* ocultarAlgoritmo = nullptr;
+    QTextBrowser* algoritmo = nullptr;
+    QLabel* explicacion = nullptr;
+    QLabel* progreso = nullptr;
     int modoMostrado = -1;
     QString htmlMostrado;
 };

@@ -38,6 +38,12 @@ void PanelMensaje::resizeEvent(QResizeEvent* e)
     recortar();
 }
 
+void PanelMensaje::showEvent(QShowEvent* e)
+{
+    QLabel::showEvent(e);
+    recortar();
+}
+
 bool PanelMensaje::cabe(const QString& texto, int ancho) const
 {
     const QRect r = fontMetrics().boundingRect(QRect(0, 0, ancho, 1 << 20), Qt::TextWordWrap, texto);
@@ -46,6 +52,12 @@ bool PanelMensaje::cabe(const QString& texto, int ancho) const
 
 void PanelMensaje::recortar()
 {
+    // A hidden pane has no width to fit yet; it is fitted when it is shown.
+    if (!isVisible()) {
+        if (textoMostrado() != text())
+            setText(textoMostrado());
+        return;
+    }
     const int ancho = std::max(contentsRect().width(), 1);
     const QFontMetrics medidas = fontMetrics();
     QString visible = textoMostrado();

@@ -443,6 +443,23 @@ TEST_F(ExportarPasos, CuadernilloPorPaginaSoloClaveYConAlgoritmo)
     }
 }
 
+// With the numbers, a PDF's pictures carry the row and column numbers, as
+// the window shows them, drawn as text.
+TEST_F(ExportarPasos, UnPdfConLosNumerosDeFilasYColumnas)
+{
+    std::string errores;
+    consola::Orden o = orden(ruta("con.pdf"), 1);
+    o.numeros = true;
+    ASSERT_EQ(exportar(o, errores), consola::salidaBien) << errores;
+    consola::Orden sin = orden(ruta("sin.pdf"), 1);
+    ASSERT_EQ(exportar(sin, errores), consola::salidaBien) << errores;
+    EXPECT_EQ(paginasPDF(QString::fromStdString(o.salida)), paginasPDF(QString::fromStdString(sin.salida)));
+    if (const std::string con = textoPDF(o.salida); !con.empty()) {
+        EXPECT_NE(con.find("\n31\n"), std::string::npos) << "the last row's number";
+        EXPECT_EQ(textoPDF(sin.salida).find("\n31\n"), std::string::npos);
+    }
+}
+
 // The page's choices belong to a PDF: a folder refuses them, and writes nothing.
 TEST_F(ExportarPasos, UnaCarpetaRechazaLasOpcionesDeLaPagina)
 {

@@ -50,6 +50,7 @@ protected:
 
 TEST_F(PanelLeccionPrueba, SigueAdelanteAtrasYTerminar)
 {
+    pulsar("accionLeccion"); // hidden at start on the small screen of these tests
     dobles::prepararImagen(doc(), {"#.#", "###"});
     pulsar("accionEtiquetar");
     pulsar("accionSecuencias");
@@ -80,6 +81,30 @@ TEST_F(PanelLeccionPrueba, SigueAdelanteAtrasYTerminar)
                                          });
     EXPECT_EQ(texto("progresoLeccion"), QStringLiteral("Sin etiquetado en curso."));
     EXPECT_EQ(encendidas(), 0);
+}
+
+// Hidden at start, the dock is built the first time it is shown, in the
+// middle of a run here, and then shows the step already on screen.
+TEST_F(PanelLeccionPrueba, MostradoEnMitadDeLaEjecucionMuestraElPaso)
+{
+    ASSERT_EQ(marco().findChild<QTextBrowser*>(QStringLiteral("algoritmoLeccion")), nullptr);
+    dobles::prepararImagen(doc(), {"#.#", "###"});
+    pulsar("accionEtiquetar");
+    pulsar("accionSecuencias");
+    const std::vector<EventoPaso> pasos = leccion::ensayarEjecucion(doc());
+    guion([&] { tecla(Qt::Key_Right); }, {
+                                             [&] { tecla(Qt::Key_Right); },
+                                             [&] {
+                                                 pulsar("accionLeccion");
+                                                 muestra(pasos, 2);
+                                                 tecla(Qt::Key_Right);
+                                             },
+                                             [&] {
+                                                 muestra(pasos, 3);
+                                                 tecla(Qt::Key_End);
+                                             },
+                                             [&] { tecla(Qt::Key_Right); },
+                                         });
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "ProgramaGuion.h"
 #include "aplicacion/Exportar.h"
 #include "aplicacion/ExportarPasos.h"
+#include "aplicacion/OpcionesVer.h"
 #include "dobles/Imagenes.h"
 #include "leccion/EnsayoEjecucion.h"
 
@@ -160,6 +161,32 @@ TEST_F(Programa, ExportarEjecucionDesdeLaVentanaSinTocarLaEjecucion)
         enLaBarra.remove(QStringLiteral(" Pulse «Paso siguiente» para volver a la imagen sin etiquetas."));
         EXPECT_EQ(lineas[n - 1], QStringLiteral("Paso %1: %2").arg(n).arg(enLaBarra));
     }
+}
+
+// With the row and column numbers shown, the handout's pictures carry them too,
+// pixel for pixel as the window shows the step.
+TEST_F(Programa, ExportarEjecucionConLosNumerosDeLaVentana)
+{
+    dobles::prepararImagen(doc(), {"#.#", "###"});
+    marco().opcionesVer().ponerNumeros(true);
+    pulsar("accionEtiquetar");
+    pulsar("accionSecuencias");
+    const QString salida = carpeta.filePath(QStringLiteral("numeros"));
+    dialogos.salidasPasos = {salida};
+    QImage enVentana;
+    guion([&] { pulsar("accionPasoSiguiente"); },
+          {[&] {
+               enVentana = imagenVentana().convertToFormat(QImage::Format_RGB32);
+               pulsar("accionExportarEjecucion");
+               pulsar("accionTerminar");
+           },
+           [&] { pulsar("accionPasoSiguiente"); }});
+    EXPECT_TRUE(dialogos.mensajes.isEmpty()) << dialogos.mensajes.join(QLatin1Char('\n')).toStdString();
+    const QImage png =
+        QImage(QDir(salida).filePath(QStringLiteral("paso-001.png")), "PNG").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(png.isNull());
+    EXPECT_GT(png.width(), vista().extension().ancho) << "the numbers' bands";
+    EXPECT_TRUE(png == enVentana) << diferencias(png, enVentana);
 }
 
 // The handout's choices of "Exportar ejecución…": four key steps to a page in

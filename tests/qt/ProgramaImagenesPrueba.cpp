@@ -260,6 +260,27 @@ TEST_F(ProgramaImagenes, ExportarLaImagenComoPbmYElDibujoComoPngSvgOPdf)
     EXPECT_EQ(dialogos.mensajes.size(), 1);
 }
 
+// Zoomed in, the window exports its picture at its own size, pixel for pixel
+// what it exports unzoomed.
+TEST_F(ProgramaImagenes, ExportarDesdeUnaVentanaAmpliadaDaElDibujoSinAmpliar)
+{
+    trazo(Qt::LeftButton, {{4, 4}, {4, 5}, {6, 9}});
+    QString destino;
+    imagen().pedirRutaExportar = [&](QWidget*, const QString&) { return destino; };
+    destino = carpeta.filePath(QStringLiteral("propio.png"));
+    pulsar("accionExportarImagen");
+    pulsar("accionAmpliar");
+    pulsar("accionAmpliar");
+    destino = carpeta.filePath(QStringLiteral("ampliado.png"));
+    pulsar("accionExportarImagen");
+    const QImage propio = QImage(carpeta.filePath(QStringLiteral("propio.png"))).convertToFormat(QImage::Format_RGB32);
+    const QImage ampliado =
+        QImage(carpeta.filePath(QStringLiteral("ampliado.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(propio.isNull());
+    EXPECT_EQ(ampliado.size(), propio.size());
+    EXPECT_EQ(ampliado, propio);
+}
+
 TEST_F(ProgramaImagenes, ElPanelDeComponentesEnElResultadoFinalYElResaltadoNoTocaElDibujo)
 {
     dobles::prepararImagen(doc(), {".##", "..#", "", "#...#", "#...#"});

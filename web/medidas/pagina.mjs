@@ -38,26 +38,47 @@ try {
   console.log(`transferido: ${transferidos.size} archivos, ${(gz / 1024).toFixed(1)} KB con gzip`);
   await p.close();
 
-  // Steps on the spiral with each algorithm: the longest runs we have.
-  for (const alg of ['secuencias', 'arboles', 'mats', 'cuaternario']) {
-    const q = await abrirPagina(n, `${s.url}#ejemplo=espiral&algoritmo=${alg}&adyacencia=8&paso=1`);
-    const r = await q.evaluate(() => {
+  // Steps on the spiral with each algorithm, the longest runs we have: every
+  // step forward, every step back, and jumps to steps at random. Each time is
+  // the command's own (core and canvas orders) and, apart, the same with the
+  // canvas's pixels made (a one-pixel read forces the browser to raster).
+  const resumen = (v) => {
+    const o = [...v].sort((a, b) => a - b);
+    const q = (f) => o[Math.min(o.length - 1, Math.floor(f * o.length))];
+    return `máx ${o[o.length - 1].toFixed(1)} ms, p99 ${q(0.99).toFixed(1)} ms, mediana ${q(0.5).toFixed(2)} ms`;
+  };
+  const saltos = Number(process.env.VED_SALTOS || 400);
+  for (const [alg, ady] of [['secuencias', 8], ['arboles', 8], ['mats', 8], ['mats', 4], ['cuaternario', 8]]) {
+    const q = await abrirPagina(n, `${s.url}#ejemplo=espiral&algoritmo=${alg}&adyacencia=${ady}&paso=1`);
+    const r = await q.evaluate(async (saltos) => {
       const tecla = (key) => document.dispatchEvent(new KeyboardEvent('keydown', { key }));
-      const medir = (f) => { const t0 = performance.now(); f(); return performance.now() - t0; };
+      const ctx = document.getElementById('lienzo').getContext('2d');
       const m = Number(/de (\d+)/.exec(document.getElementById('contador').textContent)[1]);
       const d = document.getElementById('deslizador');
-      const saltos = [];
-      for (let i = 0; i < 40; i++) {
-        const k = 1 + Math.floor(((i * 7919) % 1000) / 1000 * m);
-        saltos.push(medir(() => { d.value = String(k); d.dispatchEvent(new Event('input')); }));
+      const r = { m, orden: [], pixeles: [] };
+      // Between two steps the page goes back to the browser, as it does
+      // between two key presses: nothing of one step is left for the next.
+      const medir = async (f) => {
+        await new Promise((hecho) => setTimeout(hecho, 0));
+        const t0 = performance.now();
+        f();
+        const t1 = performance.now();
+        ctx.getImageData(0, 0, 1, 1);
+        r.orden.push(t1 - t0);
+        r.pixeles.push(performance.now() - t0);
+      };
+      for (let k = 2; k <= m; k++) await medir(() => tecla('ArrowRight'));
+      for (let k = m - 1; k >= 1; k--) await medir(() => tecla('ArrowLeft'));
+      let semilla = 12345;
+      for (let i = 0; i < saltos; i++) {
+        semilla = (Math.imul(semilla, 1103515245) + 12345) >>> 0;
+        const k = 1 + (semilla % m);
+        await medir(() => { d.value = String(k); d.dispatchEvent(new Event('input')); });
       }
-      const fin = [];
-      for (let i = 0; i < 10; i++) { tecla('Home'); fin.push(medir(() => tecla('End'))); }
-      const atras = [];
-      for (let i = 0; i < 10; i++) atras.push(medir(() => tecla('ArrowLeft')));
-      return { m, saltos, fin, atras };
-    });
-    console.log(`${alg}, espiral, M = ${r.m}: ir a un paso cualquiera ${cifras(r.saltos)}; al último ${cifras(r.fin)}; atrás ${cifras(r.atras)}`);
+      return r;
+    }, saltos);
+    console.log(`${alg}, ${ady}-adyacencia, espiral, M = ${r.m}, ${r.orden.length} pasos (todos hacia delante, todos hacia atrás, ${saltos} al azar):`);
+    console.log(`  la orden: ${resumen(r.orden)}; con los píxeles del lienzo: ${resumen(r.pixeles)}`);
     await q.close();
   }
 

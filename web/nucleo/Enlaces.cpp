@@ -229,6 +229,18 @@ public:
 
     int ancho() { return leccion.extension().ancho; }
     int alto() { return leccion.extension().alto; }
+    void ponerAdornos(bool numeros, bool colores) { leccion.ponerAdornos(numeros, colores); }
+    // {izquierda, arriba, derecha, abajo}: the room the numbers take around the extent.
+    val bandas() const
+    {
+        const adornos::Bandas b = leccion.bandas();
+        val r = val::object();
+        r.set("izquierda", b.izquierda);
+        r.set("arriba", b.arriba);
+        r.set("derecha", b.derecha);
+        r.set("abajo", b.abajo);
+        return r;
+    }
 
     // The picture on screen: a view of the orders (valid until the next call
     // into the module) and its texts.
@@ -386,6 +398,8 @@ EMSCRIPTEN_BINDINGS(ved)
         .function("textoEstado", &Leccion::textoEstado)
         .function("ancho", &Leccion::ancho)
         .function("alto", &Leccion::alto)
+        .function("ponerAdornos", &Leccion::ponerAdornos)
+        .function("bandas", &Leccion::bandas)
         .function("ordenes", &Leccion::ordenes)
         .function("textos", &Leccion::textos);
     emscripten::class_<Reproduccion>("Reproduccion")

@@ -139,6 +139,7 @@ void LeccionWeb::irAlPaso(int n)
     reproducir(replay, [&](CVedView& corrida) {
         if (replay.esperas == pasoActual) {
             enPaso = replay.cuadro();
+            adornar(enPaso, corrida);
             if (pasoActual == total()) {
                 etiquetasFinales = etiquetasPorCelda(corrida.GetDocument(), corrida.GetDocument().modo);
                 finales = estadisticas(etiquetasFinales);
@@ -205,11 +206,37 @@ const Dibujo& LeccionWeb::cuadro()
             SuperficieLienzo s(enEjercicio);
             vista.dibujar(s);
             deEjercicio.dibujar(vista, s);
+            adornar(enEjercicio, vista);
             versionDibujada = deEjercicio.version();
         }
         return enEjercicio;
     }
-    return ventana.cuadro();
+    if (!conNumeros)
+        return ventana.cuadro();
+    adornado = ventana.cuadro();
+    adornar(adornado, vista);
+    return adornado;
+}
+
+void LeccionWeb::ponerAdornos(bool numeros, bool colores)
+{
+    if (numeros == conNumeros && colores == conColores)
+        return;
+    conNumeros = numeros;
+    conColores = colores;
+    versionDibujada = -1; // the exercise's picture too
+    if (pasoActual >= 1 && pasoActual <= total())
+        irAlPaso(pasoActual); // the step's picture is taken again, with them or without
+}
+
+// In the desktop's order: the colours over the cells, then the numbers around.
+void LeccionWeb::adornar(Dibujo& d, const CVedView& v) const
+{
+    SuperficieLienzo s(d);
+    if (conColores)
+        adornos::dibujarColoresComponentes(s, v);
+    if (conNumeros)
+        adornos::dibujarNumeros(s, v);
 }
 
 marco::Tamano LeccionWeb::extension() { return vista.extension(); }

@@ -21,6 +21,7 @@
 #include "nucleo/Dibujo.h"
 #include "nucleo/EjercicioWeb.h"
 #include "nucleo/VentanaLienzo.h"
+#include "vista/Adornos.h"
 #include "vista/EventoPaso.h"
 #include "vista/VedView.h"
 
@@ -67,6 +68,15 @@ public:
     // (x, y, width, height for each); none outside the final hold.
     std::vector<int> celdasDe(int etiqueta) const;
 
+    // What the page may add around and over the view's picture, as the
+    // desktop's "Ver" does: the row and column numbers, and a colour per
+    // component at the final hold. Both off: the view's picture as it is.
+    void ponerAdornos(bool numeros, bool colores);
+    // Room the numbers take around the extent, in picture units; none without them.
+    adornos::Bandas bandas() const { return conNumeros ? adornos::bandasNumeros() : adornos::Bandas{}; }
+
+    const Dibujo& cuadro(); // the picture on screen, in the view's units (the bands lie at negative x)
+
     // ---- "Modo ejercicio" ----
     // The attempt goes with the image, algorithm and adjacency it was made
     // for; it is on screen while it is entered and no step of the run is.
@@ -79,7 +89,6 @@ public:
     // The lines of the algorithm the step on screen carried out; none outside the run.
     std::vector<int> lineasEncendidas() const;
 
-    const Dibujo& cuadro();    // the picture on screen
     marco::Tamano extension(); // its extent in the layout in force
     marco::Tamano pantalla() const { return tamanoPantalla; }
 
@@ -95,6 +104,9 @@ private:
     int pasoActual = 0;
     Historial historial;
     Dibujo enPaso; // the picture of a step inside the run
+    bool conNumeros = false, conColores = false;
+    Dibujo adornado; // the editing picture with its numbers
+    void adornar(Dibujo& d, const CVedView& v) const;
     // What the final hold shows of the components, and where its cells are.
     EtiquetasCeldas etiquetasFinales{};
     std::vector<Componente> finales;

@@ -11,6 +11,7 @@ import * as corrida from './corrida.js';
 import * as imagenes from './imagenes.js';
 import { aplicarFragmento, compartir } from './vinculo.js';
 import { conectarRaton } from './raton.js';
+import { adornarLeccion, iniciarVer, ordenesVer } from './ver.js';
 import { conmutarLeccion, leerAjustesLeccion, mostrarLeccion } from './leccion.js';
 import { ORDENES_SALTOS, mostrarSaltos } from './saltos.js';
 import * as ejercicio from './ejercicio.js';
@@ -49,6 +50,7 @@ const ORDENES = {
   accionInvertirImagen: () => corrida.imagenNueva(() => pagina.leccion.invertir()),
   accionImagenAleatoria: imagenes.aleatoriaPedida,
   compartir,
+  ...ordenesVer,
   accionLeccion: conmutarLeccion,
   ...ORDENES_SALTOS,
   ...ejercicio.ORDENES_EJERCICIO,
@@ -94,7 +96,7 @@ function crearLeccion() {
 }
 
 function siCambiaLaDisposicion() {
-  if (pantallaDeLaPagina() !== pagina.leccion.pantalla) { crearLeccion(); mostrar(); }
+  if (pantallaDeLaPagina() !== pagina.leccion.pantalla) { crearLeccion(); adornarLeccion(pagina.leccion); mostrar(); }
 }
 
 function leerAjustes() {
@@ -177,6 +179,7 @@ async function iniciar() {
   crearLeccion();
   await imagenes.cargarEjemplos();
   conectar();
+  iniciarVer();
   await aplicarFragmento(location.hash);
   mostrar();
   seguirLoMostrado();

@@ -19,9 +19,13 @@ export function pantallaDeLaPagina() {
 
 export function pintar() {
   const { leccion, lienzo } = pagina;
-  lienzo.dimensionar(leccion.ancho(), leccion.alto());
-  lienzo.pintar(leccion.ordenes(), leccion.textos());
-  if (pagina.resaltada) lienzo.resaltar(leccion.celdasDe(pagina.resaltada));
+  const b = leccion.bandas();
+  lienzo.dimensionar(leccion.ancho() + b.izquierda + b.derecha, leccion.alto() + b.arriba + b.abajo, [b.izquierda, b.arriba]);
+  const resaltadas = pagina.resaltada ? leccion.celdasDe(pagina.resaltada) : [];
+  // The texts first: the orders are a view of the module's memory, good
+  // only until the next call into it.
+  const textos = leccion.textos();
+  lienzo.pintar(leccion.ordenes(), textos, resaltadas);
 }
 
 // The "Componentes" list follows the final hold; anywhere else it says when it fills.
