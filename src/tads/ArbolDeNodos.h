@@ -131,10 +131,11 @@ protected:
             raiz = {};
             return;
         }
-        if (otro.raiz.propia() && entero(otro.raiz.nodo)) {
-            raiz = {abrir(calcarBloque(otro.raiz.nodo))};
-            return;
-        }
+        if (otro.raiz.propia())
+            if (Nodo* calco = calcarSiEntero(otro.raiz.nodo)) {
+                raiz = {abrir(calco)};
+                return;
+            }
         Nodo* bloque = reservarBloque(contar(otro.raiz.nodo));
         int siguiente = 0;
         raiz = {abrir(llenarCopia(bloque, siguiente, otro.raiz.nodo))};
@@ -204,37 +205,33 @@ private:
         return total;
     }
 
-    // Whether every node of the block is in its tree and nothing else is: each
-    // subtree inside points into the block, and all but the first node are
-    // pointed at. A subtree assigned to, or moved out, breaks this.
-    static bool entero(const Nodo* bloque)
-    {
-        const std::size_t n = cabecera(const_cast<Nodo*>(bloque))->nodos;
-        std::size_t apuntados = 0;
-        for (std::size_t i = 0; i < n; ++i)
-            for (auto hijo : Nodo::hijos) {
-                const Nodo* h = base(bloque[i].*hijo).raiz.nodo;
-                if (!h)
-                    continue;
-                if (h <= bloque || h >= bloque + n)
-                    return false;
-                ++apuntados;
-            }
-        return apuntados + 1 == n;
-    }
-
-    // A copy of a whole block, node by node in the same places: one pass, no walk.
-    static Nodo* calcarBloque(const Nodo* origen)
+    // A copy of a whole block, node by node in the same places: one pass, no
+    // walk. A block is whole when every node of it is in its tree and nothing
+    // else is: each subtree inside points into the block, and all but the first
+    // node are pointed at (a subtree assigned to, or moved out, breaks this).
+    // Null, and nothing kept, when it is not.
+    static Nodo* calcarSiEntero(const Nodo* origen)
     {
         const std::size_t n = cabecera(const_cast<Nodo*>(origen))->nodos;
         Nodo* bloque = reservarBloque(n);
+        std::size_t apuntados = 0;
         for (std::size_t i = 0; i < n; ++i) {
             Nodo* nuevo = construido(bloque, static_cast<int>(i), origen[i].valor);
             for (auto hijo : Nodo::hijos) {
                 const Nodo* h = base(origen[i].*hijo).raiz.nodo;
-                if (h)
-                    base(nuevo->*hijo).raiz = {bloque + (h - origen)};
+                if (!h)
+                    continue;
+                if (h <= origen || h >= origen + n) {
+                    ::operator delete(cabecera(bloque)); // its nodes own nothing yet
+                    return nullptr;
+                }
+                base(nuevo->*hijo).raiz = {bloque + (h - origen)};
+                ++apuntados;
             }
+        }
+        if (apuntados + 1 != n) {
+            ::operator delete(cabecera(bloque));
+            return nullptr;
         }
         return bloque;
     }

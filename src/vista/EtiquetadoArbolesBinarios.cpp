@@ -207,10 +207,14 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
                 cambiado = cambiado || derecha;
             }
         }
-        if (antes == 1 && T.valorRaiz() != 1)
-            anotar(con(hoja, contador != contadorAntes ? TipoHecho::hojaEtiquetaNueva : TipoHecho::hojaEtiquetaDeArriba,
-                       T.valorRaiz()));
-        anotarEquivalencias(hoja, entradasAntes);
+        // Nobody following the run: no fact is built, none would be kept.
+        if (anotandoPasos()) {
+            if (antes == 1 && T.valorRaiz() != 1)
+                anotar(con(hoja,
+                           contador != contadorAntes ? TipoHecho::hojaEtiquetaNueva : TipoHecho::hojaEtiquetaDeArriba,
+                           T.valorRaiz()));
+            anotarEquivalencias(hoja, entradasAntes);
+        }
         if (cambiado) {
             ej.dibujarFila(*this, f);
             esperarPaso();
@@ -224,18 +228,20 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         // The right neighbour's value before the search, read when the search reaches it.
         const auto k = static_cast<std::size_t>(giroDer);
         const bool cambiado = buscarDerecha(T, *ej.propios[k], derecho, contador, giroDer);
-        if (antes == 1 && T.valorRaiz() != 1)
-            anotar(con(hoja, TipoHecho::hojaEtiquetaNueva, T.valorRaiz()));
-        if (ej.hojaDerecha && ej.valorDerechaAntes == 1 && ej.hojaDerecha->valorRaiz() != 1) {
-            const int inicio = hoja.ultimaColumna + 1;
-            const HechoPaso piezaVecina = {.fila = f,
-                                           .columna = inicio,
-                                           .ultimaColumna = inicio + (CVedDoc::tam >> ej.profundidadDerecha) - 1};
-            anotar(con(piezaVecina, TipoHecho::hojaEtiquetaDeIzquierda, ej.hojaDerecha->valorRaiz()));
+        if (anotandoPasos()) {
+            if (antes == 1 && T.valorRaiz() != 1)
+                anotar(con(hoja, TipoHecho::hojaEtiquetaNueva, T.valorRaiz()));
+            if (ej.hojaDerecha && ej.valorDerechaAntes == 1 && ej.hojaDerecha->valorRaiz() != 1) {
+                const int inicio = hoja.ultimaColumna + 1;
+                const HechoPaso piezaVecina = {.fila = f,
+                                               .columna = inicio,
+                                               .ultimaColumna = inicio + (CVedDoc::tam >> ej.profundidadDerecha) - 1};
+                anotar(con(piezaVecina, TipoHecho::hojaEtiquetaDeIzquierda, ej.hojaDerecha->valorRaiz()));
+            }
+            HechoPaso haciaElEste = hoja;
+            haciaElEste.vecindad = Vecindad::este;
+            anotarEquivalencias(haciaElEste, entradasAntes);
         }
-        HechoPaso haciaElEste = hoja;
-        haciaElEste.vecindad = Vecindad::este;
-        anotarEquivalencias(haciaElEste, entradasAntes);
         if (cambiado) {
             ej.dibujarFila(*this, f);
             esperarPaso();

@@ -119,20 +119,23 @@ void CVedView::BusquedaVecinos::alcanzada(ArbolCuaternario& n, Vecindad vecindad
     if (valor == 0 || valor == e)
         return;
 
-    const HechoPaso vecina{
-        .fila = cuadro.fila, .columna = cuadro.columna, .lado = cuadro.lado, .vecindad = vecindad, .etiqueta = e};
-    if (valor == 1) {
+    if (valor == 1)
         n.modificarRaiz(e);
-        HechoPaso toma = vecina;
-        toma.tipo = TipoHecho::vecinaTomaEtiqueta;
-        v.anotar(toma);
-    } else {
+    else
         v.equivalencias.insertar(Par(e < valor ? e : valor, e < valor ? valor : e));
-        HechoPaso lleva = vecina;
-        lleva.tipo = TipoHecho::vecinaLlevaEtiqueta;
-        lleva.otraEtiqueta = valor;
-        v.anotar(lleva);
-        v.anotarEquivalencias(lleva, v.equivalencias.numElementos() - 1);
+    // Nobody following the run: no fact is built, none would be kept.
+    if (v.anotandoPasos()) {
+        HechoPaso hecho{
+            .fila = cuadro.fila, .columna = cuadro.columna, .lado = cuadro.lado, .vecindad = vecindad, .etiqueta = e};
+        if (valor == 1) {
+            hecho.tipo = TipoHecho::vecinaTomaEtiqueta;
+            v.anotar(hecho);
+        } else {
+            hecho.tipo = TipoHecho::vecinaLlevaEtiqueta;
+            hecho.otraEtiqueta = valor;
+            v.anotar(hecho);
+            v.anotarEquivalencias(hecho, v.equivalencias.numElementos() - 1);
+        }
     }
     v.pasoEtiquetado();
 }
