@@ -63,6 +63,13 @@ public:
     marco::Tamano tamanoPantalla() const override { return pantalla; }
     void trazaDepuracion(const std::string&) override {}
     bool muestraDibujo() const override { return static_cast<bool>(fabricaSuperficies); }
+    // Only the plain press, with no hook and no live drawing, can be answered
+    // by the view itself: anything else must see the wait as it happens.
+    bool respondeCadaEspera(const marco::Vista& quien) const override
+    {
+        return vista == &quien && pulsacion == ids::pasoSiguiente && !alEsperar && !fabricaSuperficies;
+    }
+    void esperasRespondidas(int cuantas) override { esperas += cuantas; }
 
     std::function<void()> alInvalidar; // "redraw all views"
     std::function<void()> alEsperar;   // every turn of a wait, before the press

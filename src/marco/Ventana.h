@@ -10,6 +10,8 @@
 
 namespace marco {
 
+class Vista;
+
 struct Tamano {
     int ancho = 0, alto = 0;
     friend constexpr bool operator==(const Tamano&, const Tamano&) = default;
@@ -45,6 +47,16 @@ public:
     // False for a window whose picture nobody sees (the command line's): what
     // would only be drawn on it live may be left out.
     virtual bool muestraDibujo() const { return true; }
+    // True for a window that answers every wait of `quien` at once with "Paso
+    // siguiente", draws nothing at it and lets nobody look in: the view may
+    // then give itself the answer without the turn of the message loop, and
+    // tells the window afterwards how many waits it answered so.
+    virtual bool respondeCadaEspera(const Vista& quien) const
+    {
+        (void)quien;
+        return false;
+    }
+    virtual void esperasRespondidas(int cuantas) { (void)cuantas; }
 };
 
 } // namespace marco

@@ -191,6 +191,9 @@ void CVedView::ejecutarAlgoritmo()
         hayPasoMostrado = false;
         pasosMostrados = 0;
         repinteAplazado = false;
+        // Asked once per run: a window with a user, a hook or live drawing, or
+        // a run someone follows, sees every wait as it happens.
+        respuestaInmediata = !observador && ventanaVista.respondeCadaEspera(*this);
         // Live drawing starts on the picture as it was before the run: a
         // repaint still pending (the choice of the representation) is done
         // first, or it would wipe the run's first steps at the first wait.
@@ -217,6 +220,11 @@ void CVedView::ejecutarAlgoritmo()
         doc.redibujarVistas();
     }
     pasoDestino = 0;
+    respuestaInmediata = false;
+    if (esperasPropias != 0) {
+        ventanaVista.esperasRespondidas(esperasPropias);
+        esperasPropias = 0;
+    }
     const bool interrumpido = corte == Corte::interrupcion;
     corte = Corte::ninguno;
 
@@ -277,6 +285,15 @@ void CVedView::esperarPaso()
         siguientePaso = 0;
         resultadoFinal = 0;
         pasoPendiente.hechos.clear();
+        return;
+    }
+    if (respuestaInmediata && ejecutando && !resultadoFinal && !terminar && !siguientePaso && pasoDestino == 0
+        && !repinteAplazado && doc.modo > 0) {
+        // What the wait below comes to when the window presses "Paso siguiente"
+        // at once: the step is shown, the press lets it through.
+        mostrarPaso();
+        ++esperasPropias;
+        siguientePaso = 0;
         return;
     }
     if (ejecutando && !resultadoFinal && !terminar && !siguientePaso && pasosMostrados + 1 < pasoDestino) {

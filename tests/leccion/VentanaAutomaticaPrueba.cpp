@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dobles/Imagenes.h"
@@ -83,6 +84,57 @@ TEST(VentanaAutomatica, PulsacionYSuperficiesACargoDeQuienLaUsa)
     EXPECT_EQ(invalidaciones, 1);                       // after the final hold
     EXPECT_EQ(enVivo.etiquetas().size(), 5u + 2u + 5u); // provisional cells, the entry, final cells
     EXPECT_EQ(vista.enEjecucion(), 0);
+}
+
+// Nobody following, the view answers the window's waits itself: the same
+// waits, labels and table as when every wait is seen (followed, or hooked).
+TEST(VentanaAutomatica, SinNadieQueMireLasEsperasSonLasMismas)
+{
+    enum class Quien { nadie, observador, gancho };
+    struct Resultado {
+        int esperas = 0;
+        int turnos = 0;
+        EtiquetasCeldas etiquetas{};
+        std::vector<std::pair<int, int>> tabla;
+    };
+    const auto correr = [](int orden, bool adyacencia4, Quien quien) {
+        CVedDoc doc;
+        leccion::VentanaAutomatica ventana;
+        CVedView vista(doc, ventana);
+        ventana.asignarVista(&vista);
+        Cuenta cuenta;
+        Resultado r;
+        if (quien == Quien::observador)
+            vista.asignarObservador(&cuenta);
+        if (quien == Quien::gancho)
+            ventana.alEsperar = [&] { ++r.turnos; };
+        dobles::prepararAleatoria(doc, 7u, 0.55);
+        vista.ejecutar(ids::etiquetar);
+        if (!adyacencia4)
+            vista.ejecutar(ids::adyacencia);
+        vista.ejecutar(orden);
+        vista.ejecutar(ids::pasoSiguiente);
+        EXPECT_EQ(vista.enEjecucion(), 0);
+        r.esperas = ventana.esperas;
+        r.etiquetas = etiquetasPorCelda(doc, doc.modo);
+        const auto& t = vista.tablaEquivalencias();
+        for (int i = 0; i < t.numElementos(); ++i)
+            r.tabla.emplace_back(t[i].primero, t[i].segundo);
+        return r;
+    };
+    for (int orden : {ids::secuencias, ids::arbolesBinarios, ids::mats, ids::arbolesCuaternarios})
+        for (bool adyacencia4 : {true, false}) {
+            SCOPED_TRACE("orden " + std::to_string(orden) + (adyacencia4 ? ", 4" : ", 8"));
+            const Resultado solo = correr(orden, adyacencia4, Quien::nadie);
+            const Resultado seguido = correr(orden, adyacencia4, Quien::observador);
+            const Resultado enganchado = correr(orden, adyacencia4, Quien::gancho);
+            EXPECT_GT(solo.esperas, 1);
+            EXPECT_EQ(solo.esperas, seguido.esperas);
+            EXPECT_EQ(solo.esperas, enganchado.turnos);
+            EXPECT_EQ(solo.etiquetas, seguido.etiquetas);
+            EXPECT_EQ(solo.tabla, seguido.tabla);
+            EXPECT_EQ(solo.tabla, enganchado.tabla);
+        }
 }
 
 } // namespace
