@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "aplicacion/ExportarPNG.h"
+#include "aplicacion/ExportarPasosPDF.h"
 #include "documento/EscrituraSegura.h"
 #include "documento/TextosArchivo.h"
 
@@ -25,20 +26,6 @@ namespace pasos {
 namespace {
 
 using archivos::citar;
-
-std::string motivo(int error)
-{
-    if (error == 0)
-        return "no se ha podido escribir";
-    archivos::FalloEscritura fallo;
-    fallo.numeroError = error;
-    return archivos::motivoEscritura(fallo);
-}
-
-std::string noSeEscribe(const std::string& ruta, const std::string& por)
-{
-    return "no se puede escribir " + citar(ruta) + ": " + por;
-}
 
 std::string carpetaDe(const std::string& ruta)
 {

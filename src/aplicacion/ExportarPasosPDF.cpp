@@ -27,16 +27,6 @@ namespace {
 
 using archivos::citar;
 
-// Why a file could not be created, worded as the other saves word it.
-std::string motivo(int error)
-{
-    if (error == 0)
-        return "no se ha podido escribir";
-    archivos::FalloEscritura fallo;
-    fallo.numeroError = error;
-    return archivos::motivoEscritura(fallo);
-}
-
 // What an existing path leads to (through links); normal also when nothing is there yet.
 marco::TipoArchivo tipoDe(const std::string& ruta)
 {
@@ -57,6 +47,15 @@ std::string carpetaDe(const std::string& ruta)
 }
 
 } // namespace
+
+std::string motivo(int error)
+{
+    if (error == 0)
+        return "no se ha podido escribir";
+    archivos::FalloEscritura fallo;
+    fallo.numeroError = error;
+    return archivos::motivoEscritura(fallo);
+}
 
 std::string noSeEscribe(const std::string& ruta, const std::string& por)
 {

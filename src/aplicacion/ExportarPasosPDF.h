@@ -20,6 +20,9 @@ class LienzoExportacion;
 
 namespace pasos {
 
+// Why a file could not be created (an errno, 0 for no reason given), worded as
+// the other saves word it.
+std::string motivo(int error);
 // The message of a handout that cannot be written to `ruta`, for the reason `por`.
 std::string noSeEscribe(const std::string& ruta, const std::string& por);
 
