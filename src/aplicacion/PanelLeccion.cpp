@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,9 +14,9 @@
 
 #include <algorithm>
 #include <sstream>
-#include <utility>
 #include <vector>
 
+#include "aplicacion/TextoExplicacion.h"
 #include "leccion/Pseudocodigo.h"
 
 namespace ensenanza {
@@ -46,41 +45,6 @@ QString lineaHtml(const leccion::LineaCodigo& l, bool encendida)
     const QString fondo = encendida ? QStringLiteral(" style=\"background-color:#ffe08a\"") : QString();
     return QStringLiteral("<div%1>%2</div>").arg(fondo, s);
 }
-
-// The step's whole explanation, wrapped. The dock's layout asks its height
-// for the same few widths many times over each time the text changes, and a
-// final hold's long list of labels takes a while to lay out: each width's
-// answer is kept until the text or the font changes.
-class Explicacion : public QLabel {
-public:
-    void poner(const QString& texto)
-    {
-        if (texto == text())
-            return;
-        alturas.clear();
-        setText(texto);
-    }
-    int heightForWidth(int ancho) const override
-    {
-        for (const auto& [a, alto] : alturas)
-            if (a == ancho)
-                return alto;
-        const int alto = QLabel::heightForWidth(ancho);
-        alturas.emplace_back(ancho, alto);
-        return alto;
-    }
-
-protected:
-    void changeEvent(QEvent* e) override
-    {
-        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
-            alturas.clear();
-        QLabel::changeEvent(e);
-    }
-
-private:
-    mutable std::vector<std::pair<int, int>> alturas;
-};
 
 QGroupBox* parte(const QString& titulo, QWidget* contenido)
 {
@@ -125,7 +89,7 @@ void PanelLeccion::construir()
 {
     ocultarAlgoritmo = new QCheckBox(QStringLiteral("Ocultar algoritmo"));
     algoritmo = new QTextBrowser;
-    explicacion = new Explicacion;
+    explicacion = new TextoExplicacion;
     progreso = new QLabel;
     algoritmo->setObjectName(QStringLiteral("algoritmoLeccion"));
     algoritmo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -190,13 +154,12 @@ void PanelLeccion::mostrar(const Estado& e)
             algoritmo->scrollToAnchor(QStringLiteral("encendida")); // the lines of the step in view
     }
 
-    auto* texto = static_cast<Explicacion*>(explicacion);
     if (!e.pregunta.isEmpty())
-        texto->poner(e.pregunta);
+        explicacion->setText(e.pregunta);
     else if (e.paso)
-        texto->poner(e.explicacion);
+        explicacion->setText(e.explicacion);
     else
-        texto->poner(QStringLiteral("La explicación de cada paso aparece aquí durante el etiquetado."));
+        explicacion->setText(QStringLiteral("La explicación de cada paso aparece aquí durante el etiquetado."));
 
     QString p = e.total > 0 ? QStringLiteral("Paso %1 de %2").arg(e.numero).arg(e.total)
                             : QStringLiteral("Sin etiquetado en curso.");
