@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <QSettings>
@@ -154,6 +155,7 @@ void PanelLeccion::mostrar(const Estado& e)
             algoritmo->scrollToAnchor(QStringLiteral("encendida")); // the lines of the step in view
     }
 
+    const QString antes = explicacion->text();
     if (!e.pregunta.isEmpty())
         explicacion->setText(e.pregunta);
     else if (e.paso)
@@ -166,6 +168,21 @@ void PanelLeccion::mostrar(const Estado& e)
     if (!e.recuento.isEmpty())
         p += QLatin1Char('\n') + e.recuento;
     progreso->setText(p);
+    if (explicacion->text() != antes)
+        asentar();
+}
+
+void PanelLeccion::asentar()
+{
+    // A new text may change the dock's width (a final hold's list of labels
+    // does): the layouts from the label up to the window are settled now, so
+    // the window is painted once, as it will stay, and not first with the old
+    // room and again a turn later.
+    if (!isVisible())
+        return;
+    for (QWidget* w = explicacion; w; w = w->parentWidget())
+        if (QLayout* l = w->layout())
+            l->activate();
 }
 
 } // namespace ensenanza

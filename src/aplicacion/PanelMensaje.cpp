@@ -17,6 +17,26 @@ PanelMensaje::PanelMensaje(QWidget* padre) : QLabel(padre)
     setFixedHeight(fontMetrics().lineSpacing() * minimoLineas + 2 * frameWidth() + 2);
 }
 
+bool PanelMensaje::altoFijo() const
+{
+    return sizePolicy().horizontalPolicy() == QSizePolicy::Ignored && minimumHeight() == maximumHeight();
+}
+
+int PanelMensaje::heightForWidth(int ancho) const
+{
+    return altoFijo() ? minimumHeight() : QLabel::heightForWidth(ancho);
+}
+
+QSize PanelMensaje::sizeHint() const
+{
+    return altoFijo() ? QSize(minimumWidth(), minimumHeight()) : QLabel::sizeHint();
+}
+
+QSize PanelMensaje::minimumSizeHint() const
+{
+    return altoFijo() ? QSize(minimumWidth(), minimumHeight()) : QLabel::minimumSizeHint();
+}
+
 void PanelMensaje::ponerTexto(const QString& texto, Ajuste ajuste)
 {
     // Newer news than the prompt under the pointer: a student who keeps the

@@ -35,12 +35,20 @@ public:
     // What the pane shows: the prompt, or else its own text.
     const QString& textoMostrado() const { return indicacion.isEmpty() ? completo : indicacion; }
 
+    // The pane's height is fixed at every text and its width is the bar's to
+    // give: what a wrapped label would measure for the layouts is clamped away,
+    // so it is not measured (a final hold's long text is many lines).
+    int heightForWidth(int ancho) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
     void recortar();
+    bool altoFijo() const;
     bool cabe(const QString& texto, int ancho) const; // within `maximoLineas` wrapped lines
     QString completo;
     Ajuste ajusteCompleto;
