@@ -3,7 +3,10 @@
 
 #include <QFontMetrics>
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "aplicacion/MainFrm.h"
 #include "vista/DescripcionPasos.h"
@@ -15,9 +18,25 @@ void explicarPaso(PanelMensaje& mensaje, const EventoPaso& evento, const QString
                   const QString& pista)
 {
     const auto texto = [](const std::string& s) { return QString::fromStdString(s); };
-    const auto ajustado = [evento, antes, texto](const QFontMetrics& medidas, int ancho, const QString& despues) {
+    // The pane tries several rooms, and each one the same few lists of labels
+    // first: each text's width is measured once.
+    struct Anchos {
+        std::optional<QFontMetrics> medidas; // the font the widths are of
+        std::unordered_map<QString, int> de;
+    };
+    auto anchos = std::make_shared<Anchos>();
+    const auto ajustado = [evento, antes, texto, anchos](const QFontMetrics& medidas, int ancho,
+                                                         const QString& despues) {
+        if (!anchos->medidas || !(*anchos->medidas == medidas)) {
+            anchos->medidas = medidas;
+            anchos->de.clear();
+        }
         const auto cabe = [&](const std::string& t) {
-            return medidas.horizontalAdvance(antes + texto(t) + despues) <= ancho;
+            const QString s = antes + texto(t) + despues;
+            auto it = anchos->de.find(s);
+            if (it == anchos->de.end())
+                it = anchos->de.emplace(s, medidas.horizontalAdvance(s)).first;
+            return it->second <= ancho;
         };
         return antes + texto(descripcion::describir(evento, cabe)) + despues;
     };

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -49,8 +51,16 @@ protected:
 private:
     void recortar();
     bool altoFijo() const;
-    bool cabe(const QString& texto, int ancho) const; // within `maximoLineas` wrapped lines
+    bool cabe(const QString& texto, int ancho) const;   // within `maximoLineas` wrapped lines
+    QRect medir(const QString& texto, int ancho) const; // the text wrapped `ancho` pixels wide
     QString completo;
     Ajuste ajusteCompleto;
     QString indicacion;
+    struct Medido {
+        QString texto;
+        int ancho = -1;
+        QFont fuente;
+        QRect rect;
+    };
+    mutable Medido medido;
 };

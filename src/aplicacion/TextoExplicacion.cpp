@@ -3,6 +3,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -197,6 +198,8 @@ void TextoExplicacion::paintEvent(QPaintEvent* e)
     contexto.palette = opcion.palette;
     if (foregroundRole() != QPalette::Text && isEnabled())
         contexto.palette.setColor(QPalette::Text, contexto.palette.color(foregroundRole()));
+    // Only the lines in the part repainted are drawn: a long text runs past the dock's room.
+    contexto.clip = QRectF(e->rect()).translated(-zona.topLeft()) & QRectF(0, 0, zona.width(), zona.height());
     pintor.save();
     pintor.translate(zona.topLeft());
     pintor.setClipRect(zona.translated(-zona.x(), -zona.y()));

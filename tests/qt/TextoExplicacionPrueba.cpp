@@ -89,4 +89,23 @@ TEST(TextoExplicacion, LaSeleccionSeVeComoEnUnaEtiqueta)
     EXPECT_EQ(pintada(texto, 240), pintada(igual, 240));
 }
 
+// A text longer than its room, as a final hold's list is in the dock: the
+// part in view is drawn as the label draws it, wherever the view cuts a line.
+TEST(TextoExplicacion, UnTextoCortadoPorSuCajaSeVeIgual)
+{
+    const QString t = etiquetasFinales(300);
+    for (const int alto : {37, 60, 90}) {
+        QWidget cajaPropia, cajaIgual;
+        ensenanza::TextoExplicacion texto(&cajaPropia);
+        QLabel igual(&cajaIgual);
+        for (QLabel* l : {static_cast<QLabel*>(&texto), &igual}) {
+            comoLaExplicacion(*l);
+            l->setText(t);
+            l->setGeometry(0, -13, 230, l->heightForWidth(230));
+            l->parentWidget()->resize(230, alto);
+        }
+        EXPECT_EQ(cajaPropia.grab().toImage(), cajaIgual.grab().toImage()) << alto;
+    }
+}
+
 } // namespace
