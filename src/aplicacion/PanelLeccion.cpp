@@ -13,10 +13,9 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <sstream>
 #include <vector>
 
+#include "aplicacion/ListadoAlgoritmo.h"
 #include "aplicacion/TextoExplicacion.h"
 #include "leccion/Pseudocodigo.h"
 
@@ -26,26 +25,6 @@ namespace {
 
 constexpr auto claveVisible = "leccion/visible";
 constexpr auto claveOcultarAlgoritmo = "leccion/ocultarAlgoritmo";
-
-// One line of the listing: its number, its indent, the control words in bold.
-QString lineaHtml(const leccion::LineaCodigo& l, bool encendida)
-{
-    QString s = QString::number(l.numero)
-                    .rightJustified(2, QLatin1Char(' '))
-                    .replace(QLatin1Char(' '), QStringLiteral("&nbsp;"))
-                + QStringLiteral("&nbsp;&nbsp;") + QStringLiteral("&nbsp;&nbsp;").repeated(l.sangria);
-    std::istringstream palabras(l.texto);
-    bool primera = true;
-    for (std::string p; palabras >> p;) {
-        if (!primera)
-            s += QLatin1Char(' ');
-        primera = false;
-        const QString q = QString::fromStdString(p).toHtmlEscaped();
-        s += leccion::esPalabraClave(p) ? QStringLiteral("<b>") + q + QStringLiteral("</b>") : q;
-    }
-    const QString fondo = encendida ? QStringLiteral(" style=\"background-color:#ffe08a\"") : QString();
-    return QStringLiteral("<div%1>%2</div>").arg(fondo, s);
-}
 
 QGroupBox* parte(const QString& titulo, QWidget* contenido)
 {
@@ -79,6 +58,8 @@ PanelLeccion::PanelLeccion(QMainWindow& ventana, QSettings& unosAjustes)
     setVisible(visible);
 }
 
+PanelLeccion::~PanelLeccion() = default;
+
 void PanelLeccion::showEvent(QShowEvent* e)
 {
     if (!algoritmo)
@@ -90,6 +71,7 @@ void PanelLeccion::construir()
 {
     ocultarAlgoritmo = new QCheckBox(QStringLiteral("Ocultar algoritmo"));
     algoritmo = new QTextBrowser;
+    listado = std::make_unique<ListadoAlgoritmo>(*algoritmo);
     explicacion = new TextoExplicacion;
     progreso = new QLabel;
     algoritmo->setObjectName(QStringLiteral("algoritmoLeccion"));
@@ -135,25 +117,7 @@ void PanelLeccion::mostrar(const Estado& e)
     std::vector<int> encendidas;
     if (e.paso && e.pregunta.isEmpty())
         encendidas = leccion::lineasEncendidas(e.modo, *e.paso);
-    QString html;
-    for (const leccion::ParteCodigo& p : leccion::pseudocodigo(e.modo)) {
-        html += QStringLiteral("<p><b>") + QString::fromStdString(p.titulo).toHtmlEscaped()
-                + QStringLiteral("</b></p>");
-        for (const leccion::LineaCodigo& l : p.lineas) {
-            const bool encendida = std::binary_search(encendidas.begin(), encendidas.end(), l.numero);
-            if (encendida && l.numero == encendidas.front())
-                html += QStringLiteral("<a name=\"encendida\"></a>");
-            html += lineaHtml(l, encendida);
-        }
-    }
-    if (html.isEmpty())
-        html = QStringLiteral("<p>Elija un algoritmo en el menú «Etiquetado» para ver sus pasos.</p>");
-    if (html != htmlMostrado) {
-        htmlMostrado = html;
-        algoritmo->setHtml(html);
-        if (!encendidas.empty())
-            algoritmo->scrollToAnchor(QStringLiteral("encendida")); // the lines of the step in view
-    }
+    listado->mostrar(e.modo, encendidas);
 
     const QString antes = explicacion->text();
     if (!e.pregunta.isEmpty())
