@@ -143,21 +143,34 @@ bool ListadoAlgoritmo::cambiarEncendidas(const std::vector<int>& encendidas)
     const bool deshacer = d->isUndoRedoEnabled();
     const bool modificado = d->isModified();
     d->setUndoRedoEnabled(false);
-    QTextCursor c(d);
-    QTextBlock lit = todasEncendidas->begin(), apagada = ningunaEncendida->begin();
-    for (QTextBlock b = d->begin(); b.isValid(); b = b.next(), lit = lit.next(), apagada = apagada.next()) {
-        const int k = b.blockNumber();
+    // The blocks that change, each run of neighbours in one edit: it is laid
+    // out once, and nothing between two runs is laid out again.
+    std::vector<int> cambian;
+    for (int k = 0; k < bloques; ++k) {
         const int linea = lineaDeBloque[static_cast<std::size_t>(k)];
-        if (linea == 0)
-            continue;
-        const bool antes = encendida(encendidasMostradas, linea);
-        const bool ahora = encendida(encendidas, linea);
-        if (antes != ahora || (k == bloqueAncla) != (k == nuevaAncla))
-            copiarFormatos(c, b, ahora ? lit : apagada);
-        if (k == nuevaAncla) {
-            c.setPosition(b.position());
-            c.setBlockCharFormat(formatoAncla);
-        }
+        if (linea != 0
+            && (encendida(encendidasMostradas, linea) != encendida(encendidas, linea)
+                || (k == bloqueAncla) != (k == nuevaAncla)))
+            cambian.push_back(k);
+    }
+    QTextCursor c(d);
+    for (std::size_t i = 0; i < cambian.size();) {
+        c.beginEditBlock();
+        std::size_t j = i;
+        do {
+            const int k = cambian[j];
+            const bool ahora = encendida(encendidas, lineaDeBloque[static_cast<std::size_t>(k)]);
+            const QTextDocument& modelo = ahora ? *todasEncendidas : *ningunaEncendida;
+            const QTextBlock b = d->findBlockByNumber(k);
+            copiarFormatos(c, b, modelo.findBlockByNumber(k));
+            if (k == nuevaAncla) {
+                c.setPosition(b.position());
+                c.setBlockCharFormat(formatoAncla);
+            }
+            ++j;
+        } while (j < cambian.size() && cambian[j] == cambian[j - 1] + 1);
+        c.endEditBlock();
+        i = j;
     }
     bloqueAncla = nuevaAncla;
     d->setUndoRedoEnabled(deshacer);
