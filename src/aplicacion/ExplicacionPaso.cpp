@@ -23,27 +23,30 @@ void explicarPaso(PanelMensaje& mensaje, const EventoPaso& evento, const QString
     struct Anchos {
         std::optional<QFontMetrics> medidas; // the font the widths are of
         std::unordered_map<QString, int> de;
+        int ancho(const QFontMetrics& m, const QString& s)
+        {
+            if (!medidas || !(*medidas == m)) {
+                medidas = m;
+                de.clear();
+            }
+            auto it = de.find(s);
+            if (it == de.end())
+                it = de.emplace(s, m.horizontalAdvance(s)).first;
+            return it->second;
+        }
     };
     auto anchos = std::make_shared<Anchos>();
     const auto ajustado = [evento, antes, texto, anchos](const QFontMetrics& medidas, int ancho,
                                                          const QString& despues) {
-        if (!anchos->medidas || !(*anchos->medidas == medidas)) {
-            anchos->medidas = medidas;
-            anchos->de.clear();
-        }
         const auto cabe = [&](const std::string& t) {
-            const QString s = antes + texto(t) + despues;
-            auto it = anchos->de.find(s);
-            if (it == anchos->de.end())
-                it = anchos->de.emplace(s, medidas.horizontalAdvance(s)).first;
-            return it->second <= ancho;
+            return anchos->ancho(medidas, antes + texto(t) + despues) <= ancho;
         };
         return antes + texto(descripcion::describir(evento, cabe)) + despues;
     };
     mensaje.ponerTexto(antes + texto(descripcion::describir(evento)) + recuento + pista,
-                       [ajustado, recuento, pista](const QFontMetrics& medidas, int ancho) {
+                       [ajustado, anchos, recuento, pista](const QFontMetrics& medidas, int ancho) {
                            const QString completo = ajustado(medidas, ancho, recuento + pista);
-                           if (pista.isEmpty() || medidas.horizontalAdvance(completo) <= ancho)
+                           if (pista.isEmpty() || anchos->ancho(medidas, completo) <= ancho)
                                return completo;
                            return ajustado(medidas, ancho, recuento);
                        });
