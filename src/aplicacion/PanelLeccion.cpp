@@ -6,7 +6,6 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <QSettings>
@@ -119,7 +118,6 @@ void PanelLeccion::mostrar(const Estado& e)
         encendidas = leccion::lineasEncendidas(e.modo, *e.paso);
     listado->mostrar(e.modo, encendidas);
 
-    const QString antes = explicacion->text();
     if (!e.pregunta.isEmpty())
         explicacion->setText(e.pregunta);
     else if (e.paso)
@@ -132,21 +130,6 @@ void PanelLeccion::mostrar(const Estado& e)
     if (!e.recuento.isEmpty())
         p += QLatin1Char('\n') + e.recuento;
     progreso->setText(p);
-    if (explicacion->text() != antes)
-        asentar();
-}
-
-void PanelLeccion::asentar()
-{
-    // A new text may change the dock's width (a final hold's list of labels
-    // does): the layouts from the label up to the window are settled now, so
-    // the window is painted once, as it will stay, and not first with the old
-    // room and again a turn later.
-    if (!isVisible())
-        return;
-    for (QWidget* w = explicacion; w; w = w->parentWidget())
-        if (QLayout* l = w->layout())
-            l->activate();
 }
 
 } // namespace ensenanza

@@ -50,7 +50,6 @@ protected:
 private:
     // The three parts, built when the dock is first shown: hidden, it costs the start nothing.
     void construir();
-    void asentar(); // the layouts the explanation's size goes into, at once
 
     QSettings& ajustes;
     QCheckBox* ocultarAlgoritmo = nullptr;
