@@ -120,15 +120,20 @@ namespace {
 // without the cost of a general transformation.
 QImage enBloques(const QImage& cara, int escala)
 {
-    const int ancho = cara.width() * escala;
+    const int anchoCara = cara.width(), altoCara = cara.height();
+    const int ancho = anchoCara * escala;
     QImage grande(cara.size() * escala, cara.format());
-    for (int y = 0; y < cara.height(); ++y) {
-        const auto* origen = reinterpret_cast<const QRgb*>(cara.constScanLine(y));
-        auto* primera = reinterpret_cast<QRgb*>(grande.scanLine(y * escala));
-        for (int x = 0; x < cara.width(); ++x)
+    // The rows by their stride, read once: the faces are built before the first paint.
+    const uchar* bitsCara = cara.constBits();
+    uchar* bits = grande.bits();
+    const qsizetype pasoCara = cara.bytesPerLine(), paso = grande.bytesPerLine();
+    for (int y = 0; y < altoCara; ++y) {
+        const auto* origen = reinterpret_cast<const QRgb*>(bitsCara + y * pasoCara);
+        auto* primera = reinterpret_cast<QRgb*>(bits + y * escala * paso);
+        for (int x = 0; x < anchoCara; ++x)
             std::fill_n(primera + x * escala, escala, origen[x]);
         for (int k = 1; k < escala; ++k)
-            std::copy_n(primera, ancho, reinterpret_cast<QRgb*>(grande.scanLine(y * escala + k)));
+            std::copy_n(primera, ancho, reinterpret_cast<QRgb*>(bits + (y * escala + k) * paso));
     }
     return grande;
 }
