@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aplicacion/Botones.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace aplicacion {
 
@@ -140,7 +143,7 @@ QImage enBloques(const QImage& cara, int escala)
 
 } // namespace
 
-QIcon iconoBoton(int posicion)
+QIcon iconoBoton(int posicion, int escalaMayor)
 {
     QIcon icono;
     // On a 2× or 3× screen each face pixel becomes a block of pixels, so the
@@ -149,10 +152,18 @@ QIcon iconoBoton(int posicion)
         const QImage cara = caraBoton(posicion, habilitado);
         const QIcon::Mode modo = habilitado ? QIcon::Normal : QIcon::Disabled;
         icono.addPixmap(QPixmap::fromImage(cara), modo);
-        for (const int escala : {2, 3})
+        for (int escala = 2; escala <= std::min(escalaMayor, 3); ++escala)
             icono.addPixmap(QPixmap::fromImage(enBloques(cara, escala)), modo);
     }
     return icono;
+}
+
+int escalaPantallas()
+{
+    qreal mayor = 1;
+    for (const QScreen* pantalla : QGuiApplication::screens())
+        mayor = std::max(mayor, pantalla->devicePixelRatio());
+    return std::clamp(static_cast<int>(std::ceil(mayor - 1e-9)), 1, 3);
 }
 
 QString idEscritorio() { return QStringLiteral(VED_ID_ESCRITORIO); }

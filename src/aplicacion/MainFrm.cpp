@@ -274,14 +274,18 @@ bool CMainFrame::crearBarraHerramientas()
     barra->toggleViewAction()->setVisible(false);
     addToolBar(Qt::TopToolBarArea, barra);
 
+    // The faces for sharper screens are drawn only once such a screen is there.
+    escalaIconos = aplicacion::escalaPantallas();
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, &CMainFrame::ajustarIconosBarra);
     for (int i = 0; i < aplicacion::botonesBarra; ++i) {
         const BotonBarra& b = botonesBarra[i];
         const QString indicacion = QString::fromUtf8(b.indicacion);
         QAction* a = nuevaAccion(b.id, indicacion, b.nombre, indicacion);
-        const QIcon icono = aplicacion::iconoBoton(i);
+        const QIcon icono = aplicacion::iconoBoton(i, escalaIconos);
         if (icono.isNull())
             return false;
         a->setIcon(icono);
+        accionesBarra.push_back(a);
         barra->addAction(a);
         QWidget* boton = barra->widgetForAction(a);
         if (!boton)
@@ -290,6 +294,16 @@ bool CMainFrame::crearBarraHerramientas()
         boton->installEventFilter(this);
     }
     return true;
+}
+
+void CMainFrame::ajustarIconosBarra()
+{
+    const int escala = aplicacion::escalaPantallas();
+    if (escala <= escalaIconos)
+        return;
+    escalaIconos = escala;
+    for (std::size_t i = 0; i < accionesBarra.size(); ++i)
+        accionesBarra[i]->setIcon(aplicacion::iconoBoton(static_cast<int>(i), escalaIconos));
 }
 
 void CMainFrame::crearAtajos()
