@@ -94,9 +94,8 @@ CMainFrame::CMainFrame(CVedApp& unaApp, marco::Dialogos& unosDialogos)
     setWindowTitle(QStringLiteral("Ved"));
     // The desktop id ties the window to its desktop entry (name and icon in the task bar).
     QGuiApplication::setDesktopFileName(aplicacion::idEscritorio());
-    // The theme's icon once the first paint is on the screen: looking it up
-    // would hold that paint back.
-    setWindowIcon(aplicacion::iconoDibujado());
+    // The window's icon comes once the first paint is on the screen: looking
+    // the theme's up, or drawing its stand-in, would hold that paint back.
     ventanaVista->lienzo()->installEventFilter(this);
     setCentralWidget(ventanaVista);
     setAcceptDrops(true);
