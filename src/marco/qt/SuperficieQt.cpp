@@ -36,8 +36,10 @@ struct TextoGuardado {
     int ascenso = 0;
     bool tintaDentro = false;
     QImage pixeles;
-    // Seen and drawn directly; rendered once the event loop is idle.
+    // Seen and drawn directly by the surface `vistoEn`; rendered once the
+    // event loop is idle, or when another surface draws it first.
     bool pendiente = false;
+    unsigned vistoEn = 0;
     QFont fuente;
 };
 
@@ -71,6 +73,7 @@ struct Guardados {
     std::map<int, QFont> fuentes;
     std::unordered_map<ClaveTexto, TextoGuardado, HashClave> textos;
     bool preparacionAvisada = false;
+    unsigned superficies = 0; // surfaces made so far, to tell them apart
 };
 
 std::unique_ptr<Guardados>& guardadosPropios()
@@ -204,6 +207,8 @@ void SuperficieQt::preparar()
     pintor.setRenderHint(QPainter::TextAntialiasing, true);
     pintor.setBackgroundMode(Qt::TransparentMode);
     fuentes.push_back({pintor.font(), 0});
+    if (Guardados* g = guardados())
+        serie = ++g->superficies;
 }
 
 SuperficieQt::~SuperficieQt()
@@ -333,18 +338,26 @@ bool SuperficieQt::escribirGuardado(int x, int y, const std::string& s, const QR
     if (it == g->textos.end()) {
         if (g->textos.size() >= maxTextosGuardados)
             g->textos.clear();
-        // Until the event loop is idle a text goes straight to the picture:
-        // rendering it for the cache too would cost the first paint three
-        // drawings of each text instead of one.
+        // A new text goes straight to the picture: rendering it for the cache
+        // too would cost the first paint three drawings of each text instead
+        // of one. The cache has it once the event loop is idle.
         TextoGuardado visto;
         visto.pendiente = true;
+        visto.vistoEn = serie;
         visto.fuente = fuentes.back().fuente;
         g->textos.emplace(std::move(clave), std::move(visto));
         prepararAlQuedarLibre(*g);
         return false;
     }
-    const TextoGuardado& t0 = it->second;
-    if (t0.pendiente || !t0.tintaDentro)
+    TextoGuardado& t0 = it->second;
+    if (t0.pendiente) {
+        // Again in the same drawing, still straight; in a later one (pages
+        // drawn one after another, with no idle loop between), rendered now.
+        if (t0.vistoEn == serie)
+            return false;
+        prepararTexto(it->first, t0);
+    }
+    if (!t0.tintaDentro)
         return false;
     if (t0.ancho <= 0 || t0.alto <= 0)
         return true; // an empty box: nothing to draw

@@ -95,6 +95,7 @@ private:
     int actualX = 0, actualY = 0;
     QRegion zonaVisible;
     bool limitada = false;
+    unsigned serie = 0; // which surface this is, for the text cache
 };
 
 } // namespace marco
