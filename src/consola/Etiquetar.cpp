@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <ostream>
+#include <streambuf>
 #include <string>
 
 #include "consola/Consola.h"
@@ -20,6 +21,21 @@
 namespace consola {
 
 namespace {
+
+// Labels are small: most have one or two digits.
+char* escribirEtiqueta(char* p, char* fin, int e)
+{
+    if (e >= 0 && e < 10) {
+        *p = static_cast<char>('0' + e);
+        return p + 1;
+    }
+    if (e >= 10 && e < 100) {
+        p[0] = static_cast<char>('0' + e / 10);
+        p[1] = static_cast<char>('0' + e % 10);
+        return p + 2;
+    }
+    return std::to_chars(p, fin, e).ptr;
+}
 
 // "Paso N: …", one line per step the run showed, the end of the run included.
 class PasosEscritos : public ObservadorPasos {
@@ -88,22 +104,89 @@ bool etiquetarArchivo(CVedDoc& doc, const Orden& orden, int representacion, cons
         s += '\n';
     }
     const EtiquetasCeldas etiquetas = etiquetasPorCelda(doc, orden.algoritmo);
-    // Each row written in place: a string per label cost more than the labeling.
-    char fila[CVedDoc::tam * 12];
+    // The whole grid written in place and appended once: a string per label
+    // cost more than the labeling.
+    char grid[CVedDoc::tam * CVedDoc::tam * 12];
+    char* p = grid;
     for (int f = 0; f < CVedDoc::tam; ++f) {
-        char* p = fila;
         for (int c = 0; c < CVedDoc::tam; ++c) {
-            if (c > 0)
-                *p++ = ' ';
-            p = std::to_chars(p, fila + sizeof fila, etiquetas[f][c]).ptr;
+            p = escribirEtiqueta(p, grid + sizeof grid, etiquetas[f][c]);
+            *p++ = ' ';
         }
-        *p++ = '\n';
-        s.append(fila, p);
+        p[-1] = '\n';
     }
+    s.append(grid, p);
     if (orden.estadisticas)
         s += textoEstadisticas(etiquetas);
     return true;
 }
+
+// A batch's standard output, gathered and written in large pieces: a write
+// per file cost as much as labeling a small image. Whatever goes to the error
+// output sends what is gathered first, so that the two keep their order when
+// they share a file or a terminal.
+class SalidaLote : public std::streambuf {
+public:
+    SalidaLote(std::ostream& unaSalida, std::ostream& unosErrores) : salida(unaSalida), erroresReales(unosErrores)
+    {
+        pendiente.reserve(tamPieza + tamPieza / 2);
+    }
+
+    // The output not yet written: `completo` bytes of files done, then the
+    // file being labelled, which is written only once it is done.
+    std::string pendiente;
+    std::size_t completo = 0;
+
+    // Writes the output of the files done; false once the output failed
+    // (told on the error output, as a single run tells it).
+    bool enviar()
+    {
+        if (!rota && completo > 0) {
+            rota = escribirResultado(salida, std::string_view(pendiente).substr(0, completo), erroresReales)
+                   != salidaBien;
+            pendiente.erase(0, completo);
+            completo = 0;
+        }
+        return !rota;
+    }
+    // A file is done: its output is written with the others' once enough gathered.
+    bool terminado()
+    {
+        completo = pendiente.size();
+        return completo < tamPieza || enviar();
+    }
+    bool salidaRota() const { return rota; }
+
+protected:
+    // Unbuffered: every piece of an error reaches the real error output at once.
+    // Once the output failed, nothing more is told: a file-by-file batch would
+    // have stopped at that file.
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        if (enviar())
+            erroresReales.put(traits_type::to_char_type(c));
+        return c;
+    }
+    std::streamsize xsputn(const char* texto, std::streamsize n) override
+    {
+        if (enviar())
+            erroresReales.write(texto, n);
+        return n;
+    }
+    int sync() override
+    {
+        erroresReales.flush();
+        return 0;
+    }
+
+private:
+    static constexpr std::size_t tamPieza = 64 * 1024;
+    std::ostream& salida;
+    std::ostream& erroresReales;
+    bool rota = false;
+};
 
 } // namespace
 
@@ -125,20 +208,27 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores, c
 
     // A batch: each file under its name, in the order given; one that cannot be
     // used is told on `errores` and skipped, and the others are still labelled.
+    SalidaLote lote(salida, errores);
+    std::ostream erroresLote(&lote);
+    std::string& s = lote.pendiente;
     int estado = salidaBien;
-    std::string s;
     for (const std::string& archivo : orden.archivos) {
-        s = "archivo: ";
+        s += "archivo: ";
         s += archivo;
         s += '\n';
-        if (!etiquetarArchivo(doc, orden, representacion, archivo, s, errores, lineas)) {
+        if (!etiquetarArchivo(doc, orden, representacion, archivo, s, erroresLote, lineas)) {
+            if (lote.salidaRota())
+                return salidaArchivo;
+            s.resize(lote.completo); // its name goes with it
             estado = salidaArchivo;
             continue;
         }
         s += '\n';
-        if (escribirResultado(salida, s, errores) != salidaBien)
+        if (!lote.terminado())
             return salidaArchivo; // the output is gone: nothing more can be told
     }
+    if (!lote.enviar())
+        return salidaArchivo;
     return estado;
 }
 

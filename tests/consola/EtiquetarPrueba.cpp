@@ -234,4 +234,56 @@ TEST_F(Etiquetar, VariosArchivosEnOrdenYUnoMalo)
     }
 }
 
+// Standard output and errors on one stream, as `2>&1` leaves them: each
+// message comes between the outputs of the files around it, word for word as a
+// run of that file alone says it, also after a long output; the status says a
+// file was skipped.
+TEST_F(Etiquetar, EnUnLoteCadaErrorVaEnSuSitio)
+{
+    const std::string uno = guardar({"#.#", "###"}, "uno.ved");
+    const std::string falta = (carpeta / "falta.ved").string();
+    const std::string malo = (carpeta / "malo.ved").string();
+    {
+        std::string bytes(1024, '\0');
+        bytes[4] = 2;
+        std::ofstream(malo, std::ios::binary) << bytes;
+    }
+    const std::vector<std::string> opciones = {"--etiquetar", "arboles", "--pasos", "--equivalencias"};
+    auto con = [&](const std::vector<std::string>& archivos) {
+        std::vector<std::string> a = opciones;
+        a.insert(a.end(), archivos.begin(), archivos.end());
+        return a;
+    };
+    const Resultado soloUno = correr(con({uno}));
+    const Resultado soloFalta = correr(con({falta}));
+    EXPECT_EQ(correr(con({malo})).errores,
+              "ved: no se puede abrir «" + malo
+                  + "»: no es una imagen de Ved (el byte 5 vale 2 y solo se admiten 0 y 1).\n");
+    EXPECT_EQ(soloFalta.errores, "ved: no se puede abrir «" + falta + "»: el archivo no existe.\n");
+
+    // Enough good files first that their output outgrows what is written at once.
+    std::vector<std::string> archivos;
+    std::string esperado;
+    auto bueno = [&] {
+        archivos.push_back(uno);
+        esperado += "archivo: " + uno + "\n" + soloUno.salida + "\n";
+    };
+    for (int i = 0; i < 60; ++i)
+        bueno();
+    archivos.push_back(falta);
+    esperado += soloFalta.errores;
+    bueno();
+    archivos.push_back(malo);
+    esperado += "ved: no se puede abrir «" + malo
+                + "»: no es una imagen de Ved (el byte 5 vale 2 y solo se admiten 0 y 1).\n";
+    ASSERT_GT(esperado.find(soloFalta.errores), 64u * 1024u);
+
+    const consola::Analisis a = consola::analizar(con(archivos));
+    ASSERT_TRUE(a.valida) << a.error;
+    std::stringbuf comun;
+    std::ostream salida(&comun), errores(&comun);
+    EXPECT_EQ(consola::etiquetar(a.orden, salida, errores), consola::salidaArchivo);
+    EXPECT_EQ(comun.str(), esperado);
+}
+
 } // namespace
