@@ -4,6 +4,7 @@
 // Given several files it labels each in turn, under a line naming it.
 
 #include <charconv>
+#include <cstring>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -22,19 +23,35 @@ namespace consola {
 
 namespace {
 
-// Labels are small: most have one or two digits.
+// "N " for every label under 100, padded to four bytes, and its length: most
+// labels of a grid are written with one copy.
+struct Cifras {
+    char texto[100][4];
+    unsigned char largo[100];
+};
+constexpr Cifras cifras = [] {
+    Cifras c{};
+    for (int e = 0; e < 100; ++e) {
+        int n = 0;
+        if (e >= 10)
+            c.texto[e][n++] = static_cast<char>('0' + e / 10);
+        c.texto[e][n++] = static_cast<char>('0' + e % 10);
+        c.texto[e][n++] = ' ';
+        c.largo[e] = static_cast<unsigned char>(n);
+    }
+    return c;
+}();
+
+// Label `e` and a space at `p`; up to four bytes past the end are written.
 char* escribirEtiqueta(char* p, char* fin, int e)
 {
-    if (e >= 0 && e < 10) {
-        *p = static_cast<char>('0' + e);
-        return p + 1;
+    if (static_cast<unsigned>(e) < 100) {
+        std::memcpy(p, cifras.texto[e], 4);
+        return p + cifras.largo[e];
     }
-    if (e >= 10 && e < 100) {
-        p[0] = static_cast<char>('0' + e / 10);
-        p[1] = static_cast<char>('0' + e % 10);
-        return p + 2;
-    }
-    return std::to_chars(p, fin, e).ptr;
+    p = std::to_chars(p, fin, e).ptr;
+    *p = ' ';
+    return p + 1;
 }
 
 // "Paso N: …", one line per step the run showed, the end of the run included.
@@ -109,10 +126,8 @@ bool etiquetarArchivo(CVedDoc& doc, const Orden& orden, int representacion, cons
     char grid[CVedDoc::tam * CVedDoc::tam * 12];
     char* p = grid;
     for (int f = 0; f < CVedDoc::tam; ++f) {
-        for (int c = 0; c < CVedDoc::tam; ++c) {
+        for (int c = 0; c < CVedDoc::tam; ++c)
             p = escribirEtiqueta(p, grid + sizeof grid, etiquetas[f][c]);
-            *p++ = ' ';
-        }
         p[-1] = '\n';
     }
     s.append(grid, p);
