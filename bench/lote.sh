@@ -33,7 +33,10 @@ while getopts "v:o:r:c:a:b:" op; do
     esac
 done
 for p in "$ved" "$opencv" ${otro:+"$otro"}; do
-    [[ -x $p ]] || { echo "lote.sh: no se encuentra $p" >&2; exit 2; }
+    [[ -x $p ]] || {
+        echo "lote.sh: no se encuentra $p (cmake --build build-rel --target ved ved_lote_opencv)" >&2
+        exit 2
+    }
 done
 
 dir=$(mktemp -d)
