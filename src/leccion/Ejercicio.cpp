@@ -227,7 +227,16 @@ int piezaEnCelda(const Solucion& s, int f, int c)
     return -1;
 }
 
-std::string textoPar(const Par& p) { return "(" + std::to_string(p.primero) + ", " + std::to_string(p.segundo) + ")"; }
+std::string textoPar(const Par& p)
+{
+    // Built by appending: GCC 12 at -O3 warns falsely on "(" + std::string&&.
+    std::string s = "(";
+    s += std::to_string(p.primero);
+    s += ", ";
+    s += std::to_string(p.segundo);
+    s += ')';
+    return s;
+}
 
 Correccion comprobar(const Solucion& s, const Intento& intento)
 {
