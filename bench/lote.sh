@@ -9,6 +9,7 @@
 #   bench/lote.sh [-v VED] [-o VED_LOTE_OPENCV] [-r ROUNDS] [-c CORE] [-a "ALG..."]
 #                 [-b OTHER_VED]
 #
+# Both programs run pinned to one core (CORE, or one picked at random).
 # With -b, another build of ved (e.g. the one before a change) runs in the same
 # rounds, and its figures are printed beside.
 
@@ -55,8 +56,13 @@ EOF
 mapfile -t todos < <(ls "$dir"/*.ved)
 cien=("${todos[@]:0:100}")
 
-fijar=()
-[[ -n $nucleo ]] && fijar=(taskset -c "$nucleo")
+# One core for both, or OpenCV's threads would spread over the others: the
+# one given, or one picked at random (the machine may be shared).
+if [[ -z $nucleo ]]; then
+    nucleo=$((RANDOM % ($(nproc) > 1 ? $(nproc) - 1 : 1) + ($(nproc) > 1 ? 1 : 0)))
+fi
+fijar=(taskset -c "$nucleo")
+echo "núcleo $nucleo, $vueltas vueltas" >&2
 
 # Microseconds one call takes, its output to /dev/null.
 medir() {
