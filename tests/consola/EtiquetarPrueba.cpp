@@ -137,6 +137,31 @@ TEST_F(Etiquetar, SoloEtiquetasYTablaVaciaDeMATs)
     EXPECT_EQ(l[1] + '\n', filaEtiquetas({0, 2}));
 }
 
+// Labels of one, two and three digits, each followed by its separator: 128
+// single cells on every other row and column, labelled 1 to 128 in scan order.
+TEST_F(Etiquetar, EtiquetasDeUnaDosYTresCifras)
+{
+    std::vector<std::string> filas(16);
+    for (int f = 0; f < 16; f += 2)
+        for (int c = 0; c < 32; ++c)
+            filas[f] += c % 2 == 0 ? '#' : '.';
+    const std::string ruta = guardar(filas);
+    for (const char* algoritmo : {"secuencias", "mats"}) {
+        SCOPED_TRACE(algoritmo);
+        const Resultado r = correr({"--etiquetar", algoritmo, ruta});
+        std::string esperado;
+        for (int f = 0; f < 32; ++f) {
+            std::vector<int> etiquetas(32, 0);
+            if (f % 2 == 0 && f < 16)
+                for (int c = 0; c < 32; c += 2)
+                    etiquetas[c] = f / 2 * 16 + c / 2 + 1;
+            esperado += filaEtiquetas(etiquetas);
+        }
+        EXPECT_EQ(r.estado, consola::salidaBien);
+        EXPECT_EQ(r.salida, esperado);
+    }
+}
+
 // One "Paso" line per press a person needs: the starting press, one per wait
 // that really waits, the last one ending the final hold.
 TEST_F(Etiquetar, UnaLineaPorPulsacion)
