@@ -298,6 +298,11 @@ TEST_F(Etiquetar, EnUnLoteCadaErrorVaEnSuSitio)
     archivos.push_back(falta);
     esperado += soloFalta.errores;
     bueno();
+    // A file of the kernel's after files from a disk is still refused.
+    archivos.push_back("/proc/self/status");
+    esperado += "ved: no se puede abrir «/proc/self/status»: no es un archivo normal, sino una interfaz del núcleo "
+                "del sistema.\n";
+    bueno();
     archivos.push_back(malo);
     esperado += "ved: no se puede abrir «" + malo
                 + "»: no es una imagen de Ved (el byte 5 vale 2 y solo se admiten 0 y 1).\n";
