@@ -125,9 +125,9 @@ bool etiquetarArchivo(CVedDoc& doc, const Orden& orden, int representacion, cons
     // cost more than the labeling.
     char grid[CVedDoc::tam * CVedDoc::tam * 12];
     char* p = grid;
-    for (int f = 0; f < CVedDoc::tam; ++f) {
-        for (int c = 0; c < CVedDoc::tam; ++c)
-            p = escribirEtiqueta(p, grid + sizeof grid, etiquetas[f][c]);
+    for (const auto& fila : etiquetas) {
+        for (const int e : fila)
+            p = escribirEtiqueta(p, grid + sizeof grid, e);
         p[-1] = '\n';
     }
     s.append(grid, p);
