@@ -13,9 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <tuple>
 #include <unordered_map>
 
 #include "marco/LineaFina.h"
@@ -51,15 +49,21 @@ struct SuperficieVectorial::Lotes {
     Lote& para(const QRect& caja, const QColor& color, int fuente)
     {
         const std::uint64_t clave = (std::uint64_t(std::uint32_t(fuente + 1)) << 32) | color.rgb();
-        const std::uint16_t encima = ultimoQueToca(caja.adjusted(-holgura, -holgura, holgura, holgura));
-        auto it = ultimos.find(clave);
+        // A page has a few dozen kinds and colours at most.
+        auto it = std::find_if(ultimos.begin(), ultimos.end(), [clave](const auto& u) { return u.first == clave; });
         std::size_t k;
-        if (it != ultimos.end() && it->second + 1 >= encima) {
+        // Nothing comes after the last lot: whatever joins it keeps its place.
+        if (it != ultimos.end()
+            && (it->second + 1 == lista.size()
+                || it->second + 1 >= ultimoQueToca(caja.adjusted(-holgura, -holgura, holgura, holgura)))) {
             k = it->second;
         } else {
             k = lista.size();
             lista.push_back({color, fuente, {}, {}, {}});
-            ultimos[clave] = k;
+            if (it != ultimos.end())
+                it->second = k;
+            else
+                ultimos.emplace_back(clave, k);
         }
         marcar(caja, static_cast<std::uint16_t>(k + 1));
         return lista[k];
@@ -107,19 +111,48 @@ struct SuperficieVectorial::Lotes {
         }
         lista.clear();
         ultimos.clear();
+        for (const std::size_t k : usadas)
+            plano[k] = Tesela{};
+        usadas.clear();
         teselas.clear();
     }
 
     bool vacio() const { return lista.empty(); }
 
 private:
-    static std::int64_t claveTesela(int tx, int ty) { return (std::int64_t(ty) << 32) ^ std::uint32_t(tx); }
-
     // A tile all of one mark keeps just that mark until something lands on part of it.
     struct Tesela {
         std::uint16_t uniforme = 0;
         std::unique_ptr<std::array<std::uint16_t, 64 * 64>> marcas;
     };
+
+    static std::int64_t claveTesela(int tx, int ty) { return (std::int64_t(ty) << 32) ^ std::uint32_t(tx); }
+
+    // The tiles of a page's picture and around it are at hand in one table;
+    // any farther, in a map.
+    static constexpr int desdeTesela = -16, ladoPlano = 64;
+
+    Tesela* buscar(int tx, int ty, bool crear)
+    {
+        const int px = tx - desdeTesela, py = ty - desdeTesela;
+        if (px >= 0 && px < ladoPlano && py >= 0 && py < ladoPlano) {
+            const auto k = static_cast<std::size_t>(py * ladoPlano + px);
+            if (!usada[k]) {
+                if (!crear)
+                    return nullptr;
+                usada[k] = 1;
+                usadas.push_back(k);
+            }
+            return &plano[k];
+        }
+        auto it = teselas.find(claveTesela(tx, ty));
+        if (it == teselas.end()) {
+            if (!crear)
+                return nullptr;
+            it = teselas.emplace(claveTesela(tx, ty), Tesela{}).first;
+        }
+        return &it->second;
+    }
 
     // `tramo(desde, hasta)` on each row of `caja` within each tile, or
     // `entera(tesela)` for a tile it covers whole; `crear`: make the missing tiles.
@@ -131,13 +164,10 @@ private:
         const int x0 = caja.left(), x1 = caja.right() + 1, y0 = caja.top(), y1 = caja.bottom() + 1;
         for (int ty = y0 >> 6; ty <= (y1 - 1) >> 6; ++ty)
             for (int tx = x0 >> 6; tx <= (x1 - 1) >> 6; ++tx) {
-                auto it = teselas.find(claveTesela(tx, ty));
-                if (it == teselas.end()) {
-                    if (!crear)
-                        continue;
-                    it = teselas.emplace(claveTesela(tx, ty), Tesela{}).first;
-                }
-                Tesela& t = it->second;
+                Tesela* buscada = buscar(tx, ty, crear);
+                if (!buscada)
+                    continue;
+                Tesela& t = *buscada;
                 const int ax = std::max(x0, tx * 64) - tx * 64, bx = std::min(x1, tx * 64 + 64) - tx * 64;
                 const int ay = std::max(y0, ty * 64) - ty * 64, by = std::min(y1, ty * 64 + 64) - ty * 64;
                 if ((ax == 0 && bx == 64 && ay == 0 && by == 64) || !t.marcas) {
@@ -184,22 +214,44 @@ private:
     }
 
     std::vector<Lote> lista;
-    std::unordered_map<std::uint64_t, std::size_t> ultimos; // kind and colour: its latest lot
+    std::vector<std::pair<std::uint64_t, std::size_t>> ultimos; // kind and colour: its latest lot
     std::vector<QRawFont> fuentes;
+    std::vector<Tesela> plano = std::vector<Tesela>(ladoPlano * ladoPlano);
+    std::vector<char> usada = std::vector<char>(ladoPlano * ladoPlano, 0);
+    std::vector<std::size_t> usadas;
     std::unordered_map<std::int64_t, Tesela> teselas;
 };
 
 namespace {
 
-// Font, resolution and text.
-using Clave = std::tuple<QString, int, int, std::string>;
+// Font, resolution and text: a label font by its height, the painter's own by its key.
+struct Clave {
+    int altura = 0;
+    QString fuente;
+    int puntosX = 0, puntosY = 0;
+    std::string texto;
+    bool operator==(const Clave&) const = default;
+};
+
+struct HashClave {
+    std::size_t operator()(const Clave& c) const
+    {
+        std::size_t h = std::hash<std::string>()(c.texto);
+        for (const std::size_t v :
+             {std::size_t(c.altura), std::size_t(qHash(c.fuente)), std::size_t(c.puntosX), std::size_t(c.puntosY)})
+            h = h * 1000003u ^ v;
+        return h;
+    }
+};
+
+using Medidos = std::unordered_map<Clave, SuperficieVectorial::Medido, HashClave>;
 
 // Kept for the GUI thread until the application goes, before Qt's fonts do.
-std::unique_ptr<std::map<Clave, SuperficieVectorial::Medido>>& medidos()
+std::unique_ptr<Medidos>& medidos()
 {
-    static std::unique_ptr<std::map<Clave, SuperficieVectorial::Medido>> m;
+    static std::unique_ptr<Medidos> m;
     if (!m) {
-        m = std::make_unique<std::map<Clave, SuperficieVectorial::Medido>>();
+        m = std::make_unique<Medidos>();
         qAddPostRoutine([] { medidos().reset(); });
     }
     return m;
@@ -300,9 +352,8 @@ void SuperficieVectorial::restaurarFuente()
 const SuperficieVectorial::Medido& SuperficieVectorial::medir(const std::string& s)
 {
     const QPaintDevice* d = pintor.device();
-    // A label font is known by its height; the painter's own by its key.
-    Clave clave{alturas.empty() ? pintor.font().key() : QString::number(alturas.back()), d ? d->logicalDpiX() : 0,
-                d ? d->logicalDpiY() : 0, s};
+    Clave clave{alturas.empty() ? 0 : alturas.back(), alturas.empty() ? pintor.font().key() : QString(),
+                d ? d->logicalDpiX() : 0, d ? d->logicalDpiY() : 0, s};
     auto& cache = *medidos();
     auto it = cache.find(clave);
     if (it != cache.end())
