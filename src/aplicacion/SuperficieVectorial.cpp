@@ -11,7 +11,6 @@
 #include <QRawFont>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -27,22 +26,20 @@ struct SuperficieVectorial::Medido {
 };
 
 // What is waiting to be drawn, in lots of one kind and colour, in the order
-// they will be drawn. Which lot last touched each pixel is kept in tiles of
-// 64 x 64 pixels, made where something is drawn: a new thing joins the
-// latest lot of its kind and colour if nothing drawn after that lot touches
-// its pixels or comes near them, and starts a lot of its own otherwise.
+// they will be drawn. A new thing joins the latest lot of its kind and
+// colour when nothing in the lots after that one shares a pixel with it, and
+// starts a lot of its own otherwise. Things that only touch at an edge may
+// change places: readers draw a lone rectangle on whole dots, so the edge
+// they share falls between the same dots whichever comes first.
 struct SuperficieVectorial::Lotes {
     struct Lote {
         QColor color;
-        int fuente = -1; // glyphs in that font of `fuentes`; -1: rectangles
-        std::vector<QRect> rects;
+        int fuente = -1;          // glyphs in that font of `fuentes`; -1: rectangles
+        QRect caja;               // what all its things cover
+        std::vector<QRect> cajas; // each thing's pixels: a rectangle or a text's reach
         QList<quint32> indices;
         QList<QPointF> posiciones;
     };
-    // A page is drawn at any resolution, antialiased: what lies this close to
-    // something of another colour keeps its place before or after it, so
-    // that where their edges blend into the same dots they blend as before.
-    static constexpr int holgura = 0;
 
     // The lot that takes something of `color` (in `fuente`, or a rectangle)
     // covering `caja`.
@@ -52,21 +49,20 @@ struct SuperficieVectorial::Lotes {
         // A page has a few dozen kinds and colours at most.
         auto it = std::find_if(ultimos.begin(), ultimos.end(), [clave](const auto& u) { return u.first == clave; });
         std::size_t k;
-        // Nothing comes after the last lot: whatever joins it keeps its place.
-        if (it != ultimos.end()
-            && (it->second + 1 == lista.size()
-                || it->second + 1 >= ultimoQueToca(caja.adjusted(-holgura, -holgura, holgura, holgura)))) {
+        if (it != ultimos.end() && !tapado(it->second, caja)) {
             k = it->second;
         } else {
             k = lista.size();
-            lista.push_back({color, fuente, {}, {}, {}});
+            lista.push_back({color, fuente, {}, {}, {}, {}});
             if (it != ultimos.end())
                 it->second = k;
             else
                 ultimos.emplace_back(clave, k);
         }
-        marcar(caja, static_cast<std::uint16_t>(k + 1));
-        return lista[k];
+        Lote& l = lista[k];
+        l.caja |= caja;
+        l.cajas.push_back(caja);
+        return l;
     }
 
     int fuenteDe(const QRawFont& f)
@@ -77,9 +73,6 @@ struct SuperficieVectorial::Lotes {
         fuentes.push_back(f);
         return static_cast<int>(fuentes.size()) - 1;
     }
-
-    // Room for one more lot, the tiles' mark being 16 bits.
-    bool lleno() const { return lista.size() >= 0xfff0; }
 
     void dibujar(QPainter& pintor)
     {
@@ -93,11 +86,11 @@ struct SuperficieVectorial::Lotes {
                 const QTransform t = pintor.worldTransform();
                 if (t.type() <= QTransform::TxScale) {
                     pintor.setWorldTransform(QTransform());
-                    for (const QRect& r : l.rects)
+                    for (const QRect& r : l.cajas)
                         pintor.drawRect(t.mapRect(QRectF(r)));
                     pintor.setWorldTransform(t);
                 } else {
-                    for (const QRect& r : l.rects)
+                    for (const QRect& r : l.cajas)
                         pintor.drawRect(r);
                 }
             } else {
@@ -111,115 +104,32 @@ struct SuperficieVectorial::Lotes {
         }
         lista.clear();
         ultimos.clear();
-        for (const std::size_t k : usadas)
-            plano[k] = Tesela{};
-        usadas.clear();
-        teselas.clear();
     }
 
     bool vacio() const { return lista.empty(); }
 
 private:
-    // A tile all of one mark keeps just that mark until something lands on part of it.
-    struct Tesela {
-        std::uint16_t uniforme = 0;
-        std::unique_ptr<std::array<std::uint16_t, 64 * 64>> marcas;
-    };
-
-    static std::int64_t claveTesela(int tx, int ty) { return (std::int64_t(ty) << 32) ^ std::uint32_t(tx); }
-
-    // The tiles of a page's picture and around it are at hand in one table;
-    // any farther, in a map.
-    static constexpr int desdeTesela = -16, ladoPlano = 64;
-
-    Tesela* buscar(int tx, int ty, bool crear)
+    // Whether something in the lots after `k` shares a pixel with `caja`.
+    // Past a number of comparisons it is taken as so, and the thing starts a
+    // lot of its own: a page of many small things stays quick to gather.
+    bool tapado(std::size_t k, const QRect& caja) const
     {
-        const int px = tx - desdeTesela, py = ty - desdeTesela;
-        if (px >= 0 && px < ladoPlano && py >= 0 && py < ladoPlano) {
-            const auto k = static_cast<std::size_t>(py * ladoPlano + px);
-            if (!usada[k]) {
-                if (!crear)
-                    return nullptr;
-                usada[k] = 1;
-                usadas.push_back(k);
+        int comparaciones = 512;
+        for (std::size_t i = k + 1; i < lista.size(); ++i) {
+            const Lote& l = lista[i];
+            if (!l.caja.intersects(caja))
+                continue;
+            for (const QRect& r : l.cajas) {
+                if (r.intersects(caja) || --comparaciones <= 0)
+                    return true;
             }
-            return &plano[k];
         }
-        auto it = teselas.find(claveTesela(tx, ty));
-        if (it == teselas.end()) {
-            if (!crear)
-                return nullptr;
-            it = teselas.emplace(claveTesela(tx, ty), Tesela{}).first;
-        }
-        return &it->second;
-    }
-
-    // `tramo(desde, hasta)` on each row of `caja` within each tile, or
-    // `entera(tesela)` for a tile it covers whole; `crear`: make the missing tiles.
-    template <class Tramo, class Entera>
-    void recorrer(const QRect& caja, bool crear, Tramo&& tramo, Entera&& entera)
-    {
-        if (caja.isEmpty())
-            return;
-        const int x0 = caja.left(), x1 = caja.right() + 1, y0 = caja.top(), y1 = caja.bottom() + 1;
-        for (int ty = y0 >> 6; ty <= (y1 - 1) >> 6; ++ty)
-            for (int tx = x0 >> 6; tx <= (x1 - 1) >> 6; ++tx) {
-                Tesela* buscada = buscar(tx, ty, crear);
-                if (!buscada)
-                    continue;
-                Tesela& t = *buscada;
-                const int ax = std::max(x0, tx * 64) - tx * 64, bx = std::min(x1, tx * 64 + 64) - tx * 64;
-                const int ay = std::max(y0, ty * 64) - ty * 64, by = std::min(y1, ty * 64 + 64) - ty * 64;
-                if ((ax == 0 && bx == 64 && ay == 0 && by == 64) || !t.marcas) {
-                    if (entera(t, ax == 0 && bx == 64 && ay == 0 && by == 64))
-                        continue;
-                }
-                if (!t.marcas) {
-                    t.marcas = std::make_unique<std::array<std::uint16_t, 64 * 64>>();
-                    t.marcas->fill(t.uniforme);
-                }
-                for (int y = ay; y < by; ++y) {
-                    std::uint16_t* fila = t.marcas->data() + y * 64;
-                    tramo(fila + ax, fila + bx);
-                }
-            }
-    }
-
-    std::uint16_t ultimoQueToca(const QRect& caja)
-    {
-        std::uint16_t m = 0;
-        recorrer(
-            caja, false,
-            [&m](const std::uint16_t* a, const std::uint16_t* b) { m = std::max(m, *std::max_element(a, b)); },
-            [&m](const Tesela& t, bool) {
-                if (t.marcas)
-                    return false;
-                m = std::max(m, t.uniforme);
-                return true;
-            });
-        return m;
-    }
-
-    void marcar(const QRect& caja, std::uint16_t k)
-    {
-        recorrer(
-            caja, true, [k](std::uint16_t* a, std::uint16_t* b) { std::fill(a, b, k); },
-            [k](Tesela& t, bool entera) {
-                if (!entera)
-                    return false;
-                t.marcas.reset();
-                t.uniforme = k;
-                return true;
-            });
+        return false;
     }
 
     std::vector<Lote> lista;
     std::vector<std::pair<std::uint64_t, std::size_t>> ultimos; // kind and colour: its latest lot
     std::vector<QRawFont> fuentes;
-    std::vector<Tesela> plano = std::vector<Tesela>(ladoPlano * ladoPlano);
-    std::vector<char> usada = std::vector<char>(ladoPlano * ladoPlano, 0);
-    std::vector<std::size_t> usadas;
-    std::unordered_map<std::int64_t, Tesela> teselas;
 };
 
 namespace {
@@ -319,9 +229,8 @@ void SuperficieVectorial::rellenarRect(const marco::Rect& r, marco::Color color)
 
 void SuperficieVectorial::rellenar(const QRect& r, marco::Color color)
 {
-    if (lotes->lleno())
-        vaciar();
-    lotes->para(r, marco::aQColor(color), -1).rects.push_back(r);
+    if (!r.isEmpty())
+        lotes->para(r, marco::aQColor(color), -1);
 }
 
 void SuperficieVectorial::colorTexto(marco::Color color)
@@ -389,8 +298,6 @@ void SuperficieVectorial::escribir(int x, int y, const Medido& m)
         return;
     const QPointF origen(x, y);
     for (const QGlyphRun& g : m.glifos) {
-        if (lotes->lleno())
-            vaciar();
         Lotes::Lote& l = lotes->para(m.tinta.translated(x, y), marco::aQColor(tinta), lotes->fuenteDe(g.rawFont()));
         l.indices += g.glyphIndexes();
         for (const QPointF& p : g.positions())
