@@ -34,9 +34,8 @@ struct SuperficieVectorial::Medido {
 struct SuperficieVectorial::Lotes {
     struct Lote {
         QColor color;
-        int fuente = -1;          // glyphs in that font of `fuentes`; -1: rectangles
-        QRect caja;               // what all its things cover
-        std::vector<QRect> cajas; // each thing's pixels: a rectangle or a text's reach
+        int fuente = -1; // glyphs in that font of `fuentes`; -1: rectangles
+        std::vector<QRect> rects;
         QList<quint32> indices;
         QList<QPointF> posiciones;
     };
@@ -53,16 +52,14 @@ struct SuperficieVectorial::Lotes {
             k = it->second;
         } else {
             k = lista.size();
-            lista.push_back({color, fuente, {}, {}, {}, {}});
+            lista.push_back({color, fuente, {}, {}, {}});
             if (it != ultimos.end())
                 it->second = k;
             else
                 ultimos.emplace_back(clave, k);
         }
-        Lote& l = lista[k];
-        l.caja |= caja;
-        l.cajas.push_back(caja);
-        return l;
+        anotar(k, caja);
+        return lista[k];
     }
 
     int fuenteDe(const QRawFont& f)
@@ -86,11 +83,11 @@ struct SuperficieVectorial::Lotes {
                 const QTransform t = pintor.worldTransform();
                 if (t.type() <= QTransform::TxScale) {
                     pintor.setWorldTransform(QTransform());
-                    for (const QRect& r : l.cajas)
+                    for (const QRect& r : l.rects)
                         pintor.drawRect(t.mapRect(QRectF(r)));
                     pintor.setWorldTransform(t);
                 } else {
-                    for (const QRect& r : l.cajas)
+                    for (const QRect& r : l.rects)
                         pintor.drawRect(r);
                 }
             } else {
@@ -104,30 +101,62 @@ struct SuperficieVectorial::Lotes {
         }
         lista.clear();
         ultimos.clear();
+        for (const std::size_t b : usados)
+            indice[b].clear();
+        usados.clear();
     }
 
     bool vacio() const { return lista.empty(); }
 
 private:
-    // Whether something in the lots after `k` shares a pixel with `caja`.
-    // Past a number of comparisons it is taken as so, and the thing starts a
-    // lot of its own: a page of many small things stays quick to gather.
-    bool tapado(std::size_t k, const QRect& caja) const
+    // What is waiting, by blocks of 32 x 32 pixels: each thing in every
+    // block it reaches, with its lot. The picture and its margins fit the
+    // table; whatever reaches beyond it is taken as covered by all before.
+    static constexpr int ladoBloque = 32, desde = -1024, bloques = 128;
+    struct Puesto {
+        std::size_t lote;
+        QRect caja;
+    };
+
+    template <class Hacer>
+    bool porBloques(const QRect& caja, Hacer&& hacer)
     {
-        int comparaciones = 512;
-        for (std::size_t i = k + 1; i < lista.size(); ++i) {
-            const Lote& l = lista[i];
-            if (!l.caja.intersects(caja))
-                continue;
-            for (const QRect& r : l.cajas) {
-                if (r.intersects(caja) || --comparaciones <= 0)
+        const int x0 = (caja.left() - desde) / ladoBloque, x1 = (caja.right() - desde) / ladoBloque;
+        const int y0 = (caja.top() - desde) / ladoBloque, y1 = (caja.bottom() - desde) / ladoBloque;
+        const bool dentro = caja.left() >= desde && caja.top() >= desde && x1 < bloques && y1 < bloques;
+        for (int y = std::max(0, y0); y <= std::min(bloques - 1, y1); ++y)
+            for (int x = std::max(0, x0); x <= std::min(bloques - 1, x1); ++x)
+                if (hacer(static_cast<std::size_t>(y * bloques + x)))
                     return true;
-            }
-        }
-        return false;
+        return !dentro;
+    }
+
+    // Whether something in the lots after `k` shares a pixel with `caja`.
+    bool tapado(std::size_t k, const QRect& caja)
+    {
+        if (indice.empty())
+            return false;
+        return porBloques(caja, [&](std::size_t b) {
+            return std::any_of(indice[b].begin(), indice[b].end(),
+                               [&](const Puesto& p) { return p.lote > k && p.caja.intersects(caja); });
+        });
+    }
+
+    void anotar(std::size_t k, const QRect& caja)
+    {
+        if (indice.empty())
+            indice.resize(bloques * bloques);
+        porBloques(caja, [&](std::size_t b) {
+            if (indice[b].empty())
+                usados.push_back(b);
+            indice[b].push_back({k, caja});
+            return false;
+        });
     }
 
     std::vector<Lote> lista;
+    std::vector<std::vector<Puesto>> indice;
+    std::vector<std::size_t> usados;                            // the blocks with something in them
     std::vector<std::pair<std::uint64_t, std::size_t>> ultimos; // kind and colour: its latest lot
     std::vector<QRawFont> fuentes;
 };
@@ -230,7 +259,7 @@ void SuperficieVectorial::rellenarRect(const marco::Rect& r, marco::Color color)
 void SuperficieVectorial::rellenar(const QRect& r, marco::Color color)
 {
     if (!r.isEmpty())
-        lotes->para(r, marco::aQColor(color), -1);
+        lotes->para(r, marco::aQColor(color), -1).rects.push_back(r);
 }
 
 void SuperficieVectorial::colorTexto(marco::Color color)
