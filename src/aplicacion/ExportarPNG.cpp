@@ -273,7 +273,7 @@ QByteArray CodificadorPNG::Estado::ensamblar() const
     // The zlib stream: its header, the bands one after another, the Adler-32 of all rows.
     anadir32(salida, static_cast<quint32>(comprimidos + 6));
     const qsizetype inicio = salida.size();
-    salida.append("IDAT\x78\x5e", 6);
+    salida.append("IDAT\x78\x9c", 6); // deflate, 32 KiB window, default level
     uLong adler = adler32(0, nullptr, 0);
     const std::size_t porBanda = filasPorBanda * largo;
     for (std::size_t b = 0; b < bandas.size(); ++b) {
