@@ -87,6 +87,8 @@ void LeccionWeb::elegir(int modo, bool cuatro)
     doc.modo = modo;
     doc.redibujarVistas();
     repintadoDeEspera.clear();
+    partidaDeEspera.clear();
+    partidas.clear();
     // The exercise follows the choice: another algorithm or adjacency is another exercise.
     if (deEjercicio.activo() && (modo <= 0 || !deEjercicio.entrar(doc)))
         deEjercicio.salir();
@@ -99,6 +101,49 @@ void LeccionWeb::elegir(int modo, bool cuatro)
     repintadoDeEspera.push_back(0);
     reproducir(cuenta, [&](CVedView& corrida) {
         repintadoDeEspera.push_back(cuenta.repintados);
+        corrida.ejecutar(ids::pasoSiguiente);
+    });
+    anotarPartidas();
+}
+
+void LeccionWeb::anotarPartidas()
+{
+    // The stretches of waits between two repaints; one long enough gets a
+    // noted picture every `cada` waits, a few dozen at most.
+    constexpr int minimo = 64, cuantasComoMucho = 32;
+    const int esperas = static_cast<int>(repintadoDeEspera.size()) - 1;
+    partidaDeEspera.assign(repintadoDeEspera.size(), -1);
+    std::vector<char> dibujados;
+    std::vector<int> anotar; // increasing
+    for (int inicio = 1; inicio <= esperas;) {
+        const int r = repintadoDeEspera[static_cast<std::size_t>(inicio)];
+        int fin = inicio;
+        while (fin < esperas && repintadoDeEspera[static_cast<std::size_t>(fin + 1)] == r)
+            ++fin;
+        const int largo = fin - inicio + 1;
+        const int cada = std::max(minimo, (largo + cuantasComoMucho - 1) / cuantasComoMucho);
+        if (largo > cada) {
+            dibujados.resize(static_cast<std::size_t>(r) + 1);
+            dibujados[static_cast<std::size_t>(r)] = 1;
+            const int primera = static_cast<int>(anotar.size());
+            for (int w = inicio + cada; w <= fin; w += cada)
+                anotar.push_back(w);
+            for (int w = inicio + cada; w <= fin; ++w)
+                partidaDeEspera[static_cast<std::size_t>(w)] = primera + (w - inicio) / cada - 1;
+        }
+        inicio = fin + 1;
+    }
+    if (anotar.empty())
+        return;
+    // One more replay, drawing only those stretches, takes the pictures.
+    VentanaLienzo notas(tamanoPantalla);
+    notas.repintadosDibujados = std::move(dibujados);
+    std::size_t siguiente = 0;
+    reproducir(notas, [&](CVedView& corrida) {
+        if (siguiente < anotar.size() && notas.esperas == anotar[siguiente]) {
+            partidas.push_back({notas.esperas, notas.dibujo().instantanea()});
+            ++siguiente;
+        }
         corrida.ejecutar(ids::pasoSiguiente);
     });
 }
@@ -134,8 +179,14 @@ void LeccionWeb::irAlPaso(int n)
     // A run of its own on a copy of the image, as the dry run does it; the
     // picture is taken at the wait asked for, then the run is let go.
     VentanaLienzo replay(tamanoPantalla);
-    if (static_cast<std::size_t>(pasoActual) < repintadoDeEspera.size())
-        replay.dibujarDesde = repintadoDeEspera[static_cast<std::size_t>(pasoActual)];
+    const auto k = static_cast<std::size_t>(pasoActual);
+    if (k < repintadoDeEspera.size()) {
+        replay.dibujarDesde = repintadoDeEspera[k];
+        if (const int p = partidaDeEspera[k]; p >= 0) {
+            replay.esperaDesde = partidas[static_cast<std::size_t>(p)].espera;
+            replay.inicio = &partidas[static_cast<std::size_t>(p)].cuadro;
+        }
+    }
     reproducir(replay, [&](CVedView& corrida) {
         if (replay.esperas == pasoActual) {
             enPaso = replay.cuadro();

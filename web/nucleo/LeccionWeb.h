@@ -101,6 +101,17 @@ private:
     // For each wait (index = step), the repaint its picture starts from: a
     // replay draws nothing before it, so a step costs little more than the run.
     std::vector<int> repintadoDeEspera;
+    // A run may go on for thousands of waits without a repaint, drawing over
+    // its picture at each. Along such a stretch the picture is noted every
+    // so many waits; a replay starts drawing at the last one noted before the
+    // wait it is asked for (index = step; -1: none, from the repaint).
+    std::vector<int> partidaDeEspera;
+    struct Partida {
+        int espera;
+        Dibujo::Instantanea cuadro;
+    };
+    std::vector<Partida> partidas;
+    void anotarPartidas();
     int pasoActual = 0;
     Historial historial;
     Dibujo enPaso; // the picture of a step inside the run
