@@ -20,6 +20,7 @@
 #include "leccion/Reproduccion.h"
 #include "nucleo/LeccionWeb.h"
 #include "recursos.h"
+#include "vista/Adornos.h"
 
 using emscripten::val;
 
@@ -353,6 +354,14 @@ val pseudocodigo(int modo)
     return partes;
 }
 
+// The colour of the component at `indice` (in increasing final label) when
+// the picture colours them, as 0xRRGGBB: the list shows the same.
+int colorComponente(int indice)
+{
+    const marco::Color c = adornos::colorComponente(indice);
+    return (c.r << 16) | (c.g << 8) | c.b;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(ved)
@@ -415,4 +424,5 @@ EMSCRIPTEN_BINDINGS(ved)
         .function("latido", &Reproduccion::latido);
     emscripten::function("pistas", &pistas);
     emscripten::function("pseudocodigo", &pseudocodigo);
+    emscripten::function("colorComponente", &colorComponente);
 }

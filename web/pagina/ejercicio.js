@@ -4,7 +4,7 @@
 // written, what it means and every message are the core's; this passes on
 // clicks and keys and shows the panel.
 
-import { $, avisar, abrirDialogo, orden, pagina } from './estado.js';
+import { $, avisar, abrirDialogo, orden, pagina, pulsado } from './estado.js';
 import { mostrar } from './vista.js';
 import { imagenNueva, irA, parar } from './corrida.js';
 
@@ -23,7 +23,7 @@ export function mostrarEjercicio() {
   const paso = leccion.paso(), total = leccion.total();
   const enCorrida = paso >= 1 && paso <= total;
   const b = orden('accionModoEjercicio');
-  b.setAttribute('aria-pressed', String(activo));
+  pulsado(b, activo);
   // With only the labeling chosen it says which choice is missing.
   b.disabled = enCorrida || (!activo && leccion.modo() === 0);
   if (!activo) return;
@@ -39,7 +39,7 @@ export function mostrarEjercicio() {
   $('estadoEjercicio').classList.toggle('error', e.avisoEsError());
   $('notaEjercicio').textContent = e.nota();
   const fase = orden('botonFase');
-  fase.setAttribute('aria-pressed', String(e.enFinales()));
+  pulsado(fase, e.enFinales());
   fase.textContent = e.enFinales() ? 'Volver a las etiquetas provisionales' : 'Etiquetas finales';
   $('formularioPar').hidden = !e.usaTabla();
   $('listaPares').hidden = !e.usaTabla();
