@@ -188,6 +188,15 @@ public:
         return r;
     }
 
+    // [left, top, right, bottom] around the cells a waiting question asks about; empty when none.
+    val contornoPregunta() const
+    {
+        val r = val::array();
+        int i = 0;
+        for (const int v : leccion.contornoPregunta())
+            r.set(i++, v);
+        return r;
+    }
     // The lines of the algorithm the step on screen carried out, increasing.
     val lineasEncendidas() const
     {
@@ -391,6 +400,7 @@ EMSCRIPTEN_BINDINGS(ved)
         .function("componentes", &Leccion::componentes)
         .function("celdasDe", &Leccion::celdasDe)
         .function("lineasEncendidas", &Leccion::lineasEncendidas)
+        .function("contornoPregunta", &Leccion::contornoPregunta)
         .function("destinoSalto", &Leccion::destinoSalto)
         .function("ejercicio", &Leccion::ejercicio, emscripten::allow_raw_pointers())
         .function("entrarEjercicio", &Leccion::entrarEjercicio)

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "leccion/EnsayoEjecucion.h"
+#include "leccion/PiezaPregunta.h"
 #include "leccion/Pseudocodigo.h"
 #include "leccion/SuperficieMuda.h"
 #include "nucleo/SuperficieLienzo.h"
@@ -191,13 +192,15 @@ void LeccionWeb::irAlPaso(int n)
         if (replay.esperas == pasoActual) {
             enPaso = replay.cuadro();
             adornar(enPaso, corrida);
+            // Where the cells lie in this picture: the component chosen at
+            // the final hold, and the piece a question asks about, go there.
+            rectCeldas.clear();
+            for (int f = 0; f < CVedDoc::tam; ++f)
+                for (int c = 0; c < CVedDoc::tam; ++c)
+                    rectCeldas.push_back(corrida.rectCelda(f, c));
             if (pasoActual == total()) {
                 etiquetasFinales = etiquetasPorCelda(corrida.GetDocument(), corrida.GetDocument().modo);
                 finales = estadisticas(etiquetasFinales);
-                rectCeldas.clear();
-                for (int f = 0; f < CVedDoc::tam; ++f)
-                    for (int c = 0; c < CVedDoc::tam; ++c)
-                        rectCeldas.push_back(corrida.rectCelda(f, c));
             }
             corrida.abandonar();
         } else {
@@ -237,6 +240,26 @@ bool LeccionWeb::clicEjercicio(int x, int y)
         return false;
     deEjercicio.elegirCelda(dy / m.tamCelda, dx / m.tamCelda);
     return true;
+}
+
+std::vector<int> LeccionWeb::contornoPregunta() const
+{
+    const preguntas::Pregunta* p = modelo.pendiente();
+    const EventoPaso* e = p ? modelo.paso(modelo.pasoPendiente()) : nullptr;
+    if (!e || p->hecho >= e->hechos.size())
+        return {};
+    const std::optional<ensenanza::Celdas> c = ensenanza::celdasDe(e->hechos[p->hecho], e->modo);
+    const bool enCorrida = pasoActual >= 1 && pasoActual <= total();
+    if (!c || (enCorrida && rectCeldas.empty()))
+        return {};
+    // In the step's picture, or in the view's own before and after the run.
+    const auto rect = [&](int f, int col) {
+        return enCorrida ? rectCeldas[static_cast<std::size_t>(f * CVedDoc::tam + col)] : vista.rectCelda(f, col);
+    };
+    // Just outside the cells, over the grid lines that bound them.
+    const marco::Rect a = rect(c->fila0, c->columna0);
+    const marco::Rect b = rect(c->fila1, c->columna1);
+    return {a.izquierda - 1, a.arriba - 1, b.derecha + 1, b.abajo + 1};
 }
 
 std::vector<int> LeccionWeb::lineasEncendidas() const

@@ -86,6 +86,9 @@ public:
     // A click at picture point (x, y) while the exercise is on screen: the
     // piece of the cell under it is chosen. False outside the grid.
     bool clicEjercicio(int x, int y);
+    // While a question of "Modo pregunta" waits: the box (left, top, right,
+    // bottom, in picture units) around the cells it asks about; else none.
+    std::vector<int> contornoPregunta() const;
     // The lines of the algorithm the step on screen carried out; none outside the run.
     std::vector<int> lineasEncendidas() const;
 
@@ -121,7 +124,7 @@ private:
     // What the final hold shows of the components, and where its cells are.
     EtiquetasCeldas etiquetasFinales{};
     std::vector<Componente> finales;
-    std::vector<marco::Rect> rectCeldas; // row-major
+    std::vector<marco::Rect> rectCeldas; // row-major, in the step on screen
     EjercicioWeb deEjercicio;
     Dibujo enEjercicio;
     int versionDibujada = -1; // of the exercise, in enEjercicio

@@ -6,7 +6,7 @@ import cargarVed from './ved.mjs';
 import { Lienzo } from './lienzo.js';
 import { ordenDeTecla } from './teclas.js';
 import { $, avisar, orden, pagina } from './estado.js';
-import { mostrar, pantallaDeLaPagina, pintar } from './vista.js';
+import { mostrar, mostrarContorno, pantallaDeLaPagina, pintar } from './vista.js';
 import * as corrida from './corrida.js';
 import * as imagenes from './imagenes.js';
 import { aplicarFragmento, compartir } from './vinculo.js';
@@ -114,7 +114,7 @@ function leerAjustes() {
 // lesson, which writes the status bar (and opens or closes the question):
 // the lesson panel, which jumps lead somewhere, the exercise.
 function seguirLoMostrado() {
-  const alMostrar = () => { mostrarLeccion(); mostrarSaltos(); ejercicio.mostrarEjercicio(); };
+  const alMostrar = () => { mostrarLeccion(); mostrarSaltos(); ejercicio.mostrarEjercicio(); mostrarContorno(); };
   const observador = new MutationObserver(alMostrar);
   observador.observe(document.querySelector('footer.estado'), { childList: true, characterData: true, subtree: true });
   observador.observe($('pregunta'), { attributes: true, attributeFilter: ['hidden'] });

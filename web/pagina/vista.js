@@ -26,6 +26,23 @@ export function pintar() {
   // only until the next call into it.
   const textos = leccion.textos();
   lienzo.pintar(leccion.ordenes(), textos, resaltadas);
+  mostrarContorno();
+}
+
+// While a question waits, the cells it asks about are outlined on a layer
+// over the picture: a 3-pixel line just outside them, at any zoom.
+export function mostrarContorno() {
+  const caja = $('contornoPregunta');
+  const r = $('pregunta').hidden ? [] : pagina.leccion.contornoPregunta();
+  if (r.length < 4) {
+    caja.hidden = true;
+    return;
+  }
+  const { zoom, origen: [ox, oy] } = pagina.lienzo;
+  const x0 = (r[0] + ox) * zoom - 1, y0 = (r[1] + oy) * zoom - 1;
+  const x1 = (r[2] + ox) * zoom + 1, y1 = (r[3] + oy) * zoom + 1;
+  Object.assign(caja.style, { left: `${x0 - 1.5}px`, top: `${y0 - 1.5}px`, width: `${x1 - x0 + 3}px`, height: `${y1 - y0 + 3}px` });
+  caja.hidden = false;
 }
 
 // The "Componentes" list follows the final hold; anywhere else it says when it fills.
