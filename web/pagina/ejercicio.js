@@ -110,7 +110,8 @@ export function tecla(e) {
 function otroEjercicio() {
   const { leccion } = pagina;
   const modo = leccion.modo(), cuatro = leccion.adyacencia4();
-  if (semilla !== null) $('semilla').value = String((semilla + 1) % 4294967296);
+  // The next seed after the last exercise's, as the desktop proposes it.
+  if (semilla !== null) $('semilla').value = String((semilla + 1) % 1000000000);
   abrirDialogo($('dialogoAleatoria'), () => {
     const d = $('densidad').value.trim(), s = $('semilla').value.trim();
     if (!/^\d{1,3}$/.test(d) || Number(d) > 100) { avisar(`La densidad «${d}» no vale: escriba un número entero de 0 a 100.`); return; }
@@ -120,6 +121,7 @@ function otroEjercicio() {
       leccion.aleatoria(semilla, Number(d));
       leccion.elegir(modo, cuatro);
       leccion.entrarEjercicio();
+      ej().anunciarOtro(semilla);
     });
     parElegido = -1;
     mostrarEjercicio();
