@@ -185,6 +185,25 @@ async function iniciar() {
   seguirLoMostrado();
   document.body.dataset.listo = '1';
   $('lienzo').focus();
+  calentar();
+}
+
+// The browser compiles the painter and the core's replay fully only once they
+// have run a few times, and their first runs take several frames: while the
+// page is idle after loading, the step on screen is taken again and painted
+// whole a few times, with the same picture, so that the first keys answer
+// as fast as the later ones.
+function calentar(veces = 8) {
+  if (veces === 0) return;
+  const ocioso = window.requestIdleCallback ?? ((f) => setTimeout(f, 20));
+  ocioso(() => {
+    const { leccion } = pagina;
+    const paso = leccion.paso();
+    if (paso >= 1 && paso <= leccion.total() && !leccion.pasoPendiente()) leccion.irAlPaso(paso);
+    pagina.lienzo.invalidar();
+    pintar();
+    calentar(veces - 1);
+  });
 }
 
 iniciar();

@@ -83,7 +83,7 @@ prueba('el panel de la lección enciende las líneas del escritorio en cada paso
   await p.click('[data-orden="accionModoPregunta"]');
   await p.click('#ocultarAlgoritmo');
   await p.reload();
-  await p.waitForFunction(() => document.body.dataset.listo === '1');
+  await p.waitForFunction(() => document.body?.dataset.listo === '1');
   assert.equal(await p.$eval('#algoritmoLeccion', (e) => e.hidden), true, 'oculto también al volver');
   await p.click('#ocultarAlgoritmo');
   assert.deepEqual(p.errores, []);
