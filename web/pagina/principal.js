@@ -188,11 +188,11 @@ async function iniciar() {
   calentar();
 }
 
-// The browser compiles the painter and the core's replay fully only once they
+// The browser compiles the page's code and the core's fully only once they
 // have run a few times, and their first runs take several frames: while the
-// page is idle after loading, the step on screen is taken again and painted
-// whole a few times, with the same picture, so that the first keys answer
-// as fast as the later ones.
+// page is idle after loading, the step on screen is taken again and shown
+// whole a few times, just as it is, so that the first keys answer as fast
+// as the later ones.
 function calentar(veces = 8) {
   if (veces === 0) return;
   const ocioso = window.requestIdleCallback ?? ((f) => setTimeout(f, 20));
@@ -201,7 +201,7 @@ function calentar(veces = 8) {
     const paso = leccion.paso();
     if (paso >= 1 && paso <= leccion.total() && !leccion.pasoPendiente()) leccion.irAlPaso(paso);
     pagina.lienzo.invalidar();
-    pintar();
+    mostrar();
     calentar(veces - 1);
   });
 }

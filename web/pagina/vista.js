@@ -145,19 +145,25 @@ export function actualizar() {
 const POR_SEGUNDO = 10;
 let creditos = POR_SEGUNDO, ultimaRecarga = 0, pendiente = null;
 
-function escribirDireccion() {
-  clearTimeout(pendiente);
-  pendiente = null;
+function fragmentoAhora() {
   const { leccion } = pagina;
   const modo = leccion.modo(), paso = leccion.paso(), total = leccion.total();
-  const fragmento = escribirFragmento({
+  return escribirFragmento({
     celdas: leccion.celdas(), ejemplo: pagina.ejemploActual?.nombre, modo, cuatro: leccion.adyacencia4(),
     paso: paso >= 1 && paso <= total ? paso : 0,
   });
+}
+
+function escribirDireccion() {
+  clearTimeout(pendiente);
+  pendiente = null;
+  const fragmento = fragmentoAhora();
   if (fragmento !== location.hash) history.replaceState(null, '', fragmento);
 }
 
+// Only a change of address counts against the ten a second.
 function seguirDireccion() {
+  if (pendiente === null && fragmentoAhora() === location.hash) return;
   const ahora = performance.now();
   creditos = Math.min(POR_SEGUNDO, creditos + (ahora - ultimaRecarga) * POR_SEGUNDO / 1000);
   ultimaRecarga = ahora;
