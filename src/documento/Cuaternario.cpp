@@ -48,5 +48,5 @@ void CVedDoc::construirCuaternario(ArbolCuaternario& arbol, int fila, int column
     std::array<int, maxNodos> valores;
     int n = 0;
     preordenCuadro(imagen, fila, columna, lado, valores.data(), n);
-    arbol = ArbolCuaternario::dePreorden(valores.data(), n);
+    arbol = ArbolCuaternario::dePreordenEntero(valores.data(), n);
 }

@@ -52,11 +52,21 @@ void CVedView::reemplazarEtiqueta(ArbolCuaternario& arbol, const std::vector<int
 {
     if (arbol.esVacio())
         return;
-    if (arbol.valorRaiz() == -1) {
-        for (int k = 0; k < 4; ++k)
-            reemplazarEtiqueta(arbol.hijo(k), finales);
-    } else if (arbol.valorRaiz() != 0) {
-        arbol.modificarRaiz(etiquetaFinal(finales, arbol.valorRaiz()));
+    if (arbol.valorRaiz() != -1) {
+        if (arbol.valorRaiz() != 0)
+            arbol.modificarRaiz(etiquetaFinal(finales, arbol.valorRaiz()));
+        return;
+    }
+    // Most nodes are leaves: they are settled here, without a call of their own.
+    for (int k = 0; k < 4; ++k) {
+        ArbolCuaternario& hijo = arbol.hijo(k);
+        if (hijo.esVacio())
+            continue;
+        const int valor = hijo.valorRaiz();
+        if (valor == -1)
+            reemplazarEtiqueta(hijo, finales);
+        else if (valor != 0)
+            hijo.modificarRaiz(etiquetaFinal(finales, valor));
     }
 }
 

@@ -64,7 +64,7 @@ struct CVedView::RecorridoHojas {
             // Past the deepest level a square would have no cells: such a node is not walked into.
             if (valor == -1 && d < niveles) {
                 paso[p] = 0;
-                cuadro.lado /= 2;
+                cuadro.lado >>= 1;
                 ++d;
                 n = &n->hijoNO();
                 if (!n->esVacio())
@@ -81,7 +81,7 @@ struct CVedView::RecorridoHojas {
                 if (k < 4) {
                     paso[arriba] = static_cast<char>(k);
                     const CuadroCuaternario& padre = cuadros[arriba];
-                    const int m = padre.lado / 2;
+                    const int m = padre.lado >> 1;
                     cuadro = {padre.fila + (k & 2 ? m : 0), padre.columna + (k & 1 ? m : 0), m};
                     n = &nodos[arriba]->hijo(k);
                     if (!n->esVacio())

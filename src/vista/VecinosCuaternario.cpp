@@ -31,7 +31,7 @@ struct CVedView::BusquedaVecinos {
     // Child k of a, the square following.
     ArbolCuaternario& bajar(ArbolCuaternario& a, int k)
     {
-        cuadro.lado /= 2;
+        cuadro.lado >>= 1; // sides are powers of two
         if (k & 1)
             cuadro.columna += cuadro.lado;
         if (k & 2)
