@@ -30,21 +30,12 @@ void CVedView::etiquetarArbolesCuaternarios()
 
 void CVedView::etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int& proximaEtiqueta)
 {
-    // The square the camino leads to, each element picking a quadrant.
-    int fila = 0, columna = 0, lado = CVedDoc::tam;
-    for (int i = 0; i < camino.numElementos(); ++i) {
-        lado /= 2;
-        if (camino[i] & 1)
-            columna += lado;
-        if (camino[i] & 2)
-            fila += lado;
-    }
     RecorridoHojas recorrido{*this};
     RecorridoHojas* const anterior = recorridoHojas;
     // The searches may start from the walk's nodes only when it walks the label tree from its root.
     if (&arbol == &doc.etiqCuaternario && camino.numElementos() == 0)
         recorridoHojas = &recorrido;
-    recorrido.recorrer(arbol, camino, fila, columna, lado, proximaEtiqueta);
+    recorrido.recorrer(arbol, camino, proximaEtiqueta);
     recorridoHojas = anterior;
 }
 

@@ -13,9 +13,25 @@ struct CuadroCuaternario {
     int fila = 0, columna = 0, lado = 0;
 };
 
+// The square of the node at the end of the first `d` elements of `camino`, each
+// picking a quadrant of the square above it. Only the step events need it, so
+// it is worked out when one is told, not carried along every step down.
+inline CuadroCuaternario cuadroDeCamino(const char* camino, int d)
+{
+    CuadroCuaternario q{0, 0, CVedDoc::tam};
+    for (int i = 0; i < d; ++i) {
+        q.lado >>= 1; // sides are powers of two
+        if (camino[i] & 1)
+            q.columna += q.lado;
+        if (camino[i] & 2)
+            q.fila += q.lado;
+    }
+    return q;
+}
+
 // The walk of etiquetarHojas, without a call per node: it keeps the nodes
-// from the root down to the current one, each with its square, which the
-// neighbour searches start from, and the camino of the current node. A leaf's
+// from the root down to the current one, which the neighbour searches start
+// from, and the camino of the current node. A leaf's
 // search gets the camino on the one array kept for its depth, so it sees
 // exactly the path a copy of its own would hold, without a copy per node.
 struct CVedView::RecorridoHojas {
@@ -23,9 +39,8 @@ struct CVedView::RecorridoHojas {
     static constexpr int niveles = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
     CVedView& v;
     std::array<VectDin<char>, niveles + 1> caminos{};
-    // The current node and its ancestors by depth, each with its square.
+    // The current node and its ancestors by depth.
     std::array<ArbolCuaternario*, niveles + 1> nodos{};
-    std::array<CuadroCuaternario, niveles + 1> cuadros{};
 
     // The walk stands on the leaf whose camino is `camino`: it is the one it handed over.
     bool estaEn(const VectDin<char>& camino) const
@@ -35,10 +50,8 @@ struct CVedView::RecorridoHojas {
     }
 
     // Depth first, children top-left, top-right, bottom-left, bottom-right,
-    // from `arbol`, whose path from the root is `camino` and whose square is
-    // (fila, columna, lado).
-    void recorrer(ArbolCuaternario& arbol, const VectDin<char>& camino, int fila, int columna, int lado,
-                  int& proximaEtiqueta)
+    // from `arbol`, whose path from the root is `camino`.
+    void recorrer(ArbolCuaternario& arbol, const VectDin<char>& camino, int& proximaEtiqueta)
     {
         const int inicio = camino.numElementos();
         if (arbol.esVacio() || inicio > niveles)
@@ -55,22 +68,19 @@ struct CVedView::RecorridoHojas {
 
         int d = inicio;
         ArbolCuaternario* n = &arbol;
-        CuadroCuaternario cuadro{fila, columna, lado};
         for (;;) {
             const auto p = static_cast<std::size_t>(d);
             nodos[p] = n;
-            cuadros[p] = cuadro;
             const int valor = n->valorRaiz();
             // Past the deepest level a square would have no cells: such a node is not walked into.
             if (valor == -1 && d < niveles) {
                 paso[p] = 0;
-                cuadro.lado >>= 1;
                 ++d;
                 n = &n->hijoNO();
                 if (!n->esVacio())
                     continue;
             } else if (valor > 0) {
-                hoja(*n, paso, d, cuadro, proximaEtiqueta);
+                hoja(*n, paso, d, proximaEtiqueta);
             }
             // On to the next child of the nearest ancestor that has one left.
             for (;;) {
@@ -80,9 +90,6 @@ struct CVedView::RecorridoHojas {
                 const int k = paso[arriba] + 1;
                 if (k < 4) {
                     paso[arriba] = static_cast<char>(k);
-                    const CuadroCuaternario& padre = cuadros[arriba];
-                    const int m = padre.lado >> 1;
-                    cuadro = {padre.fila + (k & 2 ? m : 0), padre.columna + (k & 1 ? m : 0), m};
                     n = &nodos[arriba]->hijo(k);
                     if (!n->esVacio())
                         break;
@@ -95,16 +102,18 @@ struct CVedView::RecorridoHojas {
 
 private:
     // An object leaf: a new label when it has none yet, then its neighbours.
-    void hoja(ArbolCuaternario& a, const std::array<char, niveles>& paso, int d, const CuadroCuaternario& cuadro,
-              int& proximaEtiqueta)
+    void hoja(ArbolCuaternario& a, const std::array<char, niveles>& paso, int d, int& proximaEtiqueta)
     {
         if (a.valorRaiz() == 1) {
             a.modificarRaiz(proximaEtiqueta);
-            v.anotar({.tipo = TipoHecho::hojaCuaternarioNueva,
-                      .fila = cuadro.fila,
-                      .columna = cuadro.columna,
-                      .lado = cuadro.lado,
-                      .etiqueta = proximaEtiqueta});
+            if (v.anotandoPasos()) {
+                const CuadroCuaternario cuadro = cuadroDeCamino(paso.data(), d);
+                v.anotar({.tipo = TipoHecho::hojaCuaternarioNueva,
+                          .fila = cuadro.fila,
+                          .columna = cuadro.columna,
+                          .lado = cuadro.lado,
+                          .etiqueta = proximaEtiqueta});
+            }
             v.pasoEtiquetado();
             proximaEtiqueta = proximaEtiqueta + 1;
         }

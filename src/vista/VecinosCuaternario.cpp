@@ -20,22 +20,26 @@
 
 #include "vista/RecorridoHojas.h"
 
-// One neighbour search in progress: the square of the node it stands on, kept
-// by every step down, so a visited leaf's place is known without searching for
-// it again from the root.
+// One neighbour search in progress: the square of the node it stands on,
+// kept by every step down while the run's steps are told, so a visited leaf's
+// place is known without searching for it again from the root. Untold, the
+// square is not kept: nothing would read it.
 struct CVedView::BusquedaVecinos {
     using Cuadro = CuadroCuaternario;
     CVedView& v;
+    bool conCuadro = v.anotandoPasos();
     Cuadro cuadro{0, 0, CVedDoc::tam};
 
     // Child k of a, the square following.
     ArbolCuaternario& bajar(ArbolCuaternario& a, int k)
     {
-        cuadro.lado >>= 1; // sides are powers of two
-        if (k & 1)
-            cuadro.columna += cuadro.lado;
-        if (k & 2)
-            cuadro.fila += cuadro.lado;
+        if (conCuadro) {
+            cuadro.lado >>= 1; // sides are powers of two
+            if (k & 1)
+                cuadro.columna += cuadro.lado;
+            if (k & 2)
+                cuadro.fila += cuadro.lado;
+        }
         return a.hijo(k);
     }
     // What a visit does on the leaf it reached, the leaf of the current square.
@@ -161,29 +165,25 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
     busqueda = &estaBusqueda;
 
     // Every search but the far ones first walks down the leaf's own path to its
-    // turning node N: one walk serves them all. Each starts at N, on N's square,
-    // where its walk from the root would arrive. The far searches turn on their
-    // way down, so they start higher up, where they turn. The leaf walk of a
-    // run has just come down that path: its nodes are read where it keeps them.
+    // turning node N: one walk serves them all. Each starts at N, where its
+    // walk from the root would arrive. The far searches turn on their way
+    // down, so they start higher up, where they turn. The leaf walk of a run
+    // has just come down that path: its nodes are read where it keeps them.
     constexpr std::size_t niveles = RecorridoHojas::niveles + 1;
     std::array<ArbolCuaternario*, niveles> propios;
-    std::array<CuadroCuaternario, niveles> cuadrosPropios;
     ArbolCuaternario* const* nodos = propios.data();
-    const CuadroCuaternario* cuadros = cuadrosPropios.data();
     if (const RecorridoHojas* const r = recorridoHojas; r && r->estaEn(camino)) {
         nodos = r->nodos.data();
-        cuadros = r->cuadros.data();
     } else {
         propios[0] = &doc.etiqCuaternario;
-        cuadrosPropios[0] = estaBusqueda.cuadro;
         for (int i = 0; i < L - 1; ++i) {
             const auto j = static_cast<std::size_t>(i + 1);
-            propios[j] = &estaBusqueda.bajar(*propios[j - 1], c[i]);
-            cuadrosPropios[j] = estaBusqueda.cuadro;
+            propios[j] = &propios[j - 1]->hijo(c[i]);
         }
     }
     auto desde = [&](int nivel) -> ArbolCuaternario& {
-        estaBusqueda.cuadro = cuadros[nivel];
+        if (estaBusqueda.conCuadro)
+            estaBusqueda.cuadro = cuadroDeCamino(c, nivel);
         return *nodos[nivel];
     };
     // A far search's turned descent follows the path itself down to the
