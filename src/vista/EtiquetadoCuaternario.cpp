@@ -62,10 +62,13 @@ void CVedView::reemplazarEtiqueta(ArbolCuaternario& arbol, const std::vector<int
 }
 
 // Everything changed before a step boundary is on screen while it waits.
+// A window that answers every wait at once for nobody paints none of them:
+// the repaint is not asked for there, the final picture is asked for anyway.
 void CVedView::pasoEtiquetado()
 {
     if (terminar)
         return;
-    redibujarEnPaso();
+    if (!respuestaInmediata)
+        redibujarEnPaso();
     esperarPaso();
 }
