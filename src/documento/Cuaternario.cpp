@@ -56,6 +56,15 @@ void preordenMascaras(const std::uint32_t* filas, int fila, int columna, int lad
     // Not uniform, so at least two cells: the quadrants.
     valores[n++] = -1;
     const int m = lado / 2;
+    if (m == 1) {
+        // Four cells, each a leaf of its colour: no call for each.
+        const std::uint32_t arriba = filas[fila] >> columna, abajo = filas[fila + 1] >> columna;
+        valores[n++] = static_cast<int>(arriba & 1);
+        valores[n++] = static_cast<int>((arriba >> 1) & 1);
+        valores[n++] = static_cast<int>(abajo & 1);
+        valores[n++] = static_cast<int>((abajo >> 1) & 1);
+        return;
+    }
     preordenMascaras(filas, fila, columna, m, valores, n);
     preordenMascaras(filas, fila, columna + m, m, valores, n);
     preordenMascaras(filas, fila + m, columna, m, valores, n);
