@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aplicacion/PanelLeccion.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -32,6 +35,35 @@ QGroupBox* parte(const QString& titulo, QWidget* contenido)
     l->addWidget(contenido);
     return caja;
 }
+
+// The explanation's box: as tall as its text, up to a dozen lines, and
+// scrolled beyond that. The final explanation names every label, and cut off
+// by its box or widening the dock it would not stay readable.
+class CajaExplicacion : public QScrollArea {
+public:
+    explicit CajaExplicacion(QWidget* texto)
+    {
+        setObjectName(QStringLiteral("desplazamientoExplicacion"));
+        setWidget(texto);
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        viewport()->setAutoFillBackground(false);
+        texto->setAutoFillBackground(false);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const QWidget* texto = widget();
+        const int ancho = viewport()->width() > 0 ? viewport()->width() : texto->width();
+        const int alto = texto->hasHeightForWidth() && ancho > 0 ? texto->heightForWidth(ancho)
+                                                                 : texto->minimumSizeHint().height();
+        const int maximo = 12 * texto->fontMetrics().lineSpacing();
+        return {QScrollArea::minimumSizeHint().width(), std::min(alto, maximo)};
+    }
+
+    QSize sizeHint() const override { return minimumSizeHint(); }
+};
 
 } // namespace
 
@@ -94,7 +126,8 @@ void PanelLeccion::construir()
     la->addWidget(ocultarAlgoritmo);
     la->addWidget(algoritmo, 1);
     l->addWidget(parte(QStringLiteral("Algoritmo"), cajaAlgoritmo), 3);
-    l->addWidget(parte(QStringLiteral("Explicación"), explicacion), 1);
+    cajaExplicacion = new CajaExplicacion(explicacion);
+    l->addWidget(parte(QStringLiteral("Explicación"), cajaExplicacion), 1);
     l->addWidget(parte(QStringLiteral("Progreso"), progreso));
     setWidget(cuerpo);
 
@@ -124,6 +157,8 @@ void PanelLeccion::mostrar(const Estado& e)
         explicacion->setText(e.explicacion);
     else
         explicacion->setText(QStringLiteral("La explicación de cada paso aparece aquí durante el etiquetado."));
+    // Its height follows the new text.
+    cajaExplicacion->updateGeometry();
 
     QString p = e.total > 0 ? QStringLiteral("Paso %1 de %2").arg(e.numero).arg(e.total)
                             : QStringLiteral("Sin etiquetado en curso.");

@@ -13,6 +13,7 @@
 class QCheckBox;
 class QLabel;
 class QMainWindow;
+class QScrollArea;
 class QSettings;
 class QTextBrowser;
 struct EventoPaso;
@@ -55,6 +56,7 @@ private:
     QCheckBox* ocultarAlgoritmo = nullptr;
     QTextBrowser* algoritmo = nullptr;
     QLabel* explicacion = nullptr;
+    QScrollArea* cajaExplicacion = nullptr;
     QLabel* progreso = nullptr;
     std::unique_ptr<ListadoAlgoritmo> listado;
 };

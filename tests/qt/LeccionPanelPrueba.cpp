@@ -4,6 +4,8 @@
 // and before a run nothing is lit.
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -114,6 +116,32 @@ TEST_F(PanelLeccionPrueba, MostradoEnMitadDeLaEjecucionMuestraElPaso)
                                              },
                                              [&] { tecla(Qt::Key_Right); },
                                          });
+}
+
+// The final explanation names every label: however long, it is laid out
+// whole inside its box, which scrolls instead of cutting it.
+TEST_F(PanelLeccionPrueba, LaExplicacionLargaSeLeeEnteraDesplazandola)
+{
+    pulsar("accionLeccion");
+    std::vector<std::string> filas;
+    for (int f = 0; f < 32; ++f)
+        filas.push_back(f % 2 == 0 ? std::string(16, '#') : std::string());
+    for (std::string& fila : filas)
+        for (std::size_t c = 1; c < fila.size(); c += 2)
+            fila[c] = '.';
+    dobles::prepararImagen(doc(), filas);
+    pulsar("accionEtiquetar");
+    pulsar("accionSecuencias");
+    guion([&] { tecla(Qt::Key_End); }, {[&] {
+              const auto* explicacion = marco().findChild<QLabel*>(QStringLiteral("explicacionLeccion"));
+              const auto* caja = marco().findChild<QScrollArea*>(QStringLiteral("desplazamientoExplicacion"));
+              ASSERT_NE(caja, nullptr);
+              EXPECT_TRUE(explicacion->text().contains(QStringLiteral(" 127 y 128.")));
+              EXPECT_GE(explicacion->height(), explicacion->heightForWidth(explicacion->width()));
+              EXPECT_GT(caja->verticalScrollBar()->maximum(), 0);
+              EXPECT_LE(caja->height(), 12 * explicacion->fontMetrics().lineSpacing() + 1);
+              tecla(Qt::Key_Right);
+          }});
 }
 
 } // namespace
