@@ -287,8 +287,7 @@ void CVedView::esperarPaso()
         pasoPendiente.hechos.clear();
         return;
     }
-    if (respuestaInmediata && ejecutando && !resultadoFinal && !terminar && !siguientePaso && pasoDestino == 0
-        && !repinteAplazado && doc.modo > 0) {
+    if (esperaInmediata()) {
         // What the wait below comes to when the window presses "Paso siguiente"
         // at once: the step is shown, the press lets it through.
         mostrarPaso();
@@ -337,6 +336,34 @@ void CVedView::esperarPaso()
         }
         resultadoFinal = 0;
     }
+}
+
+bool CVedView::esperaInmediata() const
+{
+    return respuestaInmediata && ejecutando && !resultadoFinal && !terminar && !siguientePaso && pasoDestino == 0
+           && !repinteAplazado && doc.modo > 0;
+}
+
+void CVedView::pasarEsperas(int cuantas)
+{
+    if (cuantas <= 0)
+        return;
+    esperarPaso();
+    if (!esperaInmediata()) {
+        while (--cuantas > 0)
+            esperarPaso();
+        return;
+    }
+    // Answered by the view with nobody told: each further wait would show an
+    // empty step and count it, so only the count moves.
+    --cuantas;
+    if (cuantas == 0)
+        return;
+    pasoMostrado.hechos.clear();
+    pasoMostrado.etiquetasFinales.clear();
+    pasosMostrados += cuantas;
+    pasoMostrado.numero = pasosMostrados;
+    esperasPropias += cuantas;
 }
 
 void CVedView::redibujarEnPaso()

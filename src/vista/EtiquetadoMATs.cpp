@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -64,13 +65,96 @@ bool adyacentes(const BloqueMAT& bi, const BloqueMAT& bj, bool cuatro)
     const int t = bi.radio + bj.radio + 1;
     const int u = bi.fila - bj.fila;
     const int v = bi.columna - bj.columna;
-    const bool contactoFilas = -t <= u && u <= t && -t < v && v < t;
-    const bool contactoColumnas = -t < u && u < t && -t <= v && v <= t;
     const bool contactoCualquiera = -t <= u && u <= t && -t <= v && v <= t;
+    // Edge contact in rows or in columns is any contact but a corner alone.
     if (cuatro)
-        return contactoFilas || contactoColumnas;
+        return contactoCualquiera && !((u == t || u == -t) && (v == t || v == -t));
     return contactoCualquiera;
 }
+
+// The blocks that may touch a block, from the later ones only. A document's
+// list comes in raster order of the centres, one block per centre cell: the
+// blocks centred in one row are then consecutive, left to right, and a table
+// per row gives the first of them at or right of each column. Any other list
+// is scanned whole.
+class Candidatos {
+public:
+    explicit Candidatos(const std::vector<BloqueMAT>& b) : bloques(b), n(static_cast<int>(b.size()))
+    {
+        int fila = -1;
+        int columna = tam; // of the previous block, in `fila`
+        for (int k = 0; k < n; ++k) {
+            const BloqueMAT& bk = bloques[k];
+            const bool dentro = bk.fila >= 0 && bk.fila < tam && bk.columna >= 0 && bk.columna < tam && bk.radio >= 0;
+            if (!dentro || bk.fila < fila || (bk.fila == fila && bk.columna <= columna)) {
+                enOrden = false;
+                return;
+            }
+            if (bk.fila != fila) {
+                cerrarFila(fila, columna, k);
+                fila = bk.fila;
+                columna = -1;
+                conCentros[static_cast<std::size_t>(fila)] = true;
+            }
+            for (int c = columna + 1; c <= bk.columna; ++c)
+                desdeColumna[static_cast<std::size_t>(fila)][static_cast<std::size_t>(c)] =
+                    static_cast<std::int16_t>(k);
+            columna = bk.columna;
+            radioMayor = std::max(radioMayor, bk.radio);
+            radioFila[static_cast<std::size_t>(fila)] = std::max(radioFila[static_cast<std::size_t>(fila)], bk.radio);
+        }
+        cerrarFila(fila, columna, n);
+    }
+
+    // visitar(j) for every later block j that may touch block i, in index order.
+    template <typename F>
+    void paraCada(int i, F&& visitar) const
+    {
+        if (!enOrden) {
+            for (int j = i + 1; j < n; ++j)
+                visitar(j);
+            return;
+        }
+        // A block of row f touches i only if its centre is within i's radius
+        // plus its own plus one, in rows and in columns; row f's largest
+        // radius bounds its own.
+        const BloqueMAT& bi = bloques[i];
+        const int ultimaFila = std::min(bi.fila + bi.radio + radioMayor + 1, tam - 1);
+        for (int f = bi.fila; f <= ultimaFila; ++f) {
+            const auto fs = static_cast<std::size_t>(f);
+            const int alcance = bi.radio + radioFila[fs] + 1;
+            if (!conCentros[fs] || f - bi.fila > alcance)
+                continue;
+            const int desde = f == bi.fila ? bi.columna + 1 : std::max(bi.columna - alcance, 0);
+            const int hasta = std::min(bi.columna + alcance, tam - 1);
+            const int fin = desdeColumna[fs][static_cast<std::size_t>(hasta + 1)];
+            for (int j = desdeColumna[fs][static_cast<std::size_t>(std::min(desde, tam))]; j < fin; ++j)
+                visitar(j);
+        }
+    }
+
+private:
+    static constexpr int tam = CVedDoc::tam;
+
+    // The columns right of the last centre of `fila` lead to the next row's first block.
+    void cerrarFila(int fila, int columna, int siguiente)
+    {
+        if (fila >= 0)
+            for (int c = columna + 1; c <= tam; ++c)
+                desdeColumna[static_cast<std::size_t>(fila)][static_cast<std::size_t>(c)] =
+                    static_cast<std::int16_t>(siguiente);
+    }
+
+    const std::vector<BloqueMAT>& bloques;
+    int n;
+    bool enOrden = true;
+    int radioMayor = 0;
+    std::array<bool, tam> conCentros{};
+    std::array<int, tam> radioFila{}; // the largest radius among the blocks centred in each row
+    // Per row with centres, for each column c up to tam: the first block
+    // centred in that row at column c or right of it (or the next row's first).
+    std::array<std::array<std::int16_t, tam + 1>, tam> desdeColumna;
+};
 
 } // namespace
 
@@ -101,120 +185,117 @@ void CVedView::etiquetarMATs()
     std::vector<BloqueMAT> bloques(n);
     for (int k = 0; k < n; ++k)
         bloques[k] = doc.mats[k];
-    std::vector<int> etiqueta(n, 0);
-    auto poner = [&](int k, int L) {
-        etiqueta[k] = L;
-        doc.etiqMATs.modificar(k, L);
-    };
-
-    // The blocks of each label, as a list threaded through the blocks, so that
-    // a merge visits just the blocks it relabels (in index order, as a scan of
-    // every block would meet them).
-    std::vector<int> primeroDe(n + 2, -1), siguiente(n, -1);
-    auto anadir = [&](int k, int L) {
-        siguiente[k] = primeroDe[L];
-        primeroDe[L] = k;
-    };
-    std::vector<int> fusionados;
+    const Candidatos candidatos(bloques);
     const bool cuatro = doc.adyacencia4 != 0;
 
-    // Candidates for contact with block i, in index order. The document lists
-    // blocks in raster order of their centres: a block whose centre lies more
-    // than i's radius plus the largest radius plus one away, in rows or in
-    // columns, cannot touch i, and the blocks of one row come left to right.
-    bool enOrden = true;
-    int radioMayor = 0;
-    for (int k = 0; k < n; ++k) {
-        const BloqueMAT& bk = bloques[k];
-        radioMayor = std::max(radioMayor, bk.radio);
-        if (k > 0) {
-            const BloqueMAT& antes = bloques[k - 1];
-            if (bk.fila < antes.fila || (bk.fila == antes.fila && bk.columna < antes.columna))
-                enOrden = false;
-        }
-    }
-    std::vector<int> inicioFila(CVedDoc::tam + 2, n); // first block of each row of centres
-    std::vector<int> radioFila(CVedDoc::tam + 2, 0);  // largest radius among them
-    if (enOrden)
-        for (int k = n - 1; k >= 0; --k) {
-            const int f = std::clamp(bloques[k].fila, 0, CVedDoc::tam);
-            inicioFila[f] = k;
-            radioFila[f] = std::max(radioFila[f], bloques[k].radio);
-        }
-    if (enOrden)
-        for (int f = CVedDoc::tam; f >= 0; --f)
-            inicioFila[f] = std::min(inicioFila[f], inicioFila[f + 1]);
-    auto paraCadaCandidato = [&](int i, auto&& visitar) {
-        if (!enOrden) {
-            for (int j = i + 1; j < n; ++j)
-                visitar(j);
-            return;
-        }
-        // Within a row, the reach is i's radius plus that row's largest plus
-        // one, and its first candidate is found by halving.
-        const BloqueMAT& bi = bloques[i];
-        const int ultimaFila = std::min(bi.fila + bi.radio + radioMayor + 1, CVedDoc::tam);
-        for (int f = std::max(bi.fila, 0); f <= ultimaFila; ++f) {
-            const int alcance = bi.radio + radioFila[f] + 1;
-            const int fin = inicioFila[f + 1];
-            int j = std::max(inicioFila[f], i + 1);
-            if (j >= fin || f - bi.fila > alcance)
-                continue;
-            j = static_cast<int>(std::lower_bound(bloques.begin() + j, bloques.begin() + fin, bi.columna - alcance,
-                                                  [](const BloqueMAT& b, int c) { return b.columna < c; })
-                                 - bloques.begin());
-            for (; j < fin && bloques[j].columna <= bi.columna + alcance; ++j)
-                visitar(j);
-        }
-    };
-
+    std::vector<int> etiqueta(n, 0);
     int contador = 1;
-    for (int i = 0; i < n; ++i) {
-        if (etiqueta[i] == 0) {
-            poner(i, contador);
-            anadir(i, contador);
-            if (anotandoPasos()) // a fact nobody records is not built
-                anotar(hechoBloque(TipoHecho::bloqueEtiquetaNueva, i, bloques[i], contador));
-            dibujarEtiquetaMAT(i, contador, nullptr);
-            ++contador;
-        }
-        paraCadaCandidato(i, [&](int j) {
-            if (!adyacentes(bloques[i], bloques[j], cuatro))
-                return;
-            const int a = etiqueta[i];
-            const int b = etiqueta[j];
-            if (b == 0) {
-                poner(j, a);
-                anadir(j, a);
-                if (anotandoPasos()) {
-                    HechoPaso toma = hechoBloque(TipoHecho::bloqueEtiquetaDeVecino, j, bloques[j], a);
-                    toma.contacto = Par(i, j);
-                    anotar(toma);
+
+    if (!pendientes.visible && esperaInmediata()) {
+        // Nobody sees the waits nor the blocks: the labels are merged as sets,
+        // the smallest label of each its name, and the waits only counted,
+        // two for every label that drawing each relabelled block would write.
+        std::vector<int> raiz(n + 1), cuantos(n + 1, 0);
+        auto actual = [&](int L) {
+            while (raiz[L] != L) {
+                raiz[L] = raiz[raiz[L]];
+                L = raiz[L];
+            }
+            return L;
+        };
+        int escritas = 0;
+        for (int i = 0; i < n; ++i) {
+            if (etiqueta[i] == 0) {
+                etiqueta[i] = contador;
+                raiz[contador] = contador;
+                cuantos[contador] = 1;
+                ++contador;
+                ++escritas;
+            }
+            candidatos.paraCada(i, [&](int j) {
+                if (!adyacentes(bloques[i], bloques[j], cuatro))
+                    return;
+                const int a = actual(etiqueta[i]);
+                if (etiqueta[j] == 0) {
+                    etiqueta[j] = a;
+                    ++cuantos[a];
+                    ++escritas;
+                    return;
                 }
-                dibujarEtiquetaMAT(j, a, nullptr);
-            } else if (b != a) {
+                const int b = actual(etiqueta[j]);
+                if (b == a)
+                    return;
                 const int menor = a < b ? a : b;
                 const int mayor = a < b ? b : a;
-                fusionados.clear();
-                for (int k = primeroDe[mayor]; k >= 0; k = siguiente[k])
-                    fusionados.push_back(k);
-                // A comparator of its own: the library's prebuilt sort of int is
-                // not inlined in the browser build and was a third of a merge.
-                std::sort(fusionados.begin(), fusionados.end(), [](int x, int y) { return x < y; });
-                primeroDe[mayor] = -1;
-                for (const int k : fusionados) {
-                    poner(k, menor);
-                    anadir(k, menor);
-                    if (anotandoPasos()) {
-                        HechoPaso fusion = hechoBloque(TipoHecho::bloqueFusion, k, bloques[k], menor);
-                        fusion.otraEtiqueta = mayor;
-                        fusion.contacto = Par(i, j);
-                        anotar(fusion);
-                    }
-                    dibujarEtiquetaMAT(k, menor, nullptr);
-                }
+                raiz[mayor] = menor;
+                cuantos[menor] += cuantos[mayor];
+                escritas += cuantos[mayor];
+            });
+        }
+        for (int k = 0; k < n; ++k)
+            doc.etiqMATs.modificar(k, actual(etiqueta[k]));
+        pasarEsperas(2 * escritas);
+    } else {
+        auto poner = [&](int k, int L) {
+            etiqueta[k] = L;
+            doc.etiqMATs.modificar(k, L);
+        };
+        // The blocks of each label, as a list threaded through the blocks, so
+        // that a merge visits just the blocks it relabels (in index order, as a
+        // scan of every block would meet them).
+        std::vector<int> primeroDe(n + 2, -1), siguiente(n, -1);
+        auto anadir = [&](int k, int L) {
+            siguiente[k] = primeroDe[L];
+            primeroDe[L] = k;
+        };
+        std::vector<int> fusionados;
+        for (int i = 0; i < n; ++i) {
+            if (etiqueta[i] == 0) {
+                poner(i, contador);
+                anadir(i, contador);
+                if (anotandoPasos()) // a fact nobody records is not built
+                    anotar(hechoBloque(TipoHecho::bloqueEtiquetaNueva, i, bloques[i], contador));
+                dibujarEtiquetaMAT(i, contador, nullptr);
+                ++contador;
             }
-        });
+            candidatos.paraCada(i, [&](int j) {
+                if (!adyacentes(bloques[i], bloques[j], cuatro))
+                    return;
+                const int a = etiqueta[i];
+                const int b = etiqueta[j];
+                if (b == 0) {
+                    poner(j, a);
+                    anadir(j, a);
+                    if (anotandoPasos()) {
+                        HechoPaso toma = hechoBloque(TipoHecho::bloqueEtiquetaDeVecino, j, bloques[j], a);
+                        toma.contacto = Par(i, j);
+                        anotar(toma);
+                    }
+                    dibujarEtiquetaMAT(j, a, nullptr);
+                } else if (b != a) {
+                    const int menor = a < b ? a : b;
+                    const int mayor = a < b ? b : a;
+                    fusionados.clear();
+                    for (int k = primeroDe[mayor]; k >= 0; k = siguiente[k])
+                        fusionados.push_back(k);
+                    // A comparator of its own: the library's prebuilt sort of int is
+                    // not inlined in the browser build and was a third of a merge.
+                    std::sort(fusionados.begin(), fusionados.end(), [](int x, int y) { return x < y; });
+                    primeroDe[mayor] = -1;
+                    for (const int k : fusionados) {
+                        poner(k, menor);
+                        anadir(k, menor);
+                        if (anotandoPasos()) {
+                            HechoPaso fusion = hechoBloque(TipoHecho::bloqueFusion, k, bloques[k], menor);
+                            fusion.otraEtiqueta = mayor;
+                            fusion.contacto = Par(i, j);
+                            anotar(fusion);
+                        }
+                        dibujarEtiquetaMAT(k, menor, nullptr);
+                    }
+                }
+            });
+        }
     }
 
     if (pendientes.visible) // nothing is left pending on a window nobody sees
