@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -72,88 +73,106 @@ bool adyacentes(const BloqueMAT& bi, const BloqueMAT& bj, bool cuatro)
     return contactoCualquiera;
 }
 
-// The blocks that may touch a block, from the later ones only. A document's
-// list comes in raster order of the centres, one block per centre cell: the
-// blocks centred in one row are then consecutive, left to right, and a table
-// per row gives the first of them at or right of each column. Any other list
-// is scanned whole.
-class Candidatos {
+// The later blocks that touch a block. A document's list comes in raster
+// order of the centres, one block per centre cell: the blocks centred in a
+// row are then consecutive, left to right, and each row keeps one bit mask of
+// centres per radius. The blocks of radius r in a row d rows below (or right
+// in the same row) touch block i (radius ri) when d <= t and their centre
+// lies within t columns, t = ri + r + 1; with 4-adjacency, within t - 1 when
+// d = t, as a corner alone does not count. Any other list is tested whole.
+class Adyacentes {
 public:
-    explicit Candidatos(const std::vector<BloqueMAT>& b) : bloques(b), n(static_cast<int>(b.size()))
+    Adyacentes(const std::vector<BloqueMAT>& b, bool adyacencia4)
+        : bloques(b), n(static_cast<int>(b.size())), cuatro(adyacencia4)
     {
-        int fila = -1;
-        int columna = tam; // of the previous block, in `fila`
+        centros[0].fill(0);
         for (int k = 0; k < n; ++k) {
             const BloqueMAT& bk = bloques[k];
-            const bool dentro = bk.fila >= 0 && bk.fila < tam && bk.columna >= 0 && bk.columna < tam && bk.radio >= 0;
-            if (!dentro || bk.fila < fila || (bk.fila == fila && bk.columna <= columna)) {
+            const bool dentro = bk.fila >= 0 && bk.fila < tam && bk.columna >= 0 && bk.columna < tam && bk.radio >= 0
+                                && bk.radio < tam;
+            if (!dentro
+                || (k > 0
+                    && (bk.fila < bloques[k - 1].fila
+                        || (bk.fila == bloques[k - 1].fila && bk.columna <= bloques[k - 1].columna)))) {
                 enOrden = false;
                 return;
             }
-            if (bk.fila != fila) {
-                cerrarFila(fila, columna, k);
-                fila = bk.fila;
-                columna = -1;
-                conCentros[static_cast<std::size_t>(fila)] = true;
+            const auto f = static_cast<std::size_t>(bk.fila);
+            if (bk.radio > radioMayor) {
+                for (int r = radioMayor + 1; r <= bk.radio; ++r)
+                    centros[static_cast<std::size_t>(r)].fill(0);
+                radioMayor = bk.radio;
             }
-            for (int c = columna + 1; c <= bk.columna; ++c)
-                desdeColumna[static_cast<std::size_t>(fila)][static_cast<std::size_t>(c)] =
-                    static_cast<std::int16_t>(k);
-            columna = bk.columna;
-            radioMayor = std::max(radioMayor, bk.radio);
-            radioFila[static_cast<std::size_t>(fila)] = std::max(radioFila[static_cast<std::size_t>(fila)], bk.radio);
+            centros[static_cast<std::size_t>(bk.radio)][f] |= std::uint32_t{1} << bk.columna;
+            radiosFila[f] |= std::uint32_t{1} << bk.radio;
+            indice[f][static_cast<std::size_t>(bk.columna)] = static_cast<std::int16_t>(k);
         }
-        cerrarFila(fila, columna, n);
     }
 
-    // visitar(j) for every later block j that may touch block i, in index order.
+    // visitar(j) for every block j after i that touches it, in index order.
     template <typename F>
     void paraCada(int i, F&& visitar) const
     {
         if (!enOrden) {
             for (int j = i + 1; j < n; ++j)
-                visitar(j);
+                if (adyacentes(bloques[i], bloques[j], cuatro))
+                    visitar(j);
             return;
         }
-        // A block of row f touches i only if its centre is within i's radius
-        // plus its own plus one, in rows and in columns; row f's largest
-        // radius bounds its own.
+        // Two rows at a time in 64 bits, the lower row in the upper half.
         const BloqueMAT& bi = bloques[i];
-        const int ultimaFila = std::min(bi.fila + bi.radio + radioMayor + 1, tam - 1);
-        for (int f = bi.fila; f <= ultimaFila; ++f) {
-            const auto fs = static_cast<std::size_t>(f);
-            const int alcance = bi.radio + radioFila[fs] + 1;
-            if (!conCentros[fs] || f - bi.fila > alcance)
-                continue;
-            const int desde = f == bi.fila ? bi.columna + 1 : std::max(bi.columna - alcance, 0);
-            const int hasta = std::min(bi.columna + alcance, tam - 1);
-            const int fin = desdeColumna[fs][static_cast<std::size_t>(hasta + 1)];
-            for (int j = desdeColumna[fs][static_cast<std::size_t>(std::min(desde, tam))]; j < fin; ++j)
-                visitar(j);
+        const int filas = std::min(bi.radio + radioMayor + 2, tam - bi.fila);
+        // In i's own row, right of it only: the blocks left of it come before it.
+        const std::uint32_t derecha = ~((std::uint32_t{2} << bi.columna) - 1);
+        for (int d = 0; d < filas; d += 2) {
+            std::uint64_t tocan = d == 0 ? fila(bi, 0) & derecha : fila(bi, d);
+            if (d + 1 < filas)
+                tocan |= std::uint64_t{fila(bi, d + 1)} << 32;
+            const auto f = static_cast<std::size_t>(bi.fila + d);
+            for (; tocan != 0; tocan &= tocan - 1) {
+                const int bit = std::countr_zero(tocan);
+                visitar(indice[f + static_cast<std::size_t>(bit >> 5)][static_cast<std::size_t>(bit & 31)]);
+            }
         }
     }
 
 private:
     static constexpr int tam = CVedDoc::tam;
+    static_assert(tam <= 32, "one bit per column of a row");
 
-    // The columns right of the last centre of `fila` lead to the next row's first block.
-    void cerrarFila(int fila, int columna, int siguiente)
+    // The centres of the blocks that touch bi in the row d rows below it:
+    // only radii r with d <= t = ri + r + 1 reach that far.
+    std::uint32_t fila(const BloqueMAT& bi, int d) const
     {
-        if (fila >= 0)
-            for (int c = columna + 1; c <= tam; ++c)
-                desdeColumna[static_cast<std::size_t>(fila)][static_cast<std::size_t>(c)] =
-                    static_cast<std::int16_t>(siguiente);
+        const auto f = static_cast<std::size_t>(bi.fila + d);
+        const int desde = std::max(d - bi.radio - 1, 0);
+        std::uint32_t tocan = 0;
+        for (std::uint32_t radios = radiosFila[f] & ~((std::uint32_t{1} << desde) - 1); radios != 0;
+             radios &= radios - 1) {
+            const int r = std::countr_zero(radios);
+            const int t = bi.radio + r + 1;
+            tocan |= centros[static_cast<std::size_t>(r)][f] & alrededor(bi.columna, t - (cuatro && d == t ? 1 : 0));
+        }
+        return tocan;
+    }
+
+    // Columns c - ancho to c + ancho, those in the grid: the window is laid
+    // 32 columns up in 64 bits, so that the part left of the grid falls off
+    // below and the part right of it above.
+    static std::uint32_t alrededor(int c, int ancho)
+    {
+        const std::uint64_t ventana = (std::uint64_t{2} << (2 * ancho)) - 1;
+        return static_cast<std::uint32_t>((ventana << (c - ancho + 32)) >> 32);
     }
 
     const std::vector<BloqueMAT>& bloques;
     int n;
+    bool cuatro;
     bool enOrden = true;
     int radioMayor = 0;
-    std::array<bool, tam> conCentros{};
-    std::array<int, tam> radioFila{}; // the largest radius among the blocks centred in each row
-    // Per row with centres, for each column c up to tam: the first block
-    // centred in that row at column c or right of it (or the next row's first).
-    std::array<std::array<std::int16_t, tam + 1>, tam> desdeColumna;
+    std::array<std::array<std::uint32_t, tam>, tam> centros; // by radius, then row; radii up to radioMayor set
+    std::array<std::uint32_t, tam> radiosFila{};             // the radii centred in each row, one bit each
+    std::array<std::array<std::int16_t, tam>, tam> indice;   // of the block centred at each centre cell
 };
 
 } // namespace
@@ -185,8 +204,7 @@ void CVedView::etiquetarMATs()
     std::vector<BloqueMAT> bloques(n);
     for (int k = 0; k < n; ++k)
         bloques[k] = doc.mats[k];
-    const Candidatos candidatos(bloques);
-    const bool cuatro = doc.adyacencia4 != 0;
+    const Adyacentes vecinos(bloques, doc.adyacencia4 != 0);
 
     std::vector<int> etiqueta(n, 0);
     int contador = 1;
@@ -212,10 +230,8 @@ void CVedView::etiquetarMATs()
                 ++contador;
                 ++escritas;
             }
-            candidatos.paraCada(i, [&](int j) {
-                if (!adyacentes(bloques[i], bloques[j], cuatro))
-                    return;
-                const int a = actual(etiqueta[i]);
+            int a = actual(etiqueta[i]); // i's label, which a merge may lower
+            vecinos.paraCada(i, [&](int j) {
                 if (etiqueta[j] == 0) {
                     etiqueta[j] = a;
                     ++cuantos[a];
@@ -230,6 +246,7 @@ void CVedView::etiquetarMATs()
                 raiz[mayor] = menor;
                 cuantos[menor] += cuantos[mayor];
                 escritas += cuantos[mayor];
+                a = menor;
             });
         }
         for (int k = 0; k < n; ++k)
@@ -258,9 +275,7 @@ void CVedView::etiquetarMATs()
                 dibujarEtiquetaMAT(i, contador, nullptr);
                 ++contador;
             }
-            candidatos.paraCada(i, [&](int j) {
-                if (!adyacentes(bloques[i], bloques[j], cuatro))
-                    return;
+            vecinos.paraCada(i, [&](int j) {
                 const int a = etiqueta[i];
                 const int b = etiqueta[j];
                 if (b == 0) {
