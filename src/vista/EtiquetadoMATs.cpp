@@ -82,8 +82,7 @@ bool adyacentes(const BloqueMAT& bi, const BloqueMAT& bj, bool cuatro)
 // d = t, as a corner alone does not count. Any other list is tested whole.
 class Adyacentes {
 public:
-    Adyacentes(const std::vector<BloqueMAT>& b, bool adyacencia4)
-        : bloques(b), n(static_cast<int>(b.size())), cuatro(adyacencia4)
+    Adyacentes(const BloqueMAT* b, int cuantos, bool adyacencia4) : bloques(b), n(cuantos), cuatro(adyacencia4)
     {
         centros[0].fill(0);
         for (int k = 0; k < n; ++k) {
@@ -165,7 +164,7 @@ private:
         return static_cast<std::uint32_t>((ventana << (c - ancho + 32)) >> 32);
     }
 
-    const std::vector<BloqueMAT>& bloques;
+    const BloqueMAT* bloques;
     int n;
     bool cuatro;
     bool enOrden = true;
@@ -185,32 +184,48 @@ bool CVedView::bloquesAdyacentes(int i, int j) const
 void CVedView::etiquetarMATs()
 {
     const int n = doc.mats.numElementos();
-    if (doc.etiqMATs.numElementos() == n && doc.etiqMATs.capacidad == (n + 3) / 4 * 4) {
-        // Emptied and refilled it would end just so: n zeros in the same storage size.
-        for (int k = 0; k < n; ++k)
-            doc.etiqMATs.modificar(k, 0);
-    } else {
-        vaciar(doc.etiqMATs);
-        for (int k = 0; k < n; ++k)
-            doc.etiqMATs.insertar(0);
-    }
+    // etiqMATs as emptied and refilled with one label per block.
+    auto rellenarEtiquetas = [&](auto&& etiquetaDe) {
+        if (doc.etiqMATs.numElementos() == n && doc.etiqMATs.capacidad == (n + 3) / 4 * 4) {
+            // Emptied and refilled it would end just so: n labels in the same storage size.
+            for (int k = 0; k < n; ++k)
+                doc.etiqMATs.modificar(k, etiquetaDe(k));
+        } else {
+            vaciar(doc.etiqMATs);
+            for (int k = 0; k < n; ++k)
+                doc.etiqMATs.insertar(etiquetaDe(k));
+        }
+    };
+    const bool visible = dibujoVisible();
+    // Nobody sees the waits nor the blocks: no message is handled until the
+    // final hold, so the list cannot change and no label is seen before the end.
+    const bool sinTestigos = !visible && esperaInmediata();
+    if (!sinTestigos)
+        rellenarEtiquetas([](int) { return 0; });
     PendientesMAT pendientes;
-    pendientes.contornos.assign(static_cast<std::size_t>(n), 0);
-    pendientes.visible = dibujoVisible();
+    pendientes.visible = visible;
+    if (!sinTestigos)
+        pendientes.contornos.assign(static_cast<std::size_t>(n), 0);
     pendientesMAT = &pendientes;
 
     // The blocks cannot change during the run (editing is off), nor can their
-    // labels but through this loop; plain copies make the scans cheap.
-    std::vector<BloqueMAT> bloques(n);
-    for (int k = 0; k < n; ++k)
-        bloques[k] = doc.mats[k];
-    const Adyacentes vecinos(bloques, doc.adyacencia4 != 0);
+    // labels but through this loop; while waits are handled, a plain copy
+    // makes the scans cheap and safe.
+    std::vector<BloqueMAT> copia;
+    const BloqueMAT* bloques = doc.mats.datos;
+    if (!sinTestigos) {
+        copia.resize(static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k)
+            copia[static_cast<std::size_t>(k)] = doc.mats[k];
+        bloques = copia.data();
+    }
+    const Adyacentes vecinos(bloques, n, doc.adyacencia4 != 0);
 
     std::vector<int> etiqueta(n, 0);
     int contador = 1;
 
-    if (!pendientes.visible && esperaInmediata()) {
-        // Nobody sees the waits nor the blocks: the labels are merged as sets,
+    if (sinTestigos) {
+        // The labels are merged as sets,
         // the smallest label of each its name, and the waits only counted,
         // two for every label that drawing each relabelled block would write.
         std::vector<int> raiz(n + 1), cuantos(n + 1, 0);
@@ -249,8 +264,7 @@ void CVedView::etiquetarMATs()
                 a = menor;
             });
         }
-        for (int k = 0; k < n; ++k)
-            doc.etiqMATs.modificar(k, actual(etiqueta[k]));
+        rellenarEtiquetas([&](int k) { return actual(etiqueta[static_cast<std::size_t>(k)]); });
         pasarEsperas(2 * escritas);
     } else {
         auto poner = [&](int k, int L) {
