@@ -104,7 +104,7 @@ public:
             }
             centros[static_cast<std::size_t>(bk.radio)][f] |= std::uint32_t{1} << bk.columna;
             radiosFila[f] |= std::uint32_t{1} << bk.radio;
-            indice[f][static_cast<std::size_t>(bk.columna)] = static_cast<std::int16_t>(k);
+            indice[f * tam + static_cast<std::size_t>(bk.columna)] = static_cast<std::int16_t>(k);
         }
     }
 
@@ -118,7 +118,8 @@ public:
                     visitar(j);
             return;
         }
-        // Two rows at a time in 64 bits, the lower row in the upper half.
+        // Two rows at a time in 64 bits, the lower row in the upper half, so
+        // that bit b of the pair is cell b of the cells from the upper row on.
         const BloqueMAT& bi = bloques[i];
         const int filas = std::min(bi.radio + radioMayor + 2, tam - bi.fila);
         // In i's own row, right of it only: the blocks left of it come before it.
@@ -127,11 +128,9 @@ public:
             std::uint64_t tocan = d == 0 ? fila(bi, 0) & derecha : fila(bi, d);
             if (d + 1 < filas)
                 tocan |= std::uint64_t{fila(bi, d + 1)} << 32;
-            const auto f = static_cast<std::size_t>(bi.fila + d);
-            for (; tocan != 0; tocan &= tocan - 1) {
-                const int bit = std::countr_zero(tocan);
-                visitar(indice[f + static_cast<std::size_t>(bit >> 5)][static_cast<std::size_t>(bit & 31)]);
-            }
+            const auto celda = static_cast<std::size_t>(bi.fila + d) * tam;
+            for (; tocan != 0; tocan &= tocan - 1)
+                visitar(indice[celda + static_cast<std::size_t>(std::countr_zero(tocan))]);
         }
     }
 
@@ -145,24 +144,27 @@ private:
     {
         const auto f = static_cast<std::size_t>(bi.fila + d);
         const int desde = std::max(d - bi.radio - 1, 0);
+        const std::array<std::uint32_t, tam>& ventanas = alrededor[static_cast<std::size_t>(bi.columna)];
         std::uint32_t tocan = 0;
         for (std::uint32_t radios = radiosFila[f] & ~((std::uint32_t{1} << desde) - 1); radios != 0;
              radios &= radios - 1) {
             const int r = std::countr_zero(radios);
             const int t = bi.radio + r + 1;
-            tocan |= centros[static_cast<std::size_t>(r)][f] & alrededor(bi.columna, t - (cuatro && d == t ? 1 : 0));
+            const int ancho = std::min(t - (cuatro && d == t ? 1 : 0), tam - 1);
+            tocan |= centros[static_cast<std::size_t>(r)][f] & ventanas[static_cast<std::size_t>(ancho)];
         }
         return tocan;
     }
 
-    // Columns c - ancho to c + ancho, those in the grid: the window is laid
-    // 32 columns up in 64 bits, so that the part left of the grid falls off
-    // below and the part right of it above.
-    static std::uint32_t alrededor(int c, int ancho)
-    {
-        const std::uint64_t ventana = (std::uint64_t{2} << (2 * ancho)) - 1;
-        return static_cast<std::uint32_t>((ventana << (c - ancho + 32)) >> 32);
-    }
+    // alrededor[c][ancho]: columns c - ancho to c + ancho, those in the grid.
+    static constexpr std::array<std::array<std::uint32_t, tam>, tam> alrededor = [] {
+        std::array<std::array<std::uint32_t, tam>, tam> a{};
+        for (int c = 0; c < tam; ++c)
+            for (int ancho = 0; ancho < tam; ++ancho)
+                for (int k = std::max(c - ancho, 0); k <= std::min(c + ancho, tam - 1); ++k)
+                    a[static_cast<std::size_t>(c)][static_cast<std::size_t>(ancho)] |= std::uint32_t{1} << k;
+        return a;
+    }();
 
     const BloqueMAT* bloques;
     int n;
@@ -171,7 +173,7 @@ private:
     int radioMayor = 0;
     std::array<std::array<std::uint32_t, tam>, tam> centros; // by radius, then row; radii up to radioMayor set
     std::array<std::uint32_t, tam> radiosFila{};             // the radii centred in each row, one bit each
-    std::array<std::array<std::int16_t, tam>, tam> indice;   // of the block centred at each centre cell
+    std::array<std::int16_t, tam * tam> indice;              // of the block centred at each centre cell, by cell
 };
 
 } // namespace
