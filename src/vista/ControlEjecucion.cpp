@@ -287,7 +287,8 @@ void CVedView::esperarPaso()
         pasoPendiente.hechos.clear();
         return;
     }
-    if (esperaInmediata()) {
+    if (respuestaInmediata && ejecutando && !resultadoFinal && !terminar && !siguientePaso && pasoDestino == 0
+        && !repinteAplazado && doc.modo > 0) {
         // What the wait below comes to when the window presses "Paso siguiente"
         // at once: the step is shown, the press lets it through.
         mostrarPaso();
@@ -338,6 +339,7 @@ void CVedView::esperarPaso()
     }
 }
 
+// The condition of the first answer in esperarPaso.
 bool CVedView::esperaInmediata() const
 {
     return respuestaInmediata && ejecutando && !resultadoFinal && !terminar && !siguientePaso && pasoDestino == 0
