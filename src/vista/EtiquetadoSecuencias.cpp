@@ -3,6 +3,7 @@
 // top and runs from the left; each run inherits the first label it touches in
 // the row above, and every other label it touches there is an equivalence.
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,8 @@ void CVedView::etiquetarSecuencias()
     for (int f = 0; f < CVedDoc::tam; ++f) {
         int* actual = filas[f % 2];
         const int* arriba = filas[(f + 1) % 2];
+        // Background first, all at once; the object runs write over it.
+        std::fill_n(actual, CVedDoc::tam, 0);
         const Secuencia& secuencia = doc.secuencias[f];
         bool objeto = secuencia[0] != 0;
         int p = 0;
@@ -43,8 +46,6 @@ void CVedView::etiquetarSecuencias()
         while (p < CVedDoc::tam) {
             const int len = secuencia[i];
             if (!objeto) {
-                for (int c = p; c < p + len; ++c)
-                    actual[c] = 0;
                 doc.etiqSecuencias[f].insertar(0);
             } else {
                 int lo = p;
