@@ -227,9 +227,9 @@ void CVedView::etiquetarMATs()
     int contador = 1;
 
     if (sinTestigos) {
-        // The labels are merged as sets,
-        // the smallest label of each its name, and the waits only counted,
-        // two for every label that drawing each relabelled block would write.
+        // The labels are merged as sets, the smallest label of each its name,
+        // and the waits only counted: two for every label that drawing each
+        // relabelled block would write.
         std::vector<int> raiz(n + 1), cuantos(n + 1, 0);
         auto actual = [&](int L) {
             while (raiz[L] != L) {
