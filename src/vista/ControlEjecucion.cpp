@@ -349,6 +349,35 @@ void CVedView::esperarPaso()
     }
 }
 
+// The condition of the first answer in esperarPaso.
+bool CVedView::esperaInmediata() const
+{
+    return respuestaInmediata && ejecutando && !resultadoFinal && !terminar && !siguientePaso && pasoDestino == 0
+           && !repinteAplazado && doc.modo > 0;
+}
+
+void CVedView::pasarEsperas(int cuantas)
+{
+    if (cuantas <= 0)
+        return;
+    esperarPaso();
+    if (!esperaInmediata()) {
+        while (--cuantas > 0)
+            esperarPaso();
+        return;
+    }
+    // Answered by the view with nobody told: each further wait would show an
+    // empty step and count it, so only the count moves.
+    --cuantas;
+    if (cuantas == 0)
+        return;
+    pasoMostrado.hechos.clear();
+    pasoMostrado.etiquetasFinales.clear();
+    pasosMostrados += cuantas;
+    pasoMostrado.numero = pasosMostrados;
+    esperasPropias += cuantas;
+}
+
 void CVedView::redibujarEnPaso()
 {
     // A restart's run-through would paint the whole picture at every step it

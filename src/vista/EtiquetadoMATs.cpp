@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -64,13 +66,115 @@ bool adyacentes(const BloqueMAT& bi, const BloqueMAT& bj, bool cuatro)
     const int t = bi.radio + bj.radio + 1;
     const int u = bi.fila - bj.fila;
     const int v = bi.columna - bj.columna;
-    const bool contactoFilas = -t <= u && u <= t && -t < v && v < t;
-    const bool contactoColumnas = -t < u && u < t && -t <= v && v <= t;
     const bool contactoCualquiera = -t <= u && u <= t && -t <= v && v <= t;
+    // Edge contact in rows or in columns is any contact but a corner alone.
     if (cuatro)
-        return contactoFilas || contactoColumnas;
+        return contactoCualquiera && !((u == t || u == -t) && (v == t || v == -t));
     return contactoCualquiera;
 }
+
+// The later blocks that touch a block. A document's list comes in raster
+// order of the centres, one block per centre cell: the blocks centred in a
+// row are then consecutive, left to right, and each row keeps one bit mask of
+// centres per radius. The blocks of radius r in a row d rows below (or right
+// in the same row) touch block i (radius ri) when d <= t and their centre
+// lies within t columns, t = ri + r + 1; with 4-adjacency, within t - 1 when
+// d = t, as a corner alone does not count. Any other list is tested whole.
+class Adyacentes {
+public:
+    Adyacentes(const BloqueMAT* b, int cuantos, bool adyacencia4) : bloques(b), n(cuantos), cuatro(adyacencia4)
+    {
+        centros[0].fill(0);
+        for (int k = 0; k < n; ++k) {
+            const BloqueMAT& bk = bloques[k];
+            const bool dentro = bk.fila >= 0 && bk.fila < tam && bk.columna >= 0 && bk.columna < tam && bk.radio >= 0
+                                && bk.radio < tam;
+            if (!dentro
+                || (k > 0
+                    && (bk.fila < bloques[k - 1].fila
+                        || (bk.fila == bloques[k - 1].fila && bk.columna <= bloques[k - 1].columna)))) {
+                enOrden = false;
+                return;
+            }
+            const auto f = static_cast<std::size_t>(bk.fila);
+            if (bk.radio > radioMayor) {
+                for (int r = radioMayor + 1; r <= bk.radio; ++r)
+                    centros[static_cast<std::size_t>(r)].fill(0);
+                radioMayor = bk.radio;
+            }
+            centros[static_cast<std::size_t>(bk.radio)][f] |= std::uint32_t{1} << bk.columna;
+            radiosFila[f] |= std::uint32_t{1} << bk.radio;
+            indice[f * tam + static_cast<std::size_t>(bk.columna)] = static_cast<std::int16_t>(k);
+        }
+    }
+
+    // visitar(j) for every block j after i that touches it, in index order.
+    template <typename F>
+    void paraCada(int i, F&& visitar) const
+    {
+        if (!enOrden) {
+            for (int j = i + 1; j < n; ++j)
+                if (adyacentes(bloques[i], bloques[j], cuatro))
+                    visitar(j);
+            return;
+        }
+        // Two rows at a time in 64 bits, the lower row in the upper half, so
+        // that bit b of the pair is cell b of the cells from the upper row on.
+        const BloqueMAT& bi = bloques[i];
+        const int filas = std::min(bi.radio + radioMayor + 2, tam - bi.fila);
+        // In i's own row, right of it only: the blocks left of it come before it.
+        const std::uint32_t derecha = ~((std::uint32_t{2} << bi.columna) - 1);
+        for (int d = 0; d < filas; d += 2) {
+            std::uint64_t tocan = d == 0 ? fila(bi, 0) & derecha : fila(bi, d);
+            if (d + 1 < filas)
+                tocan |= std::uint64_t{fila(bi, d + 1)} << 32;
+            const auto celda = static_cast<std::size_t>(bi.fila + d) * tam;
+            for (; tocan != 0; tocan &= tocan - 1)
+                visitar(indice[celda + static_cast<std::size_t>(std::countr_zero(tocan))]);
+        }
+    }
+
+private:
+    static constexpr int tam = CVedDoc::tam;
+    static_assert(tam <= 32, "one bit per column of a row");
+
+    // The centres of the blocks that touch bi in the row d rows below it:
+    // only radii r with d <= t = ri + r + 1 reach that far.
+    std::uint32_t fila(const BloqueMAT& bi, int d) const
+    {
+        const auto f = static_cast<std::size_t>(bi.fila + d);
+        const int desde = std::max(d - bi.radio - 1, 0);
+        const std::array<std::uint32_t, tam>& ventanas = alrededor[static_cast<std::size_t>(bi.columna)];
+        std::uint32_t tocan = 0;
+        for (std::uint32_t radios = radiosFila[f] & ~((std::uint32_t{1} << desde) - 1); radios != 0;
+             radios &= radios - 1) {
+            const int r = std::countr_zero(radios);
+            const int t = bi.radio + r + 1;
+            const int ancho = std::min(t - (cuatro && d == t ? 1 : 0), tam - 1);
+            tocan |= centros[static_cast<std::size_t>(r)][f] & ventanas[static_cast<std::size_t>(ancho)];
+        }
+        return tocan;
+    }
+
+    // alrededor[c][ancho]: columns c - ancho to c + ancho, those in the grid.
+    static constexpr std::array<std::array<std::uint32_t, tam>, tam> alrededor = [] {
+        std::array<std::array<std::uint32_t, tam>, tam> a{};
+        for (int c = 0; c < tam; ++c)
+            for (int ancho = 0; ancho < tam; ++ancho)
+                for (int k = std::max(c - ancho, 0); k <= std::min(c + ancho, tam - 1); ++k)
+                    a[static_cast<std::size_t>(c)][static_cast<std::size_t>(ancho)] |= std::uint32_t{1} << k;
+        return a;
+    }();
+
+    const BloqueMAT* bloques;
+    int n;
+    bool cuatro;
+    bool enOrden = true;
+    int radioMayor = 0;
+    std::array<std::array<std::uint32_t, tam>, tam> centros; // by radius, then row; radii up to radioMayor set
+    std::array<std::uint32_t, tam> radiosFila{};             // the radii centred in each row, one bit each
+    std::array<std::int16_t, tam * tam> indice;              // of the block centred at each centre cell, by cell
+};
 
 } // namespace
 
@@ -82,139 +186,147 @@ bool CVedView::bloquesAdyacentes(int i, int j) const
 void CVedView::etiquetarMATs()
 {
     const int n = doc.mats.numElementos();
-    if (doc.etiqMATs.numElementos() == n && doc.etiqMATs.capacidad == (n + 3) / 4 * 4) {
-        // Emptied and refilled it would end just so: n zeros in the same storage size.
-        for (int k = 0; k < n; ++k)
-            doc.etiqMATs.modificar(k, 0);
-    } else {
-        vaciar(doc.etiqMATs);
-        for (int k = 0; k < n; ++k)
-            doc.etiqMATs.insertar(0);
-    }
+    // etiqMATs as emptied and refilled with one label per block.
+    auto rellenarEtiquetas = [&](auto&& etiquetaDe) {
+        if (doc.etiqMATs.numElementos() == n && doc.etiqMATs.capacidad == (n + 3) / 4 * 4) {
+            // Emptied and refilled it would end just so: n labels in the same storage size.
+            for (int k = 0; k < n; ++k)
+                doc.etiqMATs.modificar(k, etiquetaDe(k));
+        } else {
+            vaciar(doc.etiqMATs);
+            for (int k = 0; k < n; ++k)
+                doc.etiqMATs.insertar(etiquetaDe(k));
+        }
+    };
+    const bool visible = dibujoVisible();
+    // Nobody sees the waits nor the blocks: no message is handled until the
+    // final hold, so the list cannot change and no label is seen before the end.
+    const bool sinTestigos = !visible && esperaInmediata();
+    if (!sinTestigos)
+        rellenarEtiquetas([](int) { return 0; });
     PendientesMAT pendientes;
-    pendientes.contornos.assign(static_cast<std::size_t>(n), 0);
-    pendientes.visible = dibujoVisible();
+    pendientes.visible = visible;
+    if (!sinTestigos)
+        pendientes.contornos.assign(static_cast<std::size_t>(n), 0);
     pendientesMAT = &pendientes;
 
     // The blocks cannot change during the run (editing is off), nor can their
-    // labels but through this loop; plain copies make the scans cheap.
-    std::vector<BloqueMAT> bloques(n);
-    for (int k = 0; k < n; ++k)
-        bloques[k] = doc.mats[k];
-    std::vector<int> etiqueta(n, 0);
-    auto poner = [&](int k, int L) {
-        etiqueta[k] = L;
-        doc.etiqMATs.modificar(k, L);
-    };
-
-    // The blocks of each label, as a list threaded through the blocks, so that
-    // a merge visits just the blocks it relabels (in index order, as a scan of
-    // every block would meet them).
-    std::vector<int> primeroDe(n + 2, -1), siguiente(n, -1);
-    auto anadir = [&](int k, int L) {
-        siguiente[k] = primeroDe[L];
-        primeroDe[L] = k;
-    };
-    std::vector<int> fusionados;
-    const bool cuatro = doc.adyacencia4 != 0;
-
-    // Candidates for contact with block i, in index order. The document lists
-    // blocks in raster order of their centres: a block whose centre lies more
-    // than i's radius plus the largest radius plus one away, in rows or in
-    // columns, cannot touch i, and the blocks of one row come left to right.
-    bool enOrden = true;
-    int radioMayor = 0;
-    for (int k = 0; k < n; ++k) {
-        const BloqueMAT& bk = bloques[k];
-        radioMayor = std::max(radioMayor, bk.radio);
-        if (k > 0) {
-            const BloqueMAT& antes = bloques[k - 1];
-            if (bk.fila < antes.fila || (bk.fila == antes.fila && bk.columna < antes.columna))
-                enOrden = false;
-        }
+    // labels but through this loop; while waits are handled, a plain copy
+    // makes the scans cheap and safe.
+    std::vector<BloqueMAT> copia;
+    const BloqueMAT* bloques = doc.mats.datos;
+    if (!sinTestigos) {
+        copia.resize(static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k)
+            copia[static_cast<std::size_t>(k)] = doc.mats[k];
+        bloques = copia.data();
     }
-    std::vector<int> inicioFila(CVedDoc::tam + 2, n); // first block of each row of centres
-    std::vector<int> radioFila(CVedDoc::tam + 2, 0);  // largest radius among them
-    if (enOrden)
-        for (int k = n - 1; k >= 0; --k) {
-            const int f = std::clamp(bloques[k].fila, 0, CVedDoc::tam);
-            inicioFila[f] = k;
-            radioFila[f] = std::max(radioFila[f], bloques[k].radio);
-        }
-    if (enOrden)
-        for (int f = CVedDoc::tam; f >= 0; --f)
-            inicioFila[f] = std::min(inicioFila[f], inicioFila[f + 1]);
-    auto paraCadaCandidato = [&](int i, auto&& visitar) {
-        if (!enOrden) {
-            for (int j = i + 1; j < n; ++j)
-                visitar(j);
-            return;
-        }
-        // Within a row, the reach is i's radius plus that row's largest plus
-        // one, and its first candidate is found by halving.
-        const BloqueMAT& bi = bloques[i];
-        const int ultimaFila = std::min(bi.fila + bi.radio + radioMayor + 1, CVedDoc::tam);
-        for (int f = std::max(bi.fila, 0); f <= ultimaFila; ++f) {
-            const int alcance = bi.radio + radioFila[f] + 1;
-            const int fin = inicioFila[f + 1];
-            int j = std::max(inicioFila[f], i + 1);
-            if (j >= fin || f - bi.fila > alcance)
-                continue;
-            j = static_cast<int>(std::lower_bound(bloques.begin() + j, bloques.begin() + fin, bi.columna - alcance,
-                                                  [](const BloqueMAT& b, int c) { return b.columna < c; })
-                                 - bloques.begin());
-            for (; j < fin && bloques[j].columna <= bi.columna + alcance; ++j)
-                visitar(j);
-        }
-    };
+    const Adyacentes vecinos(bloques, n, doc.adyacencia4 != 0);
 
+    std::vector<int> etiqueta(n, 0);
     int contador = 1;
-    for (int i = 0; i < n; ++i) {
-        if (etiqueta[i] == 0) {
-            poner(i, contador);
-            anadir(i, contador);
-            if (anotandoPasos()) // a fact nobody records is not built
-                anotar(hechoBloque(TipoHecho::bloqueEtiquetaNueva, i, bloques[i], contador));
-            dibujarEtiquetaMAT(i, contador, nullptr);
-            ++contador;
-        }
-        paraCadaCandidato(i, [&](int j) {
-            if (!adyacentes(bloques[i], bloques[j], cuatro))
-                return;
-            const int a = etiqueta[i];
-            const int b = etiqueta[j];
-            if (b == 0) {
-                poner(j, a);
-                anadir(j, a);
-                if (anotandoPasos()) {
-                    HechoPaso toma = hechoBloque(TipoHecho::bloqueEtiquetaDeVecino, j, bloques[j], a);
-                    toma.contacto = Par(i, j);
-                    anotar(toma);
+
+    if (sinTestigos) {
+        // The labels are merged as sets, the smallest label of each its name,
+        // and the waits only counted: two for every label that drawing each
+        // relabelled block would write.
+        std::vector<int> raiz(n + 1), cuantos(n + 1, 0);
+        auto actual = [&](int L) {
+            while (raiz[L] != L) {
+                raiz[L] = raiz[raiz[L]];
+                L = raiz[L];
+            }
+            return L;
+        };
+        int escritas = 0;
+        for (int i = 0; i < n; ++i) {
+            if (etiqueta[i] == 0) {
+                etiqueta[i] = contador;
+                raiz[contador] = contador;
+                cuantos[contador] = 1;
+                ++contador;
+                ++escritas;
+            }
+            int a = actual(etiqueta[i]); // i's label, which a merge may lower
+            vecinos.paraCada(i, [&](int j) {
+                if (etiqueta[j] == 0) {
+                    etiqueta[j] = a;
+                    ++cuantos[a];
+                    ++escritas;
+                    return;
                 }
-                dibujarEtiquetaMAT(j, a, nullptr);
-            } else if (b != a) {
+                const int b = actual(etiqueta[j]);
+                if (b == a)
+                    return;
                 const int menor = a < b ? a : b;
                 const int mayor = a < b ? b : a;
-                fusionados.clear();
-                for (int k = primeroDe[mayor]; k >= 0; k = siguiente[k])
-                    fusionados.push_back(k);
-                // A comparator of its own: the library's prebuilt sort of int is
-                // not inlined in the browser build and was a third of a merge.
-                std::sort(fusionados.begin(), fusionados.end(), [](int x, int y) { return x < y; });
-                primeroDe[mayor] = -1;
-                for (const int k : fusionados) {
-                    poner(k, menor);
-                    anadir(k, menor);
-                    if (anotandoPasos()) {
-                        HechoPaso fusion = hechoBloque(TipoHecho::bloqueFusion, k, bloques[k], menor);
-                        fusion.otraEtiqueta = mayor;
-                        fusion.contacto = Par(i, j);
-                        anotar(fusion);
-                    }
-                    dibujarEtiquetaMAT(k, menor, nullptr);
-                }
+                raiz[mayor] = menor;
+                cuantos[menor] += cuantos[mayor];
+                escritas += cuantos[mayor];
+                a = menor;
+            });
+        }
+        rellenarEtiquetas([&](int k) { return actual(etiqueta[static_cast<std::size_t>(k)]); });
+        pasarEsperas(2 * escritas);
+    } else {
+        auto poner = [&](int k, int L) {
+            etiqueta[k] = L;
+            doc.etiqMATs.modificar(k, L);
+        };
+        // The blocks of each label, as a list threaded through the blocks, so
+        // that a merge visits just the blocks it relabels (in index order, as a
+        // scan of every block would meet them).
+        std::vector<int> primeroDe(n + 2, -1), siguiente(n, -1);
+        auto anadir = [&](int k, int L) {
+            siguiente[k] = primeroDe[L];
+            primeroDe[L] = k;
+        };
+        std::vector<int> fusionados;
+        for (int i = 0; i < n; ++i) {
+            if (etiqueta[i] == 0) {
+                poner(i, contador);
+                anadir(i, contador);
+                if (anotandoPasos()) // a fact nobody records is not built
+                    anotar(hechoBloque(TipoHecho::bloqueEtiquetaNueva, i, bloques[i], contador));
+                dibujarEtiquetaMAT(i, contador, nullptr);
+                ++contador;
             }
-        });
+            vecinos.paraCada(i, [&](int j) {
+                const int a = etiqueta[i];
+                const int b = etiqueta[j];
+                if (b == 0) {
+                    poner(j, a);
+                    anadir(j, a);
+                    if (anotandoPasos()) {
+                        HechoPaso toma = hechoBloque(TipoHecho::bloqueEtiquetaDeVecino, j, bloques[j], a);
+                        toma.contacto = Par(i, j);
+                        anotar(toma);
+                    }
+                    dibujarEtiquetaMAT(j, a, nullptr);
+                } else if (b != a) {
+                    const int menor = a < b ? a : b;
+                    const int mayor = a < b ? b : a;
+                    fusionados.clear();
+                    for (int k = primeroDe[mayor]; k >= 0; k = siguiente[k])
+                        fusionados.push_back(k);
+                    // A comparator of its own: the library's prebuilt sort of int is
+                    // not inlined in the browser build and was a third of a merge.
+                    std::sort(fusionados.begin(), fusionados.end(), [](int x, int y) { return x < y; });
+                    primeroDe[mayor] = -1;
+                    for (const int k : fusionados) {
+                        poner(k, menor);
+                        anadir(k, menor);
+                        if (anotandoPasos()) {
+                            HechoPaso fusion = hechoBloque(TipoHecho::bloqueFusion, k, bloques[k], menor);
+                            fusion.otraEtiqueta = mayor;
+                            fusion.contacto = Par(i, j);
+                            anotar(fusion);
+                        }
+                        dibujarEtiquetaMAT(k, menor, nullptr);
+                    }
+                }
+            });
+        }
     }
 
     if (pendientes.visible) // nothing is left pending on a window nobody sees

@@ -3,6 +3,7 @@
 // top and runs from the left; each run inherits the first label it touches in
 // the row above, and every other label it touches there is an equivalence.
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -19,9 +20,25 @@ void CVedView::etiquetarSecuencias()
         vaciar(doc.etiqSecuencias[f]);
     vaciar(equivalencias);
 
+    // Once a wait is answered at once by the view, with nobody told and
+    // nothing drawn, every later one is too: from then on they are only
+    // counted, and passed together before the final labels.
+    bool contando = false;
+    int esperasContadas = 0;
+    auto esperar = [&] {
+        if (contando) {
+            ++esperasContadas;
+            return;
+        }
+        esperarPaso();
+        contando = !dibujoVisible() && esperaInmediata();
+    };
+
     for (int f = 0; f < CVedDoc::tam; ++f) {
         int* actual = filas[f % 2];
         const int* arriba = filas[(f + 1) % 2];
+        // Background first, all at once; the object runs write over it.
+        std::fill_n(actual, CVedDoc::tam, 0);
         const Secuencia& secuencia = doc.secuencias[f];
         bool objeto = secuencia[0] != 0;
         int p = 0;
@@ -29,8 +46,6 @@ void CVedView::etiquetarSecuencias()
         while (p < CVedDoc::tam) {
             const int len = secuencia[i];
             if (!objeto) {
-                for (int c = p; c < p + len; ++c)
-                    actual[c] = 0;
                 doc.etiqSecuencias[f].insertar(0);
             } else {
                 int lo = p;
@@ -49,7 +64,7 @@ void CVedView::etiquetarSecuencias()
                             break;
                         }
 
-                esperarPaso();
+                esperar();
 
                 const bool hallada = c0 >= 0;
                 const int L = hallada ? arriba[c0] : nuevaEtiqueta++;
@@ -63,15 +78,6 @@ void CVedView::etiquetarSecuencias()
                 }
                 doc.etiqSecuencias[f].insertar(L);
 
-                const HechoPaso tramo{
-                    .tipo = hallada ? TipoHecho::tramoEtiquetaDeArriba : TipoHecho::tramoEtiquetaNueva,
-                    .fila = f,
-                    .columna = p,
-                    .ultimaColumna = p + len - 1,
-                    .vecindad = Vecindad::arriba,
-                    .etiqueta = L,
-                };
-                anotar(tramo);
                 const int entradasAntes = equivalencias.numElementos();
                 if (hallada)
                     for (int c = c0 + 1; c < hi; ++c) {
@@ -81,7 +87,18 @@ void CVedView::etiquetarSecuencias()
                         equivalencias.insertar(Par(L < P ? L : P, L < P ? P : L));
                         panel.dibujarEntrada(L, P, nullptr);
                     }
-                anotarEquivalencias(tramo, entradasAntes);
+                if (anotandoPasos()) { // a fact nobody records is not built
+                    const HechoPaso tramo{
+                        .tipo = hallada ? TipoHecho::tramoEtiquetaDeArriba : TipoHecho::tramoEtiquetaNueva,
+                        .fila = f,
+                        .columna = p,
+                        .ultimaColumna = p + len - 1,
+                        .vecindad = Vecindad::arriba,
+                        .etiqueta = L,
+                    };
+                    anotar(tramo);
+                    anotarEquivalencias(tramo, entradasAntes);
+                }
             }
             p += len;
             ++i;
@@ -97,7 +114,8 @@ void CVedView::etiquetarSecuencias()
                 etiquetas.modificar(j, etiquetaFinal(finales, etiquetas[j]));
     }
 
-    esperarPaso();
+    esperar();
+    pasarEsperas(esperasContadas);
 
     dibujarEtiquetasSecuencias(nullptr); // the final labels
 

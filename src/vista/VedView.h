@@ -261,6 +261,11 @@ private:
     {
         return ejecutando && !resultadoFinal && !terminar && !siguientePaso && pasosMostrados + 1 < pasoDestino;
     }
+    // The next wait is answered by the view at once, with nobody told; nothing
+    // the run does between such waits changes that.
+    bool esperaInmediata() const;
+    // `cuantas` waits in a row with nothing recorded between them.
+    void pasarEsperas(int cuantas);
     void redibujarEnPaso();    // the whole picture, repainted at the next wait that shows it
     void cortar(Corte motivo); // every wait of the run returns at once
     void anotarResumenFinal(); // what the final hold shows: the distinct final labels

@@ -12,6 +12,7 @@
 #include "dobles/Banco.h"
 #include "dobles/CeldasDibujadas.h"
 #include "documento/EtiquetasCeldas.h"
+#include "leccion/VentanaAutomatica.h"
 
 namespace {
 
@@ -150,6 +151,9 @@ TEST(EtiquetadoMATs, DosPausasPorEtiqueta)
 // Every label written, in order, as (block, label): the run against the
 // procedure read plainly (every later block tested, every block scanned at a
 // merge), on the property images and on a block list out of raster order.
+// Run with nobody looking (the console's way, which merges without drawing),
+// the final label of every block and the number of waits are still the
+// plain procedure's: two per label written, and the final hold.
 TEST(EtiquetadoMATs, MismasEtiquetasYMismoOrdenQueElProcedimientoLlano)
 {
     auto llano = [](const CVedDoc& doc, const dobles::Banco& b) {
@@ -193,6 +197,39 @@ TEST(EtiquetadoMATs, MismasEtiquetasYMismoOrdenQueElProcedimientoLlano)
         return escritas;
     };
 
+    struct SinTestigos {
+        std::vector<int> etiquetas;
+        int esperas = 0;
+    };
+    auto sinTestigos = [](const CVedDoc& original, bool adyacencia4) {
+        CVedDoc doc;
+        for (int k = 0; k < original.mats.numElementos(); ++k)
+            doc.mats.insertar(original.mats[k]);
+        leccion::VentanaAutomatica ventana;
+        CVedView vista(doc, ventana);
+        ventana.asignarVista(&vista);
+        vista.ejecutar(ids::etiquetar);
+        if (!adyacencia4)
+            vista.ejecutar(ids::adyacencia);
+        vista.ejecutar(ids::mats);
+        vista.ejecutar(ids::pasoSiguiente);
+        SinTestigos r;
+        for (int k = 0; k < doc.etiqMATs.numElementos(); ++k)
+            r.etiquetas.push_back(doc.etiqMATs[k]);
+        r.esperas = ventana.esperas;
+        return r;
+    };
+    auto comprobar = [&](Banco& b, bool adyacencia4) {
+        const auto esperadas = llano(b.doc, b);
+        const SinTestigos solo = sinTestigos(b.doc, adyacencia4);
+        EXPECT_EQ(ejecutada(b), esperadas);
+        std::vector<int> finales(static_cast<std::size_t>(b.doc.mats.numElementos()), 0);
+        for (const auto& [bloque, etiqueta] : esperadas)
+            finales[static_cast<std::size_t>(bloque)] = etiqueta;
+        EXPECT_EQ(solo.etiquetas, finales);
+        EXPECT_EQ(solo.esperas, 2 * static_cast<int>(esperadas.size()) + 1);
+    };
+
     std::vector<std::pair<std::string, std::vector<std::string>>> imagenes;
     for (const char* nombre : {"tablero", "rayas", "espiral", "peine", "lleno"})
         imagenes.push_back({nombre, dobles::imagenEstructurada(nombre)});
@@ -202,16 +239,14 @@ TEST(EtiquetadoMATs, MismasEtiquetasYMismoOrdenQueElProcedimientoLlano)
         for (const auto& [nombre, filas] : imagenes) {
             SCOPED_TRACE(nombre + (adyacencia4 ? std::string(", 4") : std::string(", 8")));
             Banco b(filas, adyacencia4);
-            const auto esperadas = llano(b.doc, b);
-            EXPECT_EQ(ejecutada(b), esperadas);
+            comprobar(b, adyacencia4);
         }
         for (const double densidad : {0.3, 0.6, 0.85})
             for (unsigned semilla = 1; semilla <= 4; ++semilla) {
                 SCOPED_TRACE("aleatoria " + std::to_string(densidad) + "/" + std::to_string(semilla));
                 Banco b({}, adyacencia4);
                 dobles::prepararAleatoria(b.doc, semilla, densidad);
-                const auto esperadas = llano(b.doc, b);
-                EXPECT_EQ(ejecutada(b), esperadas);
+                comprobar(b, adyacencia4);
             }
         // Out of raster order: a block below comes first, and one row runs right to left.
         SCOPED_TRACE("fuera de orden");
@@ -219,7 +254,6 @@ TEST(EtiquetadoMATs, MismasEtiquetasYMismoOrdenQueElProcedimientoLlano)
         for (const BloqueMAT bl : {BloqueMAT{20, 4, 1}, BloqueMAT{2, 9, 0}, BloqueMAT{2, 8, 0}, BloqueMAT{3, 7, 0},
                                    BloqueMAT{19, 6, 0}, BloqueMAT{2, 30, 1}, BloqueMAT{18, 2, 0}})
             b.doc.mats.insertar(bl);
-        const auto esperadas = llano(b.doc, b);
-        EXPECT_EQ(ejecutada(b), esperadas);
+        comprobar(b, adyacencia4);
     }
 }
