@@ -20,46 +20,49 @@
 
 #include "vista/VedView.h"
 
-// What one run keeps besides the document's trees: the caminos it hands to the
-// walk and the searches, written in place at every node rather than grown,
-// shrunk or built anew; where the searches start; and the leaf the last search
-// to the right reached, for the step events.
+// What one run keeps besides the document's trees, for the walk down each row.
 //
-// A search follows its camino from the root, but the caminos of a leaf's
-// searches share their first steps with the leaf's own: caminoIzq and caminoDer
-// keep P up to the step they turn at. So each search starts where those steps
-// lead, in the row above or in the leaf's own row, which the walk already
-// passed on its way down: the same nodes, without walking down to them again.
+// The walk goes node to node, not camino to camino: a node's camino is known
+// by what it amounts to, its depth, the first column of its piece and the last
+// 'd' and the last 'i' in it (where caminoIzq and caminoDer turn away from it).
+// The searches start where their caminos leave the node's own: each camino
+// shares its first steps with the node's, so it starts at the node those steps
+// lead to in the row above, or in the node's own row, which the walk already
+// passed on its way down. From there the rest of a camino is one turn and then
+// straight on to a leaf.
 struct CVedView::EjecucionArboles {
     // Trees over `tam` cells are at most log2(tam) levels deep.
     static constexpr int niveles = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
-    std::array<VectDin<char>, niveles + 1> caminos; // of the nodes at each depth
-    // caminoIzq and caminoDer of a leaf at each depth.
-    std::array<VectDin<char>, niveles + 1> izquierdos, derechos;
+
+    explicit EjecucionArboles(CVedView& vista) : v(vista) {}
+
+    CVedView& v;
+    int contador = 2;
+    int f = 0;
     // The node of the row above that the current node's first d steps lead to
     // (a leaf met earlier stops the way: then it is that leaf), and its depth.
-    std::array<ArbolBinario*, niveles + 1> arriba{};
+    std::array<NodoBinario*, niveles + 1> arriba{};
     std::array<int, niveles + 1> profundidadArriba{};
-    std::array<ArbolBinario*, niveles + 1> propios{}; // the current node's ancestors in its own row
-    ArbolBinario* hojaDerecha = nullptr;              // the leaf buscarDerecha reached,
-    int profundidadDerecha = 0;                       // its depth
-    int valorDerechaAntes = 0;                        // and its value when reached
+    std::array<NodoBinario*, niveles + 1> propios{}; // the current node's ancestors in its own row
+    ArbolBinario* hojaDerecha = nullptr;             // the leaf buscarDerecha reached,
+    int profundidadDerecha = 0;                      // its depth
+    int valorDerechaAntes = 0;                       // and its value when reached
 
-    void dibujarFila(CVedView& v, int f);
+    // The node T at depth d whose piece starts at `inicio`; giroIzq and
+    // giroDer: the last 'd' and the last 'i' of its camino, -1 if none.
+    void recorrer(NodoBinario* T, int d, int inicio, int giroIzq, int giroDer);
+    void hoja(NodoBinario* T, int d, int inicio, int giroIzq, int giroDer);
+    // Every leaf of A, right to left, as the vertical search meets them.
+    bool vertical(NodoBinario* T, NodoBinario* A);
+    // What meeting leaf A of the row above does to leaf T (buscarArriba's last step).
+    static bool tocarArriba(CVedView& v, int& t, int a, int& contador);
+    // What meeting leaf A of T's own row does to both (buscarDerecha's last step).
+    static bool tocarDerecha(CVedView& v, int& t, int& a, int& contador);
+    static void anotarEquivalencia(CVedView& v, int a, int t);
+    void dibujarFila();
 };
 
 namespace {
-
-// The piece of row `fila` that the node at the end of camino `P` stands for.
-HechoPaso piezaCamino(int fila, const VectDin<char>& P)
-{
-    int inicio = 0;
-    for (int i = 0; i < P.numElementos(); ++i)
-        if (P[i] == 'd')
-            inicio += CVedDoc::tam >> (i + 1);
-    const int longitud = CVedDoc::tam >> P.numElementos();
-    return {.fila = fila, .columna = inicio, .ultimaColumna = inicio + longitud - 1};
-}
 
 HechoPaso con(HechoPaso h, TipoHecho tipo, int etiqueta)
 {
@@ -80,8 +83,7 @@ int ultimo(const VectDin<char>& P, char paso)
 // The same-size neighbour on one side: the path up to its last step toward
 // this side ('d' for the left neighbour, 'i' for the right one), at index
 // `giro`, then the mirror image of the rest. Written over `destino`, which
-// takes P's length. The steps are written straight into the arrays, whose
-// lengths are settled first: this runs for nearly every leaf.
+// takes P's length.
 const VectDin<char>& caminoVecino(const VectDin<char>& P, int giro, VectDin<char>& destino)
 {
     while (destino.numElementos() < P.numElementos())
@@ -98,11 +100,14 @@ const VectDin<char>& caminoVecino(const VectDin<char>& P, int giro, VectDin<char
     return destino;
 }
 
+NodoBinario* izq(const NodoBinario* n) { return n->izq.raiz.nodo; }
+NodoBinario* der(const NodoBinario* n) { return n->der.raiz.nodo; }
+
 } // namespace
 
 void CVedView::etiquetarArbolesBinarios()
 {
-    EjecucionArboles ejecucion;
+    EjecucionArboles ejecucion(*this);
     arboles = &ejecucion;
     // The table's heading is on screen from the start, before any entry.
     panel.iniciar(nullptr);
@@ -111,10 +116,11 @@ void CVedView::etiquetarArbolesBinarios()
         doc.etiqArboles[f] = doc.arboles[f];
 
     int contador = 2;
+    VectDin<char> raiz; // the empty camino
     for (int f = 0; f < CVedDoc::tam; ++f) {
         if (f > 0)
-            ejecucion.arriba[0] = &doc.etiqArboles[f - 1];
-        etiquetarNodo(doc.etiqArboles[f], contador, f, ejecucion.caminos[0]);
+            ejecucion.arriba[0] = doc.etiqArboles[f - 1].raiz.get();
+        etiquetarNodo(doc.etiqArboles[f], contador, f, raiz);
     }
 
     const std::vector<int> finales = resolverEquivalencias();
@@ -130,7 +136,7 @@ void CVedView::etiquetarArbolesBinarios()
 
 // Live drawing of row f at a step. Under "Terminar" no wait shows these cells
 // and the final picture is a repaint, so nothing is drawn.
-void CVedView::EjecucionArboles::dibujarFila(CVedView& v, int f)
+void CVedView::EjecucionArboles::dibujarFila()
 {
     // Nor when the repaint a restart owes will paint the row over.
     if (v.terminar || !v.dibujoVisible() || v.repinteAplazado)
@@ -140,113 +146,184 @@ void CVedView::EjecucionArboles::dibujarFila(CVedView& v, int f)
     v.dibujarEtiquetasArbol(f, 0, CVedDoc::tam, v.doc.etiqArboles[f], s.get());
 }
 
+// The walk of row f from T, whose camino is P; the nodes of the row above
+// that P leads to are known to the run (they are where the run is).
 void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char>& P)
 {
     EjecucionArboles& ej = *arboles;
-    const auto d = static_cast<std::size_t>(P.numElementos());
-    ej.propios[d] = &T;
-    if (T.valorRaiz() == -1) {
-        // The children's camino: P and one more step, on the array kept for that depth.
-        VectDin<char>& Q = ej.caminos[d + 1];
-        while (Q.numElementos() <= P.numElementos())
-            Q.insertar('i');
-        for (int i = 0; i < P.numElementos(); ++i)
-            Q.datos[i] = P.datos[i];
-        for (const char paso : {'i', 'd'}) {
-            Q.datos[P.numElementos()] = paso;
-            if (f > 0) {
-                ArbolBinario* a = ej.arriba[d];
-                const bool baja = ej.profundidadArriba[d] == static_cast<int>(d) && a->valorRaiz() == -1;
-                ej.arriba[d + 1] = baja ? (paso == 'i' ? &a->hijoIzq() : &a->hijoDer()) : a;
-                ej.profundidadArriba[d + 1] = baja ? static_cast<int>(d + 1) : ej.profundidadArriba[d];
-            }
-            etiquetarNodo(paso == 'i' ? T.hijoIzq() : T.hijoDer(), contador, f, Q);
-        }
+    int inicio = 0;
+    for (int i = 0; i < P.numElementos(); ++i)
+        if (P.datos[i] == 'd')
+            inicio += CVedDoc::tam >> (i + 1);
+    ej.contador = contador;
+    ej.f = f;
+    ej.profundidadArriba[static_cast<std::size_t>(P.numElementos())] = P.numElementos();
+    ej.recorrer(T.raiz.get(), P.numElementos(), inicio, ultimo(P, 'd'), ultimo(P, 'i'));
+    contador = ej.contador;
+}
+
+void CVedView::EjecucionArboles::recorrer(NodoBinario* T, int d, int inicio, int giroIzq, int giroDer)
+{
+    const auto k = static_cast<std::size_t>(d);
+    propios[k] = T;
+    if (T->valor == -1) {
+        // Where each child's first d + 1 steps lead in the row above: one
+        // level further down while the row above is divided as finely.
+        NodoBinario* a = arriba[k];
+        const bool baja = f > 0 && profundidadArriba[k] == d && a->valor == -1;
+        const int profundidad = baja ? d + 1 : profundidadArriba[k];
+        arriba[k + 1] = baja ? izq(a) : a;
+        profundidadArriba[k + 1] = profundidad;
+        recorrer(izq(T), d + 1, inicio, giroIzq, d);
+        arriba[k + 1] = baja ? der(a) : a;
+        profundidadArriba[k + 1] = profundidad;
+        recorrer(der(T), d + 1, inicio + (CVedDoc::tam >> (d + 1)), d, giroDer);
         return;
     }
-    if (T.valorRaiz() == 0)
-        return;
+    if (T->valor != 0)
+        hoja(T, d, inicio, giroIzq, giroDer);
+}
 
+void CVedView::EjecucionArboles::hoja(NodoBinario* T, int d, int inicio, int giroIzq, int giroDer)
+{
+    int& t = T->valor;
     // Only a run somebody follows tells the leaf's piece; nobody else reads it,
     // and "Terminar" once pressed stays pressed for the rest of the leaf.
-    const HechoPaso hoja = anotandoPasos() ? piezaCamino(f, P) : HechoPaso{};
-    // Where caminoIzq(P) and caminoDer(P) turn away from P; -1: no such neighbour.
-    const int giroIzq = ultimo(P, 'd');
-    const int giroDer = ultimo(P, 'i');
-    VectDin<char>& izquierdo = ej.izquierdos[d];
-    VectDin<char>& derecho = ej.derechos[d];
-    if (giroDer >= 0)
-        caminoVecino(P, giroDer, derecho);
-    // A search from the row above along Q, from where Q's first k steps lead.
-    auto arriba = [&](TipoBusqueda tipo, const VectDin<char>& Q, int k) {
-        const auto i = static_cast<std::size_t>(k);
-        return buscarArriba(T, *ej.arriba[i], tipo, Q, contador, ej.profundidadArriba[i]);
-    };
+    const HechoPaso pieza =
+        v.anotandoPasos() ? HechoPaso{.fila = f, .columna = inicio, .ultimaColumna = inicio + (CVedDoc::tam >> d) - 1}
+                          : HechoPaso{};
 
-    if (T.valorRaiz() == 1 && f == 0) {
-        T.valorRaiz() = contador;
-        ej.dibujarFila(*this, f);
-        anotar(con(hoja, TipoHecho::hojaEtiquetaNueva, contador));
-        esperarPaso();
+    if (t == 1 && f == 0) {
+        t = contador;
+        dibujarFila();
+        v.anotar(con(pieza, TipoHecho::hojaEtiquetaNueva, contador));
+        v.esperarPaso();
         contador = contador + 1;
     }
 
     if (f > 0) {
-        const int antes = T.valorRaiz();
+        const int antes = t;
         const int contadorAntes = contador;
-        const int entradasAntes = equivalencias.numElementos();
-        bool cambiado = arriba(TipoBusqueda::vertical, P, P.numElementos());
-        if (doc.adyacencia4 == 0) {
+        const int entradasAntes = v.equivalencias.numElementos();
+        // Every search runs, whatever the others found.
+        bool cambiado = vertical(T, arriba[static_cast<std::size_t>(d)]);
+        if (v.doc.adyacencia4 == 0) {
+            // caminoIzq(P) leaves P at its last 'd' for the left half there,
+            // then keeps to the right; caminoDer(P) the mirror image. A leaf
+            // of the row above met before the turn is the one searched.
             if (giroIzq >= 0) { // hayVecinoIzq(P)
-                const bool izquierda = arriba(TipoBusqueda::superiorIzquierda, caminoVecino(P, giroIzq, izquierdo),
-                                              giroIzq);
+                NodoBinario* a = arriba[static_cast<std::size_t>(giroIzq)];
+                if (a->valor == -1)
+                    for (a = izq(a); a->valor == -1;)
+                        a = der(a);
+                const bool izquierda = tocarArriba(v, t, a->valor, contador);
                 cambiado = cambiado || izquierda;
             }
             if (giroDer >= 0) { // hayVecinoDer(P)
-                const bool derecha = arriba(TipoBusqueda::superiorDerecha, derecho, giroDer);
+                NodoBinario* a = arriba[static_cast<std::size_t>(giroDer)];
+                if (a->valor == -1)
+                    for (a = der(a); a->valor == -1;)
+                        a = izq(a);
+                const bool derecha = tocarArriba(v, t, a->valor, contador);
                 cambiado = cambiado || derecha;
             }
         }
         // Nobody following the run: no fact is built, none would be kept.
-        if (anotandoPasos()) {
-            if (antes == 1 && T.valorRaiz() != 1)
-                anotar(con(hoja,
-                           contador != contadorAntes ? TipoHecho::hojaEtiquetaNueva : TipoHecho::hojaEtiquetaDeArriba,
-                           T.valorRaiz()));
-            anotarEquivalencias(hoja, entradasAntes);
+        if (v.anotandoPasos()) {
+            if (antes == 1 && t != 1)
+                v.anotar(con(pieza,
+                             contador != contadorAntes ? TipoHecho::hojaEtiquetaNueva : TipoHecho::hojaEtiquetaDeArriba,
+                             t));
+            v.anotarEquivalencias(pieza, entradasAntes);
         }
         if (cambiado) {
-            ej.dibujarFila(*this, f);
-            esperarPaso();
+            dibujarFila();
+            v.esperarPaso();
         }
     }
 
     if (giroDer >= 0) { // hayVecinoDer(P)
-        const int antes = T.valorRaiz();
-        const int entradasAntes = equivalencias.numElementos();
-        ej.hojaDerecha = nullptr;
-        // The right neighbour's value before the search, read when the search reaches it.
-        const auto k = static_cast<std::size_t>(giroDer);
-        const bool cambiado = buscarDerecha(T, *ej.propios[k], derecho, contador, giroDer);
-        if (anotandoPasos()) {
-            if (antes == 1 && T.valorRaiz() != 1)
-                anotar(con(hoja, TipoHecho::hojaEtiquetaNueva, T.valorRaiz()));
-            if (ej.hojaDerecha && ej.valorDerechaAntes == 1 && ej.hojaDerecha->valorRaiz() != 1) {
-                const int inicio = hoja.ultimaColumna + 1;
+        const int antes = t;
+        const int entradasAntes = v.equivalencias.numElementos();
+        // caminoDer(P): to the right half at P's last 'i', then to the left
+        // down to the leaf that touches T's right end.
+        ArbolBinario* A = &propios[static_cast<std::size_t>(giroDer)]->der;
+        int profundidad = giroDer + 1;
+        for (; A->valorRaiz() == -1; ++profundidad)
+            A = &A->hijoIzq();
+        hojaDerecha = A;
+        profundidadDerecha = profundidad;
+        valorDerechaAntes = A->valorRaiz();
+        const bool cambiado = tocarDerecha(v, t, A->valorRaiz(), contador);
+        if (v.anotandoPasos()) {
+            if (antes == 1 && t != 1)
+                v.anotar(con(pieza, TipoHecho::hojaEtiquetaNueva, t));
+            if (valorDerechaAntes == 1 && A->valorRaiz() != 1) {
+                const int siguiente = pieza.ultimaColumna + 1;
                 const HechoPaso piezaVecina = {.fila = f,
-                                               .columna = inicio,
-                                               .ultimaColumna = inicio + (CVedDoc::tam >> ej.profundidadDerecha) - 1};
-                anotar(con(piezaVecina, TipoHecho::hojaEtiquetaDeIzquierda, ej.hojaDerecha->valorRaiz()));
+                                               .columna = siguiente,
+                                               .ultimaColumna = siguiente + (CVedDoc::tam >> profundidad) - 1};
+                v.anotar(con(piezaVecina, TipoHecho::hojaEtiquetaDeIzquierda, A->valorRaiz()));
             }
-            HechoPaso haciaElEste = hoja;
+            HechoPaso haciaElEste = pieza;
             haciaElEste.vecindad = Vecindad::este;
-            anotarEquivalencias(haciaElEste, entradasAntes);
+            v.anotarEquivalencias(haciaElEste, entradasAntes);
         }
         if (cambiado) {
-            ej.dibujarFila(*this, f);
-            esperarPaso();
+            dibujarFila();
+            v.esperarPaso();
         }
     }
+}
+
+bool CVedView::EjecucionArboles::vertical(NodoBinario* T, NodoBinario* A)
+{
+    if (A->valor == -1) {
+        const bool derecha = vertical(T, der(A));
+        const bool izquierda = vertical(T, izq(A));
+        return derecha || izquierda;
+    }
+    return tocarArriba(v, T->valor, A->valor, contador);
+}
+
+bool CVedView::EjecucionArboles::tocarArriba(CVedView& v, int& t, int a, int& contador)
+{
+    if (t == 1) {
+        if (a == 0 || a == 1) {
+            t = contador;
+            contador = contador + 1;
+        } else {
+            t = a;
+        }
+        return true;
+    }
+    if (a != 0 && a != t)
+        anotarEquivalencia(v, a, t);
+    return false;
+}
+
+bool CVedView::EjecucionArboles::tocarDerecha(CVedView& v, int& t, int& a, int& contador)
+{
+    bool cambiado = false;
+    if (t == 1) {
+        t = contador;
+        contador = contador + 1;
+        cambiado = true;
+    }
+    if (a == 1) {
+        a = t;
+        cambiado = true;
+    } else if (a != 0 && a != t) {
+        anotarEquivalencia(v, a, t);
+    }
+    return cambiado;
+}
+
+void CVedView::EjecucionArboles::anotarEquivalencia(CVedView& v, int a, int t)
+{
+    v.equivalencias.insertar(Par(std::min(a, t), std::max(a, t)));
+    if (!v.terminar)
+        v.redibujarEnPaso();
 }
 
 bool CVedView::buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo, const VectDin<char>& Q, int& contador,
@@ -280,23 +357,7 @@ bool CVedView::buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo,
         return false;
     }
 
-    const int t = T.valorRaiz();
-    const int a = A.valorRaiz();
-    if (t == 1) {
-        if (a == 0 || a == 1) {
-            T.valorRaiz() = contador;
-            contador = contador + 1;
-        } else {
-            T.valorRaiz() = a;
-        }
-        return true;
-    }
-    if (a != 0 && a != t) {
-        equivalencias.insertar(Par(std::min(a, t), std::max(a, t)));
-        if (!terminar)
-            redibujarEnPaso();
-    }
-    return false;
+    return EjecucionArboles::tocarArriba(*this, T.valorRaiz(), A.valorRaiz(), contador);
 }
 
 bool CVedView::buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<char>& Q, int& contador, int d)
@@ -321,23 +382,7 @@ bool CVedView::buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<cha
         arboles->profundidadDerecha = d;
         arboles->valorDerechaAntes = A.valorRaiz();
     }
-    bool cambiado = false;
-    if (T.valorRaiz() == 1) {
-        T.valorRaiz() = contador;
-        contador = contador + 1;
-        cambiado = true;
-    }
-    const int a = A.valorRaiz();
-    const int t = T.valorRaiz();
-    if (a == 1) {
-        A.valorRaiz() = t;
-        cambiado = true;
-    } else if (a != 0 && a != t) {
-        equivalencias.insertar(Par(std::min(a, t), std::max(a, t)));
-        if (!terminar)
-            redibujarEnPaso();
-    }
-    return cambiado;
+    return EjecucionArboles::tocarDerecha(*this, T.valorRaiz(), A.valorRaiz(), contador);
 }
 
 bool CVedView::hayVecinoIzq(const VectDin<char>& P) const { return ultimo(P, 'd') >= 0; }
@@ -358,12 +403,21 @@ VectDin<char> CVedView::caminoDer(const VectDin<char>& P) const
     return resultado;
 }
 
+namespace {
+
+void reemplazarEnNodo(NodoBinario* n, const std::vector<int>& finales)
+{
+    while (n->valor == -1) {
+        reemplazarEnNodo(n->izq.raiz.get(), finales);
+        n = n->der.raiz.get(); // the right subtree without a call of its own
+    }
+    if (n->valor != 0)
+        n->valor = CVedView::etiquetaFinal(finales, n->valor);
+}
+
+} // namespace
+
 void CVedView::reemplazarEtiqueta(ArbolBinario& arbol, const std::vector<int>& finales)
 {
-    if (arbol.valorRaiz() == -1) {
-        reemplazarEtiqueta(arbol.hijoIzq(), finales);
-        reemplazarEtiqueta(arbol.hijoDer(), finales);
-    } else if (arbol.valorRaiz() != 0) {
-        arbol.valorRaiz() = etiquetaFinal(finales, arbol.valorRaiz());
-    }
+    reemplazarEnNodo(arbol.raiz.get(), finales);
 }
