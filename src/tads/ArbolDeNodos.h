@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <iterator>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 namespace tads {
@@ -53,6 +54,19 @@ public:
         Nodo* bloque = reservarBloque(static_cast<std::size_t>(n));
         int siguiente = 0;
         base(a).raiz = {abrir(llenarDePreorden(bloque, siguiente, valores))};
+        return a;
+    }
+
+    // As dePreorden, for a list its maker knows to be one whole tree (a
+    // builder's own output): read once instead of checked first.
+    static Arbol dePreordenEntero(const int* valores, int n)
+    {
+        Arbol a;
+        if (n <= 0)
+            return a;
+        Nodo* bloque = reservarBloque(static_cast<std::size_t>(n));
+        int siguiente = 0;
+        base(a).raiz = {abrir(llenarDePreordenFijo(bloque, siguiente, valores))};
         return a;
     }
 
@@ -162,6 +176,62 @@ protected:
         raiz = {};
     }
 
+    // copiar, liberar and the moves again, with each child's member fixed when
+    // compiling: a loop over `hijos` reads the member from memory at every
+    // node, which is most of what freeing or copying a whole block costs.
+
+    // As copiar; on an empty tree only.
+    void copiarFijo(const ArbolDeNodos& otro)
+    {
+        if (otro.raiz.propia())
+            if (Nodo* calco = calcarSiEnteroFijo(otro.raiz.nodo)) {
+                raiz = {abrir(calco)};
+                return;
+            }
+        copiar(otro);
+    }
+
+    // As liberar.
+    void liberarFijo() noexcept
+    {
+        if (raiz.propia()) {
+            Nodo* bloque = raiz.nodo;
+            const std::size_t n = cabecera(bloque)->nodos;
+            for (std::size_t i = 0; i < n; ++i)
+                cadaHijo(bloque[i], [bloque, n](Arbol& hijo) {
+                    const Nodo* h = base(hijo).raiz.nodo;
+                    if (h && (h < bloque || h >= bloque + n))
+                        base(hijo).liberarFijo();
+                    return true;
+                });
+            ::operator delete(cabecera(bloque));
+        }
+        raiz = {};
+    }
+
+    // As the copy assignment.
+    void asignarFijo(const ArbolDeNodos& otro)
+    {
+        if (raiz.nodo != otro.raiz.nodo) {
+            ArbolDeNodos copia;
+            copia.copiarFijo(otro);
+            liberarFijo();
+            raiz = copia.raiz;
+            copia.raiz = {};
+        }
+    }
+
+    // As the move assignment.
+    void moverFijo(ArbolDeNodos& otro) noexcept
+    {
+        if (raiz.nodo != otro.raiz.nodo) {
+            ArbolDeNodos tomado(std::move(otro));
+            liberarFijo();
+            raiz = tomado.raiz;
+            tomado.raiz = {};
+        }
+    }
+
 private:
     friend Nodo; // whose destructor frees the blocks its subtrees own
 
@@ -269,6 +339,69 @@ private:
         if (v == -1)
             for (auto hijo : Nodo::hijos)
                 base(nuevo->*hijo).raiz = {llenarDePreorden(bloque, siguiente, valores)};
+        return nuevo;
+    }
+
+    // f(k) for each child index k in order, as a constant (so `hijos[k]` is
+    // one too), while f answers true.
+    template <class F>
+    static bool cadaIndice(F&& f)
+    {
+        return cadaIndiceK(f, std::make_index_sequence<std::size(Nodo::hijos)>());
+    }
+    template <class F, std::size_t... K>
+    static bool cadaIndiceK(F& f, std::index_sequence<K...>)
+    {
+        return (f(std::integral_constant<std::size_t, K>()) && ...);
+    }
+    // f(subtree) for each subtree of `nodo` in child order, while f answers true.
+    template <class N, class F>
+    static bool cadaHijo(N& nodo, F&& f)
+    {
+        return cadaIndice([&](auto k) { return f(nodo.*Nodo::hijos[k]); });
+    }
+
+    // As calcarSiEntero.
+    static Nodo* calcarSiEnteroFijo(const Nodo* origen)
+    {
+        const std::size_t n = cabecera(const_cast<Nodo*>(origen))->nodos;
+        Nodo* bloque = reservarBloque(n);
+        std::size_t apuntados = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            Nodo* nuevo = construido(bloque, static_cast<int>(i), origen[i].valor);
+            const bool dentro = cadaIndice([&](auto k) {
+                const Nodo* h = base(origen[i].*Nodo::hijos[k]).raiz.nodo;
+                if (!h)
+                    return true;
+                if (h <= origen || h >= origen + n)
+                    return false;
+                base(nuevo->*Nodo::hijos[k]).raiz = {bloque + (h - origen)};
+                ++apuntados;
+                return true;
+            });
+            if (!dentro) {
+                ::operator delete(cabecera(bloque)); // its nodes own nothing yet
+                return nullptr;
+            }
+        }
+        if (apuntados + 1 != n) {
+            ::operator delete(cabecera(bloque));
+            return nullptr;
+        }
+        return bloque;
+    }
+
+    // As llenarDePreorden.
+    static Nodo* llenarDePreordenFijo(Nodo* bloque, int& siguiente, const int* valores)
+    {
+        const int v = valores[siguiente];
+        Nodo* nuevo = construido(bloque, siguiente, v);
+        ++siguiente;
+        if (v == -1)
+            cadaHijo(*nuevo, [&](Arbol& hijo) {
+                base(hijo).raiz = {llenarDePreordenFijo(bloque, siguiente, valores)};
+                return true;
+            });
         return nuevo;
     }
 
