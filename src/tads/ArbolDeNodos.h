@@ -15,6 +15,7 @@
 // first node of a block, which the tree pointing at it owns.
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <new>
 #include <type_traits>
@@ -68,6 +69,66 @@ public:
         int siguiente = 0;
         base(a).raiz = {abrir(llenarDePreordenFijo(bloque, siguiente, valores))};
         return a;
+    }
+
+    // f(node) for every node of this tree, and for the nodes of its block that
+    // an assignment to one of its subtrees left unreachable: the block in one
+    // pass, then each block a subtree owns. For changes of value only.
+    template <class F>
+    void paraCadaNodoFijo(F&& f)
+    {
+        if (!raiz.nodo)
+            return;
+        if (!raiz.propia()) { // a subtree inside another tree's block
+            f(*raiz.nodo);
+            cadaHijo(*raiz.nodo, [&](Arbol& hijo) {
+                base(hijo).paraCadaNodoFijo(f);
+                return true;
+            });
+            return;
+        }
+        Nodo* bloque = raiz.nodo;
+        const std::size_t n = cabecera(bloque)->nodos;
+        bool fuera = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            f(bloque[i]);
+            cadaHijo(bloque[i], [&](Arbol& hijo) {
+                const Nodo* h = base(hijo).raiz.nodo;
+                fuera |= (h != nullptr) & fueraDe(h, bloque, n);
+                return true;
+            });
+        }
+        if (fuera)
+            for (std::size_t i = 0; i < n; ++i)
+                cadaHijo(bloque[i], [&](Arbol& hijo) {
+                    const Nodo* h = base(hijo).raiz.nodo;
+                    if (h && fueraDe(h, bloque, n))
+                        base(hijo).paraCadaNodoFijo(f);
+                    return true;
+                });
+    }
+
+    // As the copy assignment.
+    void asignarFijo(const ArbolDeNodos& otro)
+    {
+        if (raiz.nodo != otro.raiz.nodo) {
+            ArbolDeNodos copia;
+            copia.copiarFijo(otro);
+            liberarFijo();
+            raiz = copia.raiz;
+            copia.raiz = {};
+        }
+    }
+
+    // As the move assignment.
+    void moverFijo(ArbolDeNodos& otro) noexcept
+    {
+        if (raiz.nodo != otro.raiz.nodo) {
+            ArbolDeNodos tomado(std::move(otro));
+            liberarFijo();
+            raiz = tomado.raiz;
+            tomado.raiz = {};
+        }
     }
 
     RaizDeArbol<Nodo> raiz; // null node for the empty tree
@@ -191,45 +252,31 @@ protected:
         copiar(otro);
     }
 
-    // As liberar.
+    // As liberar. Whether any subtree owns a block of its own is gathered
+    // over the whole block first, with no branch on the tree's shape.
     void liberarFijo() noexcept
     {
         if (raiz.propia()) {
             Nodo* bloque = raiz.nodo;
             const std::size_t n = cabecera(bloque)->nodos;
+            bool fuera = false;
             for (std::size_t i = 0; i < n; ++i)
-                cadaHijo(bloque[i], [bloque, n](Arbol& hijo) {
+                cadaHijo(bloque[i], [&](Arbol& hijo) {
                     const Nodo* h = base(hijo).raiz.nodo;
-                    if (h && (h < bloque || h >= bloque + n))
-                        base(hijo).liberarFijo();
+                    fuera |= (h != nullptr) & fueraDe(h, bloque, n);
                     return true;
                 });
+            if (fuera)
+                for (std::size_t i = 0; i < n; ++i)
+                    cadaHijo(bloque[i], [&](Arbol& hijo) {
+                        const Nodo* h = base(hijo).raiz.nodo;
+                        if (h && fueraDe(h, bloque, n))
+                            base(hijo).liberarFijo();
+                        return true;
+                    });
             ::operator delete(cabecera(bloque));
         }
         raiz = {};
-    }
-
-    // As the copy assignment.
-    void asignarFijo(const ArbolDeNodos& otro)
-    {
-        if (raiz.nodo != otro.raiz.nodo) {
-            ArbolDeNodos copia;
-            copia.copiarFijo(otro);
-            liberarFijo();
-            raiz = copia.raiz;
-            copia.raiz = {};
-        }
-    }
-
-    // As the move assignment.
-    void moverFijo(ArbolDeNodos& otro) noexcept
-    {
-        if (raiz.nodo != otro.raiz.nodo) {
-            ArbolDeNodos tomado(std::move(otro));
-            liberarFijo();
-            raiz = tomado.raiz;
-            tomado.raiz = {};
-        }
     }
 
 private:
@@ -342,6 +389,13 @@ private:
         return nuevo;
     }
 
+    static std::uintptr_t direccion(const Nodo* n) { return reinterpret_cast<std::uintptr_t>(n); }
+    // Whether h lies outside the n nodes from `bloque`.
+    static bool fueraDe(const Nodo* h, const Nodo* bloque, std::size_t n)
+    {
+        return direccion(h) - direccion(bloque) >= n * sizeof(Nodo);
+    }
+
     // f(k) for each child index k in order, as a constant (so `hijos[k]` is
     // one too), while f answers true.
     template <class F>
@@ -361,31 +415,31 @@ private:
         return cadaIndice([&](auto k) { return f(nodo.*Nodo::hijos[k]); });
     }
 
-    // As calcarSiEntero.
+    // As calcarSiEntero, with no branch that depends on the tree's shape: a
+    // null subtree stays null, and whether the block is whole is gathered as
+    // the nodes are copied and looked at once, at the end.
     static Nodo* calcarSiEnteroFijo(const Nodo* origen)
     {
         const std::size_t n = cabecera(const_cast<Nodo*>(origen))->nodos;
         Nodo* bloque = reservarBloque(n);
         std::size_t apuntados = 0;
+        bool fuera = false;
         for (std::size_t i = 0; i < n; ++i) {
             Nodo* nuevo = construido(bloque, static_cast<int>(i), origen[i].valor);
-            const bool dentro = cadaIndice([&](auto k) {
+            cadaIndice([&](auto k) {
                 const Nodo* h = base(origen[i].*Nodo::hijos[k]).raiz.nodo;
-                if (!h)
-                    return true;
-                if (h <= origen || h >= origen + n)
-                    return false;
-                base(nuevo->*Nodo::hijos[k]).raiz = {bloque + (h - origen)};
-                ++apuntados;
+                const std::uintptr_t bytes = direccion(h) - direccion(origen);
+                const bool hay = h != nullptr;
+                // Inside: past the first node (nothing points at the root) and within the block.
+                fuera |= hay & (bytes - sizeof(Nodo) >= (n - 1) * sizeof(Nodo));
+                apuntados += hay;
+                base(nuevo->*Nodo::hijos[k]).raiz = {hay ? reinterpret_cast<Nodo*>(direccion(bloque) + bytes)
+                                                         : nullptr};
                 return true;
             });
-            if (!dentro) {
-                ::operator delete(cabecera(bloque)); // its nodes own nothing yet
-                return nullptr;
-            }
         }
-        if (apuntados + 1 != n) {
-            ::operator delete(cabecera(bloque));
+        if (fuera || apuntados + 1 != n) {
+            ::operator delete(cabecera(bloque)); // its nodes own nothing
             return nullptr;
         }
         return bloque;
