@@ -187,16 +187,17 @@ void CVedView::EjecucionArboles::recorrer(NodoBinario* T, int d, int inicio, int
 void CVedView::EjecucionArboles::hoja(NodoBinario* T, int d, int inicio, int giroIzq, int giroDer)
 {
     int& t = T->valor;
-    // Only a run somebody follows tells the leaf's piece; nobody else reads it,
-    // and "Terminar" once pressed stays pressed for the rest of the leaf.
-    const HechoPaso pieza =
-        v.anotandoPasos() ? HechoPaso{.fila = f, .columna = inicio, .ultimaColumna = inicio + (CVedDoc::tam >> d) - 1}
-                          : HechoPaso{};
+    // The leaf's piece, for the facts of a run somebody follows: nobody else
+    // reads it, so only such a run makes it.
+    auto pieza = [&] {
+        return HechoPaso{.fila = f, .columna = inicio, .ultimaColumna = inicio + (CVedDoc::tam >> d) - 1};
+    };
 
     if (t == 1 && f == 0) {
         t = contador;
         dibujarFila();
-        v.anotar(con(pieza, TipoHecho::hojaEtiquetaNueva, contador));
+        if (v.anotandoPasos())
+            v.anotar(con(pieza(), TipoHecho::hojaEtiquetaNueva, contador));
         v.esperarPaso();
         contador = contador + 1;
     }
@@ -231,10 +232,10 @@ void CVedView::EjecucionArboles::hoja(NodoBinario* T, int d, int inicio, int gir
         // Nobody following the run: no fact is built, none would be kept.
         if (v.anotandoPasos()) {
             if (antes == 1 && t != 1)
-                v.anotar(con(pieza,
+                v.anotar(con(pieza(),
                              contador != contadorAntes ? TipoHecho::hojaEtiquetaNueva : TipoHecho::hojaEtiquetaDeArriba,
                              t));
-            v.anotarEquivalencias(pieza, entradasAntes);
+            v.anotarEquivalencias(pieza(), entradasAntes);
         }
         if (cambiado) {
             dibujarFila();
@@ -257,15 +258,15 @@ void CVedView::EjecucionArboles::hoja(NodoBinario* T, int d, int inicio, int gir
         const bool cambiado = tocarDerecha(v, t, A->valorRaiz(), contador);
         if (v.anotandoPasos()) {
             if (antes == 1 && t != 1)
-                v.anotar(con(pieza, TipoHecho::hojaEtiquetaNueva, t));
+                v.anotar(con(pieza(), TipoHecho::hojaEtiquetaNueva, t));
             if (valorDerechaAntes == 1 && A->valorRaiz() != 1) {
-                const int siguiente = pieza.ultimaColumna + 1;
+                const int siguiente = inicio + (CVedDoc::tam >> d);
                 const HechoPaso piezaVecina = {.fila = f,
                                                .columna = siguiente,
                                                .ultimaColumna = siguiente + (CVedDoc::tam >> profundidad) - 1};
                 v.anotar(con(piezaVecina, TipoHecho::hojaEtiquetaDeIzquierda, A->valorRaiz()));
             }
-            HechoPaso haciaElEste = pieza;
+            HechoPaso haciaElEste = pieza();
             haciaElEste.vecindad = Vecindad::este;
             v.anotarEquivalencias(haciaElEste, entradasAntes);
         }
