@@ -4,19 +4,17 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 #include <string>
 
 #include "aplicacion/FormatosImagen.h"
+#include "aplicacion/Formulario.h"
 #include "aplicacion/ImagenConNumeros.h"
 #include "aplicacion/MainFrm.h"
 #include "aplicacion/OpcionesVer.h"
@@ -66,18 +64,10 @@ std::optional<ParametrosAleatoria> dialogoAleatoria(QWidget* padre, const Parame
     semilla->setObjectName(QStringLiteral("semilla"));
     semilla->setRange(0, 999999999);
     semilla->setValue(static_cast<int>(inicial.semilla));
-    auto* botones = new QDialogButtonBox;
-    botones->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    botones->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    QObject::connect(botones, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     auto* campos = new QFormLayout;
     campos->addRow(QStringLiteral("&Densidad de objeto:"), densidad);
     campos->addRow(QStringLiteral("&Semilla:"), semilla);
-    auto* columna = new QVBoxLayout(&d);
-    columna->addLayout(campos);
-    columna->addWidget(botones);
-    if (d.exec() != QDialog::Accepted)
+    if (!pedirFormulario(d, campos))
         return std::nullopt;
     return ParametrosAleatoria{densidad->value(), static_cast<std::uint32_t>(semilla->value())};
 }

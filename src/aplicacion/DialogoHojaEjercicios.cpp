@@ -5,13 +5,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
+#include "aplicacion/Formulario.h"
 #include "aplicacion/HojaEjercicios.h"
 #include "aplicacion/MainFrm.h"
 #include "aplicacion/PanelEjercicio.h"
@@ -74,11 +72,6 @@ std::optional<ParametrosHoja> dialogoHoja(QWidget* padre, int algoritmo, bool ad
     semilla->setRange(0, int(semillaMaxima));
     semilla->setValue(1);
     auto* actual = new QCheckBox(QStringLiteral("Solo la imagen actual"));
-    auto* botones = new QDialogButtonBox;
-    botones->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    botones->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    QObject::connect(botones, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    QObject::connect(botones, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     auto* campos = new QFormLayout;
     campos->addRow(QStringLiteral("&Algoritmo:"), alg);
     campos->addRow(QStringLiteral("A&dyacencia:"), ady);
@@ -86,10 +79,7 @@ std::optional<ParametrosHoja> dialogoHoja(QWidget* padre, int algoritmo, bool ad
     campos->addRow(QStringLiteral("De&nsidad de objeto:"), densidad);
     campos->addRow(QStringLiteral("&Semilla:"), semilla);
     campos->addRow(actual);
-    auto* columna = new QVBoxLayout(&d);
-    columna->addLayout(campos);
-    columna->addWidget(botones);
-    if (d.exec() != QDialog::Accepted)
+    if (!pedirFormulario(d, campos))
         return std::nullopt;
     ParametrosHoja p{alg->currentIndex() + 1,
                      ady->currentIndex() == 0,

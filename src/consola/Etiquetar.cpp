@@ -4,7 +4,9 @@
 // Given several files it labels each in turn, under a line naming it.
 
 #include <charconv>
+#include <cstring>
 #include <ostream>
+#include <streambuf>
 #include <string>
 
 #include "consola/Consola.h"
@@ -20,6 +22,37 @@
 namespace consola {
 
 namespace {
+
+// "N " for every label under 100, padded to four bytes, and its length: most
+// labels of a grid are written with one copy.
+struct Cifras {
+    char texto[100][4];
+    unsigned char largo[100];
+};
+constexpr Cifras cifras = [] {
+    Cifras c{};
+    for (int e = 0; e < 100; ++e) {
+        int n = 0;
+        if (e >= 10)
+            c.texto[e][n++] = static_cast<char>('0' + e / 10);
+        c.texto[e][n++] = static_cast<char>('0' + e % 10);
+        c.texto[e][n++] = ' ';
+        c.largo[e] = static_cast<unsigned char>(n);
+    }
+    return c;
+}();
+
+// Label `e` and a space at `p`; up to four bytes past the end are written.
+char* escribirEtiqueta(char* p, char* fin, int e)
+{
+    if (static_cast<unsigned>(e) < 100) {
+        std::memcpy(p, cifras.texto[e], 4);
+        return p + cifras.largo[e];
+    }
+    p = std::to_chars(p, fin, e).ptr;
+    *p = ' ';
+    return p + 1;
+}
 
 // "Paso N: …", one line per step the run showed, the end of the run included.
 class PasosEscritos : public ObservadorPasos {
@@ -88,22 +121,87 @@ bool etiquetarArchivo(CVedDoc& doc, const Orden& orden, int representacion, cons
         s += '\n';
     }
     const EtiquetasCeldas etiquetas = etiquetasPorCelda(doc, orden.algoritmo);
-    // Each row written in place: a string per label cost more than the labeling.
-    char fila[CVedDoc::tam * 12];
-    for (int f = 0; f < CVedDoc::tam; ++f) {
-        char* p = fila;
-        for (int c = 0; c < CVedDoc::tam; ++c) {
-            if (c > 0)
-                *p++ = ' ';
-            p = std::to_chars(p, fila + sizeof fila, etiquetas[f][c]).ptr;
-        }
-        *p++ = '\n';
-        s.append(fila, p);
+    // The whole grid written in place and appended once: a string per label
+    // cost more than the labeling.
+    char grid[CVedDoc::tam * CVedDoc::tam * 12];
+    char* p = grid;
+    for (const auto& fila : etiquetas) {
+        for (const int e : fila)
+            p = escribirEtiqueta(p, grid + sizeof grid, e);
+        p[-1] = '\n';
     }
+    s.append(grid, p);
     if (orden.estadisticas)
         s += textoEstadisticas(etiquetas);
     return true;
 }
+
+// A batch's standard output, gathered and written in large pieces: a write
+// per file cost as much as labeling a small image. Whatever goes to the error
+// output sends what is gathered first, so that the two keep their order when
+// they share a file or a terminal.
+class SalidaLote : public std::streambuf {
+public:
+    SalidaLote(std::ostream& unaSalida, std::ostream& unosErrores) : salida(unaSalida), erroresReales(unosErrores)
+    {
+        pendiente.reserve(tamPieza + tamPieza / 2);
+    }
+
+    // The output not yet written: `completo` bytes of files done, then the
+    // file being labelled, which is written only once it is done.
+    std::string pendiente;
+    std::size_t completo = 0;
+
+    // Writes the output of the files done; false once the output failed
+    // (told on the error output, as a single run tells it).
+    bool enviar()
+    {
+        if (!rota && completo > 0) {
+            rota = escribirResultado(salida, std::string_view(pendiente).substr(0, completo), erroresReales)
+                   != salidaBien;
+            pendiente.erase(0, completo);
+            completo = 0;
+        }
+        return !rota;
+    }
+    // A file is done: its output is written with the others' once enough gathered.
+    bool terminado()
+    {
+        completo = pendiente.size();
+        return completo < tamPieza || enviar();
+    }
+    bool salidaRota() const { return rota; }
+
+protected:
+    // Unbuffered: every piece of an error reaches the real error output at once.
+    // Once the output failed, nothing more is told: a file-by-file batch would
+    // have stopped at that file.
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        if (enviar())
+            erroresReales.put(traits_type::to_char_type(c));
+        return c;
+    }
+    std::streamsize xsputn(const char* texto, std::streamsize n) override
+    {
+        if (enviar())
+            erroresReales.write(texto, n);
+        return n;
+    }
+    int sync() override
+    {
+        erroresReales.flush();
+        return 0;
+    }
+
+private:
+    static constexpr std::size_t tamPieza = 64 * 1024;
+    std::ostream& salida;
+    std::ostream& erroresReales;
+    bool rota = false;
+};
 
 } // namespace
 
@@ -125,20 +223,27 @@ int etiquetar(const Orden& orden, std::ostream& salida, std::ostream& errores, c
 
     // A batch: each file under its name, in the order given; one that cannot be
     // used is told on `errores` and skipped, and the others are still labelled.
+    SalidaLote lote(salida, errores);
+    std::ostream erroresLote(&lote);
+    std::string& s = lote.pendiente;
     int estado = salidaBien;
-    std::string s;
     for (const std::string& archivo : orden.archivos) {
-        s = "archivo: ";
+        s += "archivo: ";
         s += archivo;
         s += '\n';
-        if (!etiquetarArchivo(doc, orden, representacion, archivo, s, errores, lineas)) {
+        if (!etiquetarArchivo(doc, orden, representacion, archivo, s, erroresLote, lineas)) {
+            if (lote.salidaRota())
+                return salidaArchivo;
+            s.resize(lote.completo); // its name goes with it
             estado = salidaArchivo;
             continue;
         }
         s += '\n';
-        if (escribirResultado(salida, s, errores) != salidaBien)
+        if (!lote.terminado())
             return salidaArchivo; // the output is gone: nothing more can be told
     }
+    if (!lote.enviar())
+        return salidaArchivo;
     return estado;
 }
 

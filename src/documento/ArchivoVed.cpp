@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include <unistd.h>
@@ -55,15 +56,21 @@ bool CVedDoc::alAbrirDocumento(const std::string& ruta)
     ::close(fd);
     if (leidos < 0)
         return fallo(archivos::textoErrorSistema(error));
+    // One pass over all the bytes says whether any is neither 0 nor 1; only
+    // then is the first such byte looked for, to name it.
+    unsigned char otros = 0;
     for (int i = 0; i < leidos; ++i)
-        if (bytes[i] > 1)
-            return fallo("no es una imagen de Ved (el byte " + std::to_string(i + 1) + " vale "
-                         + std::to_string(bytes[i]) + " y solo se admiten 0 y 1)");
+        otros |= bytes[i] & 0xFE;
+    if (otros != 0)
+        for (int i = 0; i < leidos; ++i)
+            if (bytes[i] > 1)
+                return fallo("no es una imagen de Ved (el byte " + std::to_string(i + 1) + " vale "
+                             + std::to_string(bytes[i]) + " y solo se admiten 0 y 1)");
 
     // A short file covers the first cells only; the rest is background, never
-    // what the previous image held there.
-    for (int i = 0; i < bytesArchivo; ++i)
-        imagen[i / tam][i % tam] = i < leidos ? static_cast<signed char>(bytes[i]) : 0;
+    // what the previous image held there (`bytes` starts all zero).
+    for (int f = 0; f < tam; ++f)
+        std::memcpy(imagen[f].data(), bytes.data() + f * tam, tam);
     ponerModificado(false);
     ponerRuta(ruta);
     filasModificadas.fill(1);

@@ -8,9 +8,9 @@
 
 #include "documento/EtiquetasCeldas.h"
 #include "documento/VedDoc.h"
+#include "leccion/EnsayoEjecucion.h"
 #include "leccion/VentanaAutomatica.h"
 #include "recursos.h"
-#include "vista/ObservadorPasos.h"
 #include "vista/VedView.h"
 
 namespace leccion {
@@ -18,14 +18,6 @@ namespace leccion {
 const char* const celdaDeFondo = "Esa celda es del fondo: no pertenece a ninguna pieza del objeto.";
 
 namespace {
-
-class Registro : public ObservadorPasos {
-public:
-    void pasoMostrado(const EventoPaso& evento) override { eventos.push_back(evento); }
-    void ejecucionTerminada() override {}
-
-    std::vector<EventoPaso> eventos;
-};
 
 void hojasBinarias(const ArbolBinario& a, int fila, int inicio, int longitud, std::vector<Pieza>& piezas)
 {
@@ -155,13 +147,8 @@ Solucion resolverEjercicio(const CVedDoc& doc)
     Solucion s;
     if (doc.modo <= 0)
         return s;
-    // The representations are rebuilt from the cells, as opening the image would.
     CVedDoc copia;
-    copia.imagen = doc.imagen;
-    copia.filasModificadas.fill(1);
-    copia.actualizarRepresentaciones();
-    copia.modo = doc.modo;
-    copia.adyacencia4 = doc.adyacencia4;
+    copiarParaEnsayo(doc, copia);
     s.modo = doc.modo;
     s.adyacencia4 = doc.adyacencia4 != 0;
     s.piezas = piezasDe(copia);
@@ -172,7 +159,7 @@ Solucion resolverEjercicio(const CVedDoc& doc)
         VentanaAutomatica ventana;
         CVedView vista(copia, ventana);
         ventana.asignarVista(&vista);
-        Registro registro;
+        RegistroPasos registro;
         vista.asignarObservador(&registro);
         vista.ejecutar(ids::pasoSiguiente);
         eventos = std::move(registro.eventos);
@@ -227,7 +214,16 @@ int piezaEnCelda(const Solucion& s, int f, int c)
     return -1;
 }
 
-std::string textoPar(const Par& p) { return "(" + std::to_string(p.primero) + ", " + std::to_string(p.segundo) + ")"; }
+std::string textoPar(const Par& p)
+{
+    // Built by appending: GCC 12 at -O3 warns falsely on "(" + std::string&&.
+    std::string s = "(";
+    s += std::to_string(p.primero);
+    s += ", ";
+    s += std::to_string(p.segundo);
+    s += ')';
+    return s;
+}
 
 Correccion comprobar(const Solucion& s, const Intento& intento)
 {

@@ -8,11 +8,26 @@
 
 #include "marco/Ventana.h"
 #include "vista/EventoPaso.h"
+#include "vista/ObservadorPasos.h"
 #include "vista/Pantallas.h"
 
 class CVedDoc;
 
 namespace leccion {
+
+// Keeps every step a run shows, in order.
+class RegistroPasos : public ObservadorPasos {
+public:
+    void pasoMostrado(const EventoPaso& evento) override { eventos.push_back(evento); }
+    void ejecucionTerminada() override {}
+
+    std::vector<EventoPaso> eventos;
+};
+
+// Makes `copia` the image of `doc` with its representations rebuilt from the
+// cells, as opening the image would, and the same mode and adjacency: a run
+// done on it shows what the run on `doc` will show.
+void copiarParaEnsayo(const CVedDoc& doc, CVedDoc& copia);
 
 // Every step a run of `doc`'s mode and adjacency shows when stepped with
 // "Paso siguiente", in order: element k - 1 is step k, the final hold is the

@@ -48,6 +48,12 @@ public:
 };
 
 template <typename T>
+class VectDin;
+
+template <typename T>
+void vaciar(VectDin<T>& v);
+
+template <typename T>
 class VectDin {
 public:
     T* datos;
@@ -125,12 +131,35 @@ public:
         }
     }
 
+    static constexpr bool conReserva = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>;
+
 private:
     // Slots allocated: `capacidad`, or more for plain element types.
     int reservados;
-    static constexpr bool conReserva = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>;
 
-    static int redondear(int n) { return n % 4 == 0 ? n : (n / 4 + 1) * 4; }
+    template <typename U>
+    friend void vaciar(VectDin<U>& v);
+
+    // Plain element types: what `eliminar` from the last position down to 0
+    // leaves, block by block instead of element by element. Removing the last
+    // element moves nothing, and the storage stays, so only `nelem` and
+    // `capacidad` change, `capacidad` wherever `nelem` reaches `capacidad` - 4.
+    void eliminarDesdeElFinal()
+    {
+        static_assert(conReserva);
+        while (nelem > 0) {
+            const int borde = capacidad - 4;
+            if (borde >= 0 && borde < nelem) {
+                nelem = borde;
+                capacidad = redondear(borde);
+            } else {
+                nelem = 0;
+            }
+        }
+    }
+
+    // Up to the next multiple of 4 (counts are never negative).
+    static int redondear(int n) { return n >= 0 ? (n + 3) & ~3 : (n % 4 == 0 ? n : (n / 4 + 1) * 4); }
 
     // `capacidad` slots, the first `copiados` copied from `origen` and the rest
     // default-constructed, as an array of T would be; null when memory runs out.
@@ -180,9 +209,15 @@ private:
         capacidad = redondear(n);
         if constexpr (conReserva) {
             if (capacidad <= reservados) {
-                // The new slots read as freshly allocated ones would.
-                for (int i = anterior; i < capacidad; ++i)
-                    datos[i] = T();
+                // The new slots read as freshly allocated ones would; one
+                // insertion opens one block of 4.
+                T* nuevos = datos + anterior;
+                if (capacidad - anterior == 4) {
+                    nuevos[0] = nuevos[1] = nuevos[2] = nuevos[3] = T();
+                } else {
+                    for (int i = anterior; i < capacidad; ++i)
+                        datos[i] = T();
+                }
                 return;
             }
             reasignar(capacidad > 4 * reservados ? capacidad : 4 * reservados, 315, 321);
@@ -206,6 +241,10 @@ private:
 template <typename T>
 void vaciar(VectDin<T>& v)
 {
-    for (int i = v.numElementos() - 1; i >= 0; --i)
-        v.eliminar(i);
+    if constexpr (VectDin<T>::conReserva) {
+        v.eliminarDesdeElFinal();
+    } else {
+        for (int i = v.numElementos() - 1; i >= 0; --i)
+            v.eliminar(i);
+    }
 }

@@ -291,7 +291,17 @@ void CVedView::esperarPaso()
         && !repinteAplazado && doc.modo > 0) {
         // What the wait below comes to when the window presses "Paso siguiente"
         // at once: the step is shown, the press lets it through.
-        mostrarPaso();
+        if (!observador && pasoPendiente.hechos.empty() && pasoPendiente.etiquetasFinales.empty()) {
+            // mostrarPaso with nothing to hand over and nobody to tell, as a
+            // batch runs thousands of times per file.
+            pasoMostrado.hechos.clear();
+            pasoMostrado.etiquetasFinales.clear();
+            pasoMostrado.numero = ++pasosMostrados;
+            pasoMostrado.modo = doc.modo;
+            hayPasoMostrado = true;
+        } else {
+            mostrarPaso();
+        }
         ++esperasPropias;
         siguientePaso = 0;
         return;

@@ -137,6 +137,31 @@ TEST_F(Etiquetar, SoloEtiquetasYTablaVaciaDeMATs)
     EXPECT_EQ(l[1] + '\n', filaEtiquetas({0, 2}));
 }
 
+// Labels of one, two and three digits, each followed by its separator: 128
+// single cells on every other row and column, labelled 1 to 128 in scan order.
+TEST_F(Etiquetar, EtiquetasDeUnaDosYTresCifras)
+{
+    std::vector<std::string> filas(16);
+    for (int f = 0; f < 16; f += 2)
+        for (int c = 0; c < 32; ++c)
+            filas[f] += c % 2 == 0 ? '#' : '.';
+    const std::string ruta = guardar(filas);
+    for (const char* algoritmo : {"secuencias", "mats"}) {
+        SCOPED_TRACE(algoritmo);
+        const Resultado r = correr({"--etiquetar", algoritmo, ruta});
+        std::string esperado;
+        for (int f = 0; f < 32; ++f) {
+            std::vector<int> etiquetas(32, 0);
+            if (f % 2 == 0 && f < 16)
+                for (int c = 0; c < 32; c += 2)
+                    etiquetas[c] = f / 2 * 16 + c / 2 + 1;
+            esperado += filaEtiquetas(etiquetas);
+        }
+        EXPECT_EQ(r.estado, consola::salidaBien);
+        EXPECT_EQ(r.salida, esperado);
+    }
+}
+
 // One "Paso" line per press a person needs: the starting press, one per wait
 // that really waits, the last one ending the final hold.
 TEST_F(Etiquetar, UnaLineaPorPulsacion)
@@ -232,6 +257,63 @@ TEST_F(Etiquetar, VariosArchivosEnOrdenYUnoMalo)
                   "archivo: " + uno + "\n" + solo1.salida + "\n" + "archivo: " + dos + "\n" + solo2.salida + "\n");
         EXPECT_EQ(bien.errores, "");
     }
+}
+
+// Standard output and errors on one stream, as `2>&1` leaves them: each
+// message comes between the outputs of the files around it, word for word as a
+// run of that file alone says it, also after a long output; the status says a
+// file was skipped.
+TEST_F(Etiquetar, EnUnLoteCadaErrorVaEnSuSitio)
+{
+    const std::string uno = guardar({"#.#", "###"}, "uno.ved");
+    const std::string falta = (carpeta / "falta.ved").string();
+    const std::string malo = (carpeta / "malo.ved").string();
+    {
+        std::string bytes(1024, '\0');
+        bytes[4] = 2;
+        std::ofstream(malo, std::ios::binary) << bytes;
+    }
+    const std::vector<std::string> opciones = {"--etiquetar", "arboles", "--pasos", "--equivalencias"};
+    auto con = [&](const std::vector<std::string>& archivos) {
+        std::vector<std::string> a = opciones;
+        a.insert(a.end(), archivos.begin(), archivos.end());
+        return a;
+    };
+    const Resultado soloUno = correr(con({uno}));
+    const Resultado soloFalta = correr(con({falta}));
+    EXPECT_EQ(correr(con({malo})).errores,
+              "ved: no se puede abrir «" + malo
+                  + "»: no es una imagen de Ved (el byte 5 vale 2 y solo se admiten 0 y 1).\n");
+    EXPECT_EQ(soloFalta.errores, "ved: no se puede abrir «" + falta + "»: el archivo no existe.\n");
+
+    // Enough good files first that their output outgrows what is written at once.
+    std::vector<std::string> archivos;
+    std::string esperado;
+    auto bueno = [&] {
+        archivos.push_back(uno);
+        esperado += "archivo: " + uno + "\n" + soloUno.salida + "\n";
+    };
+    for (int i = 0; i < 60; ++i)
+        bueno();
+    archivos.push_back(falta);
+    esperado += soloFalta.errores;
+    bueno();
+    // A file of the kernel's after files from a disk is still refused.
+    archivos.push_back("/proc/self/status");
+    esperado += "ved: no se puede abrir «/proc/self/status»: no es un archivo normal, sino una interfaz del núcleo "
+                "del sistema.\n";
+    bueno();
+    archivos.push_back(malo);
+    esperado += "ved: no se puede abrir «" + malo
+                + "»: no es una imagen de Ved (el byte 5 vale 2 y solo se admiten 0 y 1).\n";
+    ASSERT_GT(esperado.find(soloFalta.errores), 64u * 1024u);
+
+    const consola::Analisis a = consola::analizar(con(archivos));
+    ASSERT_TRUE(a.valida) << a.error;
+    std::stringbuf comun;
+    std::ostream salida(&comun), errores(&comun);
+    EXPECT_EQ(consola::etiquetar(a.orden, salida, errores), consola::salidaArchivo);
+    EXPECT_EQ(comun.str(), esperado);
 }
 
 } // namespace

@@ -296,6 +296,9 @@ TEST_F(ArranqueArchivos, UnResultadoQueNoSePuedeEscribirTerminaConEstado1)
         {QStringLiteral("--version")},
         {QStringLiteral("--representaciones"), imagen},
         {QStringLiteral("--etiquetar"), QStringLiteral("arboles"), QStringLiteral("--pasos"), imagen},
+        // A batch stops at the failed write: the missing file is not told after it.
+        {QStringLiteral("--etiquetar"), QStringLiteral("mats"), imagen, carpeta.filePath(QStringLiteral("falta.ved")),
+         imagen},
         {QStringLiteral("--exportar"), QStringLiteral("-"), imagen},
     };
     // clang-format on
@@ -315,6 +318,23 @@ TEST_F(ArranqueArchivos, UnResultadoQueNoSePuedeEscribirTerminaConEstado1)
             EXPECT_EQ(r.errores, "ved: no se ha podido escribir el resultado.\n");
         }
     }
+}
+
+// Output and errors through one pipe: the message about a file that cannot be
+// used comes between the outputs of the files around it.
+TEST_F(ArranqueArchivos, EnUnLoteElErrorSaleEntreLosArchivosDeAlrededor)
+{
+    const QString falta = carpeta.filePath(QStringLiteral("falta.ved"));
+    const QStringList algoritmo = {QStringLiteral("--etiquetar"), QStringLiteral("secuencias")};
+    const Resultado solo = ejecutarVed(algoritmo + QStringList{imagen});
+    ASSERT_EQ(solo.estado, 0);
+    const Resultado r = ejecutarVed(algoritmo + QStringList{imagen, falta, imagen}, {},
+                                    [](QProcess& p) { p.setProcessChannelMode(QProcess::MergedChannels); });
+    ASSERT_TRUE(r.terminado);
+    EXPECT_EQ(r.estado, 1);
+    const std::string bloque = "archivo: " + imagen.toStdString() + "\n" + solo.salida + "\n";
+    EXPECT_EQ(r.salida,
+              bloque + "ved: no se puede abrir «" + falta.toStdString() + "»: el archivo no existe.\n" + bloque);
 }
 
 TEST_F(ArranqueArchivos, ExportarALaSalidaEstandarDaElMismoPng)

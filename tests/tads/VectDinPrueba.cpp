@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,52 @@ TEST(VectDin, LaCapacidadSubeYBajaDeCuatroEnCuatro)
     v.insertar(42);
     EXPECT_EQ(v.capacidad, 4);
     EXPECT_EQ(contenido(v), (std::vector<int>{42}));
+}
+
+// `vaciar` is removal from the last position down to 0, whatever the element
+// type: the counts it leaves, and what the next insertions find, are those of
+// the removals one by one, also after removals from the middle.
+TEST(VectDin, VaciarDejaLoQueDejanLasEliminacionesDesdeElFinal)
+{
+    for (const int n : {0, 1, 3, 4, 5, 8, 9, 13, 40}) {
+        for (const bool delMedio : {false, true}) {
+            SCOPED_TRACE(std::to_string(n) + (delMedio ? " con huecos" : ""));
+            VectDin<int> vaciado, aMano;
+            VectDin<std::string> textos, textosAMano; // not a plain type: removals one by one
+            for (int i = 0; i < n; ++i) {
+                for (VectDin<int>* v : {&vaciado, &aMano})
+                    v->insertar(i + 1);
+                for (VectDin<std::string>* v : {&textos, &textosAMano})
+                    v->insertar(std::to_string(i));
+            }
+            if (delMedio && n > 2)
+                for (int k = 0; k < 2; ++k) {
+                    vaciado.eliminar(1);
+                    aMano.eliminar(1);
+                }
+            vaciar(vaciado);
+            for (int i = aMano.numElementos() - 1; i >= 0; --i)
+                aMano.eliminar(i);
+            vaciar(textos);
+            for (int i = textosAMano.numElementos() - 1; i >= 0; --i)
+                textosAMano.eliminar(i);
+            EXPECT_EQ(vaciado.numElementos(), 0);
+            EXPECT_EQ(vaciado.capacidad, aMano.capacidad);
+            EXPECT_EQ(textos.numElementos(), 0);
+            EXPECT_EQ(textos.capacidad, textosAMano.capacidad);
+            for (int i = 0; i < 6; ++i) {
+                vaciado.insertar(7);
+                aMano.insertar(7);
+                ASSERT_EQ(vaciado.capacidad, aMano.capacidad) << "tras insertar " << i;
+            }
+            // Within storage the array already had, the slots the insertions
+            // opened read as new ones (zero for an int).
+            if (n >= 8) {
+                for (int i = vaciado.numElementos(); i < vaciado.capacidad; ++i)
+                    EXPECT_EQ(vaciado.datos[i], 0) << "hueco " << i;
+            }
+        }
+    }
 }
 
 TEST(VectDin, EliminarDesplazaLosSiguientesYModificarSustituye)
