@@ -71,66 +71,6 @@ public:
         return a;
     }
 
-    // f(node) for every node of this tree, and for the nodes of its block that
-    // an assignment to one of its subtrees left unreachable: the block in one
-    // pass, then each block a subtree owns. For changes of value only.
-    template <class F>
-    void paraCadaNodoFijo(F&& f)
-    {
-        if (!raiz.nodo)
-            return;
-        if (!raiz.propia()) { // a subtree inside another tree's block
-            f(*raiz.nodo);
-            cadaHijo(*raiz.nodo, [&](Arbol& hijo) {
-                base(hijo).paraCadaNodoFijo(f);
-                return true;
-            });
-            return;
-        }
-        Nodo* bloque = raiz.nodo;
-        const std::size_t n = cabecera(bloque)->nodos;
-        bool fuera = false;
-        for (std::size_t i = 0; i < n; ++i) {
-            f(bloque[i]);
-            cadaHijo(bloque[i], [&](Arbol& hijo) {
-                const Nodo* h = base(hijo).raiz.nodo;
-                fuera |= (h != nullptr) & fueraDe(h, bloque, n);
-                return true;
-            });
-        }
-        if (fuera)
-            for (std::size_t i = 0; i < n; ++i)
-                cadaHijo(bloque[i], [&](Arbol& hijo) {
-                    const Nodo* h = base(hijo).raiz.nodo;
-                    if (h && fueraDe(h, bloque, n))
-                        base(hijo).paraCadaNodoFijo(f);
-                    return true;
-                });
-    }
-
-    // As the copy assignment.
-    void asignarFijo(const ArbolDeNodos& otro)
-    {
-        if (raiz.nodo != otro.raiz.nodo) {
-            ArbolDeNodos copia;
-            copia.copiarFijo(otro);
-            liberarFijo();
-            raiz = copia.raiz;
-            copia.raiz = {};
-        }
-    }
-
-    // As the move assignment.
-    void moverFijo(ArbolDeNodos& otro) noexcept
-    {
-        if (raiz.nodo != otro.raiz.nodo) {
-            ArbolDeNodos tomado(std::move(otro));
-            liberarFijo();
-            raiz = tomado.raiz;
-            tomado.raiz = {};
-        }
-    }
-
     RaizDeArbol<Nodo> raiz; // null node for the empty tree
 
 protected:
@@ -277,6 +217,29 @@ protected:
             ::operator delete(cabecera(bloque));
         }
         raiz = {};
+    }
+
+    // As the copy assignment.
+    void asignarFijo(const ArbolDeNodos& otro)
+    {
+        if (raiz.nodo != otro.raiz.nodo) {
+            ArbolDeNodos copia;
+            copia.copiarFijo(otro);
+            liberarFijo();
+            raiz = copia.raiz;
+            copia.raiz = {};
+        }
+    }
+
+    // As the move assignment.
+    void moverFijo(ArbolDeNodos& otro) noexcept
+    {
+        if (raiz.nodo != otro.raiz.nodo) {
+            ArbolDeNodos tomado(std::move(otro));
+            liberarFijo();
+            raiz = tomado.raiz;
+            tomado.raiz = {};
+        }
     }
 
 private:

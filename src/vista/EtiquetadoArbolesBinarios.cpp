@@ -404,19 +404,21 @@ VectDin<char> CVedView::caminoDer(const VectDin<char>& P) const
     return resultado;
 }
 
-// The nodes one by one in the order they lie in memory, not leaf after leaf
-// down the tree: the labels are spread at random, so a walk mostly guesses
-// its way wrong. Inner nodes (-1) and background (0) keep their values.
+namespace {
+
+void reemplazarEnNodo(NodoBinario* n, const std::vector<int>& finales)
+{
+    while (n->valor == -1) {
+        reemplazarEnNodo(n->izq.raiz.get(), finales);
+        n = n->der.raiz.get(); // the right subtree without a call of its own
+    }
+    if (n->valor != 0)
+        n->valor = CVedView::etiquetaFinal(finales, n->valor);
+}
+
+} // namespace
+
 void CVedView::reemplazarEtiqueta(ArbolBinario& arbol, const std::vector<int>& finales)
 {
-    if (finales.empty())
-        return; // every label is its own final one
-    const int* final = finales.data();
-    const auto cuantas = static_cast<unsigned>(finales.size());
-    arbol.paraCadaNodoFijo([final, cuantas](NodoBinario& n) {
-        // Read without a branch: whether a value is a label is as random as the picture.
-        const int v = n.valor;
-        const bool etiqueta = static_cast<unsigned>(v) - 1 < cuantas - 1; // 0 < v < cuantas
-        n.valor = etiqueta ? final[etiqueta ? v : 0] : v;
-    });
+    reemplazarEnNodo(arbol.raiz.get(), finales);
 }

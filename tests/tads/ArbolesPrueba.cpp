@@ -156,28 +156,6 @@ TEST(ArbolBinario, SubarbolesDeUnaCopiaSeAsignanYSeMueven)
     EXPECT_EQ(forma(original), "(-1 (-1 4 5) 6)");
 }
 
-// Changing every value in place reaches each node of the tree once, also
-// those in the blocks its assigned subtrees own, and nothing of a tree above.
-TEST(ArbolBinario, CadaNodoUnaVezConSubarbolesAsignados)
-{
-    ArbolBinario a(ArbolBinario(ArbolBinario(4), -1, ArbolBinario(5)), -1, ArbolBinario(6));
-    auto sumarCien = [](NodoBinario& n) { n.valor += 100; };
-    a.paraCadaNodoFijo(sumarCien);
-    EXPECT_EQ(forma(a), "(99 (99 104 105) 106)");
-
-    a.hijoIzq().hijoDer() = ArbolBinario(ArbolBinario(1), -1, ArbolBinario(2)); // a block of its own
-    a.hijoDer() = ArbolBinario(3);
-    a.paraCadaNodoFijo(sumarCien);
-    EXPECT_EQ(forma(a), "(199 (199 204 (99 101 102)) 103)");
-
-    a.hijoIzq().paraCadaNodoFijo(sumarCien); // a subtree inside the block: only its nodes
-    EXPECT_EQ(forma(a), "(199 (299 304 (199 201 202)) 103)");
-
-    ArbolBinario vacio;
-    vacio.paraCadaNodoFijo(sumarCien);
-    EXPECT_TRUE(vacio.esVacio());
-}
-
 TEST(Arboles, DePreordenRechazaUnaListaQueNoEsUnArbol)
 {
     const int bien[] = {-1, 0, -1, 1, 0};
