@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A handout of a long run, as `ved --exportar-pasos` writes it: the spiral's
-// MAT run (thousands of steps) and the checkerboard's binary-tree run, as a
-// PDF and as a folder of PNG pictures. Besides the whole handout's time, the
-// time of each page from one to the next (median and worst) and the bytes
-// written per page.
+// MAT run (thousands of steps), the checkerboard's binary-tree run and runs
+// on a few seeded random images, as a PDF and as a folder of PNG pictures.
+// Besides the whole handout's time, the time of each page from one to the
+// next (median, 90th percentile and worst) and the bytes written per page.
 
 #include <QDir>
 #include <QDirIterator>
@@ -28,8 +28,11 @@ struct Caso {
     const char* imagen;
     int modo;
     bool adyacencia4;
+    unsigned semilla = 0; // a random image of `densidad`, when `imagen` is none of the structured ones
+    double densidad = 0;
 };
-const Caso casos[] = {{"espiral", 3, true}, {"tablero", 2, false}};
+const Caso casos[] = {{"espiral", 3, true},      {"tablero", 2, false},     {"r30", 1, true, 3, 0.3},
+                      {"r50", 2, false, 5, 0.5}, {"r60", 4, false, 7, 0.6}, {"r70", 3, true, 11, 0.7}};
 
 qint64 bytesDe(const QString& ruta)
 {
@@ -47,7 +50,10 @@ void BM_Cuaderno(benchmark::State& estado)
     const Caso& caso = casos[estado.range(0)];
     const bool pdf = estado.range(1) == 1;
     CVedDoc doc;
-    dobles::prepararImagen(doc, dobles::imagenEstructurada(caso.imagen));
+    if (caso.densidad > 0)
+        dobles::prepararAleatoria(doc, caso.semilla, caso.densidad);
+    else
+        dobles::prepararImagen(doc, dobles::imagenEstructurada(caso.imagen));
     const QTemporaryDir carpeta;
     const std::string salida = QDir(carpeta.path()).filePath(pdf ? "pasos.pdf" : "pasos").toStdString();
     const pasos::Ejecucion ejecucion{caso.modo, caso.adyacencia4, pantallas::grande, caso.imagen};
@@ -70,11 +76,12 @@ void BM_Cuaderno(benchmark::State& estado)
     std::sort(paginas.begin(), paginas.end());
     estado.counters["paginas"] = total;
     estado.counters["ms_pagina_mediana"] = paginas.empty() ? 0 : paginas[paginas.size() / 2];
+    estado.counters["ms_pagina_p90"] = paginas.empty() ? 0 : paginas[paginas.size() * 9 / 10];
     estado.counters["ms_pagina_peor"] = paginas.empty() ? 0 : paginas.back();
     estado.counters["kB_pagina"] = total ? double(bytesDe(QString::fromStdString(salida))) / 1024 / total : 0;
     estado.SetItemsProcessed(static_cast<int64_t>(estado.iterations()) * total);
     estado.SetLabel(std::string(caso.imagen) + (pdf ? "/pdf" : "/png"));
 }
-BENCHMARK(BM_Cuaderno)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Cuaderno)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

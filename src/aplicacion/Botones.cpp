@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aplicacion/Botones.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace aplicacion {
 
@@ -120,22 +123,27 @@ namespace {
 // without the cost of a general transformation.
 QImage enBloques(const QImage& cara, int escala)
 {
-    const int ancho = cara.width() * escala;
+    const int anchoCara = cara.width(), altoCara = cara.height();
+    const int ancho = anchoCara * escala;
     QImage grande(cara.size() * escala, cara.format());
-    for (int y = 0; y < cara.height(); ++y) {
-        const auto* origen = reinterpret_cast<const QRgb*>(cara.constScanLine(y));
-        auto* primera = reinterpret_cast<QRgb*>(grande.scanLine(y * escala));
-        for (int x = 0; x < cara.width(); ++x)
+    // The rows by their stride, read once: the faces are built before the first paint.
+    const uchar* bitsCara = cara.constBits();
+    uchar* bits = grande.bits();
+    const qsizetype pasoCara = cara.bytesPerLine(), paso = grande.bytesPerLine();
+    for (int y = 0; y < altoCara; ++y) {
+        const auto* origen = reinterpret_cast<const QRgb*>(bitsCara + y * pasoCara);
+        auto* primera = reinterpret_cast<QRgb*>(bits + y * escala * paso);
+        for (int x = 0; x < anchoCara; ++x)
             std::fill_n(primera + x * escala, escala, origen[x]);
         for (int k = 1; k < escala; ++k)
-            std::copy_n(primera, ancho, reinterpret_cast<QRgb*>(grande.scanLine(y * escala + k)));
+            std::copy_n(primera, ancho, reinterpret_cast<QRgb*>(bits + (y * escala + k) * paso));
     }
     return grande;
 }
 
 } // namespace
 
-QIcon iconoBoton(int posicion)
+QIcon iconoBoton(int posicion, int escalaMayor)
 {
     QIcon icono;
     // On a 2× or 3× screen each face pixel becomes a block of pixels, so the
@@ -144,10 +152,18 @@ QIcon iconoBoton(int posicion)
         const QImage cara = caraBoton(posicion, habilitado);
         const QIcon::Mode modo = habilitado ? QIcon::Normal : QIcon::Disabled;
         icono.addPixmap(QPixmap::fromImage(cara), modo);
-        for (const int escala : {2, 3})
+        for (int escala = 2; escala <= std::min(escalaMayor, 3); ++escala)
             icono.addPixmap(QPixmap::fromImage(enBloques(cara, escala)), modo);
     }
     return icono;
+}
+
+int escalaPantallas()
+{
+    qreal mayor = 1;
+    for (const QScreen* pantalla : QGuiApplication::screens())
+        mayor = std::max(mayor, pantalla->devicePixelRatio());
+    return std::clamp(static_cast<int>(std::ceil(mayor - 1e-9)), 1, 3);
 }
 
 QString idEscritorio() { return QStringLiteral(VED_ID_ESCRITORIO); }

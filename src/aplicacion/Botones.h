@@ -16,8 +16,11 @@ inline constexpr int botonesBarra = 13;
 // Face of the toolbar button at `posicion` (0 = leftmost, up to 12), 16 x 15,
 // black on transparent, or etched grey when disabled; the spacers are blank.
 QImage caraBoton(int posicion, bool habilitado = true);
-// Both faces of the button.
-QIcon iconoBoton(int posicion);
+// Both faces of the button, also as blocks of 2 × 2 and 3 × 3 pixels up to
+// `escalaMayor`, for screens of that pixel ratio.
+QIcon iconoBoton(int posicion, int escalaMayor = 3);
+// The largest pixel ratio of the screens, rounded up, from 1 to 3.
+int escalaPantallas();
 // The program's icon as the desktop's icon theme has it once installed, and
 // otherwise drawn here in its likeness. The theme is searched the first time
 // the icon is drawn, not when it is made: that search costs a start-up more

@@ -8,9 +8,9 @@
 
 #include <optional>
 
+#include "leccion/PiezaPregunta.h"
 #include "marco/Superficie.h"
 
-struct HechoPaso;
 class CVedView;
 
 namespace marco {
@@ -18,14 +18,6 @@ class Lienzo;
 }
 
 namespace ensenanza {
-
-// The cells a fact's piece covers, first and last, clipped to the grid; none
-// for a fact without a piece of the grid. `modo` is the run's ModoEtiquetado.
-struct Celdas {
-    int fila0, columna0, fila1, columna1;
-    friend bool operator==(const Celdas&, const Celdas&) = default;
-};
-std::optional<Celdas> celdasDe(const HechoPaso& hecho, int modo);
 
 class ContornoPregunta : public QWidget {
     Q_OBJECT

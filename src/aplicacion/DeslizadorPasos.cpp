@@ -92,11 +92,12 @@ DeslizadorPasos::DeslizadorPasos(QMainWindow& ventana, std::function<void(int)> 
     cifra->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral(" 0000 de 0000 ")));
     addWidget(cifra);
     ventana.addToolBar(Qt::BottomToolBarArea, this);
+    // Set before anyone listens: with no run there is no step to go to.
+    deslizador->setRange(1, 1);
     connect(deslizador, &QSlider::valueChanged, this, [this](int paso) {
         if (aviso)
             aviso(paso);
     });
-    deslizador->setRange(1, 1);
     setEnabled(false);
 }
 

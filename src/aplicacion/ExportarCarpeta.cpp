@@ -321,12 +321,12 @@ bool EscritorCarpeta::escribir(const std::string& nombre, const char* datos, std
 
 bool EscritorCarpeta::imagen(const std::string& nombre, const QImage& img, std::string& error)
 {
-    const QByteArray png = codificarPNG(img);
-    if (png.isEmpty()) {
+    const QByteArray bytes = png.codificar(img);
+    if (bytes.isEmpty()) {
         error = noSeEscribe(ruta, "no se ha podido comprimir la imagen " + citar(nombre));
         return false;
     }
-    return escribir(nombre, png.constData(), static_cast<std::size_t>(png.size()), error);
+    return escribir(nombre, bytes.constData(), static_cast<std::size_t>(bytes.size()), error);
 }
 
 bool EscritorCarpeta::texto(const std::string& nombre, const std::string& contenido, std::string& error)

@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+#include "aplicacion/ExportarPNG.h"
+
 #include <string>
 #include <vector>
 
@@ -45,6 +47,7 @@ private:
     bool dentro = false; // no room beside the target: the hidden folder is inside it
     bool hecho = false;
     std::vector<std::string> nombres; // written so far, in order
+    CodificadorPNG png;               // one step's picture after the other's
 };
 
 } // namespace pasos

@@ -94,9 +94,8 @@ CMainFrame::CMainFrame(CVedApp& unaApp, marco::Dialogos& unosDialogos)
     setWindowTitle(QStringLiteral("Ved"));
     // The desktop id ties the window to its desktop entry (name and icon in the task bar).
     QGuiApplication::setDesktopFileName(aplicacion::idEscritorio());
-    // The theme's icon once the first paint is on the screen: looking it up
-    // would hold that paint back.
-    setWindowIcon(aplicacion::iconoDibujado());
+    // The window's icon comes once the first paint is on the screen: looking
+    // the theme's up, or drawing its stand-in, would hold that paint back.
     ventanaVista->lienzo()->installEventFilter(this);
     setCentralWidget(ventanaVista);
     setAcceptDrops(true);
@@ -274,14 +273,18 @@ bool CMainFrame::crearBarraHerramientas()
     barra->toggleViewAction()->setVisible(false);
     addToolBar(Qt::TopToolBarArea, barra);
 
+    // The faces for sharper screens are drawn only once such a screen is there.
+    escalaIconos = aplicacion::escalaPantallas();
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, &CMainFrame::ajustarIconosBarra);
     for (int i = 0; i < aplicacion::botonesBarra; ++i) {
         const BotonBarra& b = botonesBarra[i];
         const QString indicacion = QString::fromUtf8(b.indicacion);
         QAction* a = nuevaAccion(b.id, indicacion, b.nombre, indicacion);
-        const QIcon icono = aplicacion::iconoBoton(i);
+        const QIcon icono = aplicacion::iconoBoton(i, escalaIconos);
         if (icono.isNull())
             return false;
         a->setIcon(icono);
+        accionesBarra.push_back(a);
         barra->addAction(a);
         QWidget* boton = barra->widgetForAction(a);
         if (!boton)
@@ -290,6 +293,16 @@ bool CMainFrame::crearBarraHerramientas()
         boton->installEventFilter(this);
     }
     return true;
+}
+
+void CMainFrame::ajustarIconosBarra()
+{
+    const int escala = aplicacion::escalaPantallas();
+    if (escala <= escalaIconos)
+        return;
+    escalaIconos = escala;
+    for (std::size_t i = 0; i < accionesBarra.size(); ++i)
+        accionesBarra[i]->setIcon(aplicacion::iconoBoton(static_cast<int>(i), escalaIconos));
 }
 
 void CMainFrame::crearAtajos()

@@ -99,6 +99,8 @@ private:
                          const QString& consejo = {});
     bool crearBarraEstado();
     bool crearBarraHerramientas();
+    // The toolbar's faces again, with larger blocks, once a sharper screen appears.
+    void ajustarIconosBarra();
     void crearMenu();
     void crearAtajos();
     void imprimir();
@@ -114,6 +116,8 @@ private:
     marco::VentanaQt* ventanaVista;
     CVedView* vista = nullptr;
     QToolBar* barra = nullptr;
+    std::vector<QAction*> accionesBarra; // left to right, spacers too
+    int escalaIconos = 1;
     PanelMensaje* mensaje = nullptr;
     QLabel* panelMayusculas = nullptr;
     QLabel* panelNumerico = nullptr;

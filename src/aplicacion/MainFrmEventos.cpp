@@ -131,7 +131,11 @@ bool CMainFrame::eventFilter(QObject* objeto, QEvent* e)
 {
     if (e->type() == QEvent::Paint && objeto == ventanaVista->lienzo()) {
         objeto->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { setWindowIcon(aplicacion::iconoAplicacion()); });
+        // Nothing on the first picture speaks through Qt's translation either.
+        QTimer::singleShot(0, this, [this] {
+            setWindowIcon(aplicacion::iconoAplicacion());
+            app.traducirQt();
+        });
     }
     if (e->type() == QEvent::ToolTip) {
         // Only commands whose string has a tooltip part show one.

@@ -2,13 +2,17 @@
 #pragma once
 // The drawing surface for pages (PDF, printer, SVG): the same drawing as the
 // window's surface, with the work a page engine pays for every call done once.
-// Cells and thin lines fill with the brush already set instead of saving and
-// restoring the painter for each; a text is shaped once per font, device and
-// string and then drawn as its glyphs, without the clip a label needs only
-// when it does not fit its cell.
+// Cells, thin lines and texts are gathered by colour and drawn together, one
+// fill of many rectangles and one run of many glyphs per colour, instead of
+// one painter call (and one change of colour) each: a page of a long run
+// writes a fraction of the operators. Nothing moves before what it covers or
+// what covers it, so the page looks the same as drawn call by call. A text
+// is shaped once per font, device and string and then drawn as its glyphs,
+// without the clip a label needs only when it does not fit its cell.
 
 #include <QPainter>
 
+#include <memory>
 #include <vector>
 
 #include "marco/qt/SuperficieQt.h"
@@ -18,6 +22,7 @@ namespace impresion {
 class SuperficieVectorial : public marco::SuperficieQt {
 public:
     explicit SuperficieVectorial(QPainter& pintor);
+    ~SuperficieVectorial() override; // draws what is still gathered
 
     void seleccionarPluma(marco::Color color, int ancho) override;
     void restaurarPluma() override;
@@ -38,6 +43,8 @@ private:
         int ancho;
     };
     void rellenar(const QRect& r, marco::Color color);
+    // What was gathered, drawn in order; before anything drawn straight away.
+    void vaciar();
 
 public:
     struct Medido; // a text's box and glyphs
@@ -45,6 +52,10 @@ public:
 private:
     const Medido& medir(const std::string& s);
     void escribir(int x, int y, const Medido& m);
+    void escribirAhora(int x, int y, const Medido& m);
+
+    struct Lotes;
+    std::unique_ptr<Lotes> lotes;
 
     QPainter& pintor;
     std::vector<Pluma> plumas{{marco::colores::negro, 1}};

@@ -106,10 +106,6 @@ bool CVedApp::iniciar(const QString& archivo, std::ostream& errores, bool avisar
     // Dates, sizes and type names in Qt's own dialogs follow the default
     // locale, not only the translation: Spanish whatever the environment says.
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    // Qt's own dialogs (print, file) speak Spanish where Qt's translation is installed.
-    if (traduccionQt.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&traduccionQt);
 
     leerRecientes();
 
@@ -129,8 +125,10 @@ bool CVedApp::iniciar(const QString& archivo, std::ostream& errores, bool avisar
         documentoCambiado();
     } else if (!consola::abrirImagen(*doc, rutaSistema(archivo), errores)) {
         // Started from a desktop launcher nobody reads the terminal.
-        if (avisarConCaja)
+        if (avisarConCaja) {
+            traducirQt();
             dialogos.mensaje(nullptr, motivoApertura(archivo));
+        }
         return false;
     } else {
         recordarAbierto(archivo);
@@ -155,11 +153,23 @@ bool CVedApp::iniciar(const QString& archivo, std::ostream& errores, bool avisar
     return true;
 }
 
+void CVedApp::traducirQt()
+{
+    if (traduccionLeida)
+        return;
+    traduccionLeida = true;
+    // Qt's own dialogs (print, file) speak Spanish where Qt's translation is installed.
+    if (traduccionQt.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traduccionQt);
+}
+
 void CVedApp::ofrecerRecuperado()
 {
     const std::optional<Celdas> celdas = recuperacion->tomarHuerfana();
     if (!celdas)
         return;
+    traducirQt();
     if (!dialogos.confirmar(ventanaPrincipal.get(),
                             QStringLiteral("Se ha recuperado un dibujo que no se guardó. ¿Abrirlo?")))
         return;

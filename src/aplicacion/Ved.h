@@ -58,6 +58,9 @@ public:
     // reason is written in Spanish to `errores` (and, with `avisarConCaja`,
     // shown in a message box), no window is shown, and the result is false.
     bool iniciar(const QString& archivo, std::ostream& errores, bool avisarConCaja = false);
+    // Reads and installs Qt's own Spanish texts, once: before the first
+    // question, or when the first picture is on the screen.
+    void traducirQt();
 
     CVedDoc& documento() const { return *doc; }
     CVedView& vista() const { return *vistaPrincipal; }
@@ -114,6 +117,7 @@ private:
     marco::Dialogos& dialogos;
     QSettings& ajustes;
     QTranslator traduccionQt;
+    bool traduccionLeida = false;
     QStringList listaRecientes;
     // The image whose changes the user let go when logging out, while it stays so.
     std::optional<decltype(CVedDoc::imagen)> imagenDescartada;

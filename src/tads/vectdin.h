@@ -158,8 +158,9 @@ private:
         }
     }
 
-    // Up to the next multiple of 4 (counts are never negative).
-    static int redondear(int n) { return n >= 0 ? (n + 3) & ~3 : (n % 4 == 0 ? n : (n / 4 + 1) * 4); }
+    // Up to the next multiple of 4. Counts are never negative; computed
+    // unsigned so the compiler knows the result is not negative either.
+    static int redondear(int n) { return static_cast<int>((static_cast<unsigned>(n) + 3u) & ~3u); }
 
     // `capacidad` slots, the first `copiados` copied from `origen` and the rest
     // default-constructed, as an array of T would be; null when memory runs out.
@@ -190,7 +191,9 @@ private:
     }
 
     // Storage of `huecos` slots holding the elements, through a temporary copy.
-    void reasignar(int huecos, int lineaTemp, int lineaDatos)
+    // Kept out of line: growing is the rare path, and inlined into callers
+    // that have just emptied the array GCC 12 warns about sizes it cannot bound.
+    [[gnu::noinline]] void reasignar(int huecos, int lineaTemp, int lineaDatos)
     {
         T* temp = reservar(nelem, datos, nelem);
         VECTDIN_COMPROBAR(temp != nullptr, "temp!=NULL", lineaTemp);

@@ -27,10 +27,12 @@
 #include "CarpetaExportacion.h"
 #include "aplicacion/ExportarPNG.h"
 #include "aplicacion/ExportarPasos.h"
+#include "aplicacion/LienzoExportacion.h"
 #include "consola/Consola.h"
 #include "dobles/Imagenes.h"
 #include "documento/VedDoc.h"
 #include "leccion/Pseudocodigo.h"
+#include "vista/Pantallas.h"
 
 namespace {
 
@@ -369,6 +371,84 @@ TEST(ImagenDePaso, SeLeeComoLaImagenDada)
         const QImage leida = QImage::fromData(pasos::codificarPNG(caso.imagen), "PNG");
         ASSERT_FALSE(leida.isNull());
         EXPECT_TRUE(leida.convertToFormat(QImage::Format_RGB32) == caso.imagen);
+    }
+}
+
+// A handout's encoder keeps what did not change from one picture to the
+// next: whatever changes between them, each reads as the picture given.
+TEST(ImagenDePaso, UnaSerieSeLeeComoCadaImagenDada)
+{
+    // Taller than several bands of rows, a handful of colours as the window draws.
+    QImage base(90, 150, QImage::Format_RGB32);
+    base.fill(Qt::white);
+    for (int y = 0; y < base.height(); y += 9)
+        for (int x = 0; x < base.width(); ++x)
+            base.setPixel(x, y, qRgb(120, 120, 120));
+    auto con = [](QImage img, auto cambio) {
+        cambio(img);
+        return img;
+    };
+    const QImage enMedio = con(base, [](QImage& i) { i.setPixel(40, 75, qRgb(255, 0, 0)); });
+    const QImage arriba = con(enMedio, [](QImage& i) { i.setPixel(0, 0, qRgb(0, 0, 255)); });
+    const QImage abajo = con(arriba, [](QImage& i) { i.setPixel(89, 149, qRgb(100, 255, 0)); });
+    // 200 new colours each: the second no longer fits the colours kept from the first.
+    auto nuevos = [&](int verde) {
+        return con(base, [verde](QImage& i) {
+            for (int k = 0; k < 200; ++k)
+                i.setPixel(k % 90, 20 + k / 90, qRgb(k, verde, 9));
+        });
+    };
+    const QImage muchos = con(base, [](QImage& i) {
+        for (int k = 0; k < 300; ++k)
+            i.setPixel(k % 90, 100 + k / 90, qRgb(k % 256, k / 256, 50));
+    });
+    QImage otra(33, 7, QImage::Format_RGB32);
+    otra.fill(qRgb(200, 200, 200));
+    struct Paso {
+        const char* nombre;
+        QImage imagen;
+    };
+    const Paso serie[] = {{"primera", base},
+                          {"cambio_en_medio", enMedio},
+                          {"cambio_arriba", arriba},
+                          {"cambio_abajo", abajo},
+                          {"igual_que_antes", abajo},
+                          {"colores_nuevos", nuevos(1)},
+                          {"sin_sitio_en_la_paleta", nuevos(2)},
+                          {"color_completo", muchos},
+                          {"paleta_otra_vez", enMedio},
+                          {"otro_tamano", otra},
+                          {"de_vuelta", base}};
+    pasos::CodificadorPNG codificador;
+    for (const Paso& paso : serie) {
+        SCOPED_TRACE(paso.nombre);
+        const QImage leida = QImage::fromData(codificador.codificar(paso.imagen), "PNG");
+        ASSERT_FALSE(leida.isNull());
+        EXPECT_TRUE(leida.convertToFormat(QImage::Format_RGB32) == paso.imagen);
+    }
+}
+
+// Every picture of a folder handout reads as the picture of its step.
+TEST_F(ExportarPasos, LasImagenesSonLasDeCadaPaso)
+{
+    CVedDoc doc;
+    dobles::prepararImagen(doc, figura);
+    for (const int algoritmo : {2, 3}) {
+        SCOPED_TRACE("algoritmo " + std::to_string(algoritmo));
+        const pasos::Ejecucion ejecucion{algoritmo, false, pantallas::grande, "figura"};
+        std::vector<QImage> vistas;
+        pasos::recorrer(doc, ejecucion, [&](int, const std::string&, LienzoExportacion& l) {
+            vistas.push_back(l.imagen().copy());
+            return true;
+        });
+        const std::string carpeta = ruta("serie-" + std::to_string(algoritmo));
+        const pasos::Resultado r = pasos::exportar(doc, ejecucion, carpeta);
+        ASSERT_TRUE(r.bien) << r.error;
+        ASSERT_EQ(static_cast<std::size_t>(r.pasos), vistas.size());
+        for (int k = 0; k < r.pasos; ++k) {
+            const QString archivo = QString::fromStdString(carpeta + '/' + pasos::nombreImagen(k + 1, r.pasos));
+            EXPECT_TRUE(QImage(archivo).convertToFormat(QImage::Format_RGB32) == vistas[std::size_t(k)]) << k + 1;
+        }
     }
 }
 

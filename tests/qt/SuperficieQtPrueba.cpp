@@ -2,6 +2,7 @@
 // The Qt drawing surface: lines, fills and text land on the pixels the view
 // asks for, and pens and fonts come back as a stack.
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -328,8 +329,11 @@ TEST(SuperficieQt, TextoDeEtiquetaGuardadoDaLosMismosPixeles)
                                          + (gris ? " gris" : ""));
                             const QImage base = rayada.convertToFormat(plano.formato);
                             const marco::Color fondo = gris ? colores::grisEtiqueta : colores::blanco;
-                            // Twice through the surface: the first draw renders, the second copies.
+                            // Twice through the surface: the first draw goes straight to the
+                            // picture, the second, once the event loop has been idle, copies.
                             for (int vez = 0; vez < 2; ++vez) {
+                                if (vez == 1)
+                                    QCoreApplication::processEvents();
                                 QImage img = base;
                                 {
                                     QPainter p(&img);

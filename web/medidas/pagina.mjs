@@ -40,8 +40,10 @@ try {
 
   // Steps on the spiral with each algorithm, the longest runs we have: every
   // step forward, every step back, and jumps to steps at random. Each time is
-  // the command's own (core and canvas orders) and, apart, the same with the
-  // canvas's pixels made (a one-pixel read forces the browser to raster).
+  // the command's own (core and canvas orders); the same with the canvas's
+  // pixels made (a one-pixel read forces the browser to raster); and the
+  // whole frame's work: that, what follows the command in the same turn (the
+  // panels that follow the status line) and the page's style and layout.
   const resumen = (v) => {
     const o = [...v].sort((a, b) => a - b);
     const q = (f) => o[Math.min(o.length - 1, Math.floor(f * o.length))];
@@ -55,7 +57,7 @@ try {
       const ctx = document.getElementById('lienzo').getContext('2d');
       const m = Number(/de (\d+)/.exec(document.getElementById('contador').textContent)[1]);
       const d = document.getElementById('deslizador');
-      const r = { m, orden: [], pixeles: [] };
+      const r = { m, orden: [], pixeles: [], todo: [] };
       // Between two steps the page goes back to the browser, as it does
       // between two key presses: nothing of one step is left for the next.
       const medir = async (f) => {
@@ -64,8 +66,12 @@ try {
         f();
         const t1 = performance.now();
         ctx.getImageData(0, 0, 1, 1);
+        const t2 = performance.now();
+        await null; // the observers of what the command changed
+        void document.documentElement.offsetHeight; // style and layout
         r.orden.push(t1 - t0);
-        r.pixeles.push(performance.now() - t0);
+        r.pixeles.push(t2 - t0);
+        r.todo.push(performance.now() - t0);
       };
       for (let k = 2; k <= m; k++) await medir(() => tecla('ArrowRight'));
       for (let k = m - 1; k >= 1; k--) await medir(() => tecla('ArrowLeft'));
@@ -79,6 +85,7 @@ try {
     }, saltos);
     console.log(`${alg}, ${ady}-adyacencia, espiral, M = ${r.m}, ${r.orden.length} pasos (todos hacia delante, todos hacia atrás, ${saltos} al azar):`);
     console.log(`  la orden: ${resumen(r.orden)}; con los píxeles del lienzo: ${resumen(r.pixeles)}`);
+    console.log(`  todo el fotograma (la orden, los píxeles, los paneles que la siguen, estilo y disposición): ${resumen(r.todo)}`);
     await q.close();
   }
 

@@ -23,13 +23,43 @@ void Dibujo::vaciar()
 void Dibujo::agregar(Pieza p)
 {
     aplanado = false;
-    const int indice = static_cast<int>(piezas.size());
-    if (p.cubrible && p.der - p.izq <= maximoPequeno && p.abajo - p.arriba <= maximoPequeno && p.izq >= 0
-        && p.arriba >= 0 && p.izq / lado < columnas && p.arriba / lado < filas)
-        cubos[static_cast<std::size_t>(p.arriba / lado * columnas + p.izq / lado)].push_back(indice);
-    else
+    if (!(p.cubrible && p.der - p.izq <= maximoPequeno && p.abajo - p.arriba <= maximoPequeno && p.izq >= 0
+          && p.arriba >= 0 && p.izq / lado < columnas && p.arriba / lado < filas))
         p.cubrible = false; // large or outside: kept, never looked for
+    indexar(p, static_cast<int>(piezas.size()));
     piezas.push_back(p);
+}
+
+void Dibujo::indexar(const Pieza& p, int indice)
+{
+    if (p.cubrible)
+        cubos[static_cast<std::size_t>(p.arriba / lado * columnas + p.izq / lado)].push_back(indice);
+}
+
+Dibujo::Instantanea Dibujo::instantanea() const
+{
+    Instantanea r;
+    for (const Pieza& p : piezas) {
+        if (!p.viva)
+            continue;
+        r.piezas.push_back(p);
+        const std::int32_t codigo = p.datos[0];
+        if (codigo == Orden::texto || codigo == Orden::centrado) {
+            auto& indice = r.piezas.back().datos[static_cast<std::size_t>(p.largo - 1)];
+            r.cadenas.push_back(cadenas[static_cast<std::size_t>(indice)]);
+            indice = static_cast<std::int32_t>(r.cadenas.size() - 1);
+        }
+    }
+    return r;
+}
+
+void Dibujo::restaurar(const Instantanea& copia)
+{
+    vaciar();
+    piezas = copia.piezas;
+    cadenas = copia.cadenas;
+    for (std::size_t i = 0; i < piezas.size(); ++i)
+        indexar(piezas[i], static_cast<int>(i));
 }
 
 // Drops every indexed piece wholly inside the rectangle.

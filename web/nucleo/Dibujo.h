@@ -40,6 +40,21 @@ public:
     const std::vector<std::string>& textos() const;
 
 private:
+    struct Pieza;
+
+public:
+    // The picture as it stands, with only what is still visible: a picture
+    // put back from it shows the same and takes every later order the same
+    // way, for what is hidden is never shown nor looked for again.
+    class Instantanea {
+        friend class Dibujo;
+        std::vector<Pieza> piezas;
+        std::vector<std::string> cadenas;
+    };
+    Instantanea instantanea() const;
+    void restaurar(const Instantanea& copia);
+
+private:
     struct Pieza {
         std::array<std::int32_t, 9> datos; // the order's code and integers, the text's index last
         int largo;                         // how many of them
@@ -59,6 +74,7 @@ private:
     mutable bool aplanado = false;
 
     void agregar(Pieza p);
+    void indexar(const Pieza& p, int indice);
     void cubrir(int izq, int arriba, int der, int abajo);
     void aplanar() const;
 };

@@ -307,4 +307,10 @@ void EjercicioWeb::dibujar(CVedView& vista, marco::Superficie& s) const
     }
 }
 
+void EjercicioWeb::anunciarOtro(std::uint32_t semilla)
+{
+    avisar("Otro ejercicio, con la semilla " + std::to_string(semilla)
+           + ". Etiquetas provisionales: haga clic en una pieza de la imagen.");
+}
+
 } // namespace web

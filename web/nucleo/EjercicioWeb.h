@@ -6,6 +6,7 @@
 // student has written and what the page says about it, and draws it over the
 // view's own picture with the view's own label cells and table.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     int pasoSolucion();
     // The record of the marking, as the desktop saves it.
     std::string informe(const std::string& imagen, const std::string& fecha);
+
+    // "Otro ejercicio" made a new image from `semilla`: the attempt on it says so.
+    void anunciarOtro(std::uint32_t semilla);
 
     // ---- What the page shows ----
     const std::string& aviso() const { return textoAviso; }

@@ -20,6 +20,7 @@
 #include "leccion/Reproduccion.h"
 #include "nucleo/LeccionWeb.h"
 #include "recursos.h"
+#include "vista/Adornos.h"
 
 using emscripten::val;
 
@@ -187,6 +188,15 @@ public:
         return r;
     }
 
+    // [left, top, right, bottom] around the cells a waiting question asks about; empty when none.
+    val contornoPregunta() const
+    {
+        val r = val::array();
+        int i = 0;
+        for (const int v : leccion.contornoPregunta())
+            r.set(i++, v);
+        return r;
+    }
     // The lines of the algorithm the step on screen carried out, increasing.
     val lineasEncendidas() const
     {
@@ -353,6 +363,14 @@ val pseudocodigo(int modo)
     return partes;
 }
 
+// The colour of the component at `indice` (in increasing final label) when
+// the picture colours them, as 0xRRGGBB: the list shows the same.
+int colorComponente(int indice)
+{
+    const marco::Color c = adornos::colorComponente(indice);
+    return (c.r << 16) | (c.g << 8) | c.b;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(ved)
@@ -382,6 +400,7 @@ EMSCRIPTEN_BINDINGS(ved)
         .function("componentes", &Leccion::componentes)
         .function("celdasDe", &Leccion::celdasDe)
         .function("lineasEncendidas", &Leccion::lineasEncendidas)
+        .function("contornoPregunta", &Leccion::contornoPregunta)
         .function("destinoSalto", &Leccion::destinoSalto)
         .function("ejercicio", &Leccion::ejercicio, emscripten::allow_raw_pointers())
         .function("entrarEjercicio", &Leccion::entrarEjercicio)
@@ -415,4 +434,5 @@ EMSCRIPTEN_BINDINGS(ved)
         .function("latido", &Reproduccion::latido);
     emscripten::function("pistas", &pistas);
     emscripten::function("pseudocodigo", &pseudocodigo);
+    emscripten::function("colorComponente", &colorComponente);
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "leccion/EnsayoEjecucion.h"
+#include "leccion/PiezaPregunta.h"
 #include "leccion/Pseudocodigo.h"
 #include "leccion/SuperficieMuda.h"
 #include "nucleo/SuperficieLienzo.h"
@@ -87,6 +88,8 @@ void LeccionWeb::elegir(int modo, bool cuatro)
     doc.modo = modo;
     doc.redibujarVistas();
     repintadoDeEspera.clear();
+    partidaDeEspera.clear();
+    partidas.clear();
     // The exercise follows the choice: another algorithm or adjacency is another exercise.
     if (deEjercicio.activo() && (modo <= 0 || !deEjercicio.entrar(doc)))
         deEjercicio.salir();
@@ -99,6 +102,49 @@ void LeccionWeb::elegir(int modo, bool cuatro)
     repintadoDeEspera.push_back(0);
     reproducir(cuenta, [&](CVedView& corrida) {
         repintadoDeEspera.push_back(cuenta.repintados);
+        corrida.ejecutar(ids::pasoSiguiente);
+    });
+    anotarPartidas();
+}
+
+void LeccionWeb::anotarPartidas()
+{
+    // The stretches of waits between two repaints; one long enough gets a
+    // noted picture every `cada` waits, a few dozen at most.
+    constexpr int minimo = 64, cuantasComoMucho = 32;
+    const int esperas = static_cast<int>(repintadoDeEspera.size()) - 1;
+    partidaDeEspera.assign(repintadoDeEspera.size(), -1);
+    std::vector<char> dibujados;
+    std::vector<int> anotar; // increasing
+    for (int inicio = 1; inicio <= esperas;) {
+        const int r = repintadoDeEspera[static_cast<std::size_t>(inicio)];
+        int fin = inicio;
+        while (fin < esperas && repintadoDeEspera[static_cast<std::size_t>(fin + 1)] == r)
+            ++fin;
+        const int largo = fin - inicio + 1;
+        const int cada = std::max(minimo, (largo + cuantasComoMucho - 1) / cuantasComoMucho);
+        if (largo > cada) {
+            dibujados.resize(static_cast<std::size_t>(r) + 1);
+            dibujados[static_cast<std::size_t>(r)] = 1;
+            const int primera = static_cast<int>(anotar.size());
+            for (int w = inicio + cada; w <= fin; w += cada)
+                anotar.push_back(w);
+            for (int w = inicio + cada; w <= fin; ++w)
+                partidaDeEspera[static_cast<std::size_t>(w)] = primera + (w - inicio) / cada - 1;
+        }
+        inicio = fin + 1;
+    }
+    if (anotar.empty())
+        return;
+    // One more replay, drawing only those stretches, takes the pictures.
+    VentanaLienzo notas(tamanoPantalla);
+    notas.repintadosDibujados = std::move(dibujados);
+    std::size_t siguiente = 0;
+    reproducir(notas, [&](CVedView& corrida) {
+        if (siguiente < anotar.size() && notas.esperas == anotar[siguiente]) {
+            partidas.push_back({notas.esperas, notas.dibujo().instantanea()});
+            ++siguiente;
+        }
         corrida.ejecutar(ids::pasoSiguiente);
     });
 }
@@ -134,19 +180,27 @@ void LeccionWeb::irAlPaso(int n)
     // A run of its own on a copy of the image, as the dry run does it; the
     // picture is taken at the wait asked for, then the run is let go.
     VentanaLienzo replay(tamanoPantalla);
-    if (static_cast<std::size_t>(pasoActual) < repintadoDeEspera.size())
-        replay.dibujarDesde = repintadoDeEspera[static_cast<std::size_t>(pasoActual)];
+    const auto k = static_cast<std::size_t>(pasoActual);
+    if (k < repintadoDeEspera.size()) {
+        replay.dibujarDesde = repintadoDeEspera[k];
+        if (const int p = partidaDeEspera[k]; p >= 0) {
+            replay.esperaDesde = partidas[static_cast<std::size_t>(p)].espera;
+            replay.inicio = &partidas[static_cast<std::size_t>(p)].cuadro;
+        }
+    }
     reproducir(replay, [&](CVedView& corrida) {
         if (replay.esperas == pasoActual) {
             enPaso = replay.cuadro();
             adornar(enPaso, corrida);
+            // Where the cells lie in this picture: the component chosen at
+            // the final hold, and the piece a question asks about, go there.
+            rectCeldas.clear();
+            for (int f = 0; f < CVedDoc::tam; ++f)
+                for (int c = 0; c < CVedDoc::tam; ++c)
+                    rectCeldas.push_back(corrida.rectCelda(f, c));
             if (pasoActual == total()) {
                 etiquetasFinales = etiquetasPorCelda(corrida.GetDocument(), corrida.GetDocument().modo);
                 finales = estadisticas(etiquetasFinales);
-                rectCeldas.clear();
-                for (int f = 0; f < CVedDoc::tam; ++f)
-                    for (int c = 0; c < CVedDoc::tam; ++c)
-                        rectCeldas.push_back(corrida.rectCelda(f, c));
             }
             corrida.abandonar();
         } else {
@@ -186,6 +240,26 @@ bool LeccionWeb::clicEjercicio(int x, int y)
         return false;
     deEjercicio.elegirCelda(dy / m.tamCelda, dx / m.tamCelda);
     return true;
+}
+
+std::vector<int> LeccionWeb::contornoPregunta() const
+{
+    const preguntas::Pregunta* p = modelo.pendiente();
+    const EventoPaso* e = p ? modelo.paso(modelo.pasoPendiente()) : nullptr;
+    if (!e || p->hecho >= e->hechos.size())
+        return {};
+    const std::optional<ensenanza::Celdas> c = ensenanza::celdasDe(e->hechos[p->hecho], e->modo);
+    const bool enCorrida = pasoActual >= 1 && pasoActual <= total();
+    if (!c || (enCorrida && rectCeldas.empty()))
+        return {};
+    // In the step's picture, or in the view's own before and after the run.
+    const auto rect = [&](int f, int col) {
+        return enCorrida ? rectCeldas[static_cast<std::size_t>(f * CVedDoc::tam + col)] : vista.rectCelda(f, col);
+    };
+    // Just outside the cells, over the grid lines that bound them.
+    const marco::Rect a = rect(c->fila0, c->columna0);
+    const marco::Rect b = rect(c->fila1, c->columna1);
+    return {a.izquierda - 1, a.arriba - 1, b.derecha + 1, b.abajo + 1};
 }
 
 std::vector<int> LeccionWeb::lineasEncendidas() const

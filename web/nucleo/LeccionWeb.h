@@ -86,6 +86,9 @@ public:
     // A click at picture point (x, y) while the exercise is on screen: the
     // piece of the cell under it is chosen. False outside the grid.
     bool clicEjercicio(int x, int y);
+    // While a question of "Modo pregunta" waits: the box (left, top, right,
+    // bottom, in picture units) around the cells it asks about; else none.
+    std::vector<int> contornoPregunta() const;
     // The lines of the algorithm the step on screen carried out; none outside the run.
     std::vector<int> lineasEncendidas() const;
 
@@ -101,6 +104,17 @@ private:
     // For each wait (index = step), the repaint its picture starts from: a
     // replay draws nothing before it, so a step costs little more than the run.
     std::vector<int> repintadoDeEspera;
+    // A run may go on for thousands of waits without a repaint, drawing over
+    // its picture at each. Along such a stretch the picture is noted every
+    // so many waits; a replay starts drawing at the last one noted before the
+    // wait it is asked for (index = step; -1: none, from the repaint).
+    std::vector<int> partidaDeEspera;
+    struct Partida {
+        int espera;
+        Dibujo::Instantanea cuadro;
+    };
+    std::vector<Partida> partidas;
+    void anotarPartidas();
     int pasoActual = 0;
     Historial historial;
     Dibujo enPaso; // the picture of a step inside the run
@@ -110,7 +124,7 @@ private:
     // What the final hold shows of the components, and where its cells are.
     EtiquetasCeldas etiquetasFinales{};
     std::vector<Componente> finales;
-    std::vector<marco::Rect> rectCeldas; // row-major
+    std::vector<marco::Rect> rectCeldas; // row-major, in the step on screen
     EjercicioWeb deEjercicio;
     Dibujo enEjercicio;
     int versionDibujada = -1; // of the exercise, in enEjercicio

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "leccion/SuperficieMuda.h"
 #include "marco/Ventana.h"
@@ -27,8 +28,8 @@ public:
     std::unique_ptr<marco::Superficie> superficieVentana() override
     {
         // What is drawn on a stale picture is wiped by its coming repaint,
-        // and so is everything before the repaint the replay starts from.
-        if (caducada || repintados < dibujarDesde)
+        // and so is everything before the picture the replay starts from.
+        if (caducada || callada())
             return std::make_unique<leccion::SuperficieMuda>();
         return std::make_unique<SuperficieLienzo>(imagen);
     }
@@ -39,8 +40,16 @@ public:
             return;
         caducada = false;
         ++repintados;
-        if (repintados < dibujarDesde)
+        if (callada()) {
+            // The repaint the step's picture starts from is not drawn when
+            // the picture is put back later, yet the view lays itself out
+            // in it, and what it draws live after follows that layout.
+            if (repintados == dibujarDesde && esperaDesde > esperas) {
+                leccion::SuperficieMuda muda;
+                vista->dibujar(muda);
+            }
             return;
+        }
         imagen.vaciar();
         SuperficieLienzo s(imagen);
         vista->dibujar(s);
@@ -51,6 +60,8 @@ public:
     {
         redibujarAhora();
         ++esperas;
+        if (esperas == esperaDesde && inicio)
+            imagen.restaurar(*inicio);
         if (alEsperar)
             alEsperar();
         else if (vista)
@@ -73,8 +84,23 @@ public:
     // Repaints before this one, and live drawing before it, are not drawn:
     // the picture of a wait starts at the last repaint before it. 0: all drawn.
     int dibujarDesde = 0;
+    // Or later still: nothing is drawn before the wait `esperaDesde`, where
+    // the picture becomes `inicio`, the one noted at that wait of an earlier run.
+    int esperaDesde = 0;
+    const Dibujo::Instantanea* inicio = nullptr;
+    // Only the repaints marked here are drawn, with what follows them; empty: all.
+    std::vector<char> repintadosDibujados;
+    const Dibujo& dibujo() const { return imagen; } // as it stands, stale or not
 
 private:
+    bool callada() const
+    {
+        if (repintados < dibujarDesde || esperas < esperaDesde)
+            return true;
+        const auto r = static_cast<std::size_t>(repintados);
+        return !repintadosDibujados.empty() && (r >= repintadosDibujados.size() || !repintadosDibujados[r]);
+    }
+
     marco::Tamano pantalla;
     marco::Vista* vista = nullptr;
     Dibujo imagen;

@@ -26,3 +26,13 @@ export function vaciarLista(tabla) {
 export function marcarFila(tabla, etiqueta) {
   for (const f of tabla.tBodies[0].rows) f.classList.toggle('elegida', Number(f.dataset.etiqueta) === etiqueta);
 }
+
+// With the components coloured on the picture, each row's label in its
+// component's colour (the list is in increasing label, as the colours go).
+export function colorearLista(tabla, colorDe) {
+  [...tabla.tBodies[0].rows].forEach((f, i) => {
+    const celda = f.cells[0];
+    celda.style.background = colorDe ? '#' + colorDe(i).toString(16).padStart(6, '0') : '';
+    celda.style.color = colorDe ? '#000000' : '';
+  });
+}

@@ -4,7 +4,7 @@
 // written, what it means and every message are the core's; this passes on
 // clicks and keys and shows the panel.
 
-import { $, avisar, abrirDialogo, orden, pagina } from './estado.js';
+import { $, avisar, abrirDialogo, orden, pagina, pulsado } from './estado.js';
 import { mostrar } from './vista.js';
 import { imagenNueva, irA, parar } from './corrida.js';
 
@@ -23,7 +23,7 @@ export function mostrarEjercicio() {
   const paso = leccion.paso(), total = leccion.total();
   const enCorrida = paso >= 1 && paso <= total;
   const b = orden('accionModoEjercicio');
-  b.setAttribute('aria-pressed', String(activo));
+  pulsado(b, activo);
   // With only the labeling chosen it says which choice is missing.
   b.disabled = enCorrida || (!activo && leccion.modo() === 0);
   if (!activo) return;
@@ -39,7 +39,7 @@ export function mostrarEjercicio() {
   $('estadoEjercicio').classList.toggle('error', e.avisoEsError());
   $('notaEjercicio').textContent = e.nota();
   const fase = orden('botonFase');
-  fase.setAttribute('aria-pressed', String(e.enFinales()));
+  pulsado(fase, e.enFinales());
   fase.textContent = e.enFinales() ? 'Volver a las etiquetas provisionales' : 'Etiquetas finales';
   $('formularioPar').hidden = !e.usaTabla();
   $('listaPares').hidden = !e.usaTabla();
@@ -110,7 +110,8 @@ export function tecla(e) {
 function otroEjercicio() {
   const { leccion } = pagina;
   const modo = leccion.modo(), cuatro = leccion.adyacencia4();
-  if (semilla !== null) $('semilla').value = String((semilla + 1) % 4294967296);
+  // The next seed after the last exercise's, as the desktop proposes it.
+  if (semilla !== null) $('semilla').value = String((semilla + 1) % 1000000000);
   abrirDialogo($('dialogoAleatoria'), () => {
     const d = $('densidad').value.trim(), s = $('semilla').value.trim();
     if (!/^\d{1,3}$/.test(d) || Number(d) > 100) { avisar(`La densidad «${d}» no vale: escriba un número entero de 0 a 100.`); return; }
@@ -120,6 +121,7 @@ function otroEjercicio() {
       leccion.aleatoria(semilla, Number(d));
       leccion.elegir(modo, cuatro);
       leccion.entrarEjercicio();
+      ej().anunciarOtro(semilla);
     });
     parElegido = -1;
     mostrarEjercicio();

@@ -3,7 +3,16 @@
 // little the page itself remembers between two commands.
 
 export const $ = (id) => document.getElementById(id);
-export const orden = (nombre) => document.querySelector(`[data-orden="${nombre}"]`);
+// The page's commands never change: each is looked for once, not at every step.
+const ordenes = new Map();
+export function orden(nombre) {
+  let b = ordenes.get(nombre);
+  if (b === undefined) {
+    b = document.querySelector(`[data-orden="${nombre}"]`);
+    if (b) ordenes.set(nombre, b);
+  }
+  return b;
+}
 
 export const pagina = {
   modulo: null,         // the core, loaded
@@ -18,7 +27,18 @@ export const pagina = {
   conPreguntas: false,  // "Modo pregunta"
   resaltada: 0,         // the final label whose cells the picture marks
   listaLlena: false,
+  coloresComponentes: false, // "Colorear componentes": the picture and the list
 };
+
+// A text put only where it changes: a text node replaced lays its line out again.
+export function poner(elemento, texto) {
+  if (elemento.textContent !== texto) elemento.textContent = texto;
+}
+
+export function pulsado(boton, si) {
+  const v = String(si);
+  if (boton.getAttribute('aria-pressed') !== v) boton.setAttribute('aria-pressed', v);
+}
 
 export function avisar(texto) {
   const a = $('aviso');

@@ -49,7 +49,10 @@ export function aleatoriaPedida() {
     const d = $('densidad').value.trim(), s = $('semilla').value.trim();
     if (!/^\d{1,3}$/.test(d) || Number(d) > 100) { avisar(`La densidad «${d}» no vale: escriba un número entero de 0 a 100.`); return; }
     if (!/^\d{1,10}$/.test(s) || Number(s) > 4294967295) { avisar(`La semilla «${s}» no vale: escriba un número entero de 0 a 4294967295.`); return; }
-    imagenNueva(() => pagina.leccion.aleatoria(Number(s), Number(d)));
+    imagenNueva(() => {
+      pagina.leccion.aleatoria(Number(s), Number(d));
+      pagina.textoAparte = `Imagen aleatoria: densidad ${Number(d)} %, semilla ${Number(s)}.`;
+    });
   });
 }
 

@@ -3,17 +3,26 @@
 // out, the whole explanation of that step (or the question waiting) and the
 // progress of the run. The listing, the lines and the texts are the core's.
 
-import { $, orden, pagina } from './estado.js';
+import { $, orden, pagina, poner, pulsado } from './estado.js';
 
 const SIN_ALGORITMO = 'Elija un algoritmo en «Secuencias», «Árboles binarios», «MATs» o «Árboles cuaternarios» para ver sus pasos.';
 const SIN_PASO = 'La explicación de cada paso aparece aquí durante el etiquetado.';
 const SIN_CORRIDA = 'Sin etiquetado en curso.';
 
 let modoListado = null; // the algorithm whose listing is in the panel
+// The listing's lines by number, those lit now, and where each line lies in
+// the listing (read once per listing and size: a step reads no layout).
+let lineas = [];
+let encendidasAhora = new Set();
+let posiciones = null;
+let desplazado = 0; // the listing's scroll, as its own events tell it
 
 function listar(modo) {
   const caja = $('algoritmoLeccion');
   modoListado = modo;
+  lineas = [];
+  encendidasAhora = new Set();
+  posiciones = null;
   const partes = modo > 0 ? pagina.modulo.pseudocodigo(modo) : [];
   if (partes.length === 0) {
     const p = document.createElement('p');
@@ -44,21 +53,30 @@ function listar(modo) {
         }
       });
       hijos.push(d);
+      lineas.push(d);
     }
   }
   caja.replaceChildren(...hijos);
 }
 
-// The lit lines in view inside the listing, without moving the page.
+// The first lit line in view inside the listing, without moving the page.
 function llevarALaVista(linea) {
   const caja = $('algoritmoLeccion');
-  const arriba = linea.offsetTop, abajo = arriba + linea.offsetHeight;
-  if (arriba < caja.scrollTop || abajo > caja.scrollTop + caja.clientHeight) caja.scrollTop = Math.max(0, arriba - caja.clientHeight / 3);
+  if (!posiciones) {
+    posiciones = new Map(lineas.map((d) => [d, [d.offsetTop, d.offsetHeight]]));
+    posiciones.alto = caja.clientHeight;
+    desplazado = caja.scrollTop;
+  }
+  const [arriba, alto] = posiciones.get(linea);
+  if (arriba < desplazado || arriba + alto > desplazado + posiciones.alto) {
+    caja.scrollTop = Math.max(0, arriba - posiciones.alto / 3);
+    desplazado = caja.scrollTop;
+  }
 }
 
 export function mostrarLeccion() {
   const panel = $('panelLeccion');
-  orden('accionLeccion').setAttribute('aria-pressed', String(!panel.hidden));
+  pulsado(orden('accionLeccion'), !panel.hidden);
   if (panel.hidden) return;
   const { leccion, pistas } = pagina;
   const modo = Math.max(leccion.modo(), 0), paso = leccion.paso(), total = leccion.total();
@@ -68,14 +86,20 @@ export function mostrarLeccion() {
   if (modo !== modoListado) listar(modo);
   // While a question waits, its lines would give the answer away.
   const encendidas = new Set(enCorrida && !pendiente ? leccion.lineasEncendidas() : []);
-  let primera = null;
-  for (const d of $('algoritmoLeccion').querySelectorAll('.linea')) {
+  // Only the lines that change are touched, and the listing scrolls only
+  // when the lit lines change, as the desktop's does: the reader may have
+  // scrolled it since.
+  let primera = null, cambian = false;
+  const ahora = new Set();
+  for (const d of lineas) {
     const si = encendidas.has(Number(d.dataset.numero));
-    d.classList.toggle('encendida', si);
+    if (si !== encendidasAhora.has(d)) { d.classList.toggle('encendida', si); cambian = true; }
+    if (si) ahora.add(d);
     if (si && !primera) primera = d;
   }
+  encendidasAhora = ahora;
   $('algoritmoLeccion').hidden = $('ocultarAlgoritmo').checked;
-  if (primera && !$('algoritmoLeccion').hidden) llevarALaVista(primera);
+  if (primera && cambian && !$('algoritmoLeccion').hidden) llevarALaVista(primera);
 
   let explicacion = SIN_PASO;
   if (pendiente) {
@@ -86,12 +110,12 @@ export function mostrarLeccion() {
     explicacion = (veredicto ? veredicto + ' ' : '') + leccion.textoEstado();
     if (paso === total) explicacion += ' ' + pistas.salirDelFinal;
   }
-  $('explicacionLeccion').textContent = explicacion;
+  poner($('explicacionLeccion'), explicacion);
 
   let progreso = enCorrida || pendiente ? `Paso ${pendiente || paso} de ${total}` : SIN_CORRIDA;
   const recuento = pagina.conPreguntas ? leccion.recuento() : '';
   if (recuento) progreso += '\n' + recuento;
-  $('progresoLeccion').textContent = progreso;
+  poner($('progresoLeccion'), progreso);
 }
 
 export function conmutarLeccion() {
@@ -110,6 +134,10 @@ export function leerAjustesLeccion() {
     localStorage.setItem('ved.ocultarAlgoritmo', $('ocultarAlgoritmo').checked ? '1' : '0');
     mostrarLeccion();
   });
+  const caja = $('algoritmoLeccion');
+  caja.addEventListener('scroll', () => { desplazado = caja.scrollTop; }, { passive: true });
+  // Another size lays the lines out again.
+  new ResizeObserver(() => { posiciones = null; }).observe(caja);
   // The typed answer shows in the explanation as it is typed.
   $('respuesta').addEventListener('input', mostrarLeccion);
 }

@@ -12,6 +12,7 @@
 const RECTANGULO = 1, TEXTO = 2, CENTRADO = 3, LINEA = 4;
 const LARGO = [0, 6, 7, 9, 7]; // integers per order, by code
 const RESALTE = 9; // the chosen component's cells, over the picture
+const RESALTADO = `rgba(255, 140, 0, ${130 / 255})`; // translucent orange, as the desktop marks them
 const FUENTE_PREDETERMINADA = 12; // px: the default font of the picture's texts
 const TESELA = 16; // picture pixels per side of a tile
 // How far a glyph or a round line end may reach past the box it is measured
@@ -242,7 +243,7 @@ export class Lienzo {
       if (i < 0) {
         cerrarTanda();
         const r = -1 - i;
-        ctx.fillStyle = 'rgba(0, 114, 178, 0.45)';
+        ctx.fillStyle = RESALTADO;
         const x = resaltadas[r] + ox, y = resaltadas[r + 1] + oy;
         const x0 = Math.round(x * e), y0 = Math.round(y * e);
         ctx.fillRect(x0, y0, Math.round((x + resaltadas[r + 2]) * e) - x0, Math.round((y + resaltadas[r + 3]) * e) - y0);

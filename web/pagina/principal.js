@@ -6,7 +6,7 @@ import cargarVed from './ved.mjs';
 import { Lienzo } from './lienzo.js';
 import { ordenDeTecla } from './teclas.js';
 import { $, avisar, orden, pagina } from './estado.js';
-import { mostrar, pantallaDeLaPagina, pintar } from './vista.js';
+import { mostrar, mostrarContorno, pantallaDeLaPagina, pintar } from './vista.js';
 import * as corrida from './corrida.js';
 import * as imagenes from './imagenes.js';
 import { aplicarFragmento, compartir } from './vinculo.js';
@@ -114,7 +114,7 @@ function leerAjustes() {
 // lesson, which writes the status bar (and opens or closes the question):
 // the lesson panel, which jumps lead somewhere, the exercise.
 function seguirLoMostrado() {
-  const alMostrar = () => { mostrarLeccion(); mostrarSaltos(); ejercicio.mostrarEjercicio(); };
+  const alMostrar = () => { mostrarLeccion(); mostrarSaltos(); ejercicio.mostrarEjercicio(); mostrarContorno(); };
   const observador = new MutationObserver(alMostrar);
   observador.observe(document.querySelector('footer.estado'), { childList: true, characterData: true, subtree: true });
   observador.observe($('pregunta'), { attributes: true, attributeFilter: ['hidden'] });
@@ -185,6 +185,25 @@ async function iniciar() {
   seguirLoMostrado();
   document.body.dataset.listo = '1';
   $('lienzo').focus();
+  calentar();
+}
+
+// The browser compiles the page's code and the core's fully only once they
+// have run a few times, and their first runs take several frames: while the
+// page is idle after loading, the step on screen is taken again and shown
+// whole a few times, just as it is, so that the first keys answer as fast
+// as the later ones.
+function calentar(veces = 8) {
+  if (veces === 0) return;
+  const ocioso = window.requestIdleCallback ?? ((f) => setTimeout(f, 20));
+  ocioso(() => {
+    const { leccion } = pagina;
+    const paso = leccion.paso();
+    if (paso >= 1 && paso <= leccion.total() && !leccion.pasoPendiente()) leccion.irAlPaso(paso);
+    pagina.lienzo.invalidar();
+    mostrar();
+    calentar(veces - 1);
+  });
 }
 
 iniciar();

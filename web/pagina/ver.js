@@ -7,7 +7,7 @@
 // a page's picture is the desktop's exported picture, pixel for pixel.
 
 import { $, orden, pagina } from './estado.js';
-import { pintar } from './vista.js';
+import { colorearComponentes, pintar } from './vista.js';
 
 const PASOS = [0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 4];
 const MINIMO = PASOS[0], MAXIMO = PASOS[PASOS.length - 1];
@@ -27,6 +27,8 @@ function marcar() {
 // The core takes the choices; the picture, and a fitted zoom, follow.
 function adornar() {
   pagina.leccion.ponerAdornos(numeros, colores);
+  pagina.coloresComponentes = colores;
+  colorearComponentes();
   localStorage.setItem('ved.numeros', numeros ? '1' : '0');
   localStorage.setItem('ved.colores', colores ? '1' : '0');
   pintar();
@@ -110,6 +112,7 @@ export function iniciarVer() {
   if (!ajuste && guardada >= MINIMO && guardada <= MAXIMO) pagina.lienzo.ponerZoom(guardada);
   numeros = localStorage.getItem('ved.numeros') === '1';
   colores = localStorage.getItem('ved.colores') === '1';
+  pagina.coloresComponentes = colores;
   adornarLeccion(pagina.leccion);
   marcar();
   if (ajuste) requestAnimationFrame(() => poner(zoomAjustado()));

@@ -5,7 +5,7 @@ import { $, avisar, pagina } from './estado.js';
 import { leerFragmento } from './enlace.js';
 import { leerEjemplo } from './imagenes.js';
 import { cerrarPregunta, parar } from './corrida.js';
-import { pantallaDeLaPagina } from './vista.js';
+import { direccionAlDia, pantallaDeLaPagina } from './vista.js';
 
 // Everything a link asks for is tried first on a lesson of its own, so a
 // broken one leaves the page, its history included, as it was.
@@ -54,7 +54,7 @@ export async function aplicarFragmento(fragmento) {
 }
 
 export function compartir() {
-  const enlace = location.href;
+  const enlace = direccionAlDia();
   $('enlace').value = enlace;
   navigator.clipboard?.writeText(enlace).then(
     () => { $('textoCompartir').textContent = 'Enlace copiado; también puede copiarlo de aquí:'; },

@@ -2,9 +2,9 @@
 // Showing the lesson: the picture, the status texts, which commands can be
 // chosen, the "Componentes" list and the address that carries it all.
 
-import { $, orden, pagina } from './estado.js';
+import { $, orden, pagina, poner, pulsado } from './estado.js';
 import { escribirFragmento } from './enlace.js';
-import { SIN_COMPONENTES, llenarLista, vaciarLista, marcarFila } from './componentes.js';
+import { SIN_COMPONENTES, colorearLista, llenarLista, vaciarLista, marcarFila } from './componentes.js';
 
 const PANTALLA_GRANDE = [1280, 1024];
 const PANTALLA_PEQUENA = [800, 600];
@@ -26,6 +26,23 @@ export function pintar() {
   // only until the next call into it.
   const textos = leccion.textos();
   lienzo.pintar(leccion.ordenes(), textos, resaltadas);
+  mostrarContorno();
+}
+
+// While a question waits, the cells it asks about are outlined on a layer
+// over the picture: a 3-pixel line just outside them, at any zoom.
+export function mostrarContorno() {
+  const caja = $('contornoPregunta');
+  const r = $('pregunta').hidden ? [] : pagina.leccion.contornoPregunta();
+  if (r.length < 4) {
+    caja.hidden = true;
+    return;
+  }
+  const { zoom, origen: [ox, oy] } = pagina.lienzo;
+  const x0 = (r[0] + ox) * zoom - 1, y0 = (r[1] + oy) * zoom - 1;
+  const x1 = (r[2] + ox) * zoom + 1, y1 = (r[3] + oy) * zoom + 1;
+  Object.assign(caja.style, { left: `${x0 - 1.5}px`, top: `${y0 - 1.5}px`, width: `${x1 - x0 + 3}px`, height: `${y1 - y0 + 3}px` });
+  caja.hidden = false;
 }
 
 // The "Componentes" list follows the final hold; anywhere else it says when it fills.
@@ -46,6 +63,11 @@ function actualizarComponentes() {
     marcarFila($('tablaComponentes'), pagina.resaltada);
     pintar();
   });
+  colorearComponentes();
+}
+
+export function colorearComponentes() {
+  colorearLista($('tablaComponentes'), pagina.coloresComponentes ? pagina.modulo.colorComponente : null);
 }
 
 function habilitar(modo, paso, total) {
@@ -89,32 +111,74 @@ export function actualizar() {
   $('estado').textContent = estado;
   const recuento = pagina.conPreguntas ? leccion.recuento() : '';
   const alFinal = enCorrida && paso === total && pagina.textoAparte === null;
-  $('pista').textContent = alFinal ? (recuento ? recuento + ' ' : '') + pistas.salirDelFinal : '';
+  poner($('pista'), alFinal ? (recuento ? recuento + ' ' : '') + pistas.salirDelFinal : '');
   $('contador').textContent = enCorrida ? `Paso ${paso} de ${total}` : '';
 
   const adyacencia = `${cuatro ? 4 : 8}-adyacencia`;
   const eleccion = modo > 0 ? `${NOMBRES_ALGORITMO[modo]} · ${adyacencia}` : modo < 0 ? adyacencia : 'Edición';
-  document.title = modo > 0 ? `Ved — ${eleccion}` : 'Ved: etiquetado de componentes conexas';
-  $('eleccion').textContent = eleccion;
+  const titulo = modo > 0 ? `Ved — ${eleccion}` : 'Ved: etiquetado de componentes conexas';
+  if (document.title !== titulo) document.title = titulo;
+  poner($('eleccion'), eleccion);
 
   habilitar(modo, paso, total);
   for (const b of document.querySelectorAll('[data-modo]')) b.classList.toggle('elegido', Number(b.dataset.modo) === modo);
   const ady = orden('accionAdyacencia');
-  ady.textContent = adyacencia;
-  ady.setAttribute('aria-pressed', String(!cuatro));
-  orden('accionReproducir').textContent = pagina.reproduccion.activa() ? 'Pausa' : 'Reproducir';
-  orden('accionModoPregunta').setAttribute('aria-pressed', String(pagina.conPreguntas));
-  orden('accionComponentes').setAttribute('aria-pressed', String(!$('panelComponentes').hidden));
+  poner(ady, adyacencia);
+  pulsado(ady, !cuatro);
+  poner(orden('accionReproducir'), pagina.reproduccion.activa() ? 'Pausa' : 'Reproducir');
+  pulsado(orden('accionModoPregunta'), pagina.conPreguntas);
+  pulsado(orden('accionComponentes'), !$('panelComponentes').hidden);
 
   const d = $('deslizador');
   d.disabled = total === 0;
   d.max = String(Math.max(total, 1));
   d.value = String(enCorrida ? paso : paso > total ? total : 1);
 
-  $('nota').textContent = pagina.ejemploActual ? pagina.ejemploActual.nota : '';
-  history.replaceState(null, '', escribirFragmento({
-    celdas: leccion.celdas(), ejemplo: pagina.ejemploActual?.nombre, modo, cuatro, paso: enCorrida ? paso : 0,
-  }));
+  poner($('nota'), pagina.ejemploActual ? pagina.ejemploActual.nota : '');
+  seguirDireccion();
+}
+
+// The address bar follows what is on screen. The browser takes only so many
+// address changes in a row (and each costs about a step's time), so a burst
+// of steps (a held key, the slider, "Reproducir") writes it ten times a
+// second, the last one always; a command on its own writes it at once.
+const POR_SEGUNDO = 10;
+let creditos = POR_SEGUNDO, ultimaRecarga = 0, pendiente = null;
+
+function fragmentoAhora() {
+  const { leccion } = pagina;
+  const modo = leccion.modo(), paso = leccion.paso(), total = leccion.total();
+  return escribirFragmento({
+    celdas: leccion.celdas(), ejemplo: pagina.ejemploActual?.nombre, modo, cuatro: leccion.adyacencia4(),
+    paso: paso >= 1 && paso <= total ? paso : 0,
+  });
+}
+
+function escribirDireccion() {
+  clearTimeout(pendiente);
+  pendiente = null;
+  const fragmento = fragmentoAhora();
+  if (fragmento !== location.hash) history.replaceState(null, '', fragmento);
+}
+
+// Only a change of address counts against the ten a second.
+function seguirDireccion() {
+  if (pendiente === null && fragmentoAhora() === location.hash) return;
+  const ahora = performance.now();
+  creditos = Math.min(POR_SEGUNDO, creditos + (ahora - ultimaRecarga) * POR_SEGUNDO / 1000);
+  ultimaRecarga = ahora;
+  if (creditos >= 1) {
+    creditos -= 1;
+    escribirDireccion();
+  } else if (pendiente === null) {
+    pendiente = setTimeout(() => { creditos = 0; escribirDireccion(); }, 1000 / POR_SEGUNDO);
+  }
+}
+
+// The address of what is on screen now, for whoever copies it.
+export function direccionAlDia() {
+  if (pendiente !== null) escribirDireccion();
+  return location.href;
 }
 
 export function mostrar() {

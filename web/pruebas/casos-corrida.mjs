@@ -270,7 +270,14 @@ prueba('modo pregunta: la pregunta antes del paso, el veredicto y el recuento', 
   while (!(await visible()) && pulsaciones++ < 60) await teclas(p, 'ArrowRight');
   assert.ok(await visible(), 'alguna pregunta antes de la primera etiqueta');
   const antes = await leer(p);
-  assert.match(await p.$eval('#textoPregunta', (e) => e.textContent), /^¿Qué etiqueta/);
+  const pregunta = await p.$eval('#textoPregunta', (e) => e.textContent);
+  assert.match(pregunta, /^¿Qué etiqueta/);
+  // The run it asks about is outlined just outside its cells (the large
+  // layout's grid: 18-pixel cells from (10, 40)), and nothing else is.
+  const [, fila, c0, c1] = /fila (\d+), columnas? (\d+)(?: a (\d+))?/.exec(pregunta).map(Number);
+  const contorno = () => p.$eval('#contornoPregunta', (e) => (e.hidden ? null : [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight]));
+  const ultima = Number.isNaN(c1) ? c0 : c1;
+  assert.deepEqual(await contorno(), [Math.round(10 + 18 * c0 - 2.5), Math.round(40 + 18 * fila - 2.5), 18 * (ultima - c0 + 1) + 6, 24], pregunta);
   await p.type('#respuesta', 'x');
   await p.keyboard.press('Enter');
   assert.match(await p.$eval('#avisoPregunta', (e) => e.textContent), /no es una etiqueta/);
@@ -279,6 +286,7 @@ prueba('modo pregunta: la pregunta antes del paso, el veredicto y el recuento', 
   await p.type('#respuesta', '999');
   await p.keyboard.press('Enter');
   assert.match(await p.$eval('#veredicto', (e) => e.textContent), /^No: /);
+  assert.equal(await contorno(), null, 'sin pregunta, sin contorno');
   assert.notEqual((await leer(p)).contador, antes.contador, 'la respuesta muestra el paso');
   await teclas(p, 'End');
   assert.match(await p.$eval('#pista', (e) => e.textContent), /^Aciertos: 0 de 1\. /);
@@ -329,6 +337,23 @@ prueba('la lista de componentes del final es la del escritorio, y marca la elegi
     const lineas = salida.split('\n').filter((l) => l.startsWith('componente '));
     assert.deepEqual(filas.map(([e, a, f, c, centro]) => `componente ${e}: area ${a}, filas ${f}, columnas ${c}, centro ${centro}`), lineas);
   }
+  // Coloured on the picture, each label in the list has its component's colour.
+  const colores = () => p.$$eval('#tablaComponentes tbody tr', (tr) => tr.map((f) => f.cells[0].style.backgroundColor));
+  assert.ok((await colores()).every((c) => c === ''));
+  await p.click('[data-orden="accionColorearComponentes"]');
+  // The palette is the core's, the one the picture uses.
+  const esperados = await p.evaluate(async (k) => {
+    const nucleo = await (await import('./ved.mjs')).default();
+    return [...Array(k).keys()].map((i) => {
+      const c = nucleo.colorComponente(i);
+      return `rgb(${c >> 16}, ${(c >> 8) & 255}, ${c & 255})`;
+    });
+  }, filas.length);
+  const puestos = await colores();
+  assert.deepEqual(puestos, esperados);
+  assert.notEqual(puestos[0], puestos[1], 'dos componentes, dos colores');
+  await p.click('[data-orden="accionColorearComponentes"]');
+  assert.ok((await colores()).every((c) => c === ''), 'sin colores en la imagen, tampoco en la lista');
   const antes = await pixeles(p);
   await p.click('#tablaComponentes tbody tr');
   assert.notEqual(await pixeles(p), antes, 'la componente elegida se ve en la imagen');

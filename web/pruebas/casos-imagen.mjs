@@ -15,6 +15,8 @@ prueba('la imagen de un paso es la del escritorio fuera del texto', async (url, 
   if (!nativo || !existsSync(nativo)) return;
   const casos = [['secuencias', 4, 'u', 20], ['arboles', 8, 'escalera', 40], ['mats', 4, 'bloques', 9],
     ['cuaternario', 8, 'islas', 60], ['arboles', 4, 'u', 'final'],
+    // Deep in a long stretch without a repaint, from a picture noted on the way.
+    ['mats', 4, 'u', 150], ['mats', 8, 'u', 'final'],
     // With the row and column numbers, against the desktop's with them.
     ['mats', 4, 'bloques', 9, true], ['secuencias', 8, 'escalera', 'final', true]];
   for (const [algoritmo, ady, ejemplo, cual, numeros = false] of casos) {

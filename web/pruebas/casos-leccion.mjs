@@ -83,7 +83,7 @@ prueba('el panel de la lección enciende las líneas del escritorio en cada paso
   await p.click('[data-orden="accionModoPregunta"]');
   await p.click('#ocultarAlgoritmo');
   await p.reload();
-  await p.waitForFunction(() => document.body.dataset.listo === '1');
+  await p.waitForFunction(() => document.body?.dataset.listo === '1');
   assert.equal(await p.$eval('#algoritmoLeccion', (e) => e.hidden), true, 'oculto también al volver');
   await p.click('#ocultarAlgoritmo');
   assert.deepEqual(p.errores, []);
@@ -222,6 +222,33 @@ prueba('modo ejercicio: uno entero bien y otro mal, con su nota, las piezas en r
   await teclas(p, 'Enter');
   assert.equal(await p.$eval('#cuerpoEjercicio', (e) => e.disabled), false, 'tras la solución vuelve el ejercicio');
   assert.match(await nota(), /^Etiquetas provisionales: 2 de 4/);
+  assert.deepEqual(p.errores, []);
+  await p.close();
+});
+
+prueba('otro ejercicio: una imagen al azar de la semilla dada, el mismo algoritmo, y la siguiente semilla propuesta', async (url, n) => {
+  const p = await abrirPagina(n, `${url}#ejemplo=u&algoritmo=mats&adyacencia=8`);
+  await p.click('[data-orden="accionModoEjercicio"]');
+  const pedir = async (semilla) => {
+    await p.click('[data-orden="botonOtroEjercicio"]');
+    const propuesta = await p.$eval('#semilla', (e) => e.value);
+    if (semilla !== undefined) await p.$eval('#semilla', (e, s) => { e.value = s; }, semilla);
+    await p.$eval('#densidad', (e) => { e.value = '40'; });
+    await p.click('#dialogoAleatoria button[value="aceptar"]');
+    await p.waitForFunction(() => !document.getElementById('dialogoAleatoria').open);
+    await p.waitForFunction(() => /^Otro ejercicio/.test(document.getElementById('estadoEjercicio').textContent));
+    return propuesta;
+  };
+  await pedir('999999999');
+  const s = await leer(p);
+  assert.doesNotMatch(s.fragmento, /ejemplo=/, 'la imagen ya no es el ejemplo');
+  assert.match(s.fragmento, /&algoritmo=mats&adyacencia=8$/);
+  assert.equal(await p.$eval('#estadoEjercicio', (e) => e.textContent),
+    'Otro ejercicio, con la semilla 999999999. Etiquetas provisionales: haga clic en una pieza de la imagen.');
+  assert.equal(await p.$eval('#panelEjercicio', (e) => e.hidden), false);
+  const imagen = /imagen=([^&]*)/.exec(s.fragmento)[1];
+  assert.equal(await pedir(), '0', 'la semilla siguiente, que vuelve a 0 tras la mayor');
+  await p.waitForFunction((i) => !location.hash.includes(i), {}, imagen);
   assert.deepEqual(p.errores, []);
   await p.close();
 });

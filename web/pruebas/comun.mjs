@@ -56,6 +56,6 @@ export async function abrirPagina(navegador, url, { ancho = 1280, alto = 900, es
   pagina.on('console', (m) => { if (m.type() === 'error') pagina.errores.push(m.text()); });
   await pagina.setViewport({ width: ancho, height: alto, deviceScaleFactor: escala });
   await pagina.goto(url);
-  await pagina.waitForFunction(() => document.body.dataset.listo === '1', { timeout: 20000 });
+  await pagina.waitForFunction(() => document.body?.dataset.listo === '1', { timeout: 20000 });
   return pagina;
 }

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
@@ -35,6 +36,11 @@ struct TextoGuardado {
     int ascenso = 0;
     bool tintaDentro = false;
     QImage pixeles;
+    // Seen and drawn directly by the surface `vistoEn`; rendered once the
+    // event loop is idle, or when another surface draws it first.
+    bool pendiente = false;
+    unsigned vistoEn = 0;
+    QFont fuente;
 };
 
 struct ClaveTexto {
@@ -66,6 +72,8 @@ struct HashClave {
 struct Guardados {
     std::map<int, QFont> fuentes;
     std::unordered_map<ClaveTexto, TextoGuardado, HashClave> textos;
+    bool preparacionAvisada = false;
+    unsigned superficies = 0; // surfaces made so far, to tell them apart
 };
 
 std::unique_ptr<Guardados>& guardadosPropios()
@@ -89,6 +97,83 @@ Guardados* guardados()
 
 // A few thousand texts at most in any real use; past that, start afresh.
 constexpr std::size_t maxTextosGuardados = 8192;
+
+// Renders a text seen before: its box, whether its ink stays in the box and,
+// if so, the box's pixels as `escribir` leaves them on the key's background.
+void prepararTexto(const ClaveTexto& clave, TextoGuardado& t)
+{
+    t.pendiente = false;
+    const QString q = QString::fromUtf8(clave.texto.data(), static_cast<qsizetype>(clave.texto.size()));
+    const auto formato = static_cast<QImage::Format>(clave.formato);
+    const QColor tinta = QColor::fromRgb(clave.tinta), fondo = QColor::fromRgb(clave.fondo);
+    QImage prueba(1, 1, formato);
+    prueba.setDotsPerMeterX(clave.puntosPorMetroX);
+    prueba.setDotsPerMeterY(clave.puntosPorMetroY);
+    {
+        QPainter p(&prueba);
+        p.setFont(t.fuente);
+        const QFontMetrics m = p.fontMetrics();
+        t.ancho = m.horizontalAdvance(q);
+        t.alto = m.height();
+        t.ascenso = m.ascent();
+    }
+    // Where the glyphs put ink, on a transparent sheet with room all round.
+    const int margen = std::max(t.alto, 8);
+    QImage hoja(t.ancho + 2 * margen, t.alto + 2 * margen, QImage::Format_ARGB32_Premultiplied);
+    hoja.setDotsPerMeterX(clave.puntosPorMetroX);
+    hoja.setDotsPerMeterY(clave.puntosPorMetroY);
+    hoja.fill(Qt::transparent);
+    {
+        QPainter p(&hoja);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setFont(t.fuente);
+        p.setPen(tinta);
+        p.drawText(margen, margen + t.ascenso, q);
+    }
+    t.tintaDentro = true;
+    for (int yy = 0; yy < hoja.height() && t.tintaDentro; ++yy) {
+        const auto* fila = reinterpret_cast<const QRgb*>(hoja.constScanLine(yy));
+        const bool filaDeCaja = yy >= margen && yy < margen + t.alto;
+        for (int xx = 0; xx < hoja.width(); ++xx)
+            if (qAlpha(fila[xx]) != 0 && !(filaDeCaja && xx >= margen && xx < margen + t.ancho)) {
+                t.tintaDentro = false;
+                break;
+            }
+    }
+    if (t.tintaDentro && t.ancho > 0 && t.alto > 0) {
+        // The box as `escribir` leaves it: background first, then the text.
+        t.pixeles = QImage(t.ancho, t.alto, formato);
+        t.pixeles.setDotsPerMeterX(clave.puntosPorMetroX);
+        t.pixeles.setDotsPerMeterY(clave.puntosPorMetroY);
+        t.pixeles.fill(fondo);
+        QPainter p(&t.pixeles);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setBackgroundMode(Qt::TransparentMode);
+        p.setFont(t.fuente);
+        p.setPen(tinta);
+        p.drawText(0, t.ascenso, q);
+    }
+    t.fuente = QFont();
+}
+
+// The texts seen once are rendered after the paint that showed them, when
+// the event loop has nothing else to do.
+void prepararAlQuedarLibre(Guardados& g)
+{
+    if (g.preparacionAvisada)
+        return;
+    g.preparacionAvisada = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        Guardados* h = guardadosPropios().get();
+        if (!h)
+            return;
+        h->preparacionAvisada = false;
+        for (auto& [clave, t] : h->textos)
+            if (t.pendiente)
+                prepararTexto(clave, t);
+    });
+}
 
 } // namespace
 
@@ -122,6 +207,8 @@ void SuperficieQt::preparar()
     pintor.setRenderHint(QPainter::TextAntialiasing, true);
     pintor.setBackgroundMode(Qt::TransparentMode);
     fuentes.push_back({pintor.font(), 0});
+    if (Guardados* g = guardados())
+        serie = ++g->superficies;
 }
 
 SuperficieQt::~SuperficieQt()
@@ -204,7 +291,12 @@ void SuperficieQt::colorFondoTexto(Color color) { fondo = color; }
 void SuperficieQt::escribir(int x, int y, const QString& s)
 {
     const QFontMetrics m = pintor.fontMetrics();
-    pintor.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), aQColor(fondo));
+    escribir(x, y, s, m, m.horizontalAdvance(s));
+}
+
+void SuperficieQt::escribir(int x, int y, const QString& s, const QFontMetrics& m, int ancho)
+{
+    pintor.fillRect(QRect(x, y, ancho, m.height()), aQColor(fondo));
     pintor.setPen(aQColor(tinta));
     pintor.drawText(x, y + m.ascent(), s);
 }
@@ -246,58 +338,25 @@ bool SuperficieQt::escribirGuardado(int x, int y, const std::string& s, const QR
     if (it == g->textos.end()) {
         if (g->textos.size() >= maxTextosGuardados)
             g->textos.clear();
-        TextoGuardado nuevo;
-        const QString q = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-        const QFont& fuente = fuentes.back().fuente;
-        QImage prueba(1, 1, destino.format());
-        prueba.setDotsPerMeterX(destino.dotsPerMeterX());
-        prueba.setDotsPerMeterY(destino.dotsPerMeterY());
-        {
-            QPainter p(&prueba);
-            p.setFont(fuente);
-            const QFontMetrics m = p.fontMetrics();
-            nuevo.ancho = m.horizontalAdvance(q);
-            nuevo.alto = m.height();
-            nuevo.ascenso = m.ascent();
-        }
-        // Where the glyphs put ink, on a transparent sheet with room all round.
-        const int margen = std::max(nuevo.alto, 8);
-        QImage hoja(nuevo.ancho + 2 * margen, nuevo.alto + 2 * margen, QImage::Format_ARGB32_Premultiplied);
-        hoja.setDotsPerMeterX(destino.dotsPerMeterX());
-        hoja.setDotsPerMeterY(destino.dotsPerMeterY());
-        hoja.fill(Qt::transparent);
-        {
-            QPainter p(&hoja);
-            p.setRenderHint(QPainter::TextAntialiasing, true);
-            p.setFont(fuente);
-            p.setPen(aQColor(tinta));
-            p.drawText(margen, margen + nuevo.ascenso, q);
-        }
-        nuevo.tintaDentro = true;
-        const QRect caja(margen, margen, nuevo.ancho, nuevo.alto);
-        for (int yy = 0; yy < hoja.height() && nuevo.tintaDentro; ++yy)
-            for (int xx = 0; xx < hoja.width(); ++xx)
-                if (qAlpha(hoja.pixel(xx, yy)) != 0 && !caja.contains(xx, yy)) {
-                    nuevo.tintaDentro = false;
-                    break;
-                }
-        if (nuevo.tintaDentro && nuevo.ancho > 0 && nuevo.alto > 0) {
-            // The box as `escribir` leaves it: background first, then the text.
-            nuevo.pixeles = QImage(nuevo.ancho, nuevo.alto, destino.format());
-            nuevo.pixeles.setDotsPerMeterX(destino.dotsPerMeterX());
-            nuevo.pixeles.setDotsPerMeterY(destino.dotsPerMeterY());
-            nuevo.pixeles.fill(aQColor(fondo));
-            QPainter p(&nuevo.pixeles);
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.setRenderHint(QPainter::TextAntialiasing, true);
-            p.setBackgroundMode(Qt::TransparentMode);
-            p.setFont(fuente);
-            p.setPen(aQColor(tinta));
-            p.drawText(0, nuevo.ascenso, q);
-        }
-        it = g->textos.emplace(std::move(clave), std::move(nuevo)).first;
+        // A new text goes straight to the picture: rendering it for the cache
+        // too would cost the first paint three drawings of each text instead
+        // of one. The cache has it once the event loop is idle.
+        TextoGuardado visto;
+        visto.pendiente = true;
+        visto.vistoEn = serie;
+        visto.fuente = fuentes.back().fuente;
+        g->textos.emplace(std::move(clave), std::move(visto));
+        prepararAlQuedarLibre(*g);
+        return false;
     }
-    const TextoGuardado& t0 = it->second;
+    TextoGuardado& t0 = it->second;
+    if (t0.pendiente) {
+        // Again in the same drawing, still straight; in a later one (pages
+        // drawn one after another, with no idle loop between), rendered now.
+        if (t0.vistoEn == serie)
+            return false;
+        prepararTexto(it->first, t0);
+    }
     if (!t0.tintaDentro)
         return false;
     if (t0.ancho <= 0 || t0.alto <= 0)
@@ -332,11 +391,12 @@ void SuperficieQt::textoCentrado(const Rect& r, const std::string& s)
         return;
     const QString q = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
     const QFontMetrics m = pintor.fontMetrics();
-    const int x = r.izquierda + (ancho - m.horizontalAdvance(q)) / 2;
+    const int avance = m.horizontalAdvance(q);
+    const int x = r.izquierda + (ancho - avance) / 2;
     const int y = r.arriba + (alto - m.height()) / 2;
     pintor.save();
     pintor.setClipRect(QRect(r.izquierda, r.arriba, ancho, alto), Qt::IntersectClip);
-    escribir(x, y, q);
+    escribir(x, y, q, m, avance);
     pintor.restore();
 }
 

@@ -22,6 +22,7 @@
 
 #include "marco/Superficie.h"
 
+class QFontMetrics;
 class QPaintDevice;
 
 namespace marco {
@@ -73,6 +74,7 @@ private:
     void lineaGruesa(int x0, int y0, int x1, int y1, const Pluma& p);
     // Fills the box of the text's character cells with the text background, then writes it.
     void escribir(int x, int y, const QString& s);
+    void escribir(int x, int y, const QString& s, const QFontMetrics& m, int ancho);
     void preparar();
     // Writes s with its top-left corner at (x, y) from the rendered-text cache, only
     // within `recorte` if given; false (nothing drawn) where the cache cannot serve.
@@ -93,6 +95,7 @@ private:
     int actualX = 0, actualY = 0;
     QRegion zonaVisible;
     bool limitada = false;
+    unsigned serie = 0; // which surface this is, for the text cache
 };
 
 } // namespace marco

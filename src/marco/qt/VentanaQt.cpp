@@ -44,7 +44,24 @@ void VentanaQt::marcarBarras()
     // start. A dark thumb on a light groove reads one way only.
     if (style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         return;
-    const QString aspecto = QStringLiteral(
+    // Styled when first shown: a window that shows the whole picture has no
+    // scroll bars to style, and the look keeps the bars' thickness.
+    horizontalScrollBar()->installEventFilter(this);
+    verticalScrollBar()->installEventFilter(this);
+}
+
+bool VentanaQt::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (e->type() == QEvent::Show && (objeto == horizontalScrollBar() || objeto == verticalScrollBar())) {
+        objeto->removeEventFilter(this);
+        static_cast<QScrollBar*>(objeto)->setStyleSheet(aspectoBarras());
+    }
+    return QScrollArea::eventFilter(objeto, e);
+}
+
+QString VentanaQt::aspectoBarras()
+{
+    return QStringLiteral(
         "QScrollBar { background: #ececec; border: none; }"
         "QScrollBar:horizontal { height: 14px; }"
         "QScrollBar:vertical { width: 14px; }"
@@ -54,8 +71,6 @@ void VentanaQt::marcarBarras()
         "QScrollBar::handle:vertical { min-height: 24px; }"
         "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }"
         "QScrollBar::add-page, QScrollBar::sub-page { background: none; }");
-    horizontalScrollBar()->setStyleSheet(aspecto);
-    verticalScrollBar()->setStyleSheet(aspecto);
 }
 
 void VentanaQt::seguirPantalla(QScreen* pantalla)

@@ -59,6 +59,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void ponerEscala(double escala);
@@ -66,6 +67,7 @@ private:
     double escalaAjustada() const;
     // Scroll bars whose thumb cannot be taken for its groove.
     void marcarBarras();
+    static QString aspectoBarras();
     // The picture follows the screen: its layout, and so its extent, depend on the screen's size.
     void seguirPantalla(QScreen* pantalla);
 
