@@ -10,8 +10,6 @@ NodoBinario::~NodoBinario()
     der.liberarFijo();
 }
 
-ArbolBinario::ArbolBinario() = default;
-
 ArbolBinario::ArbolBinario(const int& v) : ArbolDeNodos(v) {}
 
 ArbolBinario::ArbolBinario(const ArbolBinario& izquierdo, const int& v, const ArbolBinario& derecho)
