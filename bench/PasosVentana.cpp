@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Going to a step of a waiting run in the real window, timed from the key to
 // the picture on the screen: "Ir al paso" to the step before the last,
-// "Paso anterior", the slider half way back, "Reiniciar" (Inicio) and, last,
+// "Paso anterior", the slider half way back, "Reiniciar" (Inicio) and
 // "Terminar" (Fin) to the final hold, on every picture, algorithm and
 // adjacency. The keys go to the canvas as a user's would; the clock stops when
 // the canvas has been painted at the step asked for, the window handed to the
@@ -15,12 +15,20 @@
 #include <QSlider>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ConjuntoImagenes.h"
@@ -38,6 +46,17 @@ constexpr std::array<const char*, numAcciones> nombresAccion{"IrAlPenultimo", "P
                                                              "Inicio", "Fin"};
 constexpr int rondas = 5;
 
+// Under `valgrind --tool=callgrind --instr-atstart=no`, VED_BANCO_CALLGRIND
+// names the one action whose instructions are counted, from its key to its
+// picture on the display: "Fin", say.
+const Accion accionContada = [] {
+    const char* nombre = std::getenv("VED_BANCO_CALLGRIND");
+    for (int a = 0; nombre && a < numAcciones; ++a)
+        if (std::string_view(nombre) == nombresAccion[std::size_t(a)])
+            return Accion(a);
+    return numAcciones;
+}();
+
 using Reloj = std::chrono::steady_clock;
 using Muestras = std::array<std::vector<double>, numAcciones>; // seconds
 
@@ -46,10 +65,10 @@ class Recorrido {
 public:
     explicit Recorrido(banco::Programa& unPrograma) : p(unPrograma), control(p.app.marcoPrincipal().ensenanza())
     {
+        // Each round ends at the final hold, and the next one starts from it.
         for (int r = 0; r < rondas; ++r)
-            for (Accion a : {irAlPaso, pasoAnterior, deslizador, inicio})
+            for (Accion a : {irAlPaso, pasoAnterior, deslizador, inicio, fin})
                 guion.push_back(a);
-        guion.push_back(fin);
         p.contador.alPintar = [this] { pintado(); };
         control.pedirPaso = [this](QWidget*, int, int) { return std::optional<int>(objetivo); };
     }
@@ -99,6 +118,8 @@ private:
             ++k; // nowhere to go from here
         }
         esperando = true;
+        if (accion == accionContada)
+            CALLGRIND_START_INSTRUMENTATION;
         inicioReloj = Reloj::now();
         switch (accion) {
         case irAlPaso: tecla(Qt::Key_I); break;
@@ -123,6 +144,8 @@ private:
         QTimer::singleShot(0, [this] {
             QGuiApplication::sync();
             muestras[accion].push_back(std::chrono::duration<double>(Reloj::now() - inicioReloj).count());
+            if (accion == accionContada)
+                CALLGRIND_STOP_INSTRUMENTATION;
             ++k;
             siguiente();
         });

@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,11 +12,10 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <sstream>
-#include <utility>
 #include <vector>
 
+#include "aplicacion/ListadoAlgoritmo.h"
+#include "aplicacion/TextoExplicacion.h"
 #include "leccion/Pseudocodigo.h"
 
 namespace ensenanza {
@@ -26,61 +24,6 @@ namespace {
 
 constexpr auto claveVisible = "leccion/visible";
 constexpr auto claveOcultarAlgoritmo = "leccion/ocultarAlgoritmo";
-
-// One line of the listing: its number, its indent, the control words in bold.
-QString lineaHtml(const leccion::LineaCodigo& l, bool encendida)
-{
-    QString s = QString::number(l.numero)
-                    .rightJustified(2, QLatin1Char(' '))
-                    .replace(QLatin1Char(' '), QStringLiteral("&nbsp;"))
-                + QStringLiteral("&nbsp;&nbsp;") + QStringLiteral("&nbsp;&nbsp;").repeated(l.sangria);
-    std::istringstream palabras(l.texto);
-    bool primera = true;
-    for (std::string p; palabras >> p;) {
-        if (!primera)
-            s += QLatin1Char(' ');
-        primera = false;
-        const QString q = QString::fromStdString(p).toHtmlEscaped();
-        s += leccion::esPalabraClave(p) ? QStringLiteral("<b>") + q + QStringLiteral("</b>") : q;
-    }
-    const QString fondo = encendida ? QStringLiteral(" style=\"background-color:#ffe08a\"") : QString();
-    return QStringLiteral("<div%1>%2</div>").arg(fondo, s);
-}
-
-// The step's whole explanation, wrapped. The dock's layout asks its height
-// for the same few widths many times over each time the text changes, and a
-// final hold's long list of labels takes a while to lay out: each width's
-// answer is kept until the text or the font changes.
-class Explicacion : public QLabel {
-public:
-    void poner(const QString& texto)
-    {
-        if (texto == text())
-            return;
-        alturas.clear();
-        setText(texto);
-    }
-    int heightForWidth(int ancho) const override
-    {
-        for (const auto& [a, alto] : alturas)
-            if (a == ancho)
-                return alto;
-        const int alto = QLabel::heightForWidth(ancho);
-        alturas.emplace_back(ancho, alto);
-        return alto;
-    }
-
-protected:
-    void changeEvent(QEvent* e) override
-    {
-        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
-            alturas.clear();
-        QLabel::changeEvent(e);
-    }
-
-private:
-    mutable std::vector<std::pair<int, int>> alturas;
-};
 
 QGroupBox* parte(const QString& titulo, QWidget* contenido)
 {
@@ -114,6 +57,8 @@ PanelLeccion::PanelLeccion(QMainWindow& ventana, QSettings& unosAjustes)
     setVisible(visible);
 }
 
+PanelLeccion::~PanelLeccion() = default;
+
 void PanelLeccion::showEvent(QShowEvent* e)
 {
     if (!algoritmo)
@@ -125,7 +70,8 @@ void PanelLeccion::construir()
 {
     ocultarAlgoritmo = new QCheckBox(QStringLiteral("Ocultar algoritmo"));
     algoritmo = new QTextBrowser;
-    explicacion = new Explicacion;
+    listado = std::make_unique<ListadoAlgoritmo>(*algoritmo);
+    explicacion = new TextoExplicacion;
     progreso = new QLabel;
     algoritmo->setObjectName(QStringLiteral("algoritmoLeccion"));
     algoritmo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -170,33 +116,14 @@ void PanelLeccion::mostrar(const Estado& e)
     std::vector<int> encendidas;
     if (e.paso && e.pregunta.isEmpty())
         encendidas = leccion::lineasEncendidas(e.modo, *e.paso);
-    QString html;
-    for (const leccion::ParteCodigo& p : leccion::pseudocodigo(e.modo)) {
-        html += QStringLiteral("<p><b>") + QString::fromStdString(p.titulo).toHtmlEscaped()
-                + QStringLiteral("</b></p>");
-        for (const leccion::LineaCodigo& l : p.lineas) {
-            const bool encendida = std::binary_search(encendidas.begin(), encendidas.end(), l.numero);
-            if (encendida && l.numero == encendidas.front())
-                html += QStringLiteral("<a name=\"encendida\"></a>");
-            html += lineaHtml(l, encendida);
-        }
-    }
-    if (html.isEmpty())
-        html = QStringLiteral("<p>Elija un algoritmo en el menú «Etiquetado» para ver sus pasos.</p>");
-    if (html != htmlMostrado) {
-        htmlMostrado = html;
-        algoritmo->setHtml(html);
-        if (!encendidas.empty())
-            algoritmo->scrollToAnchor(QStringLiteral("encendida")); // the lines of the step in view
-    }
+    listado->mostrar(e.modo, encendidas);
 
-    auto* texto = static_cast<Explicacion*>(explicacion);
     if (!e.pregunta.isEmpty())
-        texto->poner(e.pregunta);
+        explicacion->setText(e.pregunta);
     else if (e.paso)
-        texto->poner(e.explicacion);
+        explicacion->setText(e.explicacion);
     else
-        texto->poner(QStringLiteral("La explicación de cada paso aparece aquí durante el etiquetado."));
+        explicacion->setText(QStringLiteral("La explicación de cada paso aparece aquí durante el etiquetado."));
 
     QString p = e.total > 0 ? QStringLiteral("Paso %1 de %2").arg(e.numero).arg(e.total)
                             : QStringLiteral("Sin etiquetado en curso.");

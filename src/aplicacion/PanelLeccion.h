@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -18,10 +19,13 @@ struct EventoPaso;
 
 namespace ensenanza {
 
+class ListadoAlgoritmo;
+
 class PanelLeccion : public QDockWidget {
     Q_OBJECT
 public:
     PanelLeccion(QMainWindow& ventana, QSettings& ajustes);
+    ~PanelLeccion() override;
 
     struct Estado {
         int modo = 0;                     // the run's algorithm; 0: none chosen
@@ -52,8 +56,7 @@ private:
     QTextBrowser* algoritmo = nullptr;
     QLabel* explicacion = nullptr;
     QLabel* progreso = nullptr;
-    int modoMostrado = -1;
-    QString htmlMostrado;
+    std::unique_ptr<ListadoAlgoritmo> listado;
 };
 
 } // namespace ensenanza

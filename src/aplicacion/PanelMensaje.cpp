@@ -17,6 +17,26 @@ PanelMensaje::PanelMensaje(QWidget* padre) : QLabel(padre)
     setFixedHeight(fontMetrics().lineSpacing() * minimoLineas + 2 * frameWidth() + 2);
 }
 
+bool PanelMensaje::altoFijo() const
+{
+    return sizePolicy().horizontalPolicy() == QSizePolicy::Ignored && minimumHeight() == maximumHeight();
+}
+
+int PanelMensaje::heightForWidth(int ancho) const
+{
+    return altoFijo() ? minimumHeight() : QLabel::heightForWidth(ancho);
+}
+
+QSize PanelMensaje::sizeHint() const
+{
+    return altoFijo() ? QSize(minimumWidth(), minimumHeight()) : QLabel::sizeHint();
+}
+
+QSize PanelMensaje::minimumSizeHint() const
+{
+    return altoFijo() ? QSize(minimumWidth(), minimumHeight()) : QLabel::minimumSizeHint();
+}
+
 void PanelMensaje::ponerTexto(const QString& texto, Ajuste ajuste)
 {
     // Newer news than the prompt under the pointer: a student who keeps the
@@ -47,9 +67,19 @@ void PanelMensaje::showEvent(QShowEvent* e)
     recortar();
 }
 
+QRect PanelMensaje::medir(const QString& texto, int ancho) const
+{
+    // The fit is asked again of the text last measured (by the loop's test, and
+    // for the height): a long text is laid out once.
+    if (ancho != medido.ancho || texto != medido.texto || font() != medido.fuente)
+        medido = {texto, ancho, font(),
+                  fontMetrics().boundingRect(QRect(0, 0, ancho, 1 << 20), Qt::TextWordWrap, texto)};
+    return medido.rect;
+}
+
 bool PanelMensaje::cabe(const QString& texto, int ancho) const
 {
-    const QRect r = fontMetrics().boundingRect(QRect(0, 0, ancho, 1 << 20), Qt::TextWordWrap, texto);
+    const QRect r = medir(texto, ancho);
     return r.height() <= fontMetrics().lineSpacing() * maximoLineas && r.width() <= ancho;
 }
 
@@ -84,7 +114,7 @@ void PanelMensaje::recortar()
     }
     if (visible != text())
         setText(visible);
-    const QRect r = medidas.boundingRect(QRect(0, 0, ancho, 1 << 20), Qt::TextWordWrap, visible);
+    const QRect r = medir(visible, ancho);
     const int lineas = std::clamp((r.height() + medidas.lineSpacing() - 1) / medidas.lineSpacing(), minimoLineas,
                                   maximoLineas);
     const int alto = medidas.lineSpacing() * lineas + 2 * frameWidth() + 2;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -35,14 +37,30 @@ public:
     // What the pane shows: the prompt, or else its own text.
     const QString& textoMostrado() const { return indicacion.isEmpty() ? completo : indicacion; }
 
+    // The pane's height is fixed at every text and its width is the bar's to
+    // give: what a wrapped label would measure for the layouts is clamped away,
+    // so it is not measured (a final hold's long text is many lines).
+    int heightForWidth(int ancho) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
     void recortar();
-    bool cabe(const QString& texto, int ancho) const; // within `maximoLineas` wrapped lines
+    bool altoFijo() const;
+    bool cabe(const QString& texto, int ancho) const;   // within `maximoLineas` wrapped lines
+    QRect medir(const QString& texto, int ancho) const; // the text wrapped `ancho` pixels wide
     QString completo;
     Ajuste ajusteCompleto;
     QString indicacion;
+    struct Medido {
+        QString texto;
+        int ancho = -1;
+        QFont fuente;
+        QRect rect;
+    };
+    mutable Medido medido;
 };

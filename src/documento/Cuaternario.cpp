@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <array>
+#include <cstdint>
 
 #include "documento/VedDoc.h"
 
@@ -35,6 +36,41 @@ void preordenCuadro(const Imagen& imagen, int fila, int columna, int lado, int* 
     }
 }
 
+// The same preorder from the rows as bit masks (bit c: column c is an object
+// cell), for images of 0 and 1 only: a square is uniform when each of its
+// rows, cut to its columns, is all zeros or all ones and they all agree, so a
+// row of a square costs a shift and a mask instead of a read per cell.
+void preordenMascaras(const std::uint32_t* filas, int fila, int columna, int lado, int* valores, int& n)
+{
+    const std::uint32_t ancho = lado >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << lado) - 1;
+    const std::uint32_t primera = (filas[fila] >> columna) & ancho;
+    if (primera == 0 || primera == ancho) {
+        int f = fila + 1;
+        while (f < fila + lado && ((filas[f] >> columna) & ancho) == primera)
+            ++f;
+        if (f == fila + lado) {
+            valores[n++] = primera != 0 ? 1 : 0;
+            return;
+        }
+    }
+    // Not uniform, so at least two cells: the quadrants.
+    valores[n++] = -1;
+    const int m = lado / 2;
+    if (m == 1) {
+        // Four cells, each a leaf of its colour: no call for each.
+        const std::uint32_t arriba = filas[fila] >> columna, abajo = filas[fila + 1] >> columna;
+        valores[n++] = static_cast<int>(arriba & 1);
+        valores[n++] = static_cast<int>((arriba >> 1) & 1);
+        valores[n++] = static_cast<int>(abajo & 1);
+        valores[n++] = static_cast<int>((abajo >> 1) & 1);
+        return;
+    }
+    preordenMascaras(filas, fila, columna, m, valores, n);
+    preordenMascaras(filas, fila, columna + m, m, valores, n);
+    preordenMascaras(filas, fila + m, columna, m, valores, n);
+    preordenMascaras(filas, fila + m, columna + m, m, valores, n);
+}
+
 } // namespace
 
 // `lado` must be a power of two for the quadrants to tile the square. The
@@ -47,6 +83,20 @@ void CVedDoc::construirCuaternario(ArbolCuaternario& arbol, int fila, int column
     static constexpr int maxNodos = (4 * tam * tam - 1) / 3;
     std::array<int, maxNodos> valores;
     int n = 0;
-    preordenCuadro(imagen, fila, columna, lado, valores.data(), n);
-    arbol = ArbolCuaternario::dePreorden(valores.data(), n);
+    // A cell other than 0 or 1 is a leaf of its own value: only then are the
+    // cells compared one by one.
+    static_assert(tam <= 32, "a row is one 32-bit mask");
+    std::array<std::uint32_t, tam> filas{};
+    unsigned otros = 0;
+    for (int f = 0; f < tam; ++f)
+        for (int c = 0; c < tam; ++c) {
+            const auto v = static_cast<unsigned char>(imagen[f][c]);
+            filas[f] |= std::uint32_t{v & 1u} << c;
+            otros |= v & ~1u;
+        }
+    if (otros == 0)
+        preordenMascaras(filas.data(), fila, columna, lado, valores.data(), n);
+    else
+        preordenCuadro(imagen, fila, columna, lado, valores.data(), n);
+    arbol = ArbolCuaternario::dePreordenEntero(valores.data(), n);
 }

@@ -66,15 +66,9 @@ inline const ArbolCuaternario& ArbolCuaternario::hijoNE() const { return raiz->n
 inline const ArbolCuaternario& ArbolCuaternario::hijoSO() const { return raiz->suroeste; }
 inline const ArbolCuaternario& ArbolCuaternario::hijoSE() const { return raiz->sureste; }
 
-inline ArbolCuaternario& ArbolCuaternario::hijo(int k)
-{
-    switch (k) {
-    case 0: return hijoNO();
-    case 1: return hijoNE();
-    case 2: return hijoSO();
-    default: return hijoSE();
-    }
-}
+// Child k through the table of members: one load, where a choice among four
+// would be a chain of tests on every step of a search.
+inline ArbolCuaternario& ArbolCuaternario::hijo(int k) { return raiz.nodo->*NodoCuaternario::hijos[k & 3]; }
 
 inline const ArbolCuaternario& ArbolCuaternario::hijo(int k) const
 {

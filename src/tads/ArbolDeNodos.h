@@ -58,16 +58,40 @@ public:
         return a;
     }
 
-    // As dePreorden, for a list its maker knows to be one whole tree (a
-    // builder's own output): read once instead of checked first.
+    // The same tree as dePreorden, for a list that a builder laid out itself
+    // and so holds exactly one whole tree: no check first, and the nodes are
+    // linked in one pass over the list, each to the nearest open inner node.
     static Arbol dePreordenEntero(const int* valores, int n)
     {
+        constexpr int maxAbiertos = 64;
         Arbol a;
         if (n <= 0)
             return a;
         Nodo* bloque = reservarBloque(static_cast<std::size_t>(n));
-        int siguiente = 0;
-        base(a).raiz = {abrir(llenarDePreordenFijo(bloque, siguiente, valores))};
+        Nodo* abiertos[maxAbiertos];
+        std::size_t siguienteHijo[maxAbiertos];
+        int alto = 0;
+        for (int i = 0; i < n; ++i) {
+            Nodo* nuevo = construido(bloque, i, valores[i]);
+            if (alto > 0) {
+                Nodo* padre = abiertos[alto - 1];
+                std::size_t& k = siguienteHijo[alto - 1];
+                base(padre->*Nodo::hijos[k]).raiz = {nuevo};
+                if (++k == std::size(Nodo::hijos))
+                    --alto; // its last child: nothing more goes under it
+            }
+            if (valores[i] == -1) {
+                if (alto == maxAbiertos) {
+                    // Deeper than any tree a builder lays out: the checked way.
+                    ::operator delete(cabecera(bloque)); // its nodes own nothing yet
+                    return dePreorden(valores, n);
+                }
+                abiertos[alto] = nuevo;
+                siguienteHijo[alto] = 0;
+                ++alto;
+            }
+        }
+        base(a).raiz = {abrir(bloque)};
         return a;
     }
 
@@ -406,20 +430,6 @@ private:
             return nullptr;
         }
         return bloque;
-    }
-
-    // As llenarDePreorden.
-    static Nodo* llenarDePreordenFijo(Nodo* bloque, int& siguiente, const int* valores)
-    {
-        const int v = valores[siguiente];
-        Nodo* nuevo = construido(bloque, siguiente, v);
-        ++siguiente;
-        if (v == -1)
-            cadaHijo(*nuevo, [&](Arbol& hijo) {
-                base(hijo).raiz = {llenarDePreordenFijo(bloque, siguiente, valores)};
-                return true;
-            });
-        return nuevo;
     }
 
     template <std::size_t... K, class... Hijos>

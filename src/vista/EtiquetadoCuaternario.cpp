@@ -30,21 +30,12 @@ void CVedView::etiquetarArbolesCuaternarios()
 
 void CVedView::etiquetarHojas(ArbolCuaternario& arbol, VectDin<char> camino, int& proximaEtiqueta)
 {
-    // The square the camino leads to, each element picking a quadrant.
-    int fila = 0, columna = 0, lado = CVedDoc::tam;
-    for (int i = 0; i < camino.numElementos(); ++i) {
-        lado /= 2;
-        if (camino[i] & 1)
-            columna += lado;
-        if (camino[i] & 2)
-            fila += lado;
-    }
     RecorridoHojas recorrido{*this};
     RecorridoHojas* const anterior = recorridoHojas;
     // The searches may start from the walk's nodes only when it walks the label tree from its root.
     if (&arbol == &doc.etiqCuaternario && camino.numElementos() == 0)
         recorridoHojas = &recorrido;
-    recorrido.recorrer(arbol, camino, fila, columna, lado, proximaEtiqueta);
+    recorrido.recorrer(arbol, camino, proximaEtiqueta);
     recorridoHojas = anterior;
 }
 
@@ -52,19 +43,32 @@ void CVedView::reemplazarEtiqueta(ArbolCuaternario& arbol, const std::vector<int
 {
     if (arbol.esVacio())
         return;
-    if (arbol.valorRaiz() == -1) {
-        for (int k = 0; k < 4; ++k)
-            reemplazarEtiqueta(arbol.hijo(k), finales);
-    } else if (arbol.valorRaiz() != 0) {
-        arbol.modificarRaiz(etiquetaFinal(finales, arbol.valorRaiz()));
+    if (arbol.valorRaiz() != -1) {
+        if (arbol.valorRaiz() != 0)
+            arbol.modificarRaiz(etiquetaFinal(finales, arbol.valorRaiz()));
+        return;
+    }
+    // Most nodes are leaves: they are settled here, without a call of their own.
+    for (int k = 0; k < 4; ++k) {
+        ArbolCuaternario& hijo = arbol.hijo(k);
+        if (hijo.esVacio())
+            continue;
+        const int valor = hijo.valorRaiz();
+        if (valor == -1)
+            reemplazarEtiqueta(hijo, finales);
+        else if (valor != 0)
+            hijo.modificarRaiz(etiquetaFinal(finales, valor));
     }
 }
 
 // Everything changed before a step boundary is on screen while it waits.
+// A window that answers every wait at once for nobody paints none of them:
+// the repaint is not asked for there, the final picture is asked for anyway.
 void CVedView::pasoEtiquetado()
 {
     if (terminar)
         return;
-    redibujarEnPaso();
+    if (!respuestaInmediata)
+        redibujarEnPaso();
     esperarPaso();
 }

@@ -20,24 +20,26 @@
 
 #include "vista/RecorridoHojas.h"
 
-// One neighbour search in progress: the square of the node it stands on, kept
-// by every step down, so a visited leaf's place is known without searching for
-// it again from the root.
+// One neighbour search in progress: the square of the node it stands on,
+// kept by every step down while the run's steps are told, so a visited leaf's
+// place is known without searching for it again from the root. Untold, the
+// square is not kept: nothing would read it.
 struct CVedView::BusquedaVecinos {
-    struct Cuadro {
-        int fila = 0, columna = 0, lado = 0;
-    };
+    using Cuadro = CuadroCuaternario;
     CVedView& v;
+    bool conCuadro = v.anotandoPasos();
     Cuadro cuadro{0, 0, CVedDoc::tam};
 
     // Child k of a, the square following.
     ArbolCuaternario& bajar(ArbolCuaternario& a, int k)
     {
-        cuadro.lado /= 2;
-        if (k & 1)
-            cuadro.columna += cuadro.lado;
-        if (k & 2)
-            cuadro.fila += cuadro.lado;
+        if (conCuadro) {
+            cuadro.lado >>= 1; // sides are powers of two
+            if (k & 1)
+                cuadro.columna += cuadro.lado;
+            if (k & 2)
+                cuadro.fila += cuadro.lado;
+        }
         return a.hijo(k);
     }
     // What a visit does on the leaf it reached, the leaf of the current square.
@@ -105,11 +107,15 @@ void CVedView::visitarHoja(ArbolCuaternario& n, int e, int hijoA, int hijoB)
         const BusquedaVecinos::Cuadro padre = busqueda->cuadro;
         visitarHoja(busqueda->bajar(n, hijoA), e, hijoA, hijoB);
         busqueda->cuadro = padre;
-        if (hijoB >= 0)
+        if (hijoB >= 0) {
             visitarHoja(busqueda->bajar(n, hijoB), e, hijoA, hijoB);
-        busqueda->cuadro = padre;
+            busqueda->cuadro = padre;
+        }
         return;
     }
+    // Background, or the leaf's own label: no step, so nothing more to look at.
+    if (valor == 0 || valor == e)
+        return;
     busqueda->alcanzada(n, direccionVisita(hijoA, hijoB), e);
 }
 
@@ -152,46 +158,39 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
     const int L = camino.numElementos();
     if (L == 0)
         return; // the whole image is one leaf
-    ArbolCuaternario& raiz = doc.etiqCuaternario;
-    const int propio = camino.datos[L - 1];
+    const char* const c = camino.datos;
+    const int propio = c[L - 1];
     BusquedaVecinos estaBusqueda{*this};
     BusquedaVecinos* const anterior = busqueda;
     busqueda = &estaBusqueda;
-    BusquedaVecinos::Cuadro& cuadroBusqueda = estaBusqueda.cuadro;
 
     // Every search but the far ones first walks down the leaf's own path to its
-    // turning node N: one walk serves them all. Each starts at N, on N's square,
-    // where its walk from the root would arrive. The far searches turn on their
-    // way down, so they start at the root. The leaf walk of a run has just come
-    // down that path: its nodes are taken from it, since a walk down from the
-    // root would wait on cold nodes at every level.
-    // A tree over `tam` cells is at most log2(tam) levels deep.
-    constexpr auto niveles = static_cast<std::size_t>(std::bit_width(static_cast<unsigned>(CVedDoc::tam)));
-    std::array<ArbolCuaternario*, niveles> nodos{};
-    std::array<BusquedaVecinos::Cuadro, niveles> cuadros{};
-    nodos[0] = &raiz;
-    cuadros[0] = cuadroBusqueda;
-    const RecorridoHojas* const r = recorridoHojas;
-    const bool delRecorrido = r && r->estaEn(camino);
-    for (int i = 0; i < L - 1; ++i) {
-        const auto j = static_cast<std::size_t>(i + 1);
-        if (delRecorrido) {
-            nodos[j] = r->nodos[j];
-            cuadros[j] = {r->filas[j], r->columnas[j], r->lados[j]};
-        } else {
-            nodos[j] = &estaBusqueda.bajar(*nodos[j - 1], camino.datos[i]);
-            cuadros[j] = cuadroBusqueda;
+    // turning node N: one walk serves them all. Each starts at N, where its
+    // walk from the root would arrive. The far searches turn on their way
+    // down, so they start higher up, where they turn. The leaf walk of a run
+    // has just come down that path: its nodes are read where it keeps them.
+    constexpr std::size_t niveles = RecorridoHojas::niveles + 1;
+    std::array<ArbolCuaternario*, niveles> propios;
+    ArbolCuaternario* const* nodos = propios.data();
+    if (const RecorridoHojas* const r = recorridoHojas; r && r->estaEn(camino)) {
+        nodos = r->nodos.data();
+    } else {
+        propios[0] = &doc.etiqCuaternario;
+        for (int i = 0; i < L - 1; ++i) {
+            const auto j = static_cast<std::size_t>(i + 1);
+            propios[j] = &propios[j - 1]->hijo(c[i]);
         }
     }
     auto desde = [&](int nivel) -> ArbolCuaternario& {
-        cuadroBusqueda = cuadros[static_cast<std::size_t>(nivel)];
-        return *nodos[static_cast<std::size_t>(nivel)];
+        if (estaBusqueda.conCuadro)
+            estaBusqueda.cuadro = cuadroDeCamino(c, nivel);
+        return *nodos[nivel];
     };
     // A far search's turned descent follows the path itself down to the
     // deepest element of c[0] .. c[m] in its turn set, where it may turn.
     auto inicioGiro = [&](int m, bool (*enGiro)(int)) {
         int j = m;
-        while (j >= 0 && !enGiro(camino.datos[j]))
+        while (j >= 0 && !enGiro(c[j]))
             --j;
         return j >= 0 ? j : m;
     };
@@ -220,7 +219,7 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
         break;
     default:
         if (subir(camino, noEsSureste, nivel)) {
-            const int giro = camino.datos[nivel];
+            const int giro = c[nivel];
             if (giro == 0)
                 esquinaSEDiagonal(desde(nivel), camino, nivel, nivel, etiqueta);
             else if (giro == 1 && algunoAntes(camino, nivel, esOeste)) {
@@ -247,7 +246,7 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
         break;
     default:
         if (subir(camino, noEsSuroeste, nivel)) {
-            const int giro = camino.datos[nivel];
+            const int giro = c[nivel];
             if (giro == 1)
                 esquinaSODiagonal(desde(nivel), camino, nivel, nivel, etiqueta);
             else if (giro == 0 && algunoAntes(camino, nivel, esEste)) {
@@ -263,99 +262,111 @@ void CVedView::buscarVecinos(const VectDin<char>& camino, int etiqueta)
     busqueda = anterior;
 }
 
+// Each search goes down one level per turn of a loop rather than per call:
+// k is the depth of the node it stands on, so the path elements at and
+// below k are the part of the subida it has not taken yet.
+
 // ---- Side searches --------------------------------------------------------------------
 // Down to the turning node along the path, then the mirrored path back down
 // until the block of the leaf's size, or a larger leaf, beyond the side.
 
+namespace {
+
+template <typename Busqueda>
+ArbolCuaternario& lado(Busqueda& b, ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel,
+                       int (*espejo)(int))
+{
+    ArbolCuaternario* n = &a;
+    for (; k < nivel; ++k)
+        n = &b.bajar(*n, camino.datos[k]);
+    for (; quedan(camino, k) > 0 && esInterior(*n); ++k)
+        n = &b.bajar(*n, espejo(camino.datos[k]));
+    return *n;
+}
+
+} // namespace
+
 void CVedView::vecinoEste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    if (k < nivel)
-        vecinoEste(busqueda->bajar(a, camino.datos[k]), camino, k + 1, nivel, e);
-    else if (quedan(camino, k) > 0 && esInterior(a))
-        vecinoEste(busqueda->bajar(a, espejoEsteOeste(camino.datos[k])), camino, k + 1, nivel, e);
-    else
-        visitarBordeOeste(a, e);
+    visitarBordeOeste(lado(*busqueda, a, camino, k, nivel, espejoEsteOeste), e);
 }
 
 void CVedView::vecinoSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    if (k < nivel)
-        vecinoSur(busqueda->bajar(a, camino.datos[k]), camino, k + 1, nivel, e);
-    else if (quedan(camino, k) > 0 && esInterior(a))
-        vecinoSur(busqueda->bajar(a, espejoNorteSur(camino.datos[k])), camino, k + 1, nivel, e);
-    else
-        visitarBordeNorte(a, e);
+    visitarBordeNorte(lado(*busqueda, a, camino, k, nivel, espejoNorteSur), e);
 }
 
 // ---- Sibling corner searches ----------------------------------------------------------
 // The corner is the centre of the parent: the diagonal sibling holds the cell beyond it.
 
+namespace {
+
+template <typename Busqueda>
+ArbolCuaternario& padre(Busqueda& b, ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel)
+{
+    ArbolCuaternario* n = &a;
+    for (; k < nivel; ++k)
+        n = &b.bajar(*n, camino.datos[k]);
+    return *n;
+}
+
+} // namespace
+
 void CVedView::esquinaSEHermano(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    if (k < nivel)
-        esquinaSEHermano(busqueda->bajar(a, camino.datos[k]), camino, k + 1, nivel, e);
-    else
-        visitarEsquinaNO(busqueda->bajar(a, 3), e);
+    visitarEsquinaNO(busqueda->bajar(padre(*busqueda, a, camino, k, nivel), 3), e);
 }
 
 void CVedView::esquinaSOHermano(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    if (k < nivel)
-        esquinaSOHermano(busqueda->bajar(a, camino.datos[k]), camino, k + 1, nivel, e);
-    else
-        visitarEsquinaNE(busqueda->bajar(a, 2), e);
+    visitarEsquinaNE(busqueda->bajar(padre(*busqueda, a, camino, k, nivel), 2), e);
 }
 
 // ---- Parent-side corner searches ------------------------------------------------------
 // Reach the block of the parent's size across the parent's side; a leaf there
 // also touches the leaf's side, so only an inner block is searched further.
+// Null when there is nothing to search.
 
 namespace {
 
-template <typename Busqueda, typename Siguiente, typename Final>
-void ladoPadre(Busqueda& b, ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int (*espejo)(int),
-               Siguiente siguiente, Final final)
+template <typename Busqueda>
+ArbolCuaternario* ladoPadre(Busqueda& b, ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel,
+                            int (*espejo)(int), int hijoFinal)
 {
-    if (k < nivel)
-        siguiente(b.bajar(a, camino.datos[k]), k + 1);
-    else if (quedan(camino, k) > 1 && esInterior(a))
-        siguiente(b.bajar(a, espejo(camino.datos[k])), k + 1);
-    else if (quedan(camino, k) == 1 && esInterior(a))
-        final(a);
+    ArbolCuaternario* n = &a;
+    for (; k < nivel; ++k)
+        n = &b.bajar(*n, camino.datos[k]);
+    for (; quedan(camino, k) > 1 && esInterior(*n); ++k)
+        n = &b.bajar(*n, espejo(camino.datos[k]));
+    if (quedan(camino, k) == 1 && esInterior(*n))
+        return &b.bajar(*n, hijoFinal);
+    return nullptr;
 }
 
 } // namespace
 
 void CVedView::esquinaSEporEste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    ladoPadre(
-        *busqueda, a, camino, k, nivel, espejoEsteOeste,
-        [&](ArbolCuaternario& h, int k2) { esquinaSEporEste(h, camino, k2, nivel, e); },
-        [&](ArbolCuaternario& b) { visitarEsquinaNO(busqueda->bajar(b, 2), e); });
+    if (ArbolCuaternario* b = ladoPadre(*busqueda, a, camino, k, nivel, espejoEsteOeste, 2))
+        visitarEsquinaNO(*b, e);
 }
 
 void CVedView::esquinaSOporOeste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    ladoPadre(
-        *busqueda, a, camino, k, nivel, espejoEsteOeste,
-        [&](ArbolCuaternario& h, int k2) { esquinaSOporOeste(h, camino, k2, nivel, e); },
-        [&](ArbolCuaternario& b) { visitarEsquinaNE(busqueda->bajar(b, 3), e); });
+    if (ArbolCuaternario* b = ladoPadre(*busqueda, a, camino, k, nivel, espejoEsteOeste, 3))
+        visitarEsquinaNE(*b, e);
 }
 
 void CVedView::esquinaSEporSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    ladoPadre(
-        *busqueda, a, camino, k, nivel, espejoNorteSur,
-        [&](ArbolCuaternario& h, int k2) { esquinaSEporSur(h, camino, k2, nivel, e); },
-        [&](ArbolCuaternario& b) { visitarEsquinaNO(busqueda->bajar(b, 1), e); });
+    if (ArbolCuaternario* b = ladoPadre(*busqueda, a, camino, k, nivel, espejoNorteSur, 1))
+        visitarEsquinaNO(*b, e);
 }
 
 void CVedView::esquinaSOporSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    ladoPadre(
-        *busqueda, a, camino, k, nivel, espejoNorteSur,
-        [&](ArbolCuaternario& h, int k2) { esquinaSOporSur(h, camino, k2, nivel, e); },
-        [&](ArbolCuaternario& b) { visitarEsquinaNE(busqueda->bajar(b, 0), e); });
+    if (ArbolCuaternario* b = ladoPadre(*busqueda, a, camino, k, nivel, espejoNorteSur, 0))
+        visitarEsquinaNE(*b, e);
 }
 
 // ---- Diagonal corner searches ---------------------------------------------------------
@@ -365,36 +376,30 @@ void CVedView::esquinaSOporSur(ArbolCuaternario& a, const VectDin<char>& camino,
 
 namespace {
 
-template <typename Busqueda, typename Siguiente, typename Visita>
-void diagonal(Busqueda& b, ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int primerPaso,
-              int pasoSiguiente, Siguiente siguiente, Visita visita)
+template <typename Busqueda>
+ArbolCuaternario& diagonal(Busqueda& b, ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel,
+                           int primerPaso, int pasoSiguiente)
 {
-    if (k < nivel)
-        siguiente(b.bajar(a, camino.datos[k]), k + 1);
-    else if (quedan(camino, k) > 1 && esInterior(a))
-        siguiente(b.bajar(a, k == nivel ? primerPaso : pasoSiguiente), k + 1);
-    else if (esInterior(a))
-        visita(b.bajar(a, pasoSiguiente));
-    else
-        visita(a);
+    ArbolCuaternario* n = &a;
+    for (; k < nivel; ++k)
+        n = &b.bajar(*n, camino.datos[k]);
+    for (; quedan(camino, k) > 1 && esInterior(*n); ++k)
+        n = &b.bajar(*n, k == nivel ? primerPaso : pasoSiguiente);
+    if (esInterior(*n))
+        return b.bajar(*n, pasoSiguiente);
+    return *n;
 }
 
 } // namespace
 
 void CVedView::esquinaSEDiagonal(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    diagonal(
-        *busqueda, a, camino, k, nivel, 3, 0,
-        [&](ArbolCuaternario& h, int k2) { esquinaSEDiagonal(h, camino, k2, nivel, e); },
-        [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
+    visitarEsquinaNO(diagonal(*busqueda, a, camino, k, nivel, 3, 0), e);
 }
 
 void CVedView::esquinaSODiagonal(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e)
 {
-    diagonal(
-        *busqueda, a, camino, k, nivel, 2, 1,
-        [&](ArbolCuaternario& h, int k2) { esquinaSODiagonal(h, camino, k2, nivel, e); },
-        [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
+    visitarEsquinaNE(diagonal(*busqueda, a, camino, k, nivel, 2, 1), e);
 }
 
 // ---- Far corner searches --------------------------------------------------------------
@@ -412,35 +417,37 @@ struct Lejana {
     int pasoSiguiente;   // then towards the corner; also the final child
 };
 
-template <typename Busqueda, typename Siguiente, typename Visita>
-void lejana(Busqueda& b, const Lejana& t, ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel,
-            bool girado, Siguiente siguiente, Visita visita)
+// The block whose corner visit the search makes; null when it makes none.
+template <typename Busqueda>
+ArbolCuaternario* lejana(Busqueda& b, const Lejana& t, ArbolCuaternario& a, const VectDin<char>& camino, int k,
+                         int nivel, bool girado)
 {
-    if (k < nivel) {
+    const char* const c = camino.datos;
+    ArbolCuaternario* n = &a;
+    for (; k < nivel; ++k) {
         // Past the turn, the elements above N are taken mirrored.
-        int hijo = girado ? t.espejo(camino.datos[k]) : camino.datos[k];
-        bool giraAqui = !girado && t.enGiro(camino.datos[k]);
+        int hijo = girado ? t.espejo(c[k]) : c[k];
+        bool giraAqui = !girado && t.enGiro(c[k]);
         for (int j = k + 1; giraAqui && j <= nivel; ++j)
-            if (t.enGiro(camino.datos[j]))
+            if (t.enGiro(c[j]))
                 giraAqui = false;
         if (giraAqui) {
-            hijo = t.espejo(camino.datos[k]);
+            hijo = t.espejo(c[k]);
             girado = true;
         }
-        if (a.esVacio() || a.hijo(hijo).esVacio())
-            return; // a leaf across the side: the side search has met it
-        siguiente(b.bajar(a, hijo), k + 1, girado);
-        return;
+        if (n->esVacio() || n->hijo(hijo).esVacio())
+            return nullptr; // a leaf across the side: the side search has met it
+        n = &b.bajar(*n, hijo);
     }
-    const int tomados = k - nivel;
-    if (quedan(camino, k) > 1 && esInterior(a)) {
-        const int hijo = tomados == 0 ? t.espejo(camino.datos[k]) : tomados == 1 ? t.segundoPaso : t.pasoSiguiente;
-        siguiente(b.bajar(a, hijo), k + 1, girado);
-    } else if (quedan(camino, k) == 1 && esInterior(a)) {
-        visita(b.bajar(a, t.pasoSiguiente));
-    } else if (tomados >= 2) {
-        visita(a); // a leaf inside the corner's quadrant: it touches at the corner only
+    for (; quedan(camino, k) > 1 && esInterior(*n); ++k) {
+        const int tomados = k - nivel;
+        n = &b.bajar(*n, tomados == 0 ? t.espejo(c[k]) : tomados == 1 ? t.segundoPaso : t.pasoSiguiente);
     }
+    if (quedan(camino, k) == 1 && esInterior(*n))
+        return &b.bajar(*n, t.pasoSiguiente);
+    if (k - nivel >= 2)
+        return n; // a leaf inside the corner's quadrant: it touches at the corner only
+    return nullptr;
 }
 
 bool oeste(int k) { return esOeste(k); }
@@ -457,35 +464,27 @@ const Lejana lejanaSOSur{norte, espejoNorteSur, 0, 1};
 void CVedView::esquinaSELejanaEste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e,
                                    bool girado)
 {
-    lejana(
-        *busqueda, lejanaSEEste, a, camino, k, nivel, girado,
-        [&](ArbolCuaternario& h, int k2, bool g) { esquinaSELejanaEste(h, camino, k2, nivel, e, g); },
-        [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
+    if (ArbolCuaternario* b = lejana(*busqueda, lejanaSEEste, a, camino, k, nivel, girado))
+        visitarEsquinaNO(*b, e);
 }
 
 void CVedView::esquinaSELejanaSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e,
                                   bool girado)
 {
-    lejana(
-        *busqueda, lejanaSESur, a, camino, k, nivel, girado,
-        [&](ArbolCuaternario& h, int k2, bool g) { esquinaSELejanaSur(h, camino, k2, nivel, e, g); },
-        [&](ArbolCuaternario& b) { visitarEsquinaNO(b, e); });
+    if (ArbolCuaternario* b = lejana(*busqueda, lejanaSESur, a, camino, k, nivel, girado))
+        visitarEsquinaNO(*b, e);
 }
 
 void CVedView::esquinaSOLejanaOeste(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e,
                                     bool girado)
 {
-    lejana(
-        *busqueda, lejanaSOOeste, a, camino, k, nivel, girado,
-        [&](ArbolCuaternario& h, int k2, bool g) { esquinaSOLejanaOeste(h, camino, k2, nivel, e, g); },
-        [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
+    if (ArbolCuaternario* b = lejana(*busqueda, lejanaSOOeste, a, camino, k, nivel, girado))
+        visitarEsquinaNE(*b, e);
 }
 
 void CVedView::esquinaSOLejanaSur(ArbolCuaternario& a, const VectDin<char>& camino, int k, int nivel, int e,
                                   bool girado)
 {
-    lejana(
-        *busqueda, lejanaSOSur, a, camino, k, nivel, girado,
-        [&](ArbolCuaternario& h, int k2, bool g) { esquinaSOLejanaSur(h, camino, k2, nivel, e, g); },
-        [&](ArbolCuaternario& b) { visitarEsquinaNE(b, e); });
+    if (ArbolCuaternario* b = lejana(*busqueda, lejanaSOSur, a, camino, k, nivel, girado))
+        visitarEsquinaNE(*b, e);
 }

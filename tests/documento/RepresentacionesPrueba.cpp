@@ -157,6 +157,23 @@ TEST(Cuaternario, UnTableroDeCeldasDaUnArbolCompletoDe1024Hojas)
     EXPECT_EQ(decodificar::comprobarCuaternario(doc.cuaternario, decodificar::imagenDe(doc)), "");
 }
 
+// A cell holding neither 0 nor 1 is a colour of its own for the quadtree, as
+// every cell is: its square splits from its neighbours, and a square of that
+// value alone is one leaf.
+TEST(Cuaternario, UnaCeldaDeOtroValorEsUnaHojaDeEseValor)
+{
+    CVedDoc doc;
+    dobles::prepararImagen(doc, {"##", "##"});
+    doc.imagen[0][1] = 2;
+    doc.construirCuaternario(doc.cuaternario, 0, 0, CVedDoc::tam);
+    EXPECT_EQ(texto(doc.cuaternario), "-1 -1 -1 -1 -1 1 2 1 1" + unoDeCada(12, " 0"));
+    for (int f = 0; f < 2; ++f)
+        for (int c = 0; c < 2; ++c)
+            doc.imagen[f][c] = 2;
+    doc.construirCuaternario(doc.cuaternario, 0, 0, CVedDoc::tam);
+    EXPECT_EQ(texto(doc.cuaternario), "-1 -1 -1 -1 2" + unoDeCada(12, " 0"));
+}
+
 TEST(MATs, Minimo5CompararConSigno)
 {
     CVedDoc doc;

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tads/ArbolBinario.h"
 #include "tads/ArbolCuaternario.h"
@@ -167,6 +168,29 @@ TEST(Arboles, DePreordenRechazaUnaListaQueNoEsUnArbol)
     const int cuatro[] = {-1, 0, 1, -1, 2, 3, 4, 5, 1};
     EXPECT_EQ(forma(ArbolCuaternario::dePreorden(cuatro, 9)), "(-1 0 1 (-1 2 3 4 5) 1)");
     EXPECT_TRUE(ArbolCuaternario::dePreorden(cuatro, 8).esVacio());
+}
+
+// The unchecked build links every node where the checked one does, also past
+// the depth it keeps open nodes for, and its tree copies and frees as any other.
+TEST(Arboles, DePreordenEnteroDaElMismoArbol)
+{
+    const int cuatro[] = {-1, 0, 1, -1, 2, 3, 4, 5, 1};
+    EXPECT_EQ(forma(ArbolCuaternario::dePreordenEntero(cuatro, 9)), "(-1 0 1 (-1 2 3 4 5) 1)");
+    EXPECT_EQ(forma(ArbolCuaternario::dePreordenEntero(cuatro + 1, 1)), "0");
+    EXPECT_TRUE(ArbolCuaternario::dePreordenEntero(cuatro, 0).esVacio());
+
+    // A right-deep row tree of 100 inner nodes: each -1, then its left leaf.
+    std::vector<int> hondo;
+    for (int i = 0; i < 100; ++i) {
+        hondo.push_back(-1);
+        hondo.push_back(i % 2);
+    }
+    hondo.push_back(7);
+    const int n = static_cast<int>(hondo.size());
+    const ArbolBinario entero = ArbolBinario::dePreordenEntero(hondo.data(), n);
+    EXPECT_EQ(forma(entero), forma(ArbolBinario::dePreorden(hondo.data(), n)));
+    const ArbolBinario copia(entero);
+    EXPECT_EQ(forma(copia), forma(entero));
 }
 
 TEST(ArbolCuaternario, HijosEnOrdenYCopiaProfunda)

@@ -152,11 +152,7 @@ void LeccionWeb::anotarPartidas()
 void LeccionWeb::reproducir(VentanaLienzo& replay, const std::function<void(CVedView&)>& alEsperar)
 {
     CVedDoc copia;
-    copia.imagen = doc.imagen;
-    copia.filasModificadas.fill(1);
-    copia.actualizarRepresentaciones();
-    copia.modo = doc.modo;
-    copia.adyacencia4 = doc.adyacencia4;
+    leccion::copiarParaEnsayo(doc, copia);
     CVedView corrida(copia, replay);
     replay.asignarVista(&corrida);
     replay.alEsperar = [&] { alEsperar(corrida); };
