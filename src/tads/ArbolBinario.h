@@ -12,7 +12,7 @@ class NodoBinario;
 
 class ArbolBinario : public tads::ArbolDeNodos<ArbolBinario, NodoBinario> {
 public:
-    ArbolBinario();
+    ArbolBinario() = default; // inline: every node built makes two
     explicit ArbolBinario(const int& v);
     ArbolBinario(const ArbolBinario& izquierdo, const int& v, const ArbolBinario& derecho); // copies both
     ArbolBinario(ArbolBinario&& izquierdo, const int& v, ArbolBinario&& derecho); // takes both over, leaving them empty

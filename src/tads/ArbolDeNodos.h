@@ -15,8 +15,10 @@
 // first node of a block, which the tree pointing at it owns.
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 namespace tads {
@@ -199,6 +201,71 @@ protected:
         raiz = {};
     }
 
+    // copiar, liberar and the moves again, with each child's member fixed when
+    // compiling: a loop over `hijos` reads the member from memory at every
+    // node, which is most of what freeing or copying a whole block costs.
+
+    // As copiar; on an empty tree only.
+    void copiarFijo(const ArbolDeNodos& otro)
+    {
+        if (otro.raiz.propia())
+            if (Nodo* calco = calcarSiEnteroFijo(otro.raiz.nodo)) {
+                raiz = {abrir(calco)};
+                return;
+            }
+        copiar(otro);
+    }
+
+    // As liberar. Whether any subtree owns a block of its own is gathered
+    // over the whole block first, with no branch on the tree's shape.
+    void liberarFijo() noexcept
+    {
+        if (raiz.propia()) {
+            Nodo* bloque = raiz.nodo;
+            const std::size_t n = cabecera(bloque)->nodos;
+            bool fuera = false;
+            for (std::size_t i = 0; i < n; ++i)
+                cadaHijo(bloque[i], [&](Arbol& hijo) {
+                    const Nodo* h = base(hijo).raiz.nodo;
+                    fuera |= (h != nullptr) & fueraDe(h, bloque, n);
+                    return true;
+                });
+            if (fuera)
+                for (std::size_t i = 0; i < n; ++i)
+                    cadaHijo(bloque[i], [&](Arbol& hijo) {
+                        const Nodo* h = base(hijo).raiz.nodo;
+                        if (h && fueraDe(h, bloque, n))
+                            base(hijo).liberarFijo();
+                        return true;
+                    });
+            ::operator delete(cabecera(bloque));
+        }
+        raiz = {};
+    }
+
+    // As the copy assignment.
+    void asignarFijo(const ArbolDeNodos& otro)
+    {
+        if (raiz.nodo != otro.raiz.nodo) {
+            ArbolDeNodos copia;
+            copia.copiarFijo(otro);
+            liberarFijo();
+            raiz = copia.raiz;
+            copia.raiz = {};
+        }
+    }
+
+    // As the move assignment.
+    void moverFijo(ArbolDeNodos& otro) noexcept
+    {
+        if (raiz.nodo != otro.raiz.nodo) {
+            ArbolDeNodos tomado(std::move(otro));
+            liberarFijo();
+            raiz = tomado.raiz;
+            tomado.raiz = {};
+        }
+    }
+
 private:
     friend Nodo; // whose destructor frees the blocks its subtrees own
 
@@ -307,6 +374,62 @@ private:
             for (auto hijo : Nodo::hijos)
                 base(nuevo->*hijo).raiz = {llenarDePreorden(bloque, siguiente, valores)};
         return nuevo;
+    }
+
+    static std::uintptr_t direccion(const Nodo* n) { return reinterpret_cast<std::uintptr_t>(n); }
+    // Whether h lies outside the n nodes from `bloque`.
+    static bool fueraDe(const Nodo* h, const Nodo* bloque, std::size_t n)
+    {
+        return direccion(h) - direccion(bloque) >= n * sizeof(Nodo);
+    }
+
+    // f(k) for each child index k in order, as a constant (so `hijos[k]` is
+    // one too), while f answers true.
+    template <class F>
+    static bool cadaIndice(F&& f)
+    {
+        return cadaIndiceK(f, std::make_index_sequence<std::size(Nodo::hijos)>());
+    }
+    template <class F, std::size_t... K>
+    static bool cadaIndiceK(F& f, std::index_sequence<K...>)
+    {
+        return (f(std::integral_constant<std::size_t, K>()) && ...);
+    }
+    // f(subtree) for each subtree of `nodo` in child order, while f answers true.
+    template <class N, class F>
+    static bool cadaHijo(N& nodo, F&& f)
+    {
+        return cadaIndice([&](auto k) { return f(nodo.*Nodo::hijos[k]); });
+    }
+
+    // As calcarSiEntero, with no branch that depends on the tree's shape: a
+    // null subtree stays null, and whether the block is whole is gathered as
+    // the nodes are copied and looked at once, at the end.
+    static Nodo* calcarSiEnteroFijo(const Nodo* origen)
+    {
+        const std::size_t n = cabecera(const_cast<Nodo*>(origen))->nodos;
+        Nodo* bloque = reservarBloque(n);
+        std::size_t apuntados = 0;
+        bool fuera = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            Nodo* nuevo = construido(bloque, static_cast<int>(i), origen[i].valor);
+            cadaIndice([&](auto k) {
+                const Nodo* h = base(origen[i].*Nodo::hijos[k]).raiz.nodo;
+                const std::uintptr_t bytes = direccion(h) - direccion(origen);
+                const bool hay = h != nullptr;
+                // Inside: past the first node (nothing points at the root) and within the block.
+                fuera |= hay & (bytes - sizeof(Nodo) >= (n - 1) * sizeof(Nodo));
+                apuntados += hay;
+                base(nuevo->*Nodo::hijos[k]).raiz = {hay ? reinterpret_cast<Nodo*>(direccion(bloque) + bytes)
+                                                         : nullptr};
+                return true;
+            });
+        }
+        if (fuera || apuntados + 1 != n) {
+            ::operator delete(cabecera(bloque)); // its nodes own nothing
+            return nullptr;
+        }
+        return bloque;
     }
 
     template <std::size_t... K, class... Hijos>

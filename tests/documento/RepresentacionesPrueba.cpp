@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,57 @@ TEST(MATs, Minimo5CompararConSigno)
     EXPECT_EQ(doc.minimo5(9, 9, 9, 9, -3), -3);
     EXPECT_EQ(doc.minimo5(7, 8, 255, 7, 9), 7);
     EXPECT_EQ(doc.minimo5(-1, 0, 1, 2, 3), -1);
+}
+
+// A row's tree built the long way: each half into a temporary, then joined.
+ArbolBinario arbolDeReferencia(const CVedDoc& doc, int fila, int ini, int fin)
+{
+    int k = ini;
+    while (k < fin && doc.imagen[fila][k] == doc.imagen[fila][k + 1])
+        ++k;
+    if (k == fin)
+        return ArbolBinario(static_cast<int>(doc.imagen[fila][ini]));
+    const int medio = ini + (fin - ini - 1) / 2;
+    const ArbolBinario izquierdo = arbolDeReferencia(doc, fila, ini, medio);
+    const ArbolBinario derecho = arbolDeReferencia(doc, fila, medio + 1, fin);
+    return ArbolBinario(izquierdo, -1, derecho);
+}
+
+// Every node, inner or leaf, with its two subtrees ("·" empty).
+std::string forma(const ArbolBinario& a)
+{
+    if (a.esVacio())
+        return "·";
+    return "(" + std::to_string(a.valorRaiz()) + " " + forma(a.hijoIzq()) + " " + forma(a.hijoDer()) + ")";
+}
+
+// Rows of 0s and 1s, and rows with other cell values (a file cannot bring
+// them, but the grid can hold them; -1 aside, which reads as an inner node),
+// over the whole row and over pieces of it: the same tree as built the long way.
+TEST(ArbolFila, ComoConstruidoPorMitadesEnTemporales)
+{
+    std::mt19937 gen(11);
+    std::uniform_int_distribution<int> celda01(0, 1), otra(2, 127), columna(0, CVedDoc::tam - 1);
+    std::bernoulli_distribution rara(0.1);
+    CVedDoc doc;
+    for (int prueba = 0; prueba < 300; ++prueba) {
+        const bool soloCerosYUnos = prueba % 2 == 0;
+        for (int c = 0; c < CVedDoc::tam; ++c)
+            doc.imagen[3][c] = static_cast<signed char>(!soloCerosYUnos && rara(gen)
+                                                            ? (celda01(gen) ? otra(gen) : -otra(gen))
+                                                        : prueba % 5 == 0 ? (c / 4) % 2
+                                                                          : celda01(gen));
+        int ini = 0, fin = CVedDoc::tam - 1;
+        if (prueba % 3 == 1) {
+            ini = columna(gen);
+            fin = std::uniform_int_distribution<int>(ini, CVedDoc::tam - 1)(gen);
+        }
+        SCOPED_TRACE("prueba " + std::to_string(prueba) + ", celdas " + std::to_string(ini) + " a "
+                     + std::to_string(fin));
+        ArbolBinario arbol(ArbolBinario(5), -1, ArbolBinario(6)); // replaced whole
+        doc.construirArbol(3, arbol, ini, fin);
+        EXPECT_EQ(forma(arbol), forma(arbolDeReferencia(doc, 3, ini, fin)));
+    }
 }
 
 } // namespace
