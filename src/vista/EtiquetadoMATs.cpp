@@ -199,134 +199,79 @@ void CVedView::etiquetarMATs()
         }
     };
     const bool visible = dibujoVisible();
-    // Nobody sees the waits nor the blocks: no message is handled until the
-    // final hold, so the list cannot change and no label is seen before the end.
-    const bool sinTestigos = !visible && esperaInmediata();
-    if (!sinTestigos)
-        rellenarEtiquetas([](int) { return 0; });
+    rellenarEtiquetas([](int) { return 0; });
     PendientesMAT pendientes;
     pendientes.visible = visible;
-    if (!sinTestigos)
-        pendientes.contornos.assign(static_cast<std::size_t>(n), 0);
+    pendientes.contornos.assign(static_cast<std::size_t>(n), 0);
     pendientesMAT = &pendientes;
 
     // The blocks cannot change during the run (editing is off), nor can their
     // labels but through this loop; while waits are handled, a plain copy
     // makes the scans cheap and safe.
-    std::vector<BloqueMAT> copia;
-    const BloqueMAT* bloques = doc.mats.datos;
-    if (!sinTestigos) {
-        copia.resize(static_cast<std::size_t>(n));
-        for (int k = 0; k < n; ++k)
-            copia[static_cast<std::size_t>(k)] = doc.mats[k];
-        bloques = copia.data();
-    }
-    const Adyacentes vecinos(bloques, n, doc.adyacencia4 != 0);
+    std::vector<BloqueMAT> bloques(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k)
+        bloques[static_cast<std::size_t>(k)] = doc.mats[k];
+    const Adyacentes vecinos(bloques.data(), n, doc.adyacencia4 != 0);
 
     std::vector<int> etiqueta(n, 0);
     int contador = 1;
-
-    if (sinTestigos) {
-        // The labels are merged as sets, the smallest label of each its name,
-        // and the waits only counted: two for every label that drawing each
-        // relabelled block would write.
-        std::vector<int> raiz(n + 1), cuantos(n + 1, 0);
-        auto actual = [&](int L) {
-            while (raiz[L] != L) {
-                raiz[L] = raiz[raiz[L]];
-                L = raiz[L];
-            }
-            return L;
-        };
-        int escritas = 0;
-        for (int i = 0; i < n; ++i) {
-            if (etiqueta[i] == 0) {
-                etiqueta[i] = contador;
-                raiz[contador] = contador;
-                cuantos[contador] = 1;
-                ++contador;
-                ++escritas;
-            }
-            int a = actual(etiqueta[i]); // i's label, which a merge may lower
-            vecinos.paraCada(i, [&](int j) {
-                if (etiqueta[j] == 0) {
-                    etiqueta[j] = a;
-                    ++cuantos[a];
-                    ++escritas;
-                    return;
+    auto poner = [&](int k, int L) {
+        etiqueta[k] = L;
+        doc.etiqMATs.modificar(k, L);
+    };
+    // The blocks of each label, as a list threaded through the blocks, so
+    // that a merge visits just the blocks it relabels (in index order, as a
+    // scan of every block would meet them).
+    std::vector<int> primeroDe(n + 2, -1), siguiente(n, -1);
+    auto anadir = [&](int k, int L) {
+        siguiente[k] = primeroDe[L];
+        primeroDe[L] = k;
+    };
+    std::vector<int> fusionados;
+    for (int i = 0; i < n; ++i) {
+        if (etiqueta[i] == 0) {
+            poner(i, contador);
+            anadir(i, contador);
+            if (anotandoPasos()) // a fact nobody records is not built
+                anotar(hechoBloque(TipoHecho::bloqueEtiquetaNueva, i, bloques[i], contador));
+            dibujarEtiquetaMAT(i, contador, nullptr);
+            ++contador;
+        }
+        vecinos.paraCada(i, [&](int j) {
+            const int a = etiqueta[i];
+            const int b = etiqueta[j];
+            if (b == 0) {
+                poner(j, a);
+                anadir(j, a);
+                if (anotandoPasos()) {
+                    HechoPaso toma = hechoBloque(TipoHecho::bloqueEtiquetaDeVecino, j, bloques[j], a);
+                    toma.contacto = Par(i, j);
+                    anotar(toma);
                 }
-                const int b = actual(etiqueta[j]);
-                if (b == a)
-                    return;
+                dibujarEtiquetaMAT(j, a, nullptr);
+            } else if (b != a) {
                 const int menor = a < b ? a : b;
                 const int mayor = a < b ? b : a;
-                raiz[mayor] = menor;
-                cuantos[menor] += cuantos[mayor];
-                escritas += cuantos[mayor];
-                a = menor;
-            });
-        }
-        rellenarEtiquetas([&](int k) { return actual(etiqueta[static_cast<std::size_t>(k)]); });
-        pasarEsperas(2 * escritas);
-    } else {
-        auto poner = [&](int k, int L) {
-            etiqueta[k] = L;
-            doc.etiqMATs.modificar(k, L);
-        };
-        // The blocks of each label, as a list threaded through the blocks, so
-        // that a merge visits just the blocks it relabels (in index order, as a
-        // scan of every block would meet them).
-        std::vector<int> primeroDe(n + 2, -1), siguiente(n, -1);
-        auto anadir = [&](int k, int L) {
-            siguiente[k] = primeroDe[L];
-            primeroDe[L] = k;
-        };
-        std::vector<int> fusionados;
-        for (int i = 0; i < n; ++i) {
-            if (etiqueta[i] == 0) {
-                poner(i, contador);
-                anadir(i, contador);
-                if (anotandoPasos()) // a fact nobody records is not built
-                    anotar(hechoBloque(TipoHecho::bloqueEtiquetaNueva, i, bloques[i], contador));
-                dibujarEtiquetaMAT(i, contador, nullptr);
-                ++contador;
-            }
-            vecinos.paraCada(i, [&](int j) {
-                const int a = etiqueta[i];
-                const int b = etiqueta[j];
-                if (b == 0) {
-                    poner(j, a);
-                    anadir(j, a);
+                fusionados.clear();
+                for (int k = primeroDe[mayor]; k >= 0; k = siguiente[k])
+                    fusionados.push_back(k);
+                // A comparator of its own: the library's prebuilt sort of int is
+                // not inlined in the browser build and was a third of a merge.
+                std::sort(fusionados.begin(), fusionados.end(), [](int x, int y) { return x < y; });
+                primeroDe[mayor] = -1;
+                for (const int k : fusionados) {
+                    poner(k, menor);
+                    anadir(k, menor);
                     if (anotandoPasos()) {
-                        HechoPaso toma = hechoBloque(TipoHecho::bloqueEtiquetaDeVecino, j, bloques[j], a);
-                        toma.contacto = Par(i, j);
-                        anotar(toma);
+                        HechoPaso fusion = hechoBloque(TipoHecho::bloqueFusion, k, bloques[k], menor);
+                        fusion.otraEtiqueta = mayor;
+                        fusion.contacto = Par(i, j);
+                        anotar(fusion);
                     }
-                    dibujarEtiquetaMAT(j, a, nullptr);
-                } else if (b != a) {
-                    const int menor = a < b ? a : b;
-                    const int mayor = a < b ? b : a;
-                    fusionados.clear();
-                    for (int k = primeroDe[mayor]; k >= 0; k = siguiente[k])
-                        fusionados.push_back(k);
-                    // A comparator of its own: the library's prebuilt sort of int is
-                    // not inlined in the browser build and was a third of a merge.
-                    std::sort(fusionados.begin(), fusionados.end(), [](int x, int y) { return x < y; });
-                    primeroDe[mayor] = -1;
-                    for (const int k : fusionados) {
-                        poner(k, menor);
-                        anadir(k, menor);
-                        if (anotandoPasos()) {
-                            HechoPaso fusion = hechoBloque(TipoHecho::bloqueFusion, k, bloques[k], menor);
-                            fusion.otraEtiqueta = mayor;
-                            fusion.contacto = Par(i, j);
-                            anotar(fusion);
-                        }
-                        dibujarEtiquetaMAT(k, menor, nullptr);
-                    }
+                    dibujarEtiquetaMAT(k, menor, nullptr);
                 }
-            });
-        }
+            }
+        });
     }
 
     if (pendientes.visible) // nothing is left pending on a window nobody sees
