@@ -151,7 +151,7 @@ TEST(EtiquetadoMATs, DosPausasPorEtiqueta)
 // Every label written, in order, as (block, label): the run against the
 // procedure read plainly (every later block tested, every block scanned at a
 // merge), on the property images and on a block list out of raster order.
-// Run with nobody looking (the console's way, which merges without drawing),
+// Run with nobody looking (the console's way),
 // the final label of every block and the number of waits are still the
 // plain procedure's: two per label written, and the final hold.
 TEST(EtiquetadoMATs, MismasEtiquetasYMismoOrdenQueElProcedimientoLlano)
