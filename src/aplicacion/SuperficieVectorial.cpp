@@ -71,32 +71,32 @@ struct SuperficieVectorial::Lotes {
         return static_cast<int>(fuentes.size()) - 1;
     }
 
-    void dibujar(QPainter& pintor)
+    void dibujar(QPainter& destino)
     {
         for (Lote& l : lista) {
             if (l.fuente < 0) {
-                pintor.setPen(Qt::NoPen);
-                pintor.setBrush(l.color);
+                destino.setPen(Qt::NoPen);
+                destino.setBrush(l.color);
                 // Each rectangle a path of its own, as readers draw a lone
                 // rectangle on whole dots; in page units, so that the engine
                 // does not wrap every one in a change of scale.
-                const QTransform t = pintor.worldTransform();
+                const QTransform t = destino.worldTransform();
                 if (t.type() <= QTransform::TxScale) {
-                    pintor.setWorldTransform(QTransform());
+                    destino.setWorldTransform(QTransform());
                     for (const QRect& r : l.rects)
-                        pintor.drawRect(t.mapRect(QRectF(r)));
-                    pintor.setWorldTransform(t);
+                        destino.drawRect(t.mapRect(QRectF(r)));
+                    destino.setWorldTransform(t);
                 } else {
                     for (const QRect& r : l.rects)
-                        pintor.drawRect(r);
+                        destino.drawRect(r);
                 }
             } else {
                 QGlyphRun g;
                 g.setRawFont(fuentes[static_cast<std::size_t>(l.fuente)]);
                 g.setGlyphIndexes(l.indices);
                 g.setPositions(l.posiciones);
-                pintor.setPen(l.color);
-                pintor.drawGlyphRun(QPointF(0, 0), g);
+                destino.setPen(l.color);
+                destino.drawGlyphRun(QPointF(0, 0), g);
             }
         }
         lista.clear();
