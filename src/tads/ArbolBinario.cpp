@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tads/ArbolBinario.h"
 
-// Copies, moves and frees go through the forms with each child fixed when
-// compiling: a row's tree is built, copied and freed for every image labelled.
-
 NodoBinario::~NodoBinario()
 {
-    izq.liberarFijo();
-    der.liberarFijo();
+    izq.liberar();
+    der.liberar();
 }
 
 ArbolBinario::ArbolBinario(const int& v) : ArbolDeNodos(v) {}
@@ -22,20 +19,12 @@ ArbolBinario::ArbolBinario(ArbolBinario&& izquierdo, const int& v, ArbolBinario&
     raizConHijos(v, izquierdo, derecho);
 }
 
-ArbolBinario::ArbolBinario(const ArbolBinario& otro) : ArbolDeNodos() { copiarFijo(otro); }
+ArbolBinario::ArbolBinario(const ArbolBinario& otro) = default;
 
 ArbolBinario::ArbolBinario(ArbolBinario&& otro) noexcept = default;
 
-ArbolBinario& ArbolBinario::operator=(const ArbolBinario& otro)
-{
-    asignarFijo(otro);
-    return *this;
-}
+ArbolBinario& ArbolBinario::operator=(const ArbolBinario& otro) = default;
 
-ArbolBinario& ArbolBinario::operator=(ArbolBinario&& otro) noexcept
-{
-    moverFijo(otro);
-    return *this;
-}
+ArbolBinario& ArbolBinario::operator=(ArbolBinario&& otro) noexcept = default;
 
-ArbolBinario::~ArbolBinario() { liberarFijo(); }
+ArbolBinario::~ArbolBinario() = default;

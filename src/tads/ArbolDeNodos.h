@@ -182,43 +182,12 @@ protected:
 
     // The own nodes go: the whole block when this tree owns one, with every
     // block owned by a subtree inside it; nothing of a block above. The nodes
-    // hold nothing else, so only their subtrees are looked at.
-    void liberar() noexcept
-    {
-        if (raiz.propia()) {
-            Nodo* bloque = raiz.nodo;
-            const std::size_t n = cabecera(bloque)->nodos;
-            // A subtree owning a block points outside this one; one inside
-            // points within it.
-            for (std::size_t i = 0; i < n; ++i)
-                for (auto hijo : Nodo::hijos) {
-                    const Nodo* h = base(bloque[i].*hijo).raiz.nodo;
-                    if (h && (h < bloque || h >= bloque + n))
-                        base(bloque[i].*hijo).liberar();
-                }
-            ::operator delete(cabecera(bloque));
-        }
-        raiz = {};
-    }
-
-    // copiar, liberar and the moves again, with each child's member fixed when
+    // hold nothing else, so only their subtrees are looked at. Whether any
+    // subtree owns a block of its own is gathered over the whole block first,
+    // with no branch on the tree's shape, and each child's member is fixed when
     // compiling: a loop over `hijos` reads the member from memory at every
-    // node, which is most of what freeing or copying a whole block costs.
-
-    // As copiar; on an empty tree only.
-    void copiarFijo(const ArbolDeNodos& otro)
-    {
-        if (otro.raiz.propia())
-            if (Nodo* calco = calcarSiEnteroFijo(otro.raiz.nodo)) {
-                raiz = {abrir(calco)};
-                return;
-            }
-        copiar(otro);
-    }
-
-    // As liberar. Whether any subtree owns a block of its own is gathered
-    // over the whole block first, with no branch on the tree's shape.
-    void liberarFijo() noexcept
+    // node, which was most of what freeing a whole block cost.
+    void liberar() noexcept
     {
         if (raiz.propia()) {
             Nodo* bloque = raiz.nodo;
@@ -235,35 +204,12 @@ protected:
                     cadaHijo(bloque[i], [&](Arbol& hijo) {
                         const Nodo* h = base(hijo).raiz.nodo;
                         if (h && fueraDe(h, bloque, n))
-                            base(hijo).liberarFijo();
+                            base(hijo).liberar();
                         return true;
                     });
             ::operator delete(cabecera(bloque));
         }
         raiz = {};
-    }
-
-    // As the copy assignment.
-    void asignarFijo(const ArbolDeNodos& otro)
-    {
-        if (raiz.nodo != otro.raiz.nodo) {
-            ArbolDeNodos copia;
-            copia.copiarFijo(otro);
-            liberarFijo();
-            raiz = copia.raiz;
-            copia.raiz = {};
-        }
-    }
-
-    // As the move assignment.
-    void moverFijo(ArbolDeNodos& otro) noexcept
-    {
-        if (raiz.nodo != otro.raiz.nodo) {
-            ArbolDeNodos tomado(std::move(otro));
-            liberarFijo();
-            raiz = tomado.raiz;
-            tomado.raiz = {};
-        }
     }
 
 private:
@@ -307,37 +253,6 @@ private:
         for (auto hijo : Nodo::hijos)
             total += contar(base(n->*hijo).raiz.nodo);
         return total;
-    }
-
-    // A copy of a whole block, node by node in the same places: one pass, no
-    // walk. A block is whole when every node of it is in its tree and nothing
-    // else is: each subtree inside points into the block, and all but the first
-    // node are pointed at (a subtree assigned to, or moved out, breaks this).
-    // Null, and nothing kept, when it is not.
-    static Nodo* calcarSiEntero(const Nodo* origen)
-    {
-        const std::size_t n = cabecera(const_cast<Nodo*>(origen))->nodos;
-        Nodo* bloque = reservarBloque(n);
-        std::size_t apuntados = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            Nodo* nuevo = construido(bloque, static_cast<int>(i), origen[i].valor);
-            for (auto hijo : Nodo::hijos) {
-                const Nodo* h = base(origen[i].*hijo).raiz.nodo;
-                if (!h)
-                    continue;
-                if (h <= origen || h >= origen + n) {
-                    ::operator delete(cabecera(bloque)); // its nodes own nothing yet
-                    return nullptr;
-                }
-                base(nuevo->*hijo).raiz = {bloque + (h - origen)};
-                ++apuntados;
-            }
-        }
-        if (apuntados + 1 != n) {
-            ::operator delete(cabecera(bloque));
-            return nullptr;
-        }
-        return bloque;
     }
 
     static Nodo* llenarCopia(Nodo* bloque, int& siguiente, const Nodo* origen)
@@ -402,10 +317,15 @@ private:
         return cadaIndice([&](auto k) { return f(nodo.*Nodo::hijos[k]); });
     }
 
-    // As calcarSiEntero, with no branch that depends on the tree's shape: a
-    // null subtree stays null, and whether the block is whole is gathered as
-    // the nodes are copied and looked at once, at the end.
-    static Nodo* calcarSiEnteroFijo(const Nodo* origen)
+    // A copy of a whole block, node by node in the same places: one pass, no
+    // walk. A block is whole when every node of it is in its tree and nothing
+    // else is: each subtree inside points into the block, and all but the first
+    // node are pointed at (a subtree assigned to, or moved out, breaks this).
+    // Null, and nothing kept, when it is not.
+    // No branch depends on the tree's shape: a null subtree stays null, and
+    // whether the block is whole is gathered as the nodes are copied and
+    // looked at once, at the end.
+    static Nodo* calcarSiEntero(const Nodo* origen)
     {
         const std::size_t n = cabecera(const_cast<Nodo*>(origen))->nodos;
         Nodo* bloque = reservarBloque(n);
