@@ -287,8 +287,7 @@ void CVedView::esperarPaso()
         pasoPendiente.hechos.clear();
         return;
     }
-    if (respuestaInmediata && ejecutando && !resultadoFinal && !terminar && !siguientePaso && pasoDestino == 0
-        && !repinteAplazado && doc.modo > 0) {
+    if (esperaInmediata()) {
         // What the wait below comes to when the window presses "Paso siguiente"
         // at once: the step is shown, the press lets it through.
         if (!observador && pasoPendiente.hechos.empty() && pasoPendiente.etiquetasFinales.empty()) {

@@ -186,20 +186,17 @@ bool CVedView::bloquesAdyacentes(int i, int j) const
 void CVedView::etiquetarMATs()
 {
     const int n = doc.mats.numElementos();
-    // etiqMATs as emptied and refilled with one label per block.
-    auto rellenarEtiquetas = [&](auto&& etiquetaDe) {
-        if (doc.etiqMATs.numElementos() == n && doc.etiqMATs.capacidad == (n + 3) / 4 * 4) {
-            // Emptied and refilled it would end just so: n labels in the same storage size.
-            for (int k = 0; k < n; ++k)
-                doc.etiqMATs.modificar(k, etiquetaDe(k));
-        } else {
-            vaciar(doc.etiqMATs);
-            for (int k = 0; k < n; ++k)
-                doc.etiqMATs.insertar(etiquetaDe(k));
-        }
-    };
+    // etiqMATs as emptied and refilled with one 0 per block.
+    if (doc.etiqMATs.numElementos() == n && doc.etiqMATs.capacidad == (n + 3) / 4 * 4) {
+        // Emptied and refilled it would end just so: n labels in the same storage size.
+        for (int k = 0; k < n; ++k)
+            doc.etiqMATs.modificar(k, 0);
+    } else {
+        vaciar(doc.etiqMATs);
+        for (int k = 0; k < n; ++k)
+            doc.etiqMATs.insertar(0);
+    }
     const bool visible = dibujoVisible();
-    rellenarEtiquetas([](int) { return 0; });
     PendientesMAT pendientes;
     pendientes.visible = visible;
     pendientes.contornos.assign(static_cast<std::size_t>(n), 0);
