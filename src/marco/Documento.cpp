@@ -13,30 +13,6 @@
 
 namespace marco {
 
-namespace {
-
-// The `f_type` of the file system that holds `fd`, whose `st_dev` is
-// `dispositivo`. The last answer is kept: a batch opens thousands of files from
-// one file system, and the type of a mounted file system never changes.
-bool tipoDeSistema(int fd, dev_t dispositivo, long& tipo)
-{
-    thread_local bool conocido = false;
-    thread_local dev_t ultimoDispositivo = 0;
-    thread_local long ultimoTipo = 0;
-    if (!conocido || dispositivo != ultimoDispositivo) {
-        struct statfs sistema {};
-        if (::fstatfs(fd, &sistema) != 0)
-            return false;
-        conocido = true;
-        ultimoDispositivo = dispositivo;
-        ultimoTipo = static_cast<long>(sistema.f_type);
-    }
-    tipo = ultimoTipo;
-    return true;
-}
-
-} // namespace
-
 Documento::~Documento()
 {
     for (Vista* v : vistas_)
@@ -91,6 +67,17 @@ bool Documento::alGuardarDocumento(const std::string& ruta)
     return true;
 }
 
+bool Documento::tipoDeSistema(int fd, unsigned long long dispositivo)
+{
+    if (!sistemaVisto_.conocido || dispositivo != sistemaVisto_.dispositivo) {
+        struct statfs sistema {};
+        if (::fstatfs(fd, &sistema) != 0)
+            return false;
+        sistemaVisto_ = {true, dispositivo, static_cast<long>(sistema.f_type)};
+    }
+    return true;
+}
+
 int Documento::pasoAbrirBase(const std::string& ruta)
 {
     falloApertura_ = {};
@@ -117,13 +104,12 @@ int Documento::pasoAbrirBase(const std::string& ruta)
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return fallo(errno, TipoArchivo::normal);
-    long tipoSistema = 0;
-    if (::fstat(fd, &info) != 0 || !tipoDeSistema(fd, info.st_dev, tipoSistema)) {
+    if (::fstat(fd, &info) != 0 || !tipoDeSistema(fd, info.st_dev)) {
         const int error = errno;
         ::close(fd);
         return fallo(error, TipoArchivo::normal);
     }
-    const TipoArchivo tipo = tipoArchivo(info.st_mode, tipoSistema);
+    const TipoArchivo tipo = tipoArchivo(info.st_mode, sistemaVisto_.tipo);
     if (tipo != TipoArchivo::normal) {
         ::close(fd);
         return fallo(0, tipo);

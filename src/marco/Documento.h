@@ -63,6 +63,18 @@ private:
     std::string ruta_;
     std::string ultimoError_;
     FalloArchivo falloApertura_;
+
+    // The file system the last file was opened from: a batch opens thousands
+    // of files from one, and the type of a mounted file system never changes.
+    struct SistemaVisto {
+        bool conocido = false;
+        unsigned long long dispositivo = 0;
+        long tipo = 0; // its `f_type`
+    };
+    SistemaVisto sistemaVisto_;
+    // Makes sistemaVisto_ the file system of `fd`, on `dispositivo`; false,
+    // with errno set, when it cannot be asked.
+    bool tipoDeSistema(int fd, unsigned long long dispositivo);
 };
 
 } // namespace marco
