@@ -34,6 +34,9 @@ struct CVedView::EjecucionArboles {
     // Trees over `tam` cells are at most log2(tam) levels deep.
     static constexpr int niveles = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
     std::array<VectDin<char>, niveles + 1> caminos; // of the nodes at each depth
+    // The same caminos as bits, bit i set where step i is 'd': where a
+    // neighbour's camino turns, and its steps, come from them at once.
+    std::array<unsigned, niveles + 1> mascaras{};
     // caminoIzq and caminoDer of a leaf at each depth.
     std::array<VectDin<char>, niveles + 1> izquierdos, derechos;
     // The node of the row above that the current node's first d steps lead to
@@ -98,6 +101,30 @@ const VectDin<char>& caminoVecino(const VectDin<char>& P, int giro, VectDin<char
     return destino;
 }
 
+// The steps of every camino of a run's depth, by its bits.
+// Trees over `tam` cells are at most log2(tam) levels deep.
+constexpr int nivelesRun = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
+constexpr auto pasosDeMascara = [] {
+    std::array<std::array<char, nivelesRun>, 1u << nivelesRun> t{};
+    for (unsigned m = 0; m < t.size(); ++m)
+        for (int i = 0; i < nivelesRun; ++i)
+            t[m][static_cast<std::size_t>(i)] = (m >> i & 1u) != 0 ? 'd' : 'i';
+    return t;
+}();
+
+// Writes the camino of bits `m` and length n over `destino`. The loop has a
+// fixed count, so it is laid out flat; this runs at every node.
+const VectDin<char>& escribirPasos(unsigned m, int n, VectDin<char>& destino)
+{
+    while (destino.numElementos() < n)
+        destino.insertar('i');
+    const auto& pasos = pasosDeMascara[m];
+    for (int i = 0; i < nivelesRun; ++i)
+        if (i < n)
+            destino.datos[i] = pasos[static_cast<std::size_t>(i)];
+    return destino;
+}
+
 } // namespace
 
 void CVedView::etiquetarArbolesBinarios()
@@ -148,35 +175,56 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
     if (T.valorRaiz() == -1) {
         // The children's camino: P and one more step, on the array kept for that depth.
         VectDin<char>& Q = ej.caminos[d + 1];
-        while (Q.numElementos() <= P.numElementos())
-            Q.insertar('i');
-        for (int i = 0; i < P.numElementos(); ++i)
-            Q.datos[i] = P.datos[i];
-        for (const char paso : {'i', 'd'}) {
-            Q.datos[P.numElementos()] = paso;
-            if (f > 0) {
-                ArbolBinario* a = ej.arriba[d];
-                const bool baja = ej.profundidadArriba[d] == static_cast<int>(d) && a->valorRaiz() == -1;
-                ej.arriba[d + 1] = baja ? (paso == 'i' ? &a->hijoIzq() : &a->hijoDer()) : a;
-                ej.profundidadArriba[d + 1] = baja ? static_cast<int>(d + 1) : ej.profundidadArriba[d];
-            }
-            etiquetarNodo(paso == 'i' ? T.hijoIzq() : T.hijoDer(), contador, f, Q);
-        }
+        const unsigned m = ej.mascaras[d];
+        escribirPasos(m, static_cast<int>(d) + 1, Q);
+        // Where the children's first steps lead in the row above.
+        auto bajarArriba = [&](bool derecha) {
+            if (f == 0)
+                return;
+            ArbolBinario* a = ej.arriba[d];
+            const bool baja = ej.profundidadArriba[d] == static_cast<int>(d) && a->valorRaiz() == -1;
+            ej.arriba[d + 1] = baja ? (derecha ? &a->hijoDer() : &a->hijoIzq()) : a;
+            ej.profundidadArriba[d + 1] = baja ? static_cast<int>(d + 1) : ej.profundidadArriba[d];
+        };
+        ej.mascaras[d + 1] = m;
+        bajarArriba(false);
+        etiquetarNodo(T.hijoIzq(), contador, f, Q);
+        Q.datos[d] = 'd';
+        ej.mascaras[d + 1] = m | 1u << d;
+        bajarArriba(true);
+        etiquetarNodo(T.hijoDer(), contador, f, Q);
         return;
     }
     if (T.valorRaiz() == 0)
         return;
+    etiquetarHoja(T, contador, f, P);
+}
+
+// The object leaf T with camino P. Apart from the walk, so that the walk's
+// calls for inner nodes and background leaves, nearly all of them, keep a
+// short entry and exit.
+[[gnu::noinline]] void CVedView::etiquetarHoja(ArbolBinario& T, int& contador, int f, const VectDin<char>& P)
+{
+    EjecucionArboles& ej = *arboles;
+    const auto d = static_cast<std::size_t>(P.numElementos());
 
     // Only a run somebody follows tells the leaf's piece; nobody else reads it,
     // and "Terminar" once pressed stays pressed for the rest of the leaf.
     const HechoPaso hoja = anotandoPasos() ? piezaCamino(f, P) : HechoPaso{};
-    // Where caminoIzq(P) and caminoDer(P) turn away from P; -1: no such neighbour.
-    const int giroIzq = ultimo(P, 'd');
-    const int giroDer = ultimo(P, 'i');
+    // Where caminoIzq(P) and caminoDer(P) turn away from P (the last 'd', the
+    // last 'i'); -1: no such neighbour.
+    const int n = P.numElementos();
+    const unsigned m = ej.mascaras[d];
+    const unsigned todos = (1u << n) - 1;
+    const int giroIzq = std::bit_width(m) - 1;
+    const int giroDer = std::bit_width(~m & todos) - 1;
     VectDin<char>& izquierdo = ej.izquierdos[d];
     VectDin<char>& derecho = ej.derechos[d];
+    // Each keeps P up to its turn, turns, and goes on mirrored: 'd' then 'i's
+    // to the right, 'i' then 'd's to the left.
+    auto antesDe = [](int k) { return (1u << k) - 1; };
     if (giroDer >= 0)
-        caminoVecino(P, giroDer, derecho);
+        escribirPasos((m & antesDe(giroDer)) | 1u << giroDer, n, derecho);
     // A search from the row above along Q, from where Q's first k steps lead.
     auto arriba = [&](TipoBusqueda tipo, const VectDin<char>& Q, int k) {
         const auto i = static_cast<std::size_t>(k);
@@ -198,8 +246,10 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         bool cambiado = arriba(TipoBusqueda::vertical, P, P.numElementos());
         if (doc.adyacencia4 == 0) {
             if (giroIzq >= 0) { // hayVecinoIzq(P)
-                const bool izquierda = arriba(TipoBusqueda::superiorIzquierda, caminoVecino(P, giroIzq, izquierdo),
-                                              giroIzq);
+                const bool izquierda =
+                    arriba(TipoBusqueda::superiorIzquierda,
+                           escribirPasos((m & antesDe(giroIzq)) | (todos & ~antesDe(giroIzq + 1)), n, izquierdo),
+                           giroIzq);
                 cambiado = cambiado || izquierda;
             }
             if (giroDer >= 0) { // hayVecinoDer(P)
@@ -249,50 +299,58 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
     }
 }
 
+// Following Q (the first case) and going down the one side of a finer
+// division (the second case, for the diagonal searches and toward the right)
+// hand the whole result over from a single child, so they run as a loop over
+// the depths; only the vertical search over a finer division calls itself twice.
 bool CVedView::buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo, const VectDin<char>& Q, int& contador,
                             int d)
 {
-    if (d < Q.numElementos() && A.valorRaiz() == -1) {
-        bool cambiado = false;
-        const char paso = Q.datos[d]; // d < length of Q
-        if (paso == 'i')
-            cambiado = buscarArriba(T, A.hijoIzq(), tipo, Q, contador, d + 1);
-        else if (paso == 'd')
-            cambiado = buscarArriba(T, A.hijoDer(), tipo, Q, contador, d + 1);
-        else
-            ventana()->mensaje("Se ha producido un ERROR.");
-        return cambiado;
-    }
-
-    if (A.valorRaiz() == -1) {
+    ArbolBinario* a = &A;
+    for (;;) {
+        if (a->valorRaiz() != -1)
+            break;
+        if (d < Q.numElementos()) {
+            const char paso = Q.datos[d]; // d < length of Q
+            if (paso == 'i') {
+                a = &a->hijoIzq();
+            } else if (paso == 'd') {
+                a = &a->hijoDer();
+            } else {
+                ventana()->mensaje("Se ha producido un ERROR.");
+                return false;
+            }
+            ++d;
+            continue;
+        }
         // The row above is divided more finely than T: the vertical search
         // visits every leaf above T, right to left; a diagonal one only the
         // leaf next to T's corner.
         switch (tipo) {
         case TipoBusqueda::vertical: {
-            const bool derecha = buscarArriba(T, A.hijoDer(), tipo, Q, contador, d + 1);
-            const bool izquierda = buscarArriba(T, A.hijoIzq(), tipo, Q, contador, d + 1);
+            const bool derecha = buscarArriba(T, a->hijoDer(), tipo, Q, contador, d + 1);
+            const bool izquierda = buscarArriba(T, a->hijoIzq(), tipo, Q, contador, d + 1);
             return derecha || izquierda;
         }
-        case TipoBusqueda::superiorIzquierda: return buscarArriba(T, A.hijoDer(), tipo, Q, contador, d + 1);
-        case TipoBusqueda::superiorDerecha: return buscarArriba(T, A.hijoIzq(), tipo, Q, contador, d + 1);
+        case TipoBusqueda::superiorIzquierda: a = &a->hijoDer(); break;
+        case TipoBusqueda::superiorDerecha: a = &a->hijoIzq(); break;
         }
-        return false;
+        ++d;
     }
 
     const int t = T.valorRaiz();
-    const int a = A.valorRaiz();
+    const int v = a->valorRaiz();
     if (t == 1) {
-        if (a == 0 || a == 1) {
+        if (v == 0 || v == 1) {
             T.valorRaiz() = contador;
             contador = contador + 1;
         } else {
-            T.valorRaiz() = a;
+            T.valorRaiz() = v;
         }
         return true;
     }
-    if (a != 0 && a != t) {
-        equivalencias.insertar(Par(std::min(a, t), std::max(a, t)));
+    if (v != 0 && v != t) {
+        equivalencias.insertar(Par(std::min(v, t), std::max(v, t)));
         if (!terminar)
             redibujarEnPaso();
     }
@@ -301,25 +359,28 @@ bool CVedView::buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo,
 
 bool CVedView::buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<char>& Q, int& contador, int d)
 {
-    if (d < Q.numElementos() && A.valorRaiz() == -1) {
-        bool cambiado = false;
-        const char paso = Q.datos[d]; // d < length of Q
-        if (paso == 'i')
-            cambiado = buscarDerecha(T, A.hijoIzq(), Q, contador, d + 1);
-        else if (paso == 'd')
-            cambiado = buscarDerecha(T, A.hijoDer(), Q, contador, d + 1);
-        else
-            ventana()->mensaje("Se ha producido un ERROR.");
-        return cambiado;
+    ArbolBinario* hoja = &A;
+    while (hoja->valorRaiz() == -1) {
+        if (d < Q.numElementos()) {
+            const char paso = Q.datos[d]; // d < length of Q
+            if (paso == 'i') {
+                hoja = &hoja->hijoIzq();
+            } else if (paso == 'd') {
+                hoja = &hoja->hijoDer();
+            } else {
+                ventana()->mensaje("Se ha producido un ERROR.");
+                return false;
+            }
+        } else {
+            hoja = &hoja->hijoIzq(); // toward the leaf that touches T's right end
+        }
+        ++d;
     }
 
-    if (A.valorRaiz() == -1) // toward the leaf that touches T's right end
-        return buscarDerecha(T, A.hijoIzq(), Q, contador, d + 1);
-
     if (arboles) {
-        arboles->hojaDerecha = &A;
+        arboles->hojaDerecha = hoja;
         arboles->profundidadDerecha = d;
-        arboles->valorDerechaAntes = A.valorRaiz();
+        arboles->valorDerechaAntes = hoja->valorRaiz();
     }
     bool cambiado = false;
     if (T.valorRaiz() == 1) {
@@ -327,10 +388,10 @@ bool CVedView::buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<cha
         contador = contador + 1;
         cambiado = true;
     }
-    const int a = A.valorRaiz();
+    const int a = hoja->valorRaiz();
     const int t = T.valorRaiz();
     if (a == 1) {
-        A.valorRaiz() = t;
+        hoja->valorRaiz() = t;
         cambiado = true;
     } else if (a != 0 && a != t) {
         equivalencias.insertar(Par(std::min(a, t), std::max(a, t)));
