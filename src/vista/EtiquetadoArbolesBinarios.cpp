@@ -30,15 +30,48 @@
 // keep P up to the step they turn at. So each search starts where those steps
 // lead, in the row above or in the leaf's own row, which the walk already
 // passed on its way down: the same nodes, without walking down to them again.
+namespace {
+
+// Trees over `tam` cells are at most log2(tam) levels deep.
+constexpr int nivelesFila = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
+
+// The steps of every camino down to that depth, by its bits.
+constexpr auto pasosDeBits = [] {
+    std::array<std::array<char, nivelesFila>, 1u << nivelesFila> t{};
+    for (unsigned m = 0; m < t.size(); ++m)
+        for (int i = 0; i < nivelesFila; ++i)
+            t[m][static_cast<std::size_t>(i)] = (m >> i & 1u) != 0 ? 'd' : 'i';
+    return t;
+}();
+
+// A camino written in place, with its steps also as bits (bit i set where
+// step i is 'd'), from which where a neighbour's camino turns, and its steps,
+// come at once.
+struct CaminoEscrito {
+    VectDin<char> pasos;
+    unsigned bits = 0;
+
+    // The loop has a fixed count, so it is laid out flat: this runs at every node.
+    VectDin<char>& escribir(unsigned m, int n)
+    {
+        while (pasos.numElementos() < n)
+            pasos.insertar('i');
+        const auto& fuente = pasosDeBits[m];
+        for (int i = 0; i < nivelesFila; ++i)
+            if (i < n)
+                pasos.datos[i] = fuente[static_cast<std::size_t>(i)];
+        bits = m;
+        return pasos;
+    }
+};
+
+} // namespace
+
 struct CVedView::EjecucionArboles {
-    // Trees over `tam` cells are at most log2(tam) levels deep.
-    static constexpr int niveles = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
-    std::array<VectDin<char>, niveles + 1> caminos; // of the nodes at each depth
-    // The same caminos as bits, bit i set where step i is 'd': where a
-    // neighbour's camino turns, and its steps, come from them at once.
-    std::array<unsigned, niveles + 1> mascaras{};
+    static constexpr int niveles = nivelesFila;
+    std::array<CaminoEscrito, niveles + 1> caminos; // of the nodes at each depth
     // caminoIzq and caminoDer of a leaf at each depth.
-    std::array<VectDin<char>, niveles + 1> izquierdos, derechos;
+    std::array<CaminoEscrito, niveles + 1> izquierdos, derechos;
     // The node of the row above that the current node's first d steps lead to
     // (a leaf met earlier stops the way: then it is that leaf), and its depth.
     std::array<ArbolBinario*, niveles + 1> arriba{};
@@ -101,30 +134,6 @@ const VectDin<char>& caminoVecino(const VectDin<char>& P, int giro, VectDin<char
     return destino;
 }
 
-// The steps of every camino of a run's depth, by its bits.
-// Trees over `tam` cells are at most log2(tam) levels deep.
-constexpr int nivelesRun = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
-constexpr auto pasosDeMascara = [] {
-    std::array<std::array<char, nivelesRun>, 1u << nivelesRun> t{};
-    for (unsigned m = 0; m < t.size(); ++m)
-        for (int i = 0; i < nivelesRun; ++i)
-            t[m][static_cast<std::size_t>(i)] = (m >> i & 1u) != 0 ? 'd' : 'i';
-    return t;
-}();
-
-// Writes the camino of bits `m` and length n over `destino`. The loop has a
-// fixed count, so it is laid out flat; this runs at every node.
-const VectDin<char>& escribirPasos(unsigned m, int n, VectDin<char>& destino)
-{
-    while (destino.numElementos() < n)
-        destino.insertar('i');
-    const auto& pasos = pasosDeMascara[m];
-    for (int i = 0; i < nivelesRun; ++i)
-        if (i < n)
-            destino.datos[i] = pasos[static_cast<std::size_t>(i)];
-    return destino;
-}
-
 } // namespace
 
 void CVedView::etiquetarArbolesBinarios()
@@ -141,7 +150,7 @@ void CVedView::etiquetarArbolesBinarios()
     for (int f = 0; f < CVedDoc::tam; ++f) {
         if (f > 0)
             ejecucion.arriba[0] = &doc.etiqArboles[f - 1];
-        etiquetarNodo(doc.etiqArboles[f], contador, f, ejecucion.caminos[0]);
+        etiquetarNodo(doc.etiqArboles[f], contador, f, ejecucion.caminos[0].pasos);
     }
 
     const std::vector<int> finales = resolverEquivalencias();
@@ -174,9 +183,9 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
     ej.propios[d] = &T;
     if (T.valorRaiz() == -1) {
         // The children's camino: P and one more step, on the array kept for that depth.
-        VectDin<char>& Q = ej.caminos[d + 1];
-        const unsigned m = ej.mascaras[d];
-        escribirPasos(m, static_cast<int>(d) + 1, Q);
+        CaminoEscrito& Q = ej.caminos[d + 1];
+        const unsigned m = ej.caminos[d].bits;
+        const int n = static_cast<int>(d) + 1;
         // Where the children's first steps lead in the row above.
         auto bajarArriba = [&](bool derecha) {
             if (f == 0)
@@ -184,15 +193,12 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
             ArbolBinario* a = ej.arriba[d];
             const bool baja = ej.profundidadArriba[d] == static_cast<int>(d) && a->valorRaiz() == -1;
             ej.arriba[d + 1] = baja ? (derecha ? &a->hijoDer() : &a->hijoIzq()) : a;
-            ej.profundidadArriba[d + 1] = baja ? static_cast<int>(d + 1) : ej.profundidadArriba[d];
+            ej.profundidadArriba[d + 1] = baja ? n : ej.profundidadArriba[d];
         };
-        ej.mascaras[d + 1] = m;
         bajarArriba(false);
-        etiquetarNodo(T.hijoIzq(), contador, f, Q);
-        Q.datos[d] = 'd';
-        ej.mascaras[d + 1] = m | 1u << d;
+        etiquetarNodo(T.hijoIzq(), contador, f, Q.escribir(m, n));
         bajarArriba(true);
-        etiquetarNodo(T.hijoDer(), contador, f, Q);
+        etiquetarNodo(T.hijoDer(), contador, f, Q.escribir(m | 1u << d, n));
         return;
     }
     if (T.valorRaiz() == 0)
@@ -214,17 +220,17 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
     // Where caminoIzq(P) and caminoDer(P) turn away from P (the last 'd', the
     // last 'i'); -1: no such neighbour.
     const int n = P.numElementos();
-    const unsigned m = ej.mascaras[d];
+    const unsigned m = ej.caminos[d].bits;
     const unsigned todos = (1u << n) - 1;
     const int giroIzq = std::bit_width(m) - 1;
     const int giroDer = std::bit_width(~m & todos) - 1;
-    VectDin<char>& izquierdo = ej.izquierdos[d];
-    VectDin<char>& derecho = ej.derechos[d];
+    CaminoEscrito& izquierdo = ej.izquierdos[d];
+    CaminoEscrito& derecho = ej.derechos[d];
     // Each keeps P up to its turn, turns, and goes on mirrored: 'd' then 'i's
     // to the right, 'i' then 'd's to the left.
     auto antesDe = [](int k) { return (1u << k) - 1; };
     if (giroDer >= 0)
-        escribirPasos((m & antesDe(giroDer)) | 1u << giroDer, n, derecho);
+        derecho.escribir((m & antesDe(giroDer)) | 1u << giroDer, n);
     // A search from the row above along Q, from where Q's first k steps lead.
     auto arriba = [&](TipoBusqueda tipo, const VectDin<char>& Q, int k) {
         const auto i = static_cast<std::size_t>(k);
@@ -248,12 +254,11 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
             if (giroIzq >= 0) { // hayVecinoIzq(P)
                 const bool izquierda =
                     arriba(TipoBusqueda::superiorIzquierda,
-                           escribirPasos((m & antesDe(giroIzq)) | (todos & ~antesDe(giroIzq + 1)), n, izquierdo),
-                           giroIzq);
+                           izquierdo.escribir((m & antesDe(giroIzq)) | (todos & ~antesDe(giroIzq + 1)), n), giroIzq);
                 cambiado = cambiado || izquierda;
             }
             if (giroDer >= 0) { // hayVecinoDer(P)
-                const bool derecha = arriba(TipoBusqueda::superiorDerecha, derecho, giroDer);
+                const bool derecha = arriba(TipoBusqueda::superiorDerecha, derecho.pasos, giroDer);
                 cambiado = cambiado || derecha;
             }
         }
@@ -277,7 +282,7 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         ej.hojaDerecha = nullptr;
         // The right neighbour's value before the search, read when the search reaches it.
         const auto k = static_cast<std::size_t>(giroDer);
-        const bool cambiado = buscarDerecha(T, *ej.propios[k], derecho, contador, giroDer);
+        const bool cambiado = buscarDerecha(T, *ej.propios[k], derecho.pasos, contador, giroDer);
         if (anotandoPasos()) {
             if (antes == 1 && T.valorRaiz() != 1)
                 anotar(con(hoja, TipoHecho::hojaEtiquetaNueva, T.valorRaiz()));
