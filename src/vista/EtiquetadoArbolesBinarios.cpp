@@ -56,10 +56,14 @@ struct CaminoEscrito {
     {
         while (pasos.numElementos() < n)
             pasos.insertar('i');
-        const auto& fuente = pasosDeBits[m];
+        // Through a local pointer: a char written may be any object to the
+        // compiler, the array's own pointer too, which it would read again at
+        // every step.
+        const char* fuente = pasosDeBits[m].data();
+        char* q = pasos.datos;
         for (int i = 0; i < nivelesFila; ++i)
             if (i < n)
-                pasos.datos[i] = fuente[static_cast<std::size_t>(i)];
+                q[i] = fuente[i];
         bits = m;
         return pasos;
     }
@@ -198,7 +202,10 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         bajarArriba(false);
         etiquetarNodo(T.hijoIzq(), contador, f, Q.escribir(m, n));
         bajarArriba(true);
-        etiquetarNodo(T.hijoDer(), contador, f, Q.escribir(m | 1u << d, n));
+        // The right child's camino differs from the left one's in its last step only.
+        Q.pasos.datos[d] = 'd';
+        Q.bits = m | 1u << d;
+        etiquetarNodo(T.hijoDer(), contador, f, Q.pasos);
         return;
     }
     if (T.valorRaiz() == 0)
