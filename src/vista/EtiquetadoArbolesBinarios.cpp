@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <memory>
 
 #include "vista/VedView.h"
@@ -44,6 +45,20 @@ constexpr auto pasosDeBits = [] {
     return t;
 }();
 
+// The first n of the steps at `fuente` over `q`, as one fixed-size copy for
+// each length (the deepest first, the most common): a loop over n steps was
+// most of what writing a camino cost.
+template <int N>
+void copiarPasos(char* q, const char* fuente, int n)
+{
+    if constexpr (N > 0) {
+        if (n == N)
+            std::memcpy(q, fuente, N);
+        else
+            copiarPasos<N - 1>(q, fuente, n);
+    }
+}
+
 // A camino written in place, with its steps also as bits (bit i set where
 // step i is 'd'), from which where a neighbour's camino turns, and its steps,
 // come at once.
@@ -51,19 +66,11 @@ struct CaminoEscrito {
     VectDin<char> pasos;
     unsigned bits = 0;
 
-    // The loop has a fixed count, so it is laid out flat: this runs at every node.
     VectDin<char>& escribir(unsigned m, int n)
     {
         while (pasos.numElementos() < n)
             pasos.insertar('i');
-        // Through a local pointer: a char written may be any object to the
-        // compiler, the array's own pointer too, which it would read again at
-        // every step.
-        const char* fuente = pasosDeBits[m].data();
-        char* q = pasos.datos;
-        for (int i = 0; i < nivelesFila; ++i)
-            if (i < n)
-                q[i] = fuente[i];
+        copiarPasos<nivelesFila>(pasos.datos, pasosDeBits[m].data(), n);
         bits = m;
         return pasos;
     }
