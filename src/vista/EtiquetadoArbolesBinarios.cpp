@@ -187,37 +187,42 @@ void CVedView::EjecucionArboles::dibujarFila(CVedView& v, int f)
     v.dibujarEtiquetasArbol(f, 0, CVedDoc::tam, v.doc.etiqArboles[f], s.get());
 }
 
+// The walk's cases; what an inner node does is apart, so that the calls for
+// leaves, half of them, need no room for it and come back at once.
 void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char>& P)
+{
+    arboles->propios[static_cast<std::size_t>(P.numElementos())] = &T;
+    if (T.valorRaiz() == -1)
+        etiquetarInterior(T, contador, f, P);
+    else if (T.valorRaiz() != 0)
+        etiquetarHoja(T, contador, f, P);
+}
+
+// The inner node T with camino P: its left subtree, then its right one.
+[[gnu::noinline]] void CVedView::etiquetarInterior(ArbolBinario& T, int& contador, int f, const VectDin<char>& P)
 {
     EjecucionArboles& ej = *arboles;
     const auto d = static_cast<std::size_t>(P.numElementos());
-    ej.propios[d] = &T;
-    if (T.valorRaiz() == -1) {
-        // The children's camino: P and one more step, on the array kept for that depth.
-        CaminoEscrito& Q = ej.caminos[d + 1];
-        const unsigned m = ej.caminos[d].bits;
-        const int n = static_cast<int>(d) + 1;
-        // Where the children's first steps lead in the row above.
-        auto bajarArriba = [&](bool derecha) {
-            if (f == 0)
-                return;
-            ArbolBinario* a = ej.arriba[d];
-            const bool baja = ej.profundidadArriba[d] == static_cast<int>(d) && a->valorRaiz() == -1;
-            ej.arriba[d + 1] = baja ? (derecha ? &a->hijoDer() : &a->hijoIzq()) : a;
-            ej.profundidadArriba[d + 1] = baja ? n : ej.profundidadArriba[d];
-        };
-        bajarArriba(false);
-        etiquetarNodo(T.hijoIzq(), contador, f, Q.escribir(m, n));
-        bajarArriba(true);
-        // The right child's camino differs from the left one's in its last step only.
-        Q.pasos.datos[d] = 'd';
-        Q.bits = m | 1u << d;
-        etiquetarNodo(T.hijoDer(), contador, f, Q.pasos);
-        return;
-    }
-    if (T.valorRaiz() == 0)
-        return;
-    etiquetarHoja(T, contador, f, P);
+    // The children's camino: P and one more step, on the array kept for that depth.
+    CaminoEscrito& Q = ej.caminos[d + 1];
+    const unsigned m = ej.caminos[d].bits;
+    const int n = static_cast<int>(d) + 1;
+    // Where the children's first steps lead in the row above.
+    auto bajarArriba = [&](bool derecha) {
+        if (f == 0)
+            return;
+        ArbolBinario* a = ej.arriba[d];
+        const bool baja = ej.profundidadArriba[d] == static_cast<int>(d) && a->valorRaiz() == -1;
+        ej.arriba[d + 1] = baja ? (derecha ? &a->hijoDer() : &a->hijoIzq()) : a;
+        ej.profundidadArriba[d + 1] = baja ? n : ej.profundidadArriba[d];
+    };
+    bajarArriba(false);
+    etiquetarNodo(T.hijoIzq(), contador, f, Q.escribir(m, n));
+    bajarArriba(true);
+    // The right child's camino differs from the left one's in its last step only.
+    Q.pasos.datos[d] = 'd';
+    Q.bits = m | 1u << d;
+    etiquetarNodo(T.hijoDer(), contador, f, Q.pasos);
 }
 
 // The object leaf T with camino P. Apart from the walk, so that the walk's
