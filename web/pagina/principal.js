@@ -15,6 +15,7 @@ import { adornarLeccion, iniciarVer, ordenesVer } from './ver.js';
 import { conmutarLeccion, leerAjustesLeccion, mostrarLeccion } from './leccion.js';
 import { ORDENES_SALTOS, mostrarSaltos } from './saltos.js';
 import * as ejercicio from './ejercicio.js';
+import { conectarHoja, hojaPedida } from './hojas.js';
 
 const conModo = (modo) => () => corrida.elegir(modo, pagina.leccion.adyacencia4());
 
@@ -44,6 +45,7 @@ const ORDENES = {
     mostrar();
   },
   accionImprimir: () => window.print(),
+  accionHojaEjercicios: hojaPedida,
   accionAbrir: () => $('archivo').click(),
   accionGuardar: imagenes.guardar,
   accionBorrarImagen: () => corrida.imagenNueva(() => pagina.leccion.borrar()),
@@ -122,6 +124,7 @@ function seguirLoMostrado() {
 }
 
 function conectar() {
+  conectarHoja();
   $('pregunta').addEventListener('submit', (e) => { e.preventDefault(); corrida.responder(); });
   $('saltarPregunta').addEventListener('click', corrida.saltarPregunta);
   for (const b of document.querySelectorAll('button[data-orden]')) b.addEventListener('click', () => ejecutar(b.dataset.orden));
