@@ -34,6 +34,7 @@ export function cerrarHoja() {
   tanda++;
   soltarPaginas();
   document.body.classList.remove('con-hoja');
+  $('vistaHoja').dataset.listo = '0';
   if ($('vistaHoja').open) $('vistaHoja').close();
 }
 
