@@ -110,7 +110,7 @@ function alImprimir(antes) {
   if (antes) v.show(); else v.showModal();
 }
 
-export function conectarHoja() {
+function conectarHoja() {
   $('imprimirHoja').addEventListener('click', () => window.print());
   $('cerrarHoja').addEventListener('click', cerrarHoja);
   // Closed by Esc or "Cerrar"; not when it only changes layer to print.
@@ -118,3 +118,5 @@ export function conectarHoja() {
   window.addEventListener('beforeprint', () => alImprimir(true));
   window.addEventListener('afterprint', () => alImprimir(false));
 }
+
+conectarHoja();

@@ -15,7 +15,6 @@ import { adornarLeccion, iniciarVer, ordenesVer } from './ver.js';
 import { conmutarLeccion, leerAjustesLeccion, mostrarLeccion } from './leccion.js';
 import { ORDENES_SALTOS, mostrarSaltos } from './saltos.js';
 import * as ejercicio from './ejercicio.js';
-import { conectarHoja, hojaPedida } from './hojas.js';
 
 const conModo = (modo) => () => corrida.elegir(modo, pagina.leccion.adyacencia4());
 
@@ -45,7 +44,8 @@ const ORDENES = {
     mostrar();
   },
   accionImprimir: () => window.print(),
-  accionHojaEjercicios: hojaPedida,
+  // The sheet's module comes on first use: most lessons never print one.
+  accionHojaEjercicios: async () => (await import('./hojas.js')).hojaPedida(),
   accionAbrir: () => $('archivo').click(),
   accionGuardar: imagenes.guardar,
   accionBorrarImagen: () => corrida.imagenNueva(() => pagina.leccion.borrar()),
@@ -124,7 +124,6 @@ function seguirLoMostrado() {
 }
 
 function conectar() {
-  conectarHoja();
   $('pregunta').addEventListener('submit', (e) => { e.preventDefault(); corrida.responder(); });
   $('saltarPregunta').addEventListener('click', corrida.saltarPregunta);
   for (const b of document.querySelectorAll('button[data-orden]')) b.addEventListener('click', () => ejecutar(b.dataset.orden));

@@ -255,8 +255,12 @@ prueba('otro ejercicio: una imagen al azar de la semilla dada, el mismo algoritm
 
 prueba('hoja de ejercicios: el cuadro del escritorio, sus errores, las páginas con la imagen y la clave, e impresa en A4', async (url, n) => {
   const p = await abrirPagina(n, `${url}#ejemplo=u&algoritmo=arboles&adyacencia=4`);
-  const pedir = async (campos) => {
+  const abrirCuadro = async () => {
     await p.click('[data-orden="accionHojaEjercicios"]');
+    await p.waitForFunction(() => document.getElementById('dialogoHojaEjercicios').open);
+  };
+  const pedir = async (campos) => {
+    await abrirCuadro();
     await p.evaluate((c) => {
       for (const [id, v] of Object.entries(c)) {
         const e = document.getElementById(id);
@@ -266,7 +270,7 @@ prueba('hoja de ejercicios: el cuadro del escritorio, sus errores, las páginas 
     await p.click('#dialogoHojaEjercicios button[value="aceptar"]');
   };
   // The desktop's defaults, with the algorithm and adjacency on screen.
-  await p.click('[data-orden="accionHojaEjercicios"]');
+  await abrirCuadro();
   assert.deepEqual(await p.evaluate(() => ['hojaAlgoritmo', 'hojaAdyacencia', 'hojaCantidad', 'hojaDensidad', 'hojaSemilla']
     .map((id) => document.getElementById(id).value).concat(document.getElementById('hojaSoloActual').checked)),
   ['2', '4', '4', '40', '1', false]);
