@@ -85,7 +85,7 @@ public:
     }
 
     // A frame of `grueso` pixels centred on the edges of (x, y, w, h).
-    void marco(double x, double y, double w, double h, double grueso, marco::Color c)
+    void recuadro(double x, double y, double w, double h, double grueso, marco::Color c)
     {
         const double m = grueso / 2;
         rect(x - m, y - m, w + grueso, grueso, c);
@@ -152,8 +152,8 @@ public:
     {
         const double hueco = lado / 7, grueso = std::max(1.0, std::round(lado / 7));
         for (const leccion::Pieza& p : lista)
-            marco(x + p.columna * lado + hueco, y + p.fila * lado + hueco, p.ancho * lado - 2 * hueco,
-                  p.alto * lado - 2 * hueco, grueso, azulPiezas);
+            recuadro(x + p.columna * lado + hueco, y + p.fila * lado + hueco, p.ancho * lado - 2 * hueco,
+                     p.alto * lado - 2 * hueco, grueso, azulPiezas);
     }
 
 private:
@@ -236,8 +236,8 @@ const Dibujo& HojaWeb::dibujar(int k, const Medida& medida)
         for (int f = 0; f < leccion::hojaFilasTabla; ++f)
             for (int c = 0; c < 2; ++c) {
                 const double x = x0 + c * (ancho - x0) / 2, yy = y + 2 * lado + f * fila;
-                h.marco(x, yy, lado * 2.4, lado * 1.2, 1, raya);
-                h.marco(x + lado * 2.6, yy, lado * 2.4, lado * 1.2, 1, raya);
+                h.recuadro(x, yy, lado * 2.4, lado * 1.2, 1, raya);
+                h.recuadro(x + lado * 2.6, yy, lado * 2.4, lado * 1.2, 1, raya);
             }
         return dibujo;
     }
