@@ -26,13 +26,15 @@ public:
     int ancho() const { return web::HojaWeb::anchoPagina; }
     int alto() const { return web::HojaWeb::altoPagina; }
 
-    // Page k drawn; `medir(texto, altura)` gives a text's width in the
+    // Page k drawn; `medir(texto, altura, negrita)` gives a text's width in the
     // page's fonts, so that lines break where the canvas needs.
     void dibujar(int k, val medir)
     {
         web::HojaWeb::Medida medida;
         if (medir.typeOf().as<std::string>() == "function")
-            medida = [&medir](const std::string& t, int altura) { return medir(t, altura).as<int>(); };
+            medida = [&medir](const std::string& t, int altura, bool negrita) {
+                return medir(t, altura, negrita).as<int>();
+            };
         actual = &hoja.dibujar(k, medida);
     }
     // The page drawn last: a view of the orders (valid until the next call
@@ -49,6 +51,22 @@ public:
         if (actual)
             for (std::size_t i = 0; i < actual->textos().size(); ++i)
                 r.set(i, val(actual->textos()[i]));
+        return r;
+    }
+    // The heading of the page drawn last, for the canvas to write in bold:
+    // [{x, y, altura, texto}], y at the top of the line.
+    val titulo() const
+    {
+        val r = val::array();
+        int i = 0;
+        for (const web::HojaWeb::Renglon& l : hoja.titulo()) {
+            val o = val::object();
+            o.set("x", l.x);
+            o.set("y", l.y);
+            o.set("altura", l.altura);
+            o.set("texto", l.texto);
+            r.set(i++, o);
+        }
         return r;
     }
     std::string descripcion(int k) const { return hoja.descripcion(k); }
@@ -82,6 +100,7 @@ EMSCRIPTEN_BINDINGS(ved_hoja)
         .function("dibujar", &Hoja::dibujar)
         .function("ordenes", &Hoja::ordenes)
         .function("textos", &Hoja::textos)
+        .function("titulo", &Hoja::titulo)
         .function("descripcion", &Hoja::descripcion)
         .function("cuadricula", &Hoja::cuadricula);
 }

@@ -48,7 +48,8 @@ int estimar(const std::string& texto, int altura)
 }
 
 // The words of `texto` in lines that fit `anchura` at font height `letra`.
-std::vector<std::string> renglones(const std::string& texto, int letra, int anchura, const HojaWeb::Medida& medida)
+std::vector<std::string> renglones(const std::string& texto, int letra, bool negrita, int anchura,
+                                   const HojaWeb::Medida& medida)
 {
     std::vector<std::string> r;
     std::string linea;
@@ -57,7 +58,7 @@ std::vector<std::string> renglones(const std::string& texto, int letra, int anch
         const auto fin = std::min(texto.find(' ', i), texto.size());
         const std::string palabra = texto.substr(i, fin - i);
         const std::string prueba = linea.empty() ? palabra : linea + ' ' + palabra;
-        if (!linea.empty() && (medida ? medida(prueba, letra) : estimar(prueba, letra)) > anchura) {
+        if (!linea.empty() && (medida ? medida(prueba, letra, negrita) : estimar(prueba, letra)) > anchura) {
             r.push_back(linea);
             linea = palabra;
         } else {
@@ -73,7 +74,10 @@ std::vector<std::string> renglones(const std::string& texto, int letra, int anch
 // One page, drawn in the printable area's coordinates.
 class Pagina {
 public:
-    Pagina(marco::Superficie& superficie, const HojaWeb::Medida& m) : s(superficie), medida(m) {}
+    Pagina(marco::Superficie& superficie, const HojaWeb::Medida& m, std::vector<HojaWeb::Renglon>& t)
+        : s(superficie), medida(m), titulo(t)
+    {
+    }
 
     void rect(double x, double y, double w, double h, marco::Color c)
     {
@@ -95,20 +99,23 @@ public:
     }
 
     // Wrapped text from (x, y) on; returns the y below its last line.
-    int texto(int x, int y, const std::string& t, int letra, int anchura)
+    int texto(int x, int y, const std::string& t, int letra, int anchura, bool negrita = false)
     {
         s.seleccionarFuente(letra);
         s.colorTexto(negro);
         s.colorFondoTexto(blanco);
-        for (const std::string& linea : renglones(t, letra, anchura, medida)) {
-            s.texto(HojaWeb::margen + x, HojaWeb::margen + y, linea);
+        for (const std::string& linea : renglones(t, letra, negrita, anchura, medida)) {
+            if (negrita)
+                titulo.push_back({HojaWeb::margen + x, HojaWeb::margen + y, letra, linea});
+            else
+                s.texto(HojaWeb::margen + x, HojaWeb::margen + y, linea);
             y += renglon(letra);
         }
         s.restaurarFuente();
         return y;
     }
 
-    int cabecera(const std::string& t) { return texto(0, 0, t, letraTitulo, ancho) + alto / 60; }
+    int cabecera(const std::string& t) { return texto(0, 0, t, letraTitulo, ancho, true) + alto / 60; }
     int parrafo(int y, const std::string& t) { return texto(0, y, t, letraCuerpo, ancho) + alto / 80; }
 
     // The grid with object cells lightly shaded, `numeros` (0: none) written in.
@@ -159,6 +166,7 @@ public:
 private:
     marco::Superficie& s;
     const HojaWeb::Medida& medida;
+    std::vector<HojaWeb::Renglon>& titulo;
 };
 
 } // namespace
@@ -202,10 +210,11 @@ const Dibujo& HojaWeb::dibujar(int k, const Medida& medida)
 {
     dibujo.vaciar();
     primera = {};
+    cabecera.clear();
     if (k < 0 || k >= paginas())
         return dibujo;
     SuperficieLienzo lienzo(dibujo);
-    Pagina h(lienzo, medida);
+    Pagina h(lienzo, medida, cabecera);
     const auto n = static_cast<std::size_t>(k) % pedido.ejercicios.size();
     const Celdas& celdas = pedido.ejercicios[n].celdas;
     if (k < ejercicios()) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "leccion/ContenidoHoja.h"
 #include "nucleo/Dibujo.h"
@@ -19,7 +20,14 @@ public:
     static constexpr int anchoPagina = 1654, altoPagina = 2339, margen = 94;
 
     // The width in pixels of a text at a font height, as the page's fonts draw it.
-    using Medida = std::function<int(const std::string& texto, int altura)>;
+    using Medida = std::function<int(const std::string& texto, int altura, bool negrita)>;
+
+    // A line of the page's bold heading, which the canvas writes itself: the
+    // surface has one weight of letter.
+    struct Renglon {
+        int x = 0, y = 0, altura = 0;
+        std::string texto;
+    };
 
     // The dialog's fields as typed (`cantidad`, `densidad`, `semilla` are
     // read only for random images); `celdas` and `nombre` are the image on
@@ -42,11 +50,14 @@ public:
         int x = 0, y = 0, lado = 0;
     };
     Cuadricula primeraCuadricula() const { return primera; }
+    // The heading of the page drawn last.
+    const std::vector<Renglon>& titulo() const { return cabecera; }
 
 private:
     leccion::PedidoHoja pedido;
     Dibujo dibujo;
     Cuadricula primera;
+    std::vector<Renglon> cabecera;
 };
 
 } // namespace web

@@ -16,12 +16,26 @@ let paginas = []; // the object URLs of the pages shown
 function medidor() {
   const ctx = new OffscreenCanvas(1, 1).getContext('2d');
   const fuentes = new Map();
-  return (texto, altura) => {
-    let f = fuentes.get(altura);
-    if (!f) { f = `${altura}px sans-serif`; fuentes.set(altura, f); }
+  return (texto, altura, negrita) => {
+    const clave = negrita ? -altura : altura;
+    let f = fuentes.get(clave);
+    if (!f) { f = `${negrita ? 'bold ' : ''}${altura}px sans-serif`; fuentes.set(clave, f); }
     if (ctx.font !== f) ctx.font = f;
     return Math.ceil(ctx.measureText(texto).width);
   };
+}
+
+// The heading in bold, as the desktop writes it, at the core's places.
+function escribirTitulo(lienzo, renglones) {
+  const { ctx, escala } = lienzo;
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.textBaseline = 'alphabetic';
+  ctx.fillStyle = '#000000';
+  for (const { x, y, altura, texto } of renglones) {
+    ctx.font = `bold ${altura * escala}px sans-serif`;
+    const m = ctx.measureText(texto);
+    ctx.fillText(texto, Math.round(x * escala), Math.round(y * escala) + (m.fontBoundingBoxAscent ?? m.actualBoundingBoxAscent));
+  }
 }
 
 function soltarPaginas() {
@@ -75,6 +89,7 @@ async function mostrarHoja() {
     const cuadricula = hoja.cuadricula();
     lienzo.invalidar();
     lienzo.pintar(hoja.ordenes(), hoja.textos());
+    escribirTitulo(lienzo, hoja.titulo());
     const blob = await new Promise((hecho) => canvas.toBlob(hecho, 'image/png'));
     if (mia !== tanda) return; // closed, or another sheet asked for meanwhile
     if (!blob) { avisar('No se ha podido crear la imagen PNG.'); cerrarHoja(); return; }
