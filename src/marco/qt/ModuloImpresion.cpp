@@ -36,15 +36,15 @@ Carga cargar()
 
 const ModuloImpresion* cargarModuloImpresion(const QString& ruta, QString& error)
 {
-    // Never unloaded: a printer it made may outlive any one use.
-    auto* biblioteca = new QLibrary(ruta);
-    if (biblioteca->load()) {
+    // The module stays loaded when `biblioteca` goes (QLibrary unloads only
+    // when asked): a printer it made may outlive any one use.
+    QLibrary biblioteca(ruta);
+    if (biblioteca.load()) {
         using Entrada = const ModuloImpresion* (*)();
-        if (const auto entrada = reinterpret_cast<Entrada>(biblioteca->resolve("ved_modulo_impresion")))
+        if (const auto entrada = reinterpret_cast<Entrada>(biblioteca.resolve("ved_modulo_impresion")))
             return entrada();
     }
-    error = biblioteca->errorString();
-    delete biblioteca;
+    error = biblioteca.errorString();
     return nullptr;
 }
 
