@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "documento/VedDoc.h"
 
+#include <utility>
+
 // The cells are zero and no row is marked until the new-document step or an
 // open gives them their values; every representation starts empty.
 CVedDoc::CVedDoc() = default;
@@ -24,6 +26,7 @@ bool CVedDoc::alNuevoDocumento()
     }
     vaciar(mats);
     cuaternario = ArbolCuaternario(0);
+    cuaternarioCedido = false;
     ponerModificado(false);
     filasModificadas.fill(0);
     return true;
@@ -45,7 +48,21 @@ void CVedDoc::actualizarRepresentaciones()
         vaciar(mats);
         calcularMATs();
     }
-    if (hace(modoCuaternario))
+    if (hace(modoCuaternario)) {
         construirCuaternario(cuaternario, 0, 0, tam);
+        cuaternarioCedido = false;
+    }
     redibujarVistas();
+}
+
+void CVedDoc::prepararEtiquetasCuaternario()
+{
+    if (soloModo != modoCuaternario) {
+        etiqCuaternario = cuaternario;
+        return;
+    }
+    if (cuaternarioCedido)
+        construirCuaternario(cuaternario, 0, 0, tam);
+    etiqCuaternario = std::move(cuaternario);
+    cuaternarioCedido = true;
 }

@@ -16,7 +16,7 @@ void CVedView::etiquetarArbolesCuaternarios()
     // The table's heading is on screen from the start, before any entry.
     panel.iniciar(nullptr);
     vaciar(equivalencias);
-    doc.etiqCuaternario = doc.cuaternario;
+    doc.prepararEtiquetasCuaternario();
 
     etiquetarHojas(doc.etiqCuaternario, camino, proximaEtiqueta);
     reemplazarEtiqueta(doc.etiqCuaternario, resolverEquivalencias());

@@ -225,13 +225,26 @@ void CVedView::etiquetarMATs()
         primeroDe[L] = k;
     };
     std::vector<int> fusionados;
+    // Once a block's waits are answered at once by the view, with nobody told
+    // and nothing drawn, every later block's are too: from then on they are
+    // only counted, and passed together before the final hold.
+    bool contando = false;
+    int esperasContadas = 0;
+    auto rellenar = [&](int k, int L) {
+        if (contando) {
+            esperasContadas += 2; // dibujarEtiquetaMAT's two
+            return;
+        }
+        dibujarEtiquetaMAT(k, L, nullptr);
+        contando = !visible && esperaInmediata();
+    };
     for (int i = 0; i < n; ++i) {
         if (etiqueta[i] == 0) {
             poner(i, contador);
             anadir(i, contador);
             if (anotandoPasos()) // a fact nobody records is not built
                 anotar(hechoBloque(TipoHecho::bloqueEtiquetaNueva, i, bloques[i], contador));
-            dibujarEtiquetaMAT(i, contador, nullptr);
+            rellenar(i, contador);
             ++contador;
         }
         vecinos.paraCada(i, [&](int j) {
@@ -245,7 +258,7 @@ void CVedView::etiquetarMATs()
                     toma.contacto = Par(i, j);
                     anotar(toma);
                 }
-                dibujarEtiquetaMAT(j, a, nullptr);
+                rellenar(j, a);
             } else if (b != a) {
                 const int menor = a < b ? a : b;
                 const int mayor = a < b ? b : a;
@@ -265,12 +278,13 @@ void CVedView::etiquetarMATs()
                         fusion.contacto = Par(i, j);
                         anotar(fusion);
                     }
-                    dibujarEtiquetaMAT(k, menor, nullptr);
+                    rellenar(k, menor);
                 }
             }
         });
     }
 
+    pasarEsperas(esperasContadas);
     if (pendientes.visible) // nothing is left pending on a window nobody sees
         pendientes.dibujar(*this);
     pendientesMAT = nullptr;
