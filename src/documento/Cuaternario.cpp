@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "documento/VedDoc.h"
 
@@ -71,6 +73,16 @@ void preordenMascaras(const std::uint32_t* filas, int fila, int columna, int lad
     preordenMascaras(filas, fila + m, columna + m, m, valores, n);
 }
 
+// The word with its bytes in the opposite order: cell c is byte c counted
+// from the low end on any machine.
+std::uint64_t intercambiarBytes(std::uint64_t w)
+{
+    std::uint64_t r = 0;
+    for (int k = 0; k < 8; ++k, w >>= 8)
+        r = r << 8 | (w & 0xFF);
+    return r;
+}
+
 } // namespace
 
 // `lado` must be a power of two for the quadrants to tile the square. The
@@ -85,14 +97,19 @@ void CVedDoc::construirCuaternario(ArbolCuaternario& arbol, int fila, int column
     int n = 0;
     // A cell other than 0 or 1 is a leaf of its own value: only then are the
     // cells compared one by one.
-    static_assert(tam <= 32, "a row is one 32-bit mask");
+    static_assert(tam <= 32 && tam % 8 == 0, "a row is one 32-bit mask, read eight cells at a time");
     std::array<std::uint32_t, tam> filas{};
-    unsigned otros = 0;
+    std::uint64_t otros = 0;
     for (int f = 0; f < tam; ++f)
-        for (int c = 0; c < tam; ++c) {
-            const auto v = static_cast<unsigned char>(imagen[f][c]);
-            filas[f] |= std::uint32_t{v & 1u} << c;
-            otros |= v & ~1u;
+        for (int c = 0; c < tam; c += 8) {
+            // Eight cells at a time: with every byte 0 or 1, the product
+            // gathers byte k of the word into bit 56 + k.
+            std::uint64_t ocho;
+            std::memcpy(&ocho, &imagen[f][c], sizeof ocho);
+            if constexpr (std::endian::native != std::endian::little)
+                ocho = intercambiarBytes(ocho);
+            otros |= ocho & 0xFEFEFEFEFEFEFEFEull;
+            filas[f] |= static_cast<std::uint32_t>((ocho & 0x0101010101010101ull) * 0x0102040810204080ull >> 56) << c;
         }
     if (otros == 0)
         preordenMascaras(filas.data(), fila, columna, lado, valores.data(), n);

@@ -18,8 +18,12 @@ void CVedView::etiquetarArbolesCuaternarios()
     vaciar(equivalencias);
     doc.prepararEtiquetasCuaternario();
 
+    contandoRecorrido = false;
+    esperasDelRecorrido = 0;
     etiquetarHojas(doc.etiqCuaternario, camino, proximaEtiqueta);
     reemplazarEtiqueta(doc.etiqCuaternario, resolverEquivalencias());
+    contandoRecorrido = false;
+    pasarEsperas(esperasDelRecorrido);
 
     // The final picture is held even after "Terminar".
     doc.redibujarVistas();
@@ -64,11 +68,18 @@ void CVedView::reemplazarEtiqueta(ArbolCuaternario& arbol, const std::vector<int
 // Everything changed before a step boundary is on screen while it waits.
 // A window that answers every wait at once for nobody paints none of them:
 // the repaint is not asked for there, the final picture is asked for anyway.
+// Once a wait is answered so, every later one of the walk is too, and is
+// only counted.
 void CVedView::pasoEtiquetado()
 {
     if (terminar)
         return;
+    if (contandoRecorrido) {
+        ++esperasDelRecorrido;
+        return;
+    }
     if (!respuestaInmediata)
         redibujarEnPaso();
     esperarPaso();
+    contandoRecorrido = esperaInmediata();
 }
