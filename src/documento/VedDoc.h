@@ -80,7 +80,11 @@ public:
     // own tree over instead, as nothing but the run reads it, and builds it
     // again when labelled once more without a rebuild in between.
     void prepararEtiquetasCuaternario();
+    // The same for the tree of one row, `etiqArboles[fila]`, for a document
+    // kept for the binary trees alone.
+    void prepararEtiquetasArbol(int fila);
 
 private:
-    bool cuaternarioCedido = false; // `cuaternario` went to `etiqCuaternario` and is empty
+    bool cuaternarioCedido = false;               // `cuaternario` went to `etiqCuaternario` and is empty
+    std::array<unsigned char, tam> arbolCedido{}; // 1 = `arboles[f]` went to `etiqArboles[f]` and is empty
 };

@@ -232,8 +232,8 @@ private:
     // only counted, and passed together at the end of the walk.
     bool contandoRecorrido = false;
     int esperasDelRecorrido = 0;
-    bool repinteAplazado = false;    // a repaint a restart's run-through owes the step it stops at
-    int xArrastre = 0;               // the drag's previous pointer position
+    bool repinteAplazado = false; // a repaint a restart's run-through owes the step it stops at
+    int xArrastre = 0;            // the drag's previous pointer position
     int yArrastre = 0;
     PanelEquivalencias panel{*this};
     std::function<void(marco::Superficie&)> capa;
