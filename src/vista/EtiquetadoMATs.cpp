@@ -225,6 +225,7 @@ void CVedView::etiquetarMATs()
         primeroDe[L] = k;
     };
     std::vector<int> fusionados;
+    std::vector<int> encontrados(static_cast<std::size_t>(n)); // the later blocks touching one block
     // Once a block's waits are answered at once by the view, with nobody told
     // and nothing drawn, every later block's are too: from then on they are
     // only counted, and passed together before the final hold.
@@ -247,7 +248,13 @@ void CVedView::etiquetarMATs()
             rellenar(i, contador);
             ++contador;
         }
-        vecinos.paraCada(i, [&](int j) {
+        // The touching blocks are gathered first, then handled in the same
+        // order: which blocks touch is geometry alone, not labels, and the
+        // loop below is then inline instead of a call per block met.
+        int tocan = 0;
+        vecinos.paraCada(i, [&](int j) { encontrados[static_cast<std::size_t>(tocan++)] = j; });
+        for (int q = 0; q < tocan; ++q) {
+            const int j = encontrados[static_cast<std::size_t>(q)];
             const int a = etiqueta[i];
             const int b = etiqueta[j];
             if (b == 0) {
@@ -281,7 +288,7 @@ void CVedView::etiquetarMATs()
                     rellenar(k, menor);
                 }
             }
-        });
+        }
     }
 
     pasarEsperas(esperasContadas);
