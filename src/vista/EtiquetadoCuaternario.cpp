@@ -60,8 +60,8 @@ void CVedView::reemplazarEtiqueta(ArbolCuaternario& arbol, const std::vector<int
         const int valor = hijo.valorRaiz();
         if (valor == -1)
             reemplazarEtiqueta(hijo, finales);
-        else if (valor != 0)
-            hijo.modificarRaiz(etiquetaFinal(finales, valor));
+        else // background keeps its 0 without a test of its own
+            hijo.modificarRaiz(valor != 0 ? etiquetaFinal(finales, valor) : 0);
     }
 }
 
