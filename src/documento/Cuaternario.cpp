@@ -73,16 +73,6 @@ void preordenMascaras(const std::uint32_t* filas, int fila, int columna, int lad
     preordenMascaras(filas, fila + m, columna + m, m, valores, n);
 }
 
-// The word with its bytes in the opposite order: cell c is byte c counted
-// from the low end on any machine.
-std::uint64_t intercambiarBytes(std::uint64_t w)
-{
-    std::uint64_t r = 0;
-    for (int k = 0; k < 8; ++k, w >>= 8)
-        r = r << 8 | (w & 0xFF);
-    return r;
-}
-
 } // namespace
 
 // `lado` must be a power of two for the quadrants to tile the square. The
@@ -107,7 +97,7 @@ void CVedDoc::construirCuaternario(ArbolCuaternario& arbol, int fila, int column
             std::uint64_t ocho;
             std::memcpy(&ocho, &imagen[f][c], sizeof ocho);
             if constexpr (std::endian::native != std::endian::little)
-                ocho = intercambiarBytes(ocho);
+                ocho = __builtin_bswap64(ocho); // cell c is byte c from the low end
             otros |= ocho & 0xFEFEFEFEFEFEFEFEull;
             filas[f] |= static_cast<std::uint32_t>((ocho & 0x0101010101010101ull) * 0x0102040810204080ull >> 56) << c;
         }

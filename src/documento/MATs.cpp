@@ -46,9 +46,15 @@ void CVedDoc::calcularMATs()
     for (int r = 1; r <= tam; ++r)
         for (int c = 1; c <= tam; ++c) {
             const signed char d = w[r][c];
-            const bool maximo = (d != 0) & (d >= w[r - 1][c - 1]) & (d >= w[r - 1][c]) & (d >= w[r - 1][c + 1])
-                                & (d >= w[r + 1][c - 1]) & (d >= w[r + 1][c]) & (d >= w[r + 1][c + 1])
-                                & (d >= w[r][c - 1]) & (d >= w[r][c + 1]);
+            int maximo = d != 0; // 1 while no neighbour is higher
+            maximo &= d >= w[r - 1][c - 1];
+            maximo &= d >= w[r - 1][c];
+            maximo &= d >= w[r - 1][c + 1];
+            maximo &= d >= w[r + 1][c - 1];
+            maximo &= d >= w[r + 1][c];
+            maximo &= d >= w[r + 1][c + 1];
+            maximo &= d >= w[r][c - 1];
+            maximo &= d >= w[r][c + 1];
             BloqueMAT& b = maximos[static_cast<std::size_t>(cuantos)];
             b.fila = r - 1;
             b.columna = c - 1;
