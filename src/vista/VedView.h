@@ -104,6 +104,8 @@ public:
 
     void etiquetarArbolesBinarios();
     void etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char>& P);
+    void etiquetarInterior(ArbolBinario& T, int& contador, int f, const VectDin<char>& P);
+    void etiquetarHoja(ArbolBinario& T, int& contador, int f, const VectDin<char>& P);
     bool buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo, const VectDin<char>& Q, int& contador,
                       int d);
     bool buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<char>& Q, int& contador, int d);
