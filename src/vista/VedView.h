@@ -230,8 +230,12 @@ private:
     int pasosMostrados = 0;          // in the current run
     bool respuestaInmediata = false; // the window answers every wait with "Paso siguiente" and nobody follows
     int esperasPropias = 0;          // waits of the run the view answered for the window
-    bool repinteAplazado = false;    // a repaint a restart's run-through owes the step it stops at
-    int xArrastre = 0;               // the drag's previous pointer position
+    // A quadtree run's waits, once the view answers them at once for nobody:
+    // only counted, and passed together at the end of the walk.
+    bool contandoRecorrido = false;
+    int esperasDelRecorrido = 0;
+    bool repinteAplazado = false; // a repaint a restart's run-through owes the step it stops at
+    int xArrastre = 0;            // the drag's previous pointer position
     int yArrastre = 0;
     PanelEquivalencias panel{*this};
     std::function<void(marco::Superficie&)> capa;
