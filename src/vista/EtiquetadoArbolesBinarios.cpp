@@ -155,7 +155,7 @@ void CVedView::etiquetarArbolesBinarios()
     panel.iniciar(nullptr);
     vaciar(equivalencias);
     for (int f = 0; f < CVedDoc::tam; ++f)
-        doc.etiqArboles[f] = doc.arboles[f];
+        doc.prepararEtiquetasArbol(f); // a copy, or the tree itself when nothing else reads it
 
     int contador = 2;
     for (int f = 0; f < CVedDoc::tam; ++f) {
