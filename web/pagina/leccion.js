@@ -3,7 +3,7 @@
 // out, the whole explanation of that step (or the question waiting) and the
 // progress of the run. The listing, the lines and the texts are the core's.
 
-import { $, orden, pagina, poner, pulsado } from './estado.js';
+import { $, fijar, orden, pagina, poner, pulsado } from './estado.js';
 
 const SIN_ALGORITMO = 'Elija un algoritmo en «Secuencias», «Árboles binarios», «MATs» o «Árboles cuaternarios» para ver sus pasos.';
 const SIN_PASO = 'La explicación de cada paso aparece aquí durante el etiquetado.';
@@ -98,7 +98,7 @@ export function mostrarLeccion() {
     if (si && !primera) primera = d;
   }
   encendidasAhora = ahora;
-  $('algoritmoLeccion').hidden = $('ocultarAlgoritmo').checked;
+  fijar($('algoritmoLeccion'), 'hidden', $('ocultarAlgoritmo').checked);
   if (primera && cambian && !$('algoritmoLeccion').hidden) llevarALaVista(primera);
 
   let explicacion = SIN_PASO;
