@@ -57,14 +57,20 @@ void Dibujo::vaciar()
     aplanado = false;
 }
 
-void Dibujo::agregar(Pieza p)
+// A piece that may be covered is only looked for when it is small and inside.
+inline bool Dibujo::buscable(const Pieza& p)
+{
+    return p.cubrible && p.der - p.izq <= maximoPequeno && p.abajo - p.arriba <= maximoPequeno && p.izq >= 0
+           && p.arriba >= 0 && p.izq / lado < columnas && p.arriba / lado < filas;
+}
+
+void Dibujo::agregar(const Pieza& p)
 {
     aplanado = false;
-    if (!(p.cubrible && p.der - p.izq <= maximoPequeno && p.abajo - p.arriba <= maximoPequeno && p.izq >= 0
-          && p.arriba >= 0 && p.izq / lado < columnas && p.arriba / lado < filas))
-        p.cubrible = false; // large or outside: kept, never looked for
-    indexar(p, static_cast<int>(piezas.size()));
     piezas.push_back(p);
+    Pieza& nueva = piezas.back();
+    nueva.cubrible = buscable(nueva); // large or outside: kept, never looked for
+    indexar(nueva, static_cast<int>(piezas.size() - 1));
 }
 
 void Dibujo::indexar(const Pieza& p, int indice)
@@ -88,7 +94,7 @@ void Dibujo::limpiar()
 // again: rectangles and centred texts cover their box.
 void Dibujo::agregarOrden(const std::int32_t* d, int largo)
 {
-    Pieza p{};
+    Pieza& p = piezas.emplace_back();
     std::copy(d, d + largo, p.datos.begin());
     p.largo = largo;
     if (d[0] == Orden::rectangulo) {
@@ -96,15 +102,20 @@ void Dibujo::agregarOrden(const std::int32_t* d, int largo)
         p.arriba = d[2];
         p.der = d[1] + d[3];
         p.abajo = d[2] + d[4];
-        p.cubrible = true;
     } else if (d[0] == Orden::centrado) {
         p.izq = d[1];
         p.arriba = d[2];
         p.der = d[3];
         p.abajo = d[4];
-        p.cubrible = true;
+    } else {
+        return; // texts and lines are never looked for
     }
-    agregar(p);
+    p.cubrible = true;
+    if (buscable(p))
+        cubos[static_cast<std::size_t>(p.arriba / lado * columnas + p.izq / lado)].push_back(
+            static_cast<int>(piezas.size() - 1));
+    else
+        p.cubrible = false;
 }
 
 Dibujo::Instantanea Dibujo::instantanea() const
@@ -119,6 +130,7 @@ void Dibujo::restaurar(const Instantanea& copia)
 {
     vaciar();
     const std::vector<std::int32_t>& o = copia.ordenes;
+    piezas.reserve(o.size() / 5);
     for (std::size_t i = 0; i < o.size();) {
         const int largo = largoDe(o[i]);
         if (largo == 0 || i + static_cast<std::size_t>(largo) > o.size())

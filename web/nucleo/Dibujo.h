@@ -74,7 +74,8 @@ private:
     mutable std::vector<std::int32_t> planas;
     mutable bool aplanado = false;
 
-    void agregar(Pieza p);
+    static bool buscable(const Pieza& p);
+    void agregar(const Pieza& p);
     void agregarOrden(const std::int32_t* datos, int largo);
     void indexar(const Pieza& p, int indice);
     void cubrir(int izq, int arriba, int der, int abajo);
