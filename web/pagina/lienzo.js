@@ -97,6 +97,10 @@ export class Lienzo {
   // The next paint paints everything: for whoever drew on the canvas itself.
   invalidar() { this.huellas = null; }
 
+  // The next paint repaints the first tile alone, as a step does a few: the
+  // page warms that path up before the first step needs it.
+  ensuciar() { if (this.huellas) this.huellas.a[0] ^= 1; }
+
   fuente(altura) {
     const a = altura || FUENTE_PREDETERMINADA;
     let f = this.fuentes.get(a);
