@@ -60,12 +60,19 @@ void BM_Cuaderno(benchmark::State& estado)
 
     std::vector<double> paginas;
     int total = 0;
+    int paginaPeor = 0; // which page was the slowest, to look at it
+    double peor = 0;
     for (auto _ : estado) {
         auto antes = std::chrono::steady_clock::now();
         const pasos::Resultado r = pasos::exportar(doc, ejecucion, salida, [&](int hecha, int t) {
             const auto ahora = std::chrono::steady_clock::now();
-            if (hecha > 1) // the first also pays for the dry run that counts the steps
+            if (hecha > 1) { // the first also pays for the dry run that counts the steps
                 paginas.push_back(std::chrono::duration<double, std::milli>(ahora - antes).count());
+                if (paginas.back() > peor) {
+                    peor = paginas.back();
+                    paginaPeor = hecha;
+                }
+            }
             antes = ahora;
             total = t;
             return true;
@@ -78,6 +85,7 @@ void BM_Cuaderno(benchmark::State& estado)
     estado.counters["ms_pagina_mediana"] = paginas.empty() ? 0 : paginas[paginas.size() / 2];
     estado.counters["ms_pagina_p90"] = paginas.empty() ? 0 : paginas[paginas.size() * 9 / 10];
     estado.counters["ms_pagina_peor"] = paginas.empty() ? 0 : paginas.back();
+    estado.counters["pagina_peor"] = paginaPeor;
     estado.counters["kB_pagina"] = total ? double(bytesDe(QString::fromStdString(salida))) / 1024 / total : 0;
     estado.SetItemsProcessed(static_cast<int64_t>(estado.iterations()) * total);
     estado.SetLabel(std::string(caso.imagen) + (pdf ? "/pdf" : "/png"));

@@ -13,6 +13,10 @@ namespace pasos {
 namespace {
 
 constexpr int nivelZlib = 6;
+// For a picture of a series that changed nearly all over (a run's final
+// hold repaints every label): a level twice as fast, for a page about a
+// tenth larger, so that no page of a handout takes much longer than the rest.
+constexpr int nivelZlibRapido = 4;
 // Rows compressed together: a band is kept whole while its bytes and the
 // window before it stay the same. Small bands compress again little of a
 // picture that changed in one place; each costs a few bytes of its own (its
@@ -104,7 +108,7 @@ struct CodificadorPNG::Estado {
     void filtrarConPaleta();
     void anularBandasCambiadas();
     void filasEnColor(const QImage& imagen);
-    bool comprimir(int banda);
+    bool comprimir(int banda, int nivel);
     QByteArray ensamblar() const;
 
     z_stream flujo{};
@@ -220,13 +224,13 @@ void CodificadorPNG::Estado::filasEnColor(const QImage& imagen)
 
 // Band `b` on its own: every band but the last ends with an empty stored
 // block, so that the next one may follow it whether compressed now or kept.
-bool CodificadorPNG::Estado::comprimir(int b)
+bool CodificadorPNG::Estado::comprimir(int b, int nivel)
 {
     Banda& banda = bandas[static_cast<std::size_t>(b)];
     const bool ultima = b + 1 == static_cast<int>(bandas.size());
     const std::size_t desde = static_cast<std::size_t>(b) * filasPorBanda * largo;
     const std::size_t hasta = std::min(crudo.size(), desde + filasPorBanda * largo);
-    if (!listo || deflateReset(&flujo) != Z_OK)
+    if (!listo || deflateReset(&flujo) != Z_OK || deflateParams(&flujo, nivel, Z_DEFAULT_STRATEGY) != Z_OK)
         return false;
     if (desde > 0) {
         const std::size_t previos = std::min(desde, ventana);
@@ -321,10 +325,14 @@ QByteArray CodificadorPNG::codificar(const QImage& original)
     } else {
         e.filasEnColor(imagen);
     }
+    const bool enSerie = e.previaValida && e.conPaleta;
     // A picture in full colour leaves nothing the next one could keep.
     e.previaValida = e.conPaleta;
+    const auto nuevas = std::count_if(e.bandas.begin(), e.bandas.end(), [](const Banda& b) { return !b.vigente; });
+    const int nivel = enSerie && nuevas * 4 > static_cast<std::ptrdiff_t>(e.bandas.size()) * 3 ? nivelZlibRapido
+                                                                                               : nivelZlib;
     for (std::size_t b = 0; b < e.bandas.size(); ++b)
-        if (!e.bandas[b].vigente && !e.comprimir(static_cast<int>(b))) {
+        if (!e.bandas[b].vigente && !e.comprimir(static_cast<int>(b), nivel)) {
             e.previaValida = false;
             return {};
         }

@@ -105,6 +105,8 @@ bool EscritorPDF::pagina(int indice, int numero, int total, const std::string& t
                          const std::vector<int>& encendidas, LienzoExportacion& lienzo, std::string& error)
 {
     const int enPagina = indice % porPagina;
+    if (indice == 0)
+        reservarMemoria(total);
     if (indice > 0 && enPagina == 0 && !pdf->newPage()) {
         error = noSeEscribe(ruta, "no se puede añadir una página");
         return false;
@@ -130,6 +132,17 @@ bool EscritorPDF::pagina(int indice, int numero, int total, const std::string& t
     if (enPagina == 0)
         pie(hoja);
     return true;
+}
+
+// The PDF grows in memory until it is written out whole. Growing the buffer
+// copies all of it, which in a long run took one page 10 ms and more: room
+// for what the steps usually take is made at once. Untouched room costs no
+// memory, and a run that needs more still grows as before.
+void EscritorPDF::reservarMemoria(int pasos)
+{
+    constexpr qsizetype porPaso = 16 * 1024;
+    constexpr qsizetype tope = qsizetype{256} * 1024 * 1024;
+    bytes.reserve(std::min(tope, porPaso * std::max(pasos, 1) + 64 * 1024));
 }
 
 bool EscritorPDF::cerrar(std::string& error)

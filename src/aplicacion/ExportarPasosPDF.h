@@ -57,6 +57,7 @@ private:
 
     // The type and the gaps are the same on every page: measured once.
     void medir();
+    void reservarMemoria(int pasos);
 
     QFont letraTitulo, letraCuerpo, letraPie;
     int hueco = 0, altoTitulo = 0, altoPie = 0;

@@ -12,7 +12,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <QTextStream>
 
 #include <cerrno>
@@ -29,6 +28,7 @@
 #include "documento/FuentesImagen.h"
 #include "documento/Pbm.h"
 #include "documento/TextosArchivo.h"
+#include "marco/qt/ModuloImpresion.h"
 #include "marco/qt/SuperficieQt.h"
 #include "vista/VedView.h"
 
@@ -252,13 +252,14 @@ bool exportarDibujo(const QImage& dibujo, CVedView& vista, const QString& ruta, 
             return false;
         }
     } else if (extension == QLatin1String("svg")) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&buffer);
-        svg.setSize(tamano);
-        svg.setViewBox(QRect(QPoint(0, 0), tamano));
-        svg.setTitle(QStringLiteral("Ved"));
-        svg.setDescription(QStringLiteral("Dibujo de la ventana de Ved"));
-        repintarEn(svg, vista, tamano, dibujo);
+        QString falta;
+        const marco::ModuloImpresion* modulo = marco::moduloImpresion(&falta);
+        if (!modulo) {
+            motivo = QStringLiteral("No se puede escribir «%1»: %2.").arg(ruta, falta);
+            return false;
+        }
+        modulo->escribirSvg(buffer, tamano, QStringLiteral("Ved"), QStringLiteral("Dibujo de la ventana de Ved"),
+                            [&](QPaintDevice& svg) { repintarEn(svg, vista, tamano, dibujo); });
     } else if (extension == QLatin1String("pdf")) {
         // One point per picture pixel, on a page of exactly the picture's size.
         QPdfWriter pdf(&buffer);

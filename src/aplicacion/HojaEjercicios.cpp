@@ -29,15 +29,6 @@ namespace {
 
 constexpr int tam = CVedDoc::tam;
 
-void prepararDocumento(CVedDoc& doc, const Celdas& celdas, int algoritmo, bool adyacencia4)
-{
-    doc.imagen = celdas;
-    doc.filasModificadas.fill(1);
-    doc.actualizarRepresentaciones();
-    doc.modo = algoritmo;
-    doc.adyacencia4 = adyacencia4 ? 1 : 0;
-}
-
 // A 32 x 32 grid at `origen` with cells of side `lado`: object cells lightly
 // shaded so that the labels have their place, and `numeros` (0: none) written in.
 void dibujarCuadricula(QPainter& p, QPointF origen, double lado, const Celdas& celdas,
@@ -149,39 +140,18 @@ private:
     std::unique_ptr<QPdfWriter> pdf;
 };
 
-const char* nombrePiezas(int algoritmo)
+QString encabezado(const PedidoHoja& pedido, std::size_t k, bool solucion)
 {
-    switch (algoritmo) {
-    case modoSecuencias: return "Secuencias (tramos de cada fila)";
-    case modoArbolesBinarios: return "Hojas de los árboles binarios de las filas";
-    case modoMATs: return "Bloques MAT";
-    default: return "Hojas del árbol cuaternario";
-    }
-}
-
-QString encabezado(const PedidoHoja& pedido, std::size_t k, const char* que)
-{
-    const EjercicioHoja& e = pedido.ejercicios[k];
-    const QString origen = e.origen.empty()
-                               ? QStringLiteral("semilla %1 (densidad %2 %)").arg(e.semilla).arg(e.densidad)
-                               : QFileInfo(QFile::decodeName(QByteArray::fromStdString(e.origen))).fileName();
-    return QStringLiteral("%1 %2 de %3 · etiquetado por %4 · %5-adyacencia · %6")
-        .arg(QString::fromUtf8(que))
-        .arg(k + 1)
-        .arg(pedido.ejercicios.size())
-        .arg(QString::fromStdString(leccion::nombreAlgoritmo(pedido.algoritmo)))
-        .arg(pedido.adyacencia4 ? 4 : 8)
-        .arg(origen);
+    return QString::fromStdString(leccion::encabezadoHoja(pedido, k, solucion));
 }
 
 void paginaEjercicio(Hoja& h, const PedidoHoja& pedido, std::size_t k)
 {
-    int y = h.cabecera(encabezado(pedido, k, "Ejercicio"));
+    int y = h.cabecera(encabezado(pedido, k, false));
     const QRect a = h.area();
     // The image, and beside it its pieces outlined as the exercise mode outlines them.
-    CVedDoc doc;
-    prepararDocumento(doc, pedido.ejercicios[k].celdas, pedido.algoritmo, pedido.adyacencia4);
-    const leccion::Solucion solucion = leccion::resolverEjercicio(doc);
+    const leccion::Solucion solucion = leccion::solucionHoja(pedido.ejercicios[k].celdas, pedido.algoritmo,
+                                                             pedido.adyacencia4);
     const Celdas& celdas = pedido.ejercicios[k].celdas;
     const double arriba = (a.width() * 0.47) / tam;
     dibujarCuadricula(h.pintor, QPointF(0, y), arriba, celdas, nullptr);
@@ -191,22 +161,21 @@ void paginaEjercicio(Hoja& h, const PedidoHoja& pedido, std::size_t k)
     dibujarImagen(h.pintor, derecha, arriba, celdas);
     dibujarPiezas(h.pintor, derecha, arriba, solucion.piezas, QColor(0, 90, 255));
     y += int(tam * arriba) + a.height() / 200;
-    h.parrafo(y, QStringLiteral("Imagen"));
+    h.parrafo(y, QString::fromUtf8(leccion::hojaTextoImagen));
     h.pintor.drawText(QRectF(derecha.x(), y, a.width() - derecha.x(), a.height() / 40.0), Qt::AlignLeft | Qt::AlignTop,
-                      QString::fromUtf8(nombrePiezas(pedido.algoritmo)));
+                      QString::fromUtf8(leccion::nombrePiezasHoja(pedido.algoritmo)));
     y += a.height() / 30;
-    y = h.parrafo(y, QStringLiteral("Escriba en la cuadrícula la etiqueta provisional de cada pieza, en el orden del "
-                                    "algoritmo, y en la tabla las equivalencias; después, las etiquetas finales."));
+    y = h.parrafo(y, QString::fromUtf8(leccion::hojaInstrucciones));
     const double lado = std::min((a.width() * 0.58) / tam, double(a.height() - y) / tam);
     dibujarCuadricula(h.pintor, QPointF(0, y), lado, celdas, nullptr);
     dibujarPiezas(h.pintor, QPointF(0, y), lado, solucion.piezas, QColor(0, 90, 255));
     // The table: empty pairs in two columns beside the grid.
     const double x0 = a.width() * 0.63;
     h.pintor.setFont(QFont(QStringLiteral("Sans Serif"), 10));
-    h.pintor.drawText(QPointF(x0, y + lado), QStringLiteral("Equivalencias"));
+    h.pintor.drawText(QPointF(x0, y + lado), QString::fromUtf8(leccion::hojaEquivalencias));
     const double alto = lado * 1.6;
     h.pintor.setPen(QPen(QColor(120, 120, 120), 0));
-    for (int fila = 0; fila < 18; ++fila)
+    for (int fila = 0; fila < leccion::hojaFilasTabla; ++fila)
         for (int col = 0; col < 2; ++col) {
             const double x = x0 + col * (a.width() - x0) / 2;
             const double yy = y + 2 * lado + fila * alto;
@@ -217,41 +186,23 @@ void paginaEjercicio(Hoja& h, const PedidoHoja& pedido, std::size_t k)
 
 void paginaSolucion(Hoja& h, const PedidoHoja& pedido, std::size_t k)
 {
-    int y = h.cabecera(encabezado(pedido, k, "Solución del ejercicio"));
+    int y = h.cabecera(encabezado(pedido, k, true));
     const QRect a = h.area();
     const Celdas& celdas = pedido.ejercicios[k].celdas;
-    CVedDoc doc;
-    prepararDocumento(doc, celdas, pedido.algoritmo, pedido.adyacencia4);
-    const leccion::Solucion s = leccion::resolverEjercicio(doc);
-    std::vector<std::vector<int>> provisionales(tam, std::vector<int>(tam, 0)), finales = provisionales;
-    for (int f = 0; f < tam; ++f)
-        for (int c = 0; c < tam; ++c)
-            if (const int p = leccion::piezaEnCelda(s, f, c); p >= 0) {
-                provisionales[f][c] = s.provisionales[p];
-                finales[f][c] = s.finales[p];
-            }
+    const leccion::ClaveHoja clave = leccion::claveHoja(celdas, pedido.algoritmo, pedido.adyacencia4);
+    const leccion::Solucion& s = clave.solucion;
     const double lado = (a.width() * 0.96 / 2) / tam;
-    h.parrafo(y, QStringLiteral("Etiquetas provisionales (primera pasada)"));
+    h.parrafo(y, QString::fromUtf8(leccion::hojaProvisionales));
     const int yCuadros = y + a.height() / 45;
     h.parrafo(y, QString());
     h.pintor.drawText(QPointF(a.width() / 2.0 + a.width() * 0.02, y + a.height() / 70.0),
-                      QStringLiteral("Etiquetas finales"));
-    dibujarCuadricula(h.pintor, QPointF(0, yCuadros), lado, celdas, &provisionales);
-    dibujarCuadricula(h.pintor, QPointF(a.width() / 2.0 + a.width() * 0.02, yCuadros), lado, celdas, &finales);
+                      QString::fromUtf8(leccion::hojaFinales));
+    dibujarCuadricula(h.pintor, QPointF(0, yCuadros), lado, celdas, &clave.provisionales);
+    dibujarCuadricula(h.pintor, QPointF(a.width() / 2.0 + a.width() * 0.02, yCuadros), lado, celdas, &clave.finales);
     y = yCuadros + int(tam * lado) + a.height() / 50;
-    QString tabla;
-    if (!s.usaTabla()) {
-        tabla = QStringLiteral("Los bloques MAT no usan tabla de equivalencias: al encontrarse dos etiquetas, la "
-                               "mayor se cambia por la menor en el acto.");
-    } else {
-        tabla = QStringLiteral("Tabla de equivalencias, en el orden en que la anota el algoritmo:");
-        if (s.pares.empty())
-            tabla += QStringLiteral(" ninguna");
-        for (const Par& p : s.pares)
-            tabla += QLatin1Char(' ') + QString::fromStdString(leccion::textoPar(p));
-    }
+    const QString tabla = QString::fromStdString(leccion::textoTablaHoja(s));
     y = h.parrafo(y, tabla);
-    h.parrafo(y, QStringLiteral("Componentes conexas: %1").arg(s.componentes));
+    h.parrafo(y, QString::fromStdString(leccion::textoComponentesHoja(s)));
 }
 
 } // namespace
@@ -269,28 +220,10 @@ void dibujarPiezas(QPainter& p, const QPointF& origen, double lado, const std::v
     p.restore();
 }
 
-std::string ejerciciosAleatorios(int cantidad, int densidad, std::uint32_t semilla, std::vector<EjercicioHoja>& salida)
-{
-    if (cantidad < 1 || cantidad > cantidadMaxima)
-        return "la cantidad de ejercicios debe estar entre 1 y " + std::to_string(cantidadMaxima);
-    if (densidad < densidadMinima || densidad > densidadMaxima)
-        return "la densidad debe estar entre " + std::to_string(densidadMinima) + " y " + std::to_string(densidadMaxima)
-               + " (por ciento)";
-    if (semilla > semillaMaxima)
-        return "la semilla debe estar entre 0 y " + std::to_string(semillaMaxima);
-    for (int k = 0; k < cantidad; ++k) {
-        const std::uint32_t s = (semilla + static_cast<std::uint32_t>(k)) % (semillaMaxima + 1);
-        salida.push_back({{}, s, densidad, celdasAleatorias(s, densidad)});
-    }
-    return {};
-}
-
 std::string escribirHoja(const PedidoHoja& pedido, const std::string& salida, const std::string& intocable)
 {
-    if (consola::comandoDeAlgoritmo(pedido.algoritmo) == 0)
-        return "falta el algoritmo; use secuencias, arboles, mats o cuaternario";
-    if (pedido.ejercicios.empty() || pedido.ejercicios.size() > static_cast<std::size_t>(cantidadMaxima))
-        return "la cantidad de ejercicios debe estar entre 1 y " + std::to_string(cantidadMaxima);
+    if (std::string error = leccion::comprobarPedido(pedido); !error.empty())
+        return error;
     Hoja h;
     if (!h.abierta)
         return "no se puede escribir " + archivos::citar(salida) + ": no se puede crear el PDF";

@@ -11,6 +11,7 @@
 
 #include "consola/Consola.h"
 #include "documento/Celdas.h"
+#include "leccion/ContenidoHoja.h"
 #include "leccion/Ejercicio.h"
 
 class QColor;
@@ -24,27 +25,20 @@ namespace ejercicios {
 void dibujarPiezas(QPainter& p, const QPointF& origen, double lado, const std::vector<leccion::Pieza>& piezas,
                    const QColor& color);
 
-struct EjercicioHoja {
-    std::string origen; // the file, or empty for a random image
-    std::uint32_t semilla = 0;
-    int densidad = 0;
-    Celdas celdas{};
-};
-
-struct PedidoHoja {
-    int algoritmo = 0; // 1..4
-    bool adyacencia4 = true;
-    std::vector<EjercicioHoja> ejercicios;
-};
+// What the sheet says is the core's, shared with the browser's sheet.
+using leccion::EjercicioHoja;
+using leccion::PedidoHoja;
 
 // The accepted ranges: the command line's.
 constexpr int densidadMinima = consola::densidadMinima, densidadMaxima = consola::densidadMaxima;
 constexpr std::uint32_t semillaMaxima = consola::semillaMaxima;
 constexpr int cantidadMaxima = consola::cantidadMaxima;
+static_assert(densidadMinima == leccion::hojaDensidadMinima && densidadMaxima == leccion::hojaDensidadMaxima
+              && semillaMaxima == leccion::hojaSemillaMaxima && cantidadMaxima == leccion::hojaCantidadMaxima);
 
 // `cantidad` random images from `semilla` on (one seed each, advanced by one),
 // or a Spanish message saying which value is out of range.
-std::string ejerciciosAleatorios(int cantidad, int densidad, std::uint32_t semilla, std::vector<EjercicioHoja>& salida);
+using leccion::ejerciciosAleatorios;
 
 // The whole sheet in memory, then written at `salida` by the safe save; ""
 // on success or the reason in Spanish. `intocable` is a file that must stay.

@@ -5,7 +5,6 @@
 #include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPrinter>
 
 #include <algorithm>
 
@@ -15,6 +14,7 @@
 #include "marco/qt/Dialogos.h"
 #include "marco/qt/ImagenVista.h"
 #include "marco/qt/Lienzo.h"
+#include "marco/qt/ModuloImpresion.h"
 #include "marco/qt/SuperficieQt.h"
 #include "marco/qt/VentanaQt.h"
 #include "vista/VedView.h"
@@ -108,16 +108,12 @@ QString pie(const QString& nombreDocumento, CVedView& vista)
     return texto + QStringLiteral(" · Paso %1 de %2").arg(numero).arg(total);
 }
 
-void imprimir(QWidget* padre, marco::Dialogos& dialogos, CVedView& vista, marco::VentanaQt& ventana,
-              const QString& nombreDocumento)
+namespace {
+
+// The page, once the print dialog has agreed.
+void imprimirPagina(QWidget* padre, marco::Dialogos& dialogos, CVedView& vista, marco::VentanaQt& ventana,
+                    const QString& nombreDocumento, QPaintDevice& impresora)
 {
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setDocName(nombreDocumento);
-    // The picture is wider than high; on a landscape page it gets the most room.
-    const marco::Tamano extension = vista.extension();
-    impresora.setPageOrientation(extension.ancho > extension.alto ? QPageLayout::Landscape : QPageLayout::Portrait);
-    if (!dialogos.imprimir(padre, impresora))
-        return;
     const QString textoPie = pie(nombreDocumento, vista);
     // During a run the page is the picture the window shows, as the run drew it.
     const QImage* dibujo = nullptr;
@@ -143,6 +139,25 @@ void imprimir(QWidget* padre, marco::Dialogos& dialogos, CVedView& vista, marco:
     pintor.drawText(QRectF(hoja.left(), ocupado.bottom() + hueco, hoja.width(), altoPie),
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, textoPie);
     pintor.end();
+}
+
+} // namespace
+
+void imprimir(QWidget* padre, marco::Dialogos& dialogos, CVedView& vista, marco::VentanaQt& ventana,
+              const QString& nombreDocumento)
+{
+    QString motivo;
+    const marco::ModuloImpresion* modulo = marco::moduloImpresion(&motivo);
+    if (!modulo) {
+        dialogos.mensaje(padre, QStringLiteral("No se puede imprimir: %1.").arg(motivo));
+        return;
+    }
+    // The picture is wider than high; on a landscape page it gets the most room.
+    const marco::Tamano extension = vista.extension();
+    modulo->imprimir(
+        nombreDocumento, extension.ancho > extension.alto,
+        [&](QPrinter& impresora) { return dialogos.imprimir(padre, impresora); },
+        [&](QPaintDevice& impresora) { imprimirPagina(padre, dialogos, vista, ventana, nombreDocumento, impresora); });
 }
 
 } // namespace impresion

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "documento/VedDoc.h"
 
@@ -85,14 +87,19 @@ void CVedDoc::construirCuaternario(ArbolCuaternario& arbol, int fila, int column
     int n = 0;
     // A cell other than 0 or 1 is a leaf of its own value: only then are the
     // cells compared one by one.
-    static_assert(tam <= 32, "a row is one 32-bit mask");
+    static_assert(tam <= 32 && tam % 8 == 0, "a row is one 32-bit mask, read eight cells at a time");
     std::array<std::uint32_t, tam> filas{};
-    unsigned otros = 0;
+    std::uint64_t otros = 0;
     for (int f = 0; f < tam; ++f)
-        for (int c = 0; c < tam; ++c) {
-            const auto v = static_cast<unsigned char>(imagen[f][c]);
-            filas[f] |= std::uint32_t{v & 1u} << c;
-            otros |= v & ~1u;
+        for (int c = 0; c < tam; c += 8) {
+            // Eight cells at a time: with every byte 0 or 1, the product
+            // gathers byte k of the word into bit 56 + k.
+            std::uint64_t ocho;
+            std::memcpy(&ocho, &imagen[f][c], sizeof ocho);
+            if constexpr (std::endian::native != std::endian::little)
+                ocho = __builtin_bswap64(ocho); // cell c is byte c from the low end
+            otros |= ocho & 0xFEFEFEFEFEFEFEFEull;
+            filas[f] |= static_cast<std::uint32_t>((ocho & 0x0101010101010101ull) * 0x0102040810204080ull >> 56) << c;
         }
     if (otros == 0)
         preordenMascaras(filas.data(), fila, columna, lado, valores.data(), n);

@@ -58,6 +58,11 @@ void ponerCuadro(const ArbolCuaternario& arbol, EtiquetasCeldas& r, int fila, in
         const int f = fila + (k / 2) * h, c = columna + (k % 2) * h;
         if (valor == -1) {
             ponerCuadro(hijo, r, f, c, h);
+        } else if (h == 1) {
+            // A single cell, the most common leaf: written whatever its value
+            // (each cell is one leaf's), as a test of the value is a guess
+            // that fails on every other cell of a scattered image.
+            r[f][c] = valor > 1 ? valor : 0;
         } else if (valor > 1) {
             for (int i = f; i < f + h; ++i)
                 llenar(r[i].data(), c, c + h, valor);

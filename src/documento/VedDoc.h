@@ -74,4 +74,17 @@ public:
     void construirCuaternario(ArbolCuaternario& arbol, int fila, int columna, int lado);
     void calcularMATs(); // appends the blocks of the image; the caller empties `mats` first
     int minimo5(int a, int b, int c, int d, int e);
+
+    // Makes `etiqCuaternario` the quadtree of the image, for a run to label:
+    // a copy of `cuaternario`. A document kept for the quadtree alone hands its
+    // own tree over instead, as nothing but the run reads it, and builds it
+    // again when labelled once more without a rebuild in between.
+    void prepararEtiquetasCuaternario();
+    // The same for the tree of one row, `etiqArboles[fila]`, for a document
+    // kept for the binary trees alone.
+    void prepararEtiquetasArbol(int fila);
+
+private:
+    bool cuaternarioCedido = false;               // `cuaternario` went to `etiqCuaternario` and is empty
+    std::array<unsigned char, tam> arbolCedido{}; // 1 = `arboles[f]` went to `etiqArboles[f]` and is empty
 };

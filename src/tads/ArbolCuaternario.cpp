@@ -9,8 +9,6 @@ NodoCuaternario::~NodoCuaternario()
     sureste.liberar();
 }
 
-ArbolCuaternario::ArbolCuaternario() = default;
-
 ArbolCuaternario::ArbolCuaternario(const int& v) : ArbolDeNodos(v) {}
 
 ArbolCuaternario::ArbolCuaternario(const ArbolCuaternario& no, const ArbolCuaternario& ne, const ArbolCuaternario& so,

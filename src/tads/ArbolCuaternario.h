@@ -56,6 +56,10 @@ public:
                                                                    &NodoCuaternario::sureste};
 };
 
+// Every node built makes four empty subtrees: inline, as a call each was a
+// fair part of building a tree.
+inline ArbolCuaternario::ArbolCuaternario() = default;
+
 // The accessors are read at every step of every walk, so they are inline.
 inline ArbolCuaternario& ArbolCuaternario::hijoNO() { return raiz->noroeste; }
 inline ArbolCuaternario& ArbolCuaternario::hijoNE() { return raiz->noreste; }

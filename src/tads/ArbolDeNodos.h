@@ -329,23 +329,26 @@ private:
     {
         const std::size_t n = cabecera(const_cast<Nodo*>(origen))->nodos;
         Nodo* bloque = reservarBloque(n);
+        // Inside: past the first node (nothing points at the root) and within
+        // the block. A null subtree is never inside, so counting the subtrees
+        // inside and the non-null ones tells at the end whether every one is.
+        const std::uintptr_t desde = direccion(origen) + sizeof(Nodo);
+        const std::uintptr_t limite = (n - 1) * sizeof(Nodo);
+        const std::uintptr_t traslado = direccion(bloque) - direccion(origen);
+        std::size_t dentro = 0;
         std::size_t apuntados = 0;
-        bool fuera = false;
         for (std::size_t i = 0; i < n; ++i) {
             Nodo* nuevo = construido(bloque, static_cast<int>(i), origen[i].valor);
             cadaIndice([&](auto k) {
-                const Nodo* h = base(origen[i].*Nodo::hijos[k]).raiz.nodo;
-                const std::uintptr_t bytes = direccion(h) - direccion(origen);
-                const bool hay = h != nullptr;
-                // Inside: past the first node (nothing points at the root) and within the block.
-                fuera |= hay & (bytes - sizeof(Nodo) >= (n - 1) * sizeof(Nodo));
+                const std::uintptr_t h = direccion(base(origen[i].*Nodo::hijos[k]).raiz.nodo);
+                const bool hay = h != 0;
+                dentro += h - desde < limite;
                 apuntados += hay;
-                base(nuevo->*Nodo::hijos[k]).raiz = {hay ? reinterpret_cast<Nodo*>(direccion(bloque) + bytes)
-                                                         : nullptr};
+                base(nuevo->*Nodo::hijos[k]).raiz = {reinterpret_cast<Nodo*>(hay ? h + traslado : 0)};
                 return true;
             });
         }
-        if (fuera || apuntados + 1 != n) {
+        if (dentro + 1 != n || apuntados + 1 != n) {
             ::operator delete(cabecera(bloque)); // its nodes own nothing
             return nullptr;
         }

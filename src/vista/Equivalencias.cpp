@@ -29,15 +29,32 @@ std::vector<int> CVedView::resolverEquivalencias(const std::function<void(int, i
 {
     // The view's table stays as recorded: the panel keeps showing it.
     std::vector<Par> local(equivalencias.datos, equivalencias.datos + equivalencias.numElementos());
+    int mayor = 0, menor = 0;
+    for (const Par& p : local) {
+        mayor = std::max({mayor, p.primero, p.segundo});
+        menor = std::min({menor, p.primero, p.segundo});
+    }
+    const int n = mayor + 1;
+
     // The same order as the table's own stable sort by `primero`; a table
     // recorded in that order already (the checkerboard's, for one) needs no sort.
-    if (!std::is_sorted(local.begin(), local.end()))
-        std::stable_sort(local.begin(), local.end());
-
-    int mayor = 0;
-    for (const Par& p : local)
-        mayor = std::max({mayor, p.primero, p.segundo});
-    const int n = mayor + 1;
+    // The labels are small counts, so the entries are dealt by label, each
+    // label's in the order recorded: the same order as a stable sort.
+    if (!std::is_sorted(local.begin(), local.end())) {
+        if (menor < 0) {
+            std::stable_sort(local.begin(), local.end());
+        } else {
+            std::vector<int> desde(static_cast<std::size_t>(n) + 1, 0);
+            for (const Par& p : local)
+                ++desde[static_cast<std::size_t>(p.primero) + 1];
+            for (int x = 0; x < n; ++x)
+                desde[static_cast<std::size_t>(x) + 1] += desde[static_cast<std::size_t>(x)];
+            std::vector<Par> ordenadas(local.size());
+            for (const Par& p : local)
+                ordenadas[static_cast<std::size_t>(desde[static_cast<std::size_t>(p.primero)]++)] = p;
+            local.swap(ordenadas);
+        }
+    }
     std::vector<int> padre(n), valor(n), conjuntoDe(n);
     std::iota(padre.begin(), padre.end(), 0);
     std::iota(valor.begin(), valor.end(), 0);           // the value a set's root shows

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <memory>
 
 #include "vista/VedView.h"
@@ -30,12 +31,58 @@
 // keep P up to the step they turn at. So each search starts where those steps
 // lead, in the row above or in the leaf's own row, which the walk already
 // passed on its way down: the same nodes, without walking down to them again.
+namespace {
+
+// Trees over `tam` cells are at most log2(tam) levels deep.
+constexpr int nivelesFila = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
+
+// The steps of every camino down to that depth, by its bits.
+constexpr auto pasosDeBits = [] {
+    std::array<std::array<char, nivelesFila>, 1u << nivelesFila> t{};
+    for (unsigned m = 0; m < t.size(); ++m)
+        for (int i = 0; i < nivelesFila; ++i)
+            t[m][static_cast<std::size_t>(i)] = (m >> i & 1u) != 0 ? 'd' : 'i';
+    return t;
+}();
+
+// The first n of the steps at `fuente` over `q`, as one fixed-size copy for
+// each length (the deepest first, the most common): a loop over n steps was
+// most of what writing a camino cost.
+template <int N>
+void copiarPasos(char* q, const char* fuente, int n)
+{
+    if constexpr (N > 0) {
+        if (n == N)
+            std::memcpy(q, fuente, N);
+        else
+            copiarPasos<N - 1>(q, fuente, n);
+    }
+}
+
+// A camino written in place, with its steps also as bits (bit i set where
+// step i is 'd'), from which where a neighbour's camino turns, and its steps,
+// come at once.
+struct CaminoEscrito {
+    VectDin<char> pasos;
+    unsigned bits = 0;
+
+    VectDin<char>& escribir(unsigned m, int n)
+    {
+        while (pasos.numElementos() < n)
+            pasos.insertar('i');
+        copiarPasos<nivelesFila>(pasos.datos, pasosDeBits[m].data(), n);
+        bits = m;
+        return pasos;
+    }
+};
+
+} // namespace
+
 struct CVedView::EjecucionArboles {
-    // Trees over `tam` cells are at most log2(tam) levels deep.
-    static constexpr int niveles = std::bit_width(static_cast<unsigned>(CVedDoc::tam)) - 1;
-    std::array<VectDin<char>, niveles + 1> caminos; // of the nodes at each depth
+    static constexpr int niveles = nivelesFila;
+    std::array<CaminoEscrito, niveles + 1> caminos; // of the nodes at each depth
     // caminoIzq and caminoDer of a leaf at each depth.
-    std::array<VectDin<char>, niveles + 1> izquierdos, derechos;
+    std::array<CaminoEscrito, niveles + 1> izquierdos, derechos;
     // The node of the row above that the current node's first d steps lead to
     // (a leaf met earlier stops the way: then it is that leaf), and its depth.
     std::array<ArbolBinario*, niveles + 1> arriba{};
@@ -114,7 +161,7 @@ void CVedView::etiquetarArbolesBinarios()
     for (int f = 0; f < CVedDoc::tam; ++f) {
         if (f > 0)
             ejecucion.arriba[0] = &doc.etiqArboles[f - 1];
-        etiquetarNodo(doc.etiqArboles[f], contador, f, ejecucion.caminos[0]);
+        etiquetarNodo(doc.etiqArboles[f], contador, f, ejecucion.caminos[0].pasos);
     }
 
     const std::vector<int> finales = resolverEquivalencias();
@@ -140,43 +187,69 @@ void CVedView::EjecucionArboles::dibujarFila(CVedView& v, int f)
     v.dibujarEtiquetasArbol(f, 0, CVedDoc::tam, v.doc.etiqArboles[f], s.get());
 }
 
+// The walk's cases; what an inner node does is apart, so that the calls for
+// leaves, half of them, need no room for it and come back at once.
 void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char>& P)
+{
+    arboles->propios[static_cast<std::size_t>(P.numElementos())] = &T;
+    if (T.valorRaiz() == -1)
+        etiquetarInterior(T, contador, f, P);
+    else if (T.valorRaiz() != 0)
+        etiquetarHoja(T, contador, f, P);
+}
+
+// The inner node T with camino P: its left subtree, then its right one.
+[[gnu::noinline]] void CVedView::etiquetarInterior(ArbolBinario& T, int& contador, int f, const VectDin<char>& P)
 {
     EjecucionArboles& ej = *arboles;
     const auto d = static_cast<std::size_t>(P.numElementos());
-    ej.propios[d] = &T;
-    if (T.valorRaiz() == -1) {
-        // The children's camino: P and one more step, on the array kept for that depth.
-        VectDin<char>& Q = ej.caminos[d + 1];
-        while (Q.numElementos() <= P.numElementos())
-            Q.insertar('i');
-        for (int i = 0; i < P.numElementos(); ++i)
-            Q.datos[i] = P.datos[i];
-        for (const char paso : {'i', 'd'}) {
-            Q.datos[P.numElementos()] = paso;
-            if (f > 0) {
-                ArbolBinario* a = ej.arriba[d];
-                const bool baja = ej.profundidadArriba[d] == static_cast<int>(d) && a->valorRaiz() == -1;
-                ej.arriba[d + 1] = baja ? (paso == 'i' ? &a->hijoIzq() : &a->hijoDer()) : a;
-                ej.profundidadArriba[d + 1] = baja ? static_cast<int>(d + 1) : ej.profundidadArriba[d];
-            }
-            etiquetarNodo(paso == 'i' ? T.hijoIzq() : T.hijoDer(), contador, f, Q);
-        }
-        return;
-    }
-    if (T.valorRaiz() == 0)
-        return;
+    // The children's camino: P and one more step, on the array kept for that depth.
+    CaminoEscrito& Q = ej.caminos[d + 1];
+    const unsigned m = ej.caminos[d].bits;
+    const int n = static_cast<int>(d) + 1;
+    // Where the children's first steps lead in the row above.
+    auto bajarArriba = [&](bool derecha) {
+        if (f == 0)
+            return;
+        ArbolBinario* a = ej.arriba[d];
+        const bool baja = ej.profundidadArriba[d] == static_cast<int>(d) && a->valorRaiz() == -1;
+        ej.arriba[d + 1] = baja ? (derecha ? &a->hijoDer() : &a->hijoIzq()) : a;
+        ej.profundidadArriba[d + 1] = baja ? n : ej.profundidadArriba[d];
+    };
+    bajarArriba(false);
+    etiquetarNodo(T.hijoIzq(), contador, f, Q.escribir(m, n));
+    bajarArriba(true);
+    // The right child's camino differs from the left one's in its last step only.
+    Q.pasos.datos[d] = 'd';
+    Q.bits = m | 1u << d;
+    etiquetarNodo(T.hijoDer(), contador, f, Q.pasos);
+}
+
+// The object leaf T with camino P. Apart from the walk, so that the walk's
+// calls for inner nodes and background leaves, nearly all of them, keep a
+// short entry and exit.
+[[gnu::noinline]] void CVedView::etiquetarHoja(ArbolBinario& T, int& contador, int f, const VectDin<char>& P)
+{
+    EjecucionArboles& ej = *arboles;
+    const auto d = static_cast<std::size_t>(P.numElementos());
 
     // Only a run somebody follows tells the leaf's piece; nobody else reads it,
     // and "Terminar" once pressed stays pressed for the rest of the leaf.
     const HechoPaso hoja = anotandoPasos() ? piezaCamino(f, P) : HechoPaso{};
-    // Where caminoIzq(P) and caminoDer(P) turn away from P; -1: no such neighbour.
-    const int giroIzq = ultimo(P, 'd');
-    const int giroDer = ultimo(P, 'i');
-    VectDin<char>& izquierdo = ej.izquierdos[d];
-    VectDin<char>& derecho = ej.derechos[d];
+    // Where caminoIzq(P) and caminoDer(P) turn away from P (the last 'd', the
+    // last 'i'); -1: no such neighbour.
+    const int n = P.numElementos();
+    const unsigned m = ej.caminos[d].bits;
+    const unsigned todos = (1u << n) - 1;
+    const int giroIzq = std::bit_width(m) - 1;
+    const int giroDer = std::bit_width(~m & todos) - 1;
+    CaminoEscrito& izquierdo = ej.izquierdos[d];
+    CaminoEscrito& derecho = ej.derechos[d];
+    // Each keeps P up to its turn, turns, and goes on mirrored: 'd' then 'i's
+    // to the right, 'i' then 'd's to the left.
+    auto antesDe = [](int k) { return (1u << k) - 1; };
     if (giroDer >= 0)
-        caminoVecino(P, giroDer, derecho);
+        derecho.escribir((m & antesDe(giroDer)) | 1u << giroDer, n);
     // A search from the row above along Q, from where Q's first k steps lead.
     auto arriba = [&](TipoBusqueda tipo, const VectDin<char>& Q, int k) {
         const auto i = static_cast<std::size_t>(k);
@@ -198,12 +271,13 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         bool cambiado = arriba(TipoBusqueda::vertical, P, P.numElementos());
         if (doc.adyacencia4 == 0) {
             if (giroIzq >= 0) { // hayVecinoIzq(P)
-                const bool izquierda = arriba(TipoBusqueda::superiorIzquierda, caminoVecino(P, giroIzq, izquierdo),
-                                              giroIzq);
+                const bool izquierda =
+                    arriba(TipoBusqueda::superiorIzquierda,
+                           izquierdo.escribir((m & antesDe(giroIzq)) | (todos & ~antesDe(giroIzq + 1)), n), giroIzq);
                 cambiado = cambiado || izquierda;
             }
             if (giroDer >= 0) { // hayVecinoDer(P)
-                const bool derecha = arriba(TipoBusqueda::superiorDerecha, derecho, giroDer);
+                const bool derecha = arriba(TipoBusqueda::superiorDerecha, derecho.pasos, giroDer);
                 cambiado = cambiado || derecha;
             }
         }
@@ -227,7 +301,7 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
         ej.hojaDerecha = nullptr;
         // The right neighbour's value before the search, read when the search reaches it.
         const auto k = static_cast<std::size_t>(giroDer);
-        const bool cambiado = buscarDerecha(T, *ej.propios[k], derecho, contador, giroDer);
+        const bool cambiado = buscarDerecha(T, *ej.propios[k], derecho.pasos, contador, giroDer);
         if (anotandoPasos()) {
             if (antes == 1 && T.valorRaiz() != 1)
                 anotar(con(hoja, TipoHecho::hojaEtiquetaNueva, T.valorRaiz()));
@@ -249,50 +323,58 @@ void CVedView::etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char
     }
 }
 
+// Following Q (the first case) and going down the one side of a finer
+// division (the second case, for the diagonal searches and toward the right)
+// hand the whole result over from a single child, so they run as a loop over
+// the depths; only the vertical search over a finer division calls itself twice.
 bool CVedView::buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo, const VectDin<char>& Q, int& contador,
                             int d)
 {
-    if (d < Q.numElementos() && A.valorRaiz() == -1) {
-        bool cambiado = false;
-        const char paso = Q.datos[d]; // d < length of Q
-        if (paso == 'i')
-            cambiado = buscarArriba(T, A.hijoIzq(), tipo, Q, contador, d + 1);
-        else if (paso == 'd')
-            cambiado = buscarArriba(T, A.hijoDer(), tipo, Q, contador, d + 1);
-        else
-            ventana()->mensaje("Se ha producido un ERROR.");
-        return cambiado;
-    }
-
-    if (A.valorRaiz() == -1) {
+    ArbolBinario* a = &A;
+    for (;;) {
+        if (a->valorRaiz() != -1)
+            break;
+        if (d < Q.numElementos()) {
+            const char paso = Q.datos[d]; // d < length of Q
+            if (paso == 'i') {
+                a = &a->hijoIzq();
+            } else if (paso == 'd') {
+                a = &a->hijoDer();
+            } else {
+                ventana()->mensaje("Se ha producido un ERROR.");
+                return false;
+            }
+            ++d;
+            continue;
+        }
         // The row above is divided more finely than T: the vertical search
         // visits every leaf above T, right to left; a diagonal one only the
         // leaf next to T's corner.
         switch (tipo) {
         case TipoBusqueda::vertical: {
-            const bool derecha = buscarArriba(T, A.hijoDer(), tipo, Q, contador, d + 1);
-            const bool izquierda = buscarArriba(T, A.hijoIzq(), tipo, Q, contador, d + 1);
+            const bool derecha = buscarArriba(T, a->hijoDer(), tipo, Q, contador, d + 1);
+            const bool izquierda = buscarArriba(T, a->hijoIzq(), tipo, Q, contador, d + 1);
             return derecha || izquierda;
         }
-        case TipoBusqueda::superiorIzquierda: return buscarArriba(T, A.hijoDer(), tipo, Q, contador, d + 1);
-        case TipoBusqueda::superiorDerecha: return buscarArriba(T, A.hijoIzq(), tipo, Q, contador, d + 1);
+        case TipoBusqueda::superiorIzquierda: a = &a->hijoDer(); break;
+        case TipoBusqueda::superiorDerecha: a = &a->hijoIzq(); break;
         }
-        return false;
+        ++d;
     }
 
     const int t = T.valorRaiz();
-    const int a = A.valorRaiz();
+    const int v = a->valorRaiz();
     if (t == 1) {
-        if (a == 0 || a == 1) {
+        if (v == 0 || v == 1) {
             T.valorRaiz() = contador;
             contador = contador + 1;
         } else {
-            T.valorRaiz() = a;
+            T.valorRaiz() = v;
         }
         return true;
     }
-    if (a != 0 && a != t) {
-        equivalencias.insertar(Par(std::min(a, t), std::max(a, t)));
+    if (v != 0 && v != t) {
+        equivalencias.insertar(Par(std::min(v, t), std::max(v, t)));
         if (!terminar)
             redibujarEnPaso();
     }
@@ -301,25 +383,28 @@ bool CVedView::buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo,
 
 bool CVedView::buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<char>& Q, int& contador, int d)
 {
-    if (d < Q.numElementos() && A.valorRaiz() == -1) {
-        bool cambiado = false;
-        const char paso = Q.datos[d]; // d < length of Q
-        if (paso == 'i')
-            cambiado = buscarDerecha(T, A.hijoIzq(), Q, contador, d + 1);
-        else if (paso == 'd')
-            cambiado = buscarDerecha(T, A.hijoDer(), Q, contador, d + 1);
-        else
-            ventana()->mensaje("Se ha producido un ERROR.");
-        return cambiado;
+    ArbolBinario* hoja = &A;
+    while (hoja->valorRaiz() == -1) {
+        if (d < Q.numElementos()) {
+            const char paso = Q.datos[d]; // d < length of Q
+            if (paso == 'i') {
+                hoja = &hoja->hijoIzq();
+            } else if (paso == 'd') {
+                hoja = &hoja->hijoDer();
+            } else {
+                ventana()->mensaje("Se ha producido un ERROR.");
+                return false;
+            }
+        } else {
+            hoja = &hoja->hijoIzq(); // toward the leaf that touches T's right end
+        }
+        ++d;
     }
 
-    if (A.valorRaiz() == -1) // toward the leaf that touches T's right end
-        return buscarDerecha(T, A.hijoIzq(), Q, contador, d + 1);
-
     if (arboles) {
-        arboles->hojaDerecha = &A;
+        arboles->hojaDerecha = hoja;
         arboles->profundidadDerecha = d;
-        arboles->valorDerechaAntes = A.valorRaiz();
+        arboles->valorDerechaAntes = hoja->valorRaiz();
     }
     bool cambiado = false;
     if (T.valorRaiz() == 1) {
@@ -327,10 +412,10 @@ bool CVedView::buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<cha
         contador = contador + 1;
         cambiado = true;
     }
-    const int a = A.valorRaiz();
+    const int a = hoja->valorRaiz();
     const int t = T.valorRaiz();
     if (a == 1) {
-        A.valorRaiz() = t;
+        hoja->valorRaiz() = t;
         cambiado = true;
     } else if (a != 0 && a != t) {
         equivalencias.insertar(Par(std::min(a, t), std::max(a, t)));

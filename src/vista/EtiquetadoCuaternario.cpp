@@ -16,10 +16,14 @@ void CVedView::etiquetarArbolesCuaternarios()
     // The table's heading is on screen from the start, before any entry.
     panel.iniciar(nullptr);
     vaciar(equivalencias);
-    doc.etiqCuaternario = doc.cuaternario;
+    doc.prepararEtiquetasCuaternario();
 
+    contandoRecorrido = false;
+    esperasDelRecorrido = 0;
     etiquetarHojas(doc.etiqCuaternario, camino, proximaEtiqueta);
     reemplazarEtiqueta(doc.etiqCuaternario, resolverEquivalencias());
+    contandoRecorrido = false;
+    pasarEsperas(esperasDelRecorrido);
 
     // The final picture is held even after "Terminar".
     doc.redibujarVistas();
@@ -56,19 +60,26 @@ void CVedView::reemplazarEtiqueta(ArbolCuaternario& arbol, const std::vector<int
         const int valor = hijo.valorRaiz();
         if (valor == -1)
             reemplazarEtiqueta(hijo, finales);
-        else if (valor != 0)
-            hijo.modificarRaiz(etiquetaFinal(finales, valor));
+        else // background keeps its 0 without a test of its own
+            hijo.modificarRaiz(valor != 0 ? etiquetaFinal(finales, valor) : 0);
     }
 }
 
 // Everything changed before a step boundary is on screen while it waits.
 // A window that answers every wait at once for nobody paints none of them:
 // the repaint is not asked for there, the final picture is asked for anyway.
+// Once a wait is answered so, every later one of the walk is too, and is
+// only counted.
 void CVedView::pasoEtiquetado()
 {
     if (terminar)
         return;
+    if (contandoRecorrido) {
+        ++esperasDelRecorrido;
+        return;
+    }
     if (!respuestaInmediata)
         redibujarEnPaso();
     esperarPaso();
+    contandoRecorrido = esperaInmediata();
 }

@@ -225,16 +225,36 @@ void CVedView::etiquetarMATs()
         primeroDe[L] = k;
     };
     std::vector<int> fusionados;
+    std::vector<int> encontrados(static_cast<std::size_t>(n)); // the later blocks touching one block
+    // Once a block's waits are answered at once by the view, with nobody told
+    // and nothing drawn, every later block's are too: from then on they are
+    // only counted, and passed together before the final hold.
+    bool contando = false;
+    int esperasContadas = 0;
+    auto rellenar = [&](int k, int L) {
+        if (contando) {
+            esperasContadas += 2; // dibujarEtiquetaMAT's two
+            return;
+        }
+        dibujarEtiquetaMAT(k, L, nullptr);
+        contando = !visible && esperaInmediata();
+    };
     for (int i = 0; i < n; ++i) {
         if (etiqueta[i] == 0) {
             poner(i, contador);
             anadir(i, contador);
             if (anotandoPasos()) // a fact nobody records is not built
                 anotar(hechoBloque(TipoHecho::bloqueEtiquetaNueva, i, bloques[i], contador));
-            dibujarEtiquetaMAT(i, contador, nullptr);
+            rellenar(i, contador);
             ++contador;
         }
-        vecinos.paraCada(i, [&](int j) {
+        // The touching blocks are gathered first, then handled in the same
+        // order: which blocks touch is geometry alone, not labels, and the
+        // loop below is then inline instead of a call per block met.
+        int tocan = 0;
+        vecinos.paraCada(i, [&](int j) { encontrados[static_cast<std::size_t>(tocan++)] = j; });
+        for (int q = 0; q < tocan; ++q) {
+            const int j = encontrados[static_cast<std::size_t>(q)];
             const int a = etiqueta[i];
             const int b = etiqueta[j];
             if (b == 0) {
@@ -245,7 +265,7 @@ void CVedView::etiquetarMATs()
                     toma.contacto = Par(i, j);
                     anotar(toma);
                 }
-                dibujarEtiquetaMAT(j, a, nullptr);
+                rellenar(j, a);
             } else if (b != a) {
                 const int menor = a < b ? a : b;
                 const int mayor = a < b ? b : a;
@@ -265,12 +285,13 @@ void CVedView::etiquetarMATs()
                         fusion.contacto = Par(i, j);
                         anotar(fusion);
                     }
-                    dibujarEtiquetaMAT(k, menor, nullptr);
+                    rellenar(k, menor);
                 }
             }
-        });
+        }
     }
 
+    pasarEsperas(esperasContadas);
     if (pendientes.visible) // nothing is left pending on a window nobody sees
         pendientes.dibujar(*this);
     pendientesMAT = nullptr;

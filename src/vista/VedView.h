@@ -104,6 +104,8 @@ public:
 
     void etiquetarArbolesBinarios();
     void etiquetarNodo(ArbolBinario& T, int& contador, int f, VectDin<char>& P);
+    void etiquetarInterior(ArbolBinario& T, int& contador, int f, const VectDin<char>& P);
+    void etiquetarHoja(ArbolBinario& T, int& contador, int f, const VectDin<char>& P);
     bool buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo, const VectDin<char>& Q, int& contador,
                       int d);
     bool buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<char>& Q, int& contador, int d);
@@ -228,8 +230,12 @@ private:
     int pasosMostrados = 0;          // in the current run
     bool respuestaInmediata = false; // the window answers every wait with "Paso siguiente" and nobody follows
     int esperasPropias = 0;          // waits of the run the view answered for the window
-    bool repinteAplazado = false;    // a repaint a restart's run-through owes the step it stops at
-    int xArrastre = 0;               // the drag's previous pointer position
+    // A quadtree run's waits, once the view answers them at once for nobody:
+    // only counted, and passed together at the end of the walk.
+    bool contandoRecorrido = false;
+    int esperasDelRecorrido = 0;
+    bool repinteAplazado = false; // a repaint a restart's run-through owes the step it stops at
+    int xArrastre = 0;            // the drag's previous pointer position
     int yArrastre = 0;
     PanelEquivalencias panel{*this};
     std::function<void(marco::Superficie&)> capa;

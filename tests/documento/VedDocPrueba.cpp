@@ -134,4 +134,59 @@ TEST_F(ConVista, EditarUnaCeldaReconstruyeSoloSuFila)
     EXPECT_EQ(texto(doc.mats), decodificar::matsEsperados(decodificar::imagenDe(doc)));
 }
 
+// A document kept for one tree mode hands its trees to the run instead of
+// copying them; whatever reads them next, a second run, a rebuild after a
+// one-row edit or a document back to every mode, finds the image's trees.
+TEST(VedDoc, LosArbolesCedidosAUnaEjecucionSeReconstruyen)
+{
+    for (const int modo : {modoCuaternario, modoArbolesBinarios}) {
+        SCOPED_TRACE("modo " + std::to_string(modo));
+        // The trees of the mode, the document's own or the run's.
+        auto arboles = [modo](const CVedDoc& d, bool etiquetas) {
+            if (modo == modoCuaternario)
+                return texto(etiquetas ? d.etiqCuaternario : d.cuaternario);
+            std::string t;
+            for (int f = 0; f < CVedDoc::tam; ++f)
+                t += texto(etiquetas ? d.etiqArboles[f] : d.arboles[f]) + " | ";
+            return t;
+        };
+        auto ceder = [modo](CVedDoc& d) {
+            if (modo == modoCuaternario)
+                d.prepararEtiquetasCuaternario();
+            else
+                for (int f = 0; f < CVedDoc::tam; ++f)
+                    d.prepararEtiquetasArbol(f);
+        };
+        CVedDoc todo, uno;
+        uno.soloModo = modo;
+        dobles::prepararAleatoria(todo, 11, 0.5);
+        dobles::prepararAleatoria(uno, 11, 0.5);
+
+        // Twice without a rebuild: the second run gets the trees, not the first run's labels.
+        ceder(uno);
+        uno.etiqCuaternario = ArbolCuaternario(7);
+        for (ArbolBinario& a : uno.etiqArboles)
+            a = ArbolBinario(7);
+        ceder(uno);
+        ceder(todo);
+        EXPECT_EQ(arboles(uno, true), arboles(todo, false));
+        EXPECT_EQ(arboles(todo, true), arboles(todo, false));
+
+        // A one-cell edit, then the rebuild: every row's tree is there, not only the edited one's.
+        for (CVedDoc* d : {&todo, &uno}) {
+            d->imagen[4][9] = static_cast<signed char>(1 - d->imagen[4][9]);
+            d->filasModificadas[4] = 1;
+            d->actualizarRepresentaciones();
+        }
+        EXPECT_EQ(arboles(uno, false), arboles(todo, false));
+
+        // Handed over again, then kept for every mode: its trees are the image's.
+        ceder(uno);
+        uno.soloModo = modoEdicion;
+        ceder(uno);
+        EXPECT_EQ(arboles(uno, false), arboles(todo, false));
+        EXPECT_EQ(arboles(uno, true), arboles(todo, false));
+    }
+}
+
 } // namespace

@@ -36,6 +36,7 @@ omite() {
 # Installed files, relative to the prefix.
 esperados() {
     echo bin/ved
+    echo lib/ved/modulos/libved_impresion.so
     echo share/applications/$id.desktop
     echo share/metainfo/$id.metainfo.xml
     echo share/mime/packages/$id.xml
@@ -59,6 +60,13 @@ comprobarPrograma() {
     "$ved" --representaciones "$fuente/datos/capturas/ejemplo.ved" >"$tmp/representaciones" ||
         falla "$ved --representaciones terminó con error"
     grep -q '^secuencia 31:' "$tmp/representaciones" || falla "--representaciones no describe la fila 31"
+    # Printing and SVG pictures come from the module the program loads from beside it.
+    local modulo
+    modulo=$(dirname "$ved")/../lib/ved/modulos/libved_impresion.so
+    if necesita python3 python3; then
+        python3 -c 'import ctypes, sys; ctypes.CDLL(sys.argv[1]).ved_modulo_impresion' "$modulo" ||
+            falla "el módulo de impresión junto a $ved no se carga"
+    fi
 }
 
 # Width and height of a PNG, from its header.
@@ -174,7 +182,7 @@ paquete() {
     local depende
     depende=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depende"
-    for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libstdc++6 libc6; do
+    for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libqt6svg6 libstdc++6 libc6; do
         [[ $depende == *"$lib "* || $depende == *"$lib," || $depende == *"$lib" ]] ||
             falla "el paquete no depende de $lib"
     done

@@ -391,6 +391,11 @@ TEST(ImagenDePaso, UnaSerieSeLeeComoCadaImagenDada)
     const QImage enMedio = con(base, [](QImage& i) { i.setPixel(40, 75, qRgb(255, 0, 0)); });
     const QImage arriba = con(enMedio, [](QImage& i) { i.setPixel(0, 0, qRgb(0, 0, 255)); });
     const QImage abajo = con(arriba, [](QImage& i) { i.setPixel(89, 149, qRgb(100, 255, 0)); });
+    // Every band changes, as at a run's final hold: compressed at the faster level.
+    const QImage todas = con(abajo, [](QImage& i) {
+        for (int y = 0; y < i.height(); ++y)
+            i.setPixel(y % i.width(), y, qRgb(0, 0, 255));
+    });
     // 200 new colours each: the second no longer fits the colours kept from the first.
     auto nuevos = [&](int verde) {
         return con(base, [verde](QImage& i) {
@@ -413,6 +418,8 @@ TEST(ImagenDePaso, UnaSerieSeLeeComoCadaImagenDada)
                           {"cambio_arriba", arriba},
                           {"cambio_abajo", abajo},
                           {"igual_que_antes", abajo},
+                          {"cambio_en_todas_las_bandas", todas},
+                          {"vuelta_a_una_banda", abajo},
                           {"colores_nuevos", nuevos(1)},
                           {"sin_sitio_en_la_paleta", nuevos(2)},
                           {"color_completo", muchos},

@@ -44,6 +44,8 @@ const ORDENES = {
     mostrar();
   },
   accionImprimir: () => window.print(),
+  // The sheet's module comes on first use: most lessons never print one.
+  accionHojaEjercicios: async () => (await import('./hojas.js')).hojaPedida(),
   accionAbrir: () => $('archivo').click(),
   accionGuardar: imagenes.guardar,
   accionBorrarImagen: () => corrida.imagenNueva(() => pagina.leccion.borrar()),

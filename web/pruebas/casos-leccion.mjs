@@ -252,3 +252,82 @@ prueba('otro ejercicio: una imagen al azar de la semilla dada, el mismo algoritm
   assert.deepEqual(p.errores, []);
   await p.close();
 });
+
+prueba('hoja de ejercicios: el cuadro del escritorio, sus errores, las páginas con la imagen y la clave, e impresa en A4', async (url, n) => {
+  const p = await abrirPagina(n, `${url}#ejemplo=u&algoritmo=arboles&adyacencia=4`);
+  const abrirCuadro = async () => {
+    await p.click('[data-orden="accionHojaEjercicios"]');
+    await p.waitForFunction(() => document.getElementById('dialogoHojaEjercicios').open);
+  };
+  const pedir = async (campos) => {
+    await abrirCuadro();
+    await p.evaluate((c) => {
+      for (const [id, v] of Object.entries(c)) {
+        const e = document.getElementById(id);
+        if (e.type === 'checkbox') e.checked = v; else e.value = v;
+      }
+    }, campos);
+    await p.click('#dialogoHojaEjercicios button[value="aceptar"]');
+  };
+  // The desktop's defaults, with the algorithm and adjacency on screen.
+  await abrirCuadro();
+  assert.deepEqual(await p.evaluate(() => ['hojaAlgoritmo', 'hojaAdyacencia', 'hojaCantidad', 'hojaDensidad', 'hojaSemilla']
+    .map((id) => document.getElementById(id).value).concat(document.getElementById('hojaSoloActual').checked)),
+  ['2', '4', '4', '40', '1', false]);
+  await p.click('#dialogoHojaEjercicios button[value="cancelar"]');
+
+  for (const [campos, aviso] of [
+    [{ hojaCantidad: '0' }, 'La cantidad de ejercicios debe estar entre 1 y 999.'],
+    [{ hojaCantidad: '4', hojaDensidad: 'mucha' }, 'La densidad debe estar entre 5 y 95 (por ciento).'],
+    [{ hojaDensidad: '40', hojaSemilla: '1000000000' }, 'La semilla debe estar entre 0 y 999999999.'],
+  ]) {
+    await p.evaluate(() => { document.getElementById('aviso').textContent = ''; });
+    await pedir(campos);
+    await p.waitForFunction(() => document.getElementById('aviso').textContent !== '');
+    assert.equal(await p.$eval('#aviso', (e) => e.textContent), aviso);
+    assert.equal(await p.$eval('#vistaHoja', (e) => e.open), false, `${aviso}: no se abre ninguna hoja`);
+  }
+
+  // The image on screen: its pages, its cells on the first grid of each, and the desktop's answer key.
+  await pedir({ hojaSemilla: '1', hojaSoloActual: true });
+  await p.waitForFunction(() => document.getElementById('vistaHoja').dataset.listo === '1');
+  const hoja = await p.evaluate(async () => {
+    const paginas = [];
+    for (const img of document.querySelectorAll('#paginasHoja img')) {
+      await img.decode();
+      const c = new OffscreenCanvas(img.naturalWidth, img.naturalHeight).getContext('2d');
+      c.drawImage(img, 0, 0);
+      const [x, y, lado] = img.dataset.cuadricula.split(' ').map(Number);
+      // Per cell: the middle on the exercise's picture, a corner on the answer's grid (the middle holds the label).
+      const dentro = img.dataset.pagina === '1' ? lado >> 1 : 3;
+      let vistas = '';
+      for (let f = 0; f < 32; f++)
+        for (let k = 0; k < 32; k++) vistas += c.getImageData(x + k * lado + dentro, y + f * lado + dentro, 1, 1).data[0] < 250 ? '1' : '0';
+      paginas.push({ alt: img.alt, vistas });
+    }
+    return { paginas };
+  });
+  assert.equal(hoja.paginas.length, 2);
+  const [ejercicio, solucion] = hoja.paginas;
+  assert.match(ejercicio.alt, /^Ejercicio 1 de 1 · etiquetado por árboles binarios · 4-adyacencia · u\.pbm\n/);
+  assert.equal(solucion.alt.split('\n').slice(-2).join('\n'),
+    'Tabla de equivalencias, en el orden en que la anota el algoritmo: (2, 3) (2, 3) (2, 3)\nComponentes conexas: 1');
+  const u = readFileSync(path.join(ejemplos, 'u.pbm'), 'utf8').replace(/^P1\s+(#.*\s+)*\d+\s+\d+\s+/, '').replace(/\s/g, '');
+  assert.equal(ejercicio.vistas, u, 'las celdas negras de la imagen');
+  assert.equal(solucion.vistas, u, 'las celdas etiquetadas de la solución');
+  await p.click('#cerrarHoja');
+  assert.equal(await p.$eval('#vistaHoja', (e) => e.open), false);
+
+  // Random images: one page each, then one answer each; printed, one A4 page per page.
+  await pedir({ hojaSoloActual: false, hojaAlgoritmo: '3', hojaCantidad: '3' });
+  await p.waitForFunction(() => document.getElementById('vistaHoja').dataset.listo === '1');
+  const alts = await p.$$eval('#paginasHoja img', (l) => l.map((i) => i.alt.split('\n')));
+  assert.deepEqual(alts.map((a) => a[0]), [1, 2, 3, 1, 2, 3].map((k, i) =>
+    `${i < 3 ? 'Ejercicio' : 'Solución del ejercicio'} ${k} de 3 · etiquetado por bloques MAT · 4-adyacencia · semilla ${k} (densidad 40 %)`));
+  assert.match(alts[3].join('\n'), /Los bloques MAT no usan tabla de equivalencias/);
+  const pdf = Buffer.from((await p.enviar('Page.printToPDF', { preferCSSPageSize: true })).data, 'base64').toString('latin1');
+  assert.equal(pdf.match(/\/Type \/Page\b/g)?.length, 6, 'seis páginas impresas');
+  assert.match(pdf, /\/MediaBox \[0 0 594\.9\d* 841\.9\d*\]/, 'en A4');
+  assert.deepEqual(p.errores, []);
+  await p.close();
+});

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "marco/qt/DialogosQt.h"
+#include "marco/qt/ModuloImpresion.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,8 +18,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeDatabase>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -466,9 +465,9 @@ QString elegirSalidaPasos(QWidget* padre, const QString& propuesto, const DatosD
 
 bool DialogosQt::imprimir(QWidget* padre, QPrinter& impresora)
 {
-    QPrintDialog d(&impresora, padre);
-    d.setWindowTitle(QStringLiteral("Imprimir"));
-    return d.exec() == QDialog::Accepted;
+    // Only a printer the module made reaches here: the module is loaded.
+    const ModuloImpresion* modulo = moduloImpresion();
+    return modulo && modulo->dialogoImprimir(padre, impresora, QStringLiteral("Imprimir"));
 }
 
 QString DialogosQt::salidaPasos(QWidget* padre, const QString& propuesto)

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -70,7 +71,7 @@ struct HashClave {
 // Label fonts by height and rendered texts, for the GUI thread; emptied when
 // the application object goes, before Qt's font machinery does.
 struct Guardados {
-    std::map<int, QFont> fuentes;
+    std::map<std::pair<int, bool>, QFont> fuentes; // by height, and whether for the raster engine
     std::unordered_map<ClaveTexto, TextoGuardado, HashClave> textos;
     bool preparacionAvisada = false;
     unsigned superficies = 0; // surfaces made so far, to tell them apart
@@ -207,6 +208,7 @@ void SuperficieQt::preparar()
     pintor.setRenderHint(QPainter::TextAntialiasing, true);
     pintor.setBackgroundMode(Qt::TransparentMode);
     fuentes.push_back({pintor.font(), 0});
+    raster = pintor.paintEngine() && pintor.paintEngine()->type() == QPaintEngine::Raster;
     if (Guardados* g = guardados())
         serie = ++g->superficies;
 }
@@ -412,16 +414,42 @@ QFont SuperficieQt::fuenteEtiqueta(int alturaPixeles)
     return f;
 }
 
+namespace {
+
+// The same face for pixels, found at less cost. The application's font is
+// most often the generic "Sans Serif" itself (Qt's default without a desktop
+// theme), and Qt keeps what a family name and hint resolved to: asked by that
+// very name and hint, the label font skips a second search over every
+// installed font. Vector devices keep the generic CSS name, which SVG files
+// carry as it stands.
+QFont fuenteEtiquetaRaster(int alturaPixeles)
+{
+    QFont f = SuperficieQt::fuenteEtiqueta(alturaPixeles);
+    if (!qGuiApp)
+        return f;
+    const QFont aplicacion = QGuiApplication::font();
+    const QString familia = aplicacion.family();
+    if (familia.compare(QLatin1String("Sans Serif"), Qt::CaseInsensitive) == 0
+        || familia.compare(QLatin1String("sans-serif"), Qt::CaseInsensitive) == 0) {
+        f.setFamily(familia);
+        f.setStyleHint(aplicacion.styleHint(), f.styleStrategy());
+    }
+    return f;
+}
+
+} // namespace
+
 void SuperficieQt::seleccionarFuente(int alturaPixeles)
 {
     const int altura = std::max(1, alturaPixeles);
+    const auto hacer = [&] { return raster ? fuenteEtiquetaRaster(altura) : fuenteEtiqueta(altura); };
     if (Guardados* g = guardados()) {
-        auto it = g->fuentes.find(altura);
+        auto it = g->fuentes.find({altura, raster});
         if (it == g->fuentes.end())
-            it = g->fuentes.emplace(altura, fuenteEtiqueta(altura)).first;
+            it = g->fuentes.emplace(std::pair(altura, raster), hacer()).first;
         fuentes.push_back({it->second, altura});
     } else {
-        fuentes.push_back({fuenteEtiqueta(altura), altura});
+        fuentes.push_back({hacer(), altura});
     }
     pintor.setFont(fuentes.back().fuente);
 }

@@ -95,7 +95,8 @@ private:
     int actualX = 0, actualY = 0;
     QRegion zonaVisible;
     bool limitada = false;
-    unsigned serie = 0; // which surface this is, for the text cache
+    bool raster = false; // drawn by Qt's raster engine (images, the window)
+    unsigned serie = 0;  // which surface this is, for the text cache
 };
 
 } // namespace marco
