@@ -8,6 +8,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { servir, abrirNavegador, abrirPagina } from '../pruebas/comun.mjs';
+import { CATEGORIAS, analizar } from './traza.mjs';
 
 const [sitio] = process.argv.slice(2);
 const s = await servir(sitio);
@@ -44,24 +45,31 @@ try {
   // pixels made (a one-pixel read forces the browser to raster); and the
   // whole frame's work: that, what follows the command in the same turn (the
   // panels that follow the status line) and the page's style and layout.
+  // Chromium's trace of the same steps tells how much of each the page's
+  // thread really had the CPU (on a shared machine a step may wait for it),
+  // what the slow ones were, and every long task and garbage collection.
   const resumen = (v) => {
     const o = [...v].sort((a, b) => a - b);
     const q = (f) => o[Math.min(o.length - 1, Math.floor(f * o.length))];
     return `máx ${o[o.length - 1].toFixed(1)} ms, p99 ${q(0.99).toFixed(1)} ms, mediana ${q(0.5).toFixed(2)} ms`;
   };
   const saltos = Number(process.env.VED_SALTOS || 400);
-  for (const [alg, ady] of [['secuencias', 8], ['arboles', 8], ['mats', 8], ['mats', 4], ['cuaternario', 8]]) {
+  const combinaciones = process.env.VED_COMBINACIONES?.split(',').map((c) => c.split(':'))
+    ?? [['secuencias', 8], ['arboles', 8], ['mats', 8], ['mats', 4], ['cuaternario', 8]];
+  for (const [alg, ady] of combinaciones) {
     const q = await abrirPagina(n, `${s.url}#ejemplo=espiral&algoritmo=${alg}&adyacencia=${ady}&paso=1`);
-    const r = await q.evaluate(async (saltos) => {
+    const { valor: r, eventos } = await q.trazar(CATEGORIAS, () => q.evaluate(async (saltos) => {
       const tecla = (key) => document.dispatchEvent(new KeyboardEvent('keydown', { key }));
       const ctx = document.getElementById('lienzo').getContext('2d');
       const m = Number(/de (\d+)/.exec(document.getElementById('contador').textContent)[1]);
       const d = document.getElementById('deslizador');
-      const r = { m, orden: [], pixeles: [], todo: [] };
+      const r = { m, orden: [], pixeles: [], todo: [], que: [] };
       // Between two steps the page goes back to the browser, as it does
       // between two key presses: nothing of one step is left for the next.
-      const medir = async (f) => {
+      const medir = async (que, f) => {
         await new Promise((hecho) => setTimeout(hecho, 0));
+        const n = r.todo.length;
+        performance.mark(`ved-paso:${n}`);
         const t0 = performance.now();
         f();
         const t1 = performance.now();
@@ -72,20 +80,33 @@ try {
         r.orden.push(t1 - t0);
         r.pixeles.push(t2 - t0);
         r.todo.push(performance.now() - t0);
+        performance.mark(`ved-fin:${n}`);
+        r.que.push(`${que} ${document.getElementById('contador').textContent}`);
       };
-      for (let k = 2; k <= m; k++) await medir(() => tecla('ArrowRight'));
-      for (let k = m - 1; k >= 1; k--) await medir(() => tecla('ArrowLeft'));
+      for (let k = 2; k <= m; k++) await medir('→', () => tecla('ArrowRight'));
+      for (let k = m - 1; k >= 1; k--) await medir('←', () => tecla('ArrowLeft'));
       let semilla = 12345;
       for (let i = 0; i < saltos; i++) {
         semilla = (Math.imul(semilla, 1103515245) + 12345) >>> 0;
         const k = 1 + (semilla % m);
-        await medir(() => { d.value = String(k); d.dispatchEvent(new Event('input')); });
+        await medir('salto a', () => { d.value = String(k); d.dispatchEvent(new Event('input')); });
       }
+      performance.clearMarks();
       return r;
-    }, saltos);
+    }, saltos));
     console.log(`${alg}, ${ady}-adyacencia, espiral, M = ${r.m}, ${r.orden.length} pasos (todos hacia delante, todos hacia atrás, ${saltos} al azar):`);
     console.log(`  la orden: ${resumen(r.orden)}; con los píxeles del lienzo: ${resumen(r.pixeles)}`);
     console.log(`  todo el fotograma (la orden, los píxeles, los paneles que la siguen, estilo y disposición): ${resumen(r.todo)}`);
+    const a = analizar(eventos, r.todo.map((t, n) => ({ n, t })));
+    if (a) {
+      const { lentos: l } = a;
+      console.log(`  el fotograma en tiempo de CPU del hilo de la página: ${resumen(a.cpu)}`);
+      console.log(`  fotogramas de más de 16,7 ms: ${l.lista.length} (por la carga de la máquina, con el hilo sin CPU: ${l.carga}; con recolección de basura: ${l.basura}; de trabajo de la página: ${l.trabajo})`);
+      for (const x of l.lista.filter((x) => x.causa !== 'carga').slice(0, 8))
+        console.log(`    ${r.que[x.n]}: ${x.t.toFixed(1)} ms, CPU ${x.cpu.toFixed(1)} ms, recolección ${x.gc.toFixed(1)} ms`);
+      const g = Object.entries(a.recogidas).map(([k, v]) => `${v.veces} ${k === 'MinorGC' ? 'menores' : 'mayores'} (la más larga ${v.maximo.toFixed(1)} ms)`).join(', ');
+      console.log(`  tareas del hilo de la página mientras tanto: la más larga ${a.masLarga.toFixed(1)} ms, la de más CPU ${a.masCpu.toFixed(1)} ms; ${a.largas.length} de más de 16,7 ms (${a.largas.filter((x) => x.cpu <= 16.7).length} solo por la carga); recolección de basura: ${g || 'ninguna'}`);
+    }
     await q.close();
   }
 

@@ -2,6 +2,7 @@
 #include "nucleo/Dibujo.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace web {
 
@@ -9,25 +10,67 @@ namespace {
 
 constexpr int maximoPequeno = 32; // a piece this size or less is indexed by bucket
 
+// How many integers each order takes, its code included, by code.
+constexpr int largoDe(std::int32_t codigo)
+{
+    switch (codigo) {
+    case Orden::rectangulo: return 6;
+    case Orden::texto: return 7;
+    case Orden::centrado: return 9;
+    case Orden::linea: return 7;
+    }
+    return 0;
+}
+
+// The texts of every picture, each once: a run writes the same few labels
+// thousands of times.
+struct Textos {
+    std::vector<std::string> lista;
+    std::unordered_map<std::string, std::int32_t> indices;
+};
+
+Textos& textos()
+{
+    static Textos t;
+    return t;
+}
+
+std::int32_t indiceDe(const std::string& s)
+{
+    Textos& t = textos();
+    const auto [donde, nuevo] = t.indices.try_emplace(s, static_cast<std::int32_t>(t.lista.size()));
+    if (nuevo)
+        t.lista.push_back(s);
+    return donde->second;
+}
+
 } // namespace
+
+const std::vector<std::string>& Dibujo::textosConocidos() { return textos().lista; }
 
 void Dibujo::vaciar()
 {
     piezas.clear();
-    cadenas.clear();
+    muertas = 0;
     for (auto& c : cubos)
         c.clear();
     aplanado = false;
 }
 
-void Dibujo::agregar(Pieza p)
+// A piece that may be covered is only looked for when it is small and inside.
+inline bool Dibujo::buscable(const Pieza& p)
+{
+    return p.cubrible && p.der - p.izq <= maximoPequeno && p.abajo - p.arriba <= maximoPequeno && p.izq >= 0
+           && p.arriba >= 0 && p.izq / lado < columnas && p.arriba / lado < filas;
+}
+
+void Dibujo::agregar(const Pieza& p)
 {
     aplanado = false;
-    if (!(p.cubrible && p.der - p.izq <= maximoPequeno && p.abajo - p.arriba <= maximoPequeno && p.izq >= 0
-          && p.arriba >= 0 && p.izq / lado < columnas && p.arriba / lado < filas))
-        p.cubrible = false; // large or outside: kept, never looked for
-    indexar(p, static_cast<int>(piezas.size()));
     piezas.push_back(p);
+    Pieza& nueva = piezas.back();
+    nueva.cubrible = buscable(nueva); // large or outside: kept, never looked for
+    indexar(nueva, static_cast<int>(piezas.size() - 1));
 }
 
 void Dibujo::indexar(const Pieza& p, int indice)
@@ -36,30 +79,65 @@ void Dibujo::indexar(const Pieza& p, int indice)
         cubos[static_cast<std::size_t>(p.arriba / lado * columnas + p.izq / lado)].push_back(indice);
 }
 
+// The list without its dead pieces, in the same order, indexed again.
+void Dibujo::limpiar()
+{
+    std::erase_if(piezas, [](const Pieza& p) { return !p.viva; });
+    muertas = 0;
+    for (auto& c : cubos)
+        c.clear();
+    for (std::size_t i = 0; i < piezas.size(); ++i)
+        indexar(piezas[i], static_cast<int>(i));
+}
+
+// An order as the orders list spells it, with what it covers worked out
+// again: rectangles and centred texts cover their box.
+void Dibujo::agregarOrden(const std::int32_t* d, int largo)
+{
+    Pieza& p = piezas.emplace_back();
+    std::copy(d, d + largo, p.datos.begin());
+    p.largo = largo;
+    if (d[0] == Orden::rectangulo) {
+        p.izq = d[1];
+        p.arriba = d[2];
+        p.der = d[1] + d[3];
+        p.abajo = d[2] + d[4];
+    } else if (d[0] == Orden::centrado) {
+        p.izq = d[1];
+        p.arriba = d[2];
+        p.der = d[3];
+        p.abajo = d[4];
+    } else {
+        return; // texts and lines are never looked for
+    }
+    p.cubrible = true;
+    if (buscable(p))
+        cubos[static_cast<std::size_t>(p.arriba / lado * columnas + p.izq / lado)].push_back(
+            static_cast<int>(piezas.size() - 1));
+    else
+        p.cubrible = false;
+}
+
 Dibujo::Instantanea Dibujo::instantanea() const
 {
     Instantanea r;
-    for (const Pieza& p : piezas) {
-        if (!p.viva)
-            continue;
-        r.piezas.push_back(p);
-        const std::int32_t codigo = p.datos[0];
-        if (codigo == Orden::texto || codigo == Orden::centrado) {
-            auto& indice = r.piezas.back().datos[static_cast<std::size_t>(p.largo - 1)];
-            r.cadenas.push_back(cadenas[static_cast<std::size_t>(indice)]);
-            indice = static_cast<std::int32_t>(r.cadenas.size() - 1);
-        }
-    }
+    r.ordenes = ordenes();
+    r.ordenes.shrink_to_fit();
     return r;
 }
 
 void Dibujo::restaurar(const Instantanea& copia)
 {
     vaciar();
-    piezas = copia.piezas;
-    cadenas = copia.cadenas;
-    for (std::size_t i = 0; i < piezas.size(); ++i)
-        indexar(piezas[i], static_cast<int>(i));
+    const std::vector<std::int32_t>& o = copia.ordenes;
+    piezas.reserve(o.size() / 5);
+    for (std::size_t i = 0; i < o.size();) {
+        const int largo = largoDe(o[i]);
+        if (largo == 0 || i + static_cast<std::size_t>(largo) > o.size())
+            break; // never from a picture of ours
+        agregarOrden(o.data() + i, largo);
+        i += static_cast<std::size_t>(largo);
+    }
 }
 
 // Drops every indexed piece wholly inside the rectangle.
@@ -77,9 +155,12 @@ void Dibujo::cubrir(int izq, int arriba, int der, int abajo)
                 if (p.izq < izq || p.arriba < arriba || p.der > der || p.abajo > abajo)
                     return false;
                 p.viva = false;
+                ++muertas;
                 return true;
             });
         }
+    if (muertas > 1024 && 2 * muertas > piezas.size())
+        limpiar();
 }
 
 void Dibujo::rect(int x, int y, int ancho, int alto, std::int32_t color)
@@ -92,18 +173,20 @@ void Dibujo::rect(int x, int y, int ancho, int alto, std::int32_t color)
 
 void Dibujo::escribir(int x, int y, int altura, std::int32_t tinta, std::int32_t fondo, const std::string& s)
 {
-    cadenas.push_back(s);
-    const auto i = static_cast<std::int32_t>(cadenas.size() - 1);
-    agregar({{Orden::texto, x, y, altura, tinta, fondo, i}, 7, 0, 0, 0, 0, false});
+    agregar({{Orden::texto, x, y, altura, tinta, fondo, indiceDe(s)}, 7, 0, 0, 0, 0, false});
 }
 
 void Dibujo::escribirCentrado(int izq, int arriba, int der, int abajo, int altura, std::int32_t tinta,
                               std::int32_t fondo, const std::string& s)
 {
-    cadenas.push_back(s);
-    const auto i = static_cast<std::int32_t>(cadenas.size() - 1);
     // Clipped to its rectangle: a text that covers nothing outside it.
-    agregar({{Orden::centrado, izq, arriba, der, abajo, altura, tinta, fondo, i}, 9, izq, arriba, der, abajo, true});
+    agregar({{Orden::centrado, izq, arriba, der, abajo, altura, tinta, fondo, indiceDe(s)},
+             9,
+             izq,
+             arriba,
+             der,
+             abajo,
+             true});
 }
 
 void Dibujo::lineaGruesa(int x0, int y0, int x1, int y1, int ancho, std::int32_t color)
@@ -116,18 +199,9 @@ void Dibujo::aplanar() const
     if (aplanado)
         return;
     planas.clear();
-    textosVivos.clear();
-    for (const Pieza& p : piezas) {
-        if (!p.viva)
-            continue;
-        const auto inicio = planas.size();
-        planas.insert(planas.end(), p.datos.begin(), p.datos.begin() + p.largo);
-        const std::int32_t codigo = p.datos[0];
-        if (codigo == Orden::texto || codigo == Orden::centrado) {
-            textosVivos.push_back(cadenas[static_cast<std::size_t>(p.datos[static_cast<std::size_t>(p.largo - 1)])]);
-            planas[inicio + static_cast<std::size_t>(p.largo - 1)] = static_cast<std::int32_t>(textosVivos.size() - 1);
-        }
-    }
+    for (const Pieza& p : piezas)
+        if (p.viva)
+            planas.insert(planas.end(), p.datos.begin(), p.datos.begin() + p.largo);
     aplanado = true;
 }
 
@@ -135,12 +209,6 @@ const std::vector<std::int32_t>& Dibujo::ordenes() const
 {
     aplanar();
     return planas;
-}
-
-const std::vector<std::string>& Dibujo::textos() const
-{
-    aplanar();
-    return textosVivos;
 }
 
 } // namespace web

@@ -5,7 +5,8 @@
 // per frame, not once per cell.
 //
 // Every order is a code followed by its integers; colours are 0xRRGGBB, texts
-// are indices into the texts.
+// are indices into the texts every picture shares (`textosConocidos`): the
+// same text always has the same index, so the page learns each text once.
 //   rectangulo  x y ancho alto color
 //   texto       x y altura tinta fondo indice         (top-left corner)
 //   centrado    izq arriba der abajo altura tinta fondo indice
@@ -35,21 +36,19 @@ public:
                           const std::string& s);
     void lineaGruesa(int x0, int y0, int x1, int y1, int ancho, std::int32_t color);
 
-    // The orders still visible, in drawing order, and their texts.
+    // The orders still visible, in drawing order.
     const std::vector<std::int32_t>& ordenes() const;
-    const std::vector<std::string>& textos() const;
+    // Every text any picture has written, by its index in the orders; a
+    // text is added the first time it is written and never moves.
+    static const std::vector<std::string>& textosConocidos();
 
-private:
-    struct Pieza;
-
-public:
-    // The picture as it stands, with only what is still visible: a picture
-    // put back from it shows the same and takes every later order the same
-    // way, for what is hidden is never shown nor looked for again.
+    // The picture as it stands, with only what is still visible, as its
+    // orders: a picture put back from it shows the same and takes every
+    // later order the same way, for what is hidden is never shown nor
+    // looked for again.
     class Instantanea {
         friend class Dibujo;
-        std::vector<Pieza> piezas;
-        std::vector<std::string> cadenas;
+        std::vector<std::int32_t> ordenes;
     };
     Instantanea instantanea() const;
     void restaurar(const Instantanea& copia);
@@ -65,17 +64,22 @@ private:
     static constexpr int lado = 32; // pixels per bucket side
     static constexpr int columnas = 64, filas = 48;
     std::vector<Pieza> piezas;
-    std::vector<std::string> cadenas;
+    // Pieces covered since the list was last cleared of them: a long run
+    // covers its labels again and again, and the list keeps only about
+    // as many dead pieces as live ones.
+    std::size_t muertas = 0;
     // Small pieces by the bucket of their top-left corner: the candidates a
     // rectangle may cover are found near it.
     std::array<std::vector<int>, columnas * filas> cubos;
     mutable std::vector<std::int32_t> planas;
-    mutable std::vector<std::string> textosVivos;
     mutable bool aplanado = false;
 
-    void agregar(Pieza p);
+    static bool buscable(const Pieza& p);
+    void agregar(const Pieza& p);
+    void agregarOrden(const std::int32_t* datos, int largo);
     void indexar(const Pieza& p, int indice);
     void cubrir(int izq, int arriba, int der, int abajo);
+    void limpiar();
     void aplanar() const;
 };
 

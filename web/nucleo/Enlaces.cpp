@@ -6,6 +6,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -253,20 +254,11 @@ public:
     }
 
     // The picture on screen: a view of the orders (valid until the next call
-    // into the module) and its texts.
+    // into the module); their texts are `textosDesde`'s.
     val ordenes()
     {
         const web::Dibujo& d = leccion.cuadro();
         return val(emscripten::typed_memory_view(d.ordenes().size(), d.ordenes().data()));
-    }
-    val textos()
-    {
-        const web::Dibujo& d = leccion.cuadro();
-        val r = val::array();
-        const auto& t = d.textos();
-        for (std::size_t i = 0; i < t.size(); ++i)
-            r.set(i, val(t[i]));
-        return r;
     }
 
 private:
@@ -363,6 +355,17 @@ val pseudocodigo(int modo)
     return partes;
 }
 
+// The texts the orders name, from index `conocidos` on: the page keeps those
+// it has, and a text keeps its index for as long as the module runs.
+val textosDesde(int conocidos)
+{
+    const std::vector<std::string>& t = web::Dibujo::textosConocidos();
+    val r = val::array();
+    for (std::size_t i = static_cast<std::size_t>(std::max(conocidos, 0)), j = 0; i < t.size(); ++i, ++j)
+        r.set(j, val(t[i]));
+    return r;
+}
+
 // The colour of the component at `indice` (in increasing final label) when
 // the picture colours them, as 0xRRGGBB: the list shows the same.
 int colorComponente(int indice)
@@ -419,8 +422,7 @@ EMSCRIPTEN_BINDINGS(ved)
         .function("alto", &Leccion::alto)
         .function("ponerAdornos", &Leccion::ponerAdornos)
         .function("bandas", &Leccion::bandas)
-        .function("ordenes", &Leccion::ordenes)
-        .function("textos", &Leccion::textos);
+        .function("ordenes", &Leccion::ordenes);
     emscripten::class_<Reproduccion>("Reproduccion")
         .constructor<>()
         .function("activa", &Reproduccion::activa)
@@ -435,4 +437,5 @@ EMSCRIPTEN_BINDINGS(ved)
     emscripten::function("pistas", &pistas);
     emscripten::function("pseudocodigo", &pseudocodigo);
     emscripten::function("colorComponente", &colorComponente);
+    emscripten::function("textosDesde", &textosDesde);
 }

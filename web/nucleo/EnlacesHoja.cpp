@@ -45,12 +45,13 @@ public:
             return val::array();
         return val(emscripten::typed_memory_view(actual->ordenes().size(), actual->ordenes().data()));
     }
+    // The orders name each text by its index among all the module knows.
     val textos() const
     {
         val r = val::array();
         if (actual)
-            for (std::size_t i = 0; i < actual->textos().size(); ++i)
-                r.set(i, val(actual->textos()[i]));
+            for (std::size_t i = 0; i < web::Dibujo::textosConocidos().size(); ++i)
+                r.set(i, val(web::Dibujo::textosConocidos()[i]));
         return r;
     }
     // The heading of the page drawn last, for the canvas to write in bold:

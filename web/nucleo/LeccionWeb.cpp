@@ -95,15 +95,20 @@ void LeccionWeb::elegir(int modo, bool cuatro)
         deEjercicio.salir();
     if (modo <= 0)
         return;
-    modelo.preparar(leccion::ensayarEjecucion(doc, tamanoPantalla));
-    // A replay that draws nothing notes where each wait's picture starts.
+    // One replay that draws nothing is the lesson's dry run, keeping every
+    // step it shows, and notes where each wait's picture starts.
     VentanaLienzo cuenta(tamanoPantalla);
     cuenta.dibujarDesde = std::numeric_limits<int>::max();
+    leccion::RegistroPasos registro;
     repintadoDeEspera.push_back(0);
-    reproducir(cuenta, [&](CVedView& corrida) {
-        repintadoDeEspera.push_back(cuenta.repintados);
-        corrida.ejecutar(ids::pasoSiguiente);
-    });
+    reproducir(
+        cuenta,
+        [&](CVedView& corrida) {
+            repintadoDeEspera.push_back(cuenta.repintados);
+            corrida.ejecutar(ids::pasoSiguiente);
+        },
+        &registro);
+    modelo.preparar(std::move(registro.eventos));
     anotarPartidas();
 }
 
@@ -149,11 +154,13 @@ void LeccionWeb::anotarPartidas()
     });
 }
 
-void LeccionWeb::reproducir(VentanaLienzo& replay, const std::function<void(CVedView&)>& alEsperar)
+void LeccionWeb::reproducir(VentanaLienzo& replay, const std::function<void(CVedView&)>& alEsperar,
+                            ObservadorPasos* observador)
 {
     CVedDoc copia;
     leccion::copiarParaEnsayo(doc, copia);
     CVedView corrida(copia, replay);
+    corrida.asignarObservador(observador);
     replay.asignarVista(&corrida);
     replay.alEsperar = [&] { alEsperar(corrida); };
     corrida.ejecutar(ids::pasoSiguiente);

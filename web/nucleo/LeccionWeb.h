@@ -130,8 +130,9 @@ private:
     int versionDibujada = -1; // of the exercise, in enEjercicio
 
     // Runs the chosen algorithm on a copy of the image, stepping at every wait;
-    // `alEsperar` sees the window at each one.
-    void reproducir(VentanaLienzo& ventana, const std::function<void(CVedView&)>& alEsperar);
+    // `alEsperar` sees the window at each one, and `observador` every step shown.
+    void reproducir(VentanaLienzo& ventana, const std::function<void(CVedView&)>& alEsperar,
+                    ObservadorPasos* observador = nullptr);
 };
 
 } // namespace web

@@ -18,7 +18,7 @@ void SuperficieLienzo::seleccionarPluma(marco::Color color, int ancho) { plumas.
 
 void SuperficieLienzo::restaurarPluma()
 {
-    if (plumas.size() > 1)
+    if (!plumas.empty())
         plumas.pop_back();
 }
 
@@ -37,7 +37,7 @@ void SuperficieLienzo::rect(int x, int y, int ancho, int alto, marco::Color colo
 
 void SuperficieLienzo::lineaA(int x, int y)
 {
-    const Pluma& p = plumas.back();
+    const Pluma p = pluma();
     const int x0 = actualX, y0 = actualY;
     actualX = x;
     actualY = y;
@@ -74,21 +74,21 @@ void SuperficieLienzo::rellenarRect(const marco::Rect& r, marco::Color color)
 
 void SuperficieLienzo::texto(int x, int y, const std::string& s)
 {
-    dibujo.escribir(x, y, fuentes.back(), rgb(tinta), rgb(fondo), s);
+    dibujo.escribir(x, y, fuente(), rgb(tinta), rgb(fondo), s);
 }
 
 void SuperficieLienzo::textoCentrado(const marco::Rect& r, const std::string& s)
 {
     if (r.derecha <= r.izquierda || r.abajo <= r.arriba)
         return;
-    dibujo.escribirCentrado(r.izquierda, r.arriba, r.derecha, r.abajo, fuentes.back(), rgb(tinta), rgb(fondo), s);
+    dibujo.escribirCentrado(r.izquierda, r.arriba, r.derecha, r.abajo, fuente(), rgb(tinta), rgb(fondo), s);
 }
 
 void SuperficieLienzo::seleccionarFuente(int alturaPixeles) { fuentes.push_back(std::max(1, alturaPixeles)); }
 
 void SuperficieLienzo::restaurarFuente()
 {
-    if (fuentes.size() > 1)
+    if (!fuentes.empty())
         fuentes.pop_back();
 }
 

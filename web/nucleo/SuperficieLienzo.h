@@ -35,8 +35,13 @@ private:
         int ancho;
     };
     Dibujo& dibujo;
-    std::vector<Pluma> plumas{{marco::colores::negro, 1}};
-    std::vector<int> fuentes{0}; // 0: the page's default font
+    // The pens and fonts chosen over the first ones, which are never
+    // dropped: most surfaces draw a cell or two and choose none, so they
+    // make nothing on the heap.
+    std::vector<Pluma> plumas;
+    std::vector<int> fuentes;
+    Pluma pluma() const { return plumas.empty() ? Pluma{marco::colores::negro, 1} : plumas.back(); }
+    int fuente() const { return fuentes.empty() ? 0 : fuentes.back(); } // 0: the page's default font
     marco::Color tinta = marco::colores::negro;
     marco::Color fondo = marco::colores::blanco;
     int actualX = 0, actualY = 0;

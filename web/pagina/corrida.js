@@ -2,12 +2,12 @@
 // The run's commands: the steps, "Modo pregunta", "Reproducir", choosing an
 // algorithm and leaving the run. The lesson in the core decides; this shows.
 
-import { $, avisar, abrirDialogo, pagina } from './estado.js';
+import { $, avisar, abrirDialogo, fijar, medida, pagina, poner } from './estado.js';
 import { actualizar, mostrar } from './vista.js';
 
 export function cerrarPregunta() {
   pagina.leccion.retirar();
-  $('pregunta').hidden = true;
+  fijar($('pregunta'), 'hidden', true);
 }
 
 // Each step is measured (the core's replay, then the page's showing of it),
@@ -19,10 +19,10 @@ export function irA(n) {
   const t0 = performance.now();
   leccion.irAlPaso(n);
   const t1 = performance.now();
-  $('veredicto').textContent = leccion.veredicto(leccion.paso());
+  poner($('veredicto'), leccion.veredicto(leccion.paso()));
   mostrar();
-  performance.measure('ved:paso-nucleo', { start: t0, end: t1 });
-  performance.measure('ved:paso-pagina', { start: t1, end: performance.now() });
+  medida('ved:paso-nucleo', t0, t1);
+  medida('ved:paso-pagina', t1);
 }
 
 // "Saltar": to the next (or previous) step that gives a new label, records an

@@ -4,7 +4,7 @@
 // written, what it means and every message are the core's; this passes on
 // clicks and keys and shows the panel.
 
-import { $, avisar, abrirDialogo, orden, pagina, pulsado } from './estado.js';
+import { $, avisar, abrirDialogo, fijar, orden, pagina, pulsado } from './estado.js';
 import { mostrar } from './vista.js';
 import { imagenNueva, irA, parar } from './corrida.js';
 
@@ -19,13 +19,13 @@ export function mostrarEjercicio() {
   const e = ej();
   const activo = e.activo();
   const panel = $('panelEjercicio');
-  panel.hidden = !activo;
+  fijar(panel, 'hidden', !activo);
   const paso = leccion.paso(), total = leccion.total();
   const enCorrida = paso >= 1 && paso <= total;
   const b = orden('accionModoEjercicio');
   pulsado(b, activo);
   // With only the labeling chosen it says which choice is missing.
-  b.disabled = enCorrida || (!activo && leccion.modo() === 0);
+  fijar(b, 'disabled', enCorrida || (!activo && leccion.modo() === 0));
   if (!activo) return;
   // While the run is on screen ("Ver la solución") the attempt waits for it.
   $('cuerpoEjercicio').disabled = enCorrida;

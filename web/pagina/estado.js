@@ -30,9 +30,30 @@ export const pagina = {
   coloresComponentes: false, // "Colorear componentes": the picture and the list
 };
 
-// A text put only where it changes: a text node replaced lays its line out again.
+// A text put only where it changes: a text node replaced lays its line out
+// again. A text that changes goes into the node already there, so a step
+// makes no new nodes; an empty one leaves the element empty.
 export function poner(elemento, texto) {
-  if (elemento.textContent !== texto) elemento.textContent = texto;
+  const t = elemento.firstChild;
+  if (texto && t && t === elemento.lastChild && t.nodeType === Node.TEXT_NODE) {
+    if (t.data !== texto) t.data = texto;
+  } else if (elemento.textContent !== texto) {
+    elemento.textContent = texto;
+  }
+}
+
+// A property of an element set only when it is another: an attribute
+// written again, even to what it was, is a change to style and observers.
+export function fijar(elemento, propiedad, valor) {
+  if (elemento[propiedad] !== valor) elemento[propiedad] = valor;
+}
+
+// A measure for the browser's performance panel, which takes each one as it
+// is made; the page's own list keeps only the last of each name, or a long
+// run would keep thousands.
+export function medida(nombre, inicio, fin = performance.now()) {
+  performance.clearMeasures(nombre);
+  performance.measure(nombre, { start: inicio, end: fin });
 }
 
 export function pulsado(boton, si) {

@@ -3,7 +3,7 @@
 // out, the whole explanation of that step (or the question waiting) and the
 // progress of the run. The listing, the lines and the texts are the core's.
 
-import { $, orden, pagina, poner, pulsado } from './estado.js';
+import { $, fijar, orden, pagina, poner, pulsado } from './estado.js';
 
 const SIN_ALGORITMO = 'Elija un algoritmo en «Secuencias», «Árboles binarios», «MATs» o «Árboles cuaternarios» para ver sus pasos.';
 const SIN_PASO = 'La explicación de cada paso aparece aquí durante el etiquetado.';
@@ -13,6 +13,7 @@ let modoListado = null; // the algorithm whose listing is in the panel
 // The listing's lines by number, those lit now, and where each line lies in
 // the listing (read once per listing and size: a step reads no layout).
 let lineas = [];
+let numeros = []; // the number of each line, beside it
 let encendidasAhora = new Set();
 let posiciones = null;
 let desplazado = 0; // the listing's scroll, as its own events tell it
@@ -21,6 +22,7 @@ function listar(modo) {
   const caja = $('algoritmoLeccion');
   modoListado = modo;
   lineas = [];
+  numeros = [];
   encendidasAhora = new Set();
   posiciones = null;
   const partes = modo > 0 ? pagina.modulo.pseudocodigo(modo) : [];
@@ -54,6 +56,7 @@ function listar(modo) {
       });
       hijos.push(d);
       lineas.push(d);
+      numeros.push(l.numero);
     }
   }
   caja.replaceChildren(...hijos);
@@ -91,14 +94,14 @@ export function mostrarLeccion() {
   // scrolled it since.
   let primera = null, cambian = false;
   const ahora = new Set();
-  for (const d of lineas) {
-    const si = encendidas.has(Number(d.dataset.numero));
+  for (let i = 0; i < lineas.length; i++) {
+    const d = lineas[i], si = encendidas.has(numeros[i]);
     if (si !== encendidasAhora.has(d)) { d.classList.toggle('encendida', si); cambian = true; }
     if (si) ahora.add(d);
     if (si && !primera) primera = d;
   }
   encendidasAhora = ahora;
-  $('algoritmoLeccion').hidden = $('ocultarAlgoritmo').checked;
+  fijar($('algoritmoLeccion'), 'hidden', $('ocultarAlgoritmo').checked);
   if (primera && cambian && !$('algoritmoLeccion').hidden) llevarALaVista(primera);
 
   let explicacion = SIN_PASO;

@@ -29,17 +29,6 @@ function color(rgb) {
   return c;
 }
 
-const huellasTexto = new Map();
-function huellaTexto(s) {
-  let h = huellasTexto.get(s);
-  if (h === undefined) {
-    h = 0x811c9dc5;
-    for (let i = 0; i < s.length; i++) h = Math.imul(h ^ s.charCodeAt(i), 16777619);
-    huellasTexto.set(s, h);
-  }
-  return h;
-}
-
 export class Lienzo {
   constructor(canvas) {
     this.canvas = canvas;
@@ -50,11 +39,22 @@ export class Lienzo {
     this.origen = [0, 0]; // where the view's (0, 0) lies on the picture: right of and below the bands
     this.escala = 1; // device pixels per picture pixel: the screen's density times the zoom
     // Where the last picture has text, in picture pixels: glyphs are the
-    // browser's own, so a comparison with the desktop's picture leaves them out.
-    canvas.zonasTexto = [];
+    // browser's own, so a comparison with the desktop's picture leaves them
+    // out. Kept flat (x, y, width, height each) and made into boxes only when
+    // asked for: a step makes no garbage for it.
+    this.zonas = new Float64Array(0);
+    this.cuantasZonas = 0;
+    Object.defineProperty(canvas, 'zonasTexto', {
+      configurable: true,
+      get: () => Array.from({ length: this.cuantasZonas }, (_, z) => Array.from(this.zonas.subarray(4 * z, 4 * z + 4))),
+    });
     this.medidas = new Map(); // font → text → its measures: a run repeats the same few numbers
     this.fuentes = new Map(); // height → font, at this scale
     this.huellas = null; // the digests of the tiles on the canvas; null: nothing to trust
+    // The digests of the paint before, kept to be written over by the next
+    // one, and the dirty tiles: the same arrays from step to step.
+    this.aparte = null;
+    this.sucias = new Uint8Array(0);
     this.cajas = new Int32Array(0);
   }
 
@@ -97,6 +97,10 @@ export class Lienzo {
   // The next paint paints everything: for whoever drew on the canvas itself.
   invalidar() { this.huellas = null; }
 
+  // The next paint repaints the first tile alone, as a step does a few: the
+  // page warms that path up before the first step needs it.
+  ensuciar() { if (this.huellas) this.huellas.a[0] ^= 1; }
+
   fuente(altura) {
     const a = altura || FUENTE_PREDETERMINADA;
     let f = this.fuentes.get(a);
@@ -123,12 +127,25 @@ export class Lienzo {
     const columnas = Math.max(1, Math.ceil(this.ancho / TESELA)), filas = Math.max(1, Math.ceil(this.alto / TESELA));
     const teselas = columnas * filas;
     // Two digests of 32 bits per tile: a change missed by both is not to be met.
-    const a = new Int32Array(teselas).fill(0x811c9dc5 | 0), b = new Int32Array(teselas).fill(0x3c6ef372);
+    let nuevas = this.aparte;
+    if (!nuevas || nuevas.a.length !== teselas) nuevas = { a: new Int32Array(teselas), b: new Int32Array(teselas) };
+    const { a, b } = nuevas;
+    a.fill(0x811c9dc5 | 0);
+    b.fill(0x3c6ef372);
     const n = ordenes.length, maximo = (n / 6 | 0) + (resaltadas.length >> 2) + 1;
     if (this.cajas.length < 5 * maximo) this.cajas = new Int32Array(5 * maximo);
     const cajas = this.cajas; // per order: where it starts (−1 − k for a resalte), and its tiles
-    const zonas = [];
-    let k = 0;
+    let k = 0, z = 0;
+    const zona = (x, y, w, h) => {
+      if (z + 4 > this.zonas.length) {
+        const mas = new Float64Array(Math.max(256, 2 * this.zonas.length));
+        mas.set(this.zonas);
+        this.zonas = mas;
+      }
+      const zonas = this.zonas;
+      zonas[z] = x; zonas[z + 1] = y; zonas[z + 2] = w; zonas[z + 3] = h;
+      z += 4;
+    };
     // An order's box in picture pixels goes into the digest of every tile it touches.
     const anotar = (inicio, ha, hb, x0, y0, x1, y1) => {
       x0 += ox; x1 += ox; y0 += oy; y1 += oy;
@@ -147,10 +164,10 @@ export class Lienzo {
     while (i < n) {
       const codigo = ordenes[i], largo = LARGO[codigo];
       if (!largo || i + largo > n) break; // an order this page does not know: the rest would be misread
-      const conTexto = codigo === TEXTO || codigo === CENTRADO;
+      // A text's index stands for the text: the module gives each text one for good.
       let ha = codigo, hb = codigo;
       for (let j = 1; j < largo; j++) {
-        const v = conTexto && j === largo - 1 ? huellaTexto(textos[ordenes[i + j]]) : ordenes[i + j];
+        const v = ordenes[i + j];
         ha = Math.imul(ha ^ v, 16777619);
         hb = Math.imul((hb ^ (hb >>> 13)) + v, 0x5bd1e995);
       }
@@ -160,12 +177,12 @@ export class Lienzo {
       } else if (codigo === TEXTO) {
         const m = this.medir(textos[ordenes[i + 6]], this.fuente(ordenes[i + 3]));
         const w = m.ancho / e, h = (m.subida + m.bajada) / e;
-        zonas.push([x + ox, y + oy, w, h]);
+        zona(x + ox, y + oy, w, h);
         anotar(i, ha, hb, x - HOLGURA, y - HOLGURA, Math.ceil(x + w) + HOLGURA, Math.ceil(y + h) + HOLGURA);
       } else if (codigo === CENTRADO) {
         const der = ordenes[i + 3], abajo = ordenes[i + 4];
         // Centred on the desktop too, by its own font's width: the whole box may hold glyphs.
-        zonas.push([x + ox, y + oy, der - x, abajo - y]);
+        zona(x + ox, y + oy, der - x, abajo - y);
         anotar(i, ha, hb, x - HOLGURA, y - HOLGURA, der + HOLGURA, abajo + HOLGURA);
       } else {
         const r = ordenes[i + 5] + HOLGURA;
@@ -178,14 +195,19 @@ export class Lienzo {
       const [x, y, w, h] = [resaltadas[r], resaltadas[r + 1], resaltadas[r + 2], resaltadas[r + 3]];
       anotar(-1 - r, RESALTE ^ x ^ (y << 10), RESALTE + w + (h << 10), x, y, x + w, y + h);
     }
-    this.canvas.zonasTexto = zonas;
+    this.cuantasZonas = z >> 2;
 
-    const sucias = new Uint8Array(teselas);
+    if (this.sucias.length !== teselas) this.sucias = new Uint8Array(teselas);
+    const sucias = this.sucias;
     let cuantas = 0;
     const antes = this.huellas;
-    for (let t = 0; t < teselas; t++)
-      if (!antes || antes.a[t] !== a[t] || antes.b[t] !== b[t]) { sucias[t] = 1; cuantas++; }
-    this.huellas = { a, b };
+    for (let t = 0; t < teselas; t++) {
+      const si = !antes || antes.a[t] !== a[t] || antes.b[t] !== b[t];
+      sucias[t] = si ? 1 : 0;
+      if (si) cuantas++;
+    }
+    this.aparte = antes;
+    this.huellas = nuevas;
     if (cuantas === 0) return;
     this.repintar(ordenes, textos, resaltadas, k, cuantas === teselas ? null : { sucias, columnas, filas });
   }
@@ -228,44 +250,35 @@ export class Lienzo {
     const ponerFuente = (f) => {
       if (f !== fuenteActual) { ctx.font = f; fuenteActual = f; }
     };
-    // Same-coloured rectangles in a row share one path: with whole device
-    // pixels their union fills exactly the pixels each would.
-    let colorTanda = null;
-    const cerrarTanda = () => {
-      if (colorTanda === null) return;
-      ctx.fillStyle = color(colorTanda);
-      ctx.fill();
-      colorTanda = null;
-    };
+    // Rectangles on whole device pixels, each filled on its own: the
+    // canvas fills them as plain blits, far faster to raster than one path
+    // of thousands of them, and the colour is set only when it changes.
+    let colorActual = null;
     for (let j = 0; j < 5 * cuantos; j += 5) {
       if (!toca(j)) continue;
       const i = cajas[j];
       if (i < 0) {
-        cerrarTanda();
         const r = -1 - i;
         ctx.fillStyle = RESALTADO;
+        colorActual = null;
         const x = resaltadas[r] + ox, y = resaltadas[r + 1] + oy;
         const x0 = Math.round(x * e), y0 = Math.round(y * e);
         ctx.fillRect(x0, y0, Math.round((x + resaltadas[r + 2]) * e) - x0, Math.round((y + resaltadas[r + 3]) * e) - y0);
         continue;
       }
       const codigo = ordenes[i];
-      if (codigo !== RECTANGULO) cerrarTanda();
+      if (codigo !== RECTANGULO) colorActual = null;
       switch (codigo) {
         case RECTANGULO: {
-          // A run of rectangles of one colour is one fill: a step's picture
-          // has thousands, and one canvas call each made the slowest steps.
           const c = ordenes[i + 5];
-          if (c !== colorTanda) {
-            cerrarTanda();
-            colorTanda = c;
-            ctx.beginPath();
+          if (c !== colorActual) {
+            colorActual = c;
+            ctx.fillStyle = color(c);
           }
-          // Corners ordered: a path's winding must not cancel a neighbour out.
           const x = ordenes[i + 1] + ox, y = ordenes[i + 2] + oy;
           const xa = Math.round(x * e), xb = Math.round((x + ordenes[i + 3]) * e);
           const ya = Math.round(y * e), yb = Math.round((y + ordenes[i + 4]) * e);
-          ctx.rect(Math.min(xa, xb), Math.min(ya, yb), Math.abs(xb - xa), Math.abs(yb - ya));
+          ctx.fillRect(Math.min(xa, xb), Math.min(ya, yb), Math.abs(xb - xa), Math.abs(yb - ya));
           break;
         }
         case TEXTO: {
@@ -305,7 +318,6 @@ export class Lienzo {
           break;
       }
     }
-    cerrarTanda();
     ctx.restore();
   }
 

@@ -115,8 +115,9 @@ function leerAjustes() {
 // What the page shows beside the picture follows every showing of the
 // lesson, which writes the status bar (and opens or closes the question):
 // the lesson panel, which jumps lead somewhere, the exercise.
+function alMostrar() { mostrarLeccion(); mostrarSaltos(); ejercicio.mostrarEjercicio(); mostrarContorno(); }
+
 function seguirLoMostrado() {
-  const alMostrar = () => { mostrarLeccion(); mostrarSaltos(); ejercicio.mostrarEjercicio(); mostrarContorno(); };
   const observador = new MutationObserver(alMostrar);
   observador.observe(document.querySelector('footer.estado'), { childList: true, characterData: true, subtree: true });
   observador.observe($('pregunta'), { attributes: true, attributeFilter: ['hidden'] });
@@ -192,9 +193,9 @@ async function iniciar() {
 
 // The browser compiles the page's code and the core's fully only once they
 // have run a few times, and their first runs take several frames: while the
-// page is idle after loading, the step on screen is taken again and shown
-// whole a few times, just as it is, so that the first keys answer as fast
-// as the later ones.
+// page is idle after loading, the step on screen is taken again and shown a
+// few times, just as it is, with what follows it beside the picture, painted
+// whole and in part, so that the first keys answer as fast as the later ones.
 function calentar(veces = 8) {
   if (veces === 0) return;
   const ocioso = window.requestIdleCallback ?? ((f) => setTimeout(f, 20));
@@ -202,8 +203,10 @@ function calentar(veces = 8) {
     const { leccion } = pagina;
     const paso = leccion.paso();
     if (paso >= 1 && paso <= leccion.total() && !leccion.pasoPendiente()) leccion.irAlPaso(paso);
-    pagina.lienzo.invalidar();
+    if (veces % 2) pagina.lienzo.invalidar();
+    else pagina.lienzo.ensuciar();
     mostrar();
+    alMostrar();
     calentar(veces - 1);
   });
 }

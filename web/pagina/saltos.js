@@ -2,7 +2,7 @@
 // "Saltar": through a long run by the steps that matter, as the desktop's
 // commands of that name; which step each lands on is the core's answer.
 
-import { orden, pagina } from './estado.js';
+import { fijar, orden, pagina } from './estado.js';
 import { saltar } from './corrida.js';
 
 const SALTOS = [
@@ -25,7 +25,7 @@ const NOMBRES_FILA = {
 
 export function mostrarSaltos() {
   const { leccion } = pagina;
-  for (const [nombre, tipo, adelante] of SALTOS) orden(nombre).disabled = leccion.destinoSalto(tipo, adelante) === 0;
+  for (const [nombre, tipo, adelante] of SALTOS) fijar(orden(nombre), 'disabled', leccion.destinoSalto(tipo, adelante) === 0);
   const [siguiente, anterior] = NOMBRES_FILA[leccion.modo()] ?? ['Fila siguiente', 'Fila anterior'];
   const adelante = orden('accionFilaSiguiente'), atras = orden('accionFilaAnterior');
   if (adelante.textContent !== siguiente) {

@@ -2,12 +2,14 @@
 // Showing the lesson: the picture, the status texts, which commands can be
 // chosen, the "Componentes" list and the address that carries it all.
 
-import { $, orden, pagina, poner, pulsado } from './estado.js';
+import { $, fijar, medida, orden, pagina, poner, pulsado } from './estado.js';
 import { escribirFragmento } from './enlace.js';
 import { SIN_COMPONENTES, colorearLista, llenarLista, vaciarLista, marcarFila } from './componentes.js';
 
 const PANTALLA_GRANDE = [1280, 1024];
 const PANTALLA_PEQUENA = [800, 600];
+// Every text the module's pictures name, by index: each crosses over once.
+const textos = [];
 const NOMBRES_ALGORITMO = { 1: 'Secuencias', 2: 'Árboles binarios', 3: 'MATs', 4: 'Árboles cuaternarios' };
 
 export function pantallaDeLaPagina() {
@@ -22,9 +24,12 @@ export function pintar() {
   const b = leccion.bandas();
   lienzo.dimensionar(leccion.ancho() + b.izquierda + b.derecha, leccion.alto() + b.arriba + b.abajo, [b.izquierda, b.arriba]);
   const resaltadas = pagina.resaltada ? leccion.celdasDe(pagina.resaltada) : [];
-  // The texts first: the orders are a view of the module's memory, good
-  // only until the next call into it.
-  const textos = leccion.textos();
+  // The orders first (a picture drawn again may write new texts), then the
+  // texts the page does not have yet; the orders are a view of the module's
+  // memory, good only until the next call into it, so they are asked for again.
+  leccion.ordenes();
+  const nuevos = pagina.modulo.textosDesde(textos.length);
+  for (let i = 0; i < nuevos.length; i++) textos.push(nuevos[i]);
   lienzo.pintar(leccion.ordenes(), textos, resaltadas);
   mostrarContorno();
 }
@@ -35,7 +40,7 @@ export function mostrarContorno() {
   const caja = $('contornoPregunta');
   const r = $('pregunta').hidden ? [] : pagina.leccion.contornoPregunta();
   if (r.length < 4) {
-    caja.hidden = true;
+    fijar(caja, 'hidden', true);
     return;
   }
   const { zoom, origen: [ox, oy] } = pagina.lienzo;
@@ -93,12 +98,14 @@ function habilitar(modo, paso, total) {
     accionModoPregunta: true, accionExportarImagen: true, accionImprimir: true, accionComponentes: true,
     accionBorrarImagen: !enCorrida, accionInvertirImagen: !enCorrida, accionImagenAleatoria: !enCorrida,
   };
-  for (const [nombre, si] of Object.entries(habil)) {
+  for (const nombre in habil) {
     const b = orden(nombre);
-    if (b) b.disabled = !si;
+    if (b) fijar(b, 'disabled', !habil[nombre]);
   }
-  $('ejemplos').disabled = enCorrida;
+  fijar($('ejemplos'), 'disabled', enCorrida);
 }
+
+let botonesModo = null; // the algorithm buttons, which never change
 
 export function actualizar() {
   const { leccion, pistas } = pagina;
@@ -108,11 +115,11 @@ export function actualizar() {
 
   let estado = pagina.textoAparte ?? 'Preparado';
   if (pagina.textoAparte === null && paso >= 1) estado = leccion.textoEstado();
-  $('estado').textContent = estado;
+  poner($('estado'), estado);
   const recuento = pagina.conPreguntas ? leccion.recuento() : '';
   const alFinal = enCorrida && paso === total && pagina.textoAparte === null;
   poner($('pista'), alFinal ? (recuento ? recuento + ' ' : '') + pistas.salirDelFinal : '');
-  $('contador').textContent = enCorrida ? `Paso ${paso} de ${total}` : '';
+  poner($('contador'), enCorrida ? `Paso ${paso} de ${total}` : '');
 
   const adyacencia = `${cuatro ? 4 : 8}-adyacencia`;
   const eleccion = modo > 0 ? `${NOMBRES_ALGORITMO[modo]} · ${adyacencia}` : modo < 0 ? adyacencia : 'Edición';
@@ -121,7 +128,8 @@ export function actualizar() {
   poner($('eleccion'), eleccion);
 
   habilitar(modo, paso, total);
-  for (const b of document.querySelectorAll('[data-modo]')) b.classList.toggle('elegido', Number(b.dataset.modo) === modo);
+  botonesModo ??= [...document.querySelectorAll('[data-modo]')];
+  for (const b of botonesModo) b.classList.toggle('elegido', Number(b.dataset.modo) === modo);
   const ady = orden('accionAdyacencia');
   poner(ady, adyacencia);
   pulsado(ady, !cuatro);
@@ -130,9 +138,9 @@ export function actualizar() {
   pulsado(orden('accionComponentes'), !$('panelComponentes').hidden);
 
   const d = $('deslizador');
-  d.disabled = total === 0;
-  d.max = String(Math.max(total, 1));
-  d.value = String(enCorrida ? paso : paso > total ? total : 1);
+  fijar(d, 'disabled', total === 0);
+  fijar(d, 'max', String(Math.max(total, 1)));
+  fijar(d, 'value', String(enCorrida ? paso : paso > total ? total : 1));
 
   poner($('nota'), pagina.ejemploActual ? pagina.ejemploActual.nota : '');
   seguirDireccion();
@@ -185,7 +193,7 @@ export function mostrar() {
   if (pagina.leccion.componentes().length === 0) pagina.resaltada = 0;
   const t0 = performance.now();
   pintar();
-  performance.measure('ved:pintura', { start: t0, end: performance.now() });
+  medida('ved:pintura', t0);
   actualizar();
   actualizarComponentes();
 }

@@ -122,6 +122,7 @@ export class Pagina extends EventEmitter {
   #sesion;
   #destino;
   #ciclo = [];
+  #traza = null;
   #cargador = null;
   #esperandoCiclo = [];
   #peticiones = new Map();
@@ -195,9 +196,34 @@ export class Pagina extends EventEmitter {
       this.#esperandoCiclo = this.#esperandoCiclo.filter((w) => !w());
       this.emit('close');
     };
+    e.on('Tracing.dataCollected', ({ value }) => {
+      const t = this.#traza;
+      if (t) for (const v of value) t.eventos.push(v);
+    });
+    e.on('Tracing.tracingComplete', () => this.#traza?.completa());
     e.on('Inspector.detached', cerrada);
     e.on('cerrada', cerrada);
     return e;
+  }
+
+  // Chromium's own record of what the tab's threads do (what the browser's
+  // performance panel shows) while `f` runs, with the trace's `categorias`:
+  // { valor: what f gave, eventos: the trace's events }.
+  async trazar(categorias, f) {
+    const eventos = [];
+    const completa = new Promise((r) => { this.#traza = { eventos, completa: r }; });
+    await this.enviar('Tracing.start', {
+      transferMode: 'ReportEvents', traceConfig: { includedCategories: categorias, recordMode: 'recordAsMuchAsPossible' },
+    });
+    let valor;
+    try {
+      valor = await f();
+    } finally {
+      await this.enviar('Tracing.end');
+      await completa;
+      this.#traza = null;
+    }
+    return { valor, eventos };
   }
 
   enviar(metodo, params) {
