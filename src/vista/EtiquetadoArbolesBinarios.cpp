@@ -115,6 +115,17 @@ HechoPaso con(HechoPaso h, TipoHecho tipo, int etiqueta)
     return h;
 }
 
+// The subtree of inner node `a` that a camino's step names; null for any
+// character but 'i' and 'd'.
+ArbolBinario* hijoDelPaso(ArbolBinario& a, char paso)
+{
+    if (paso == 'i')
+        return &a.hijoIzq();
+    if (paso == 'd')
+        return &a.hijoDer();
+    return nullptr;
+}
+
 // Index of the last `paso` in P; -1 if there is none.
 int ultimo(const VectDin<char>& P, char paso)
 {
@@ -335,12 +346,8 @@ bool CVedView::buscarArriba(ArbolBinario& T, ArbolBinario& A, TipoBusqueda tipo,
         if (a->valorRaiz() != -1)
             break;
         if (d < Q.numElementos()) {
-            const char paso = Q.datos[d]; // d < length of Q
-            if (paso == 'i') {
-                a = &a->hijoIzq();
-            } else if (paso == 'd') {
-                a = &a->hijoDer();
-            } else {
+            a = hijoDelPaso(*a, Q.datos[d]); // d < length of Q
+            if (!a) {
                 ventana()->mensaje("Se ha producido un ERROR.");
                 return false;
             }
@@ -386,12 +393,8 @@ bool CVedView::buscarDerecha(ArbolBinario& T, ArbolBinario& A, const VectDin<cha
     ArbolBinario* hoja = &A;
     while (hoja->valorRaiz() == -1) {
         if (d < Q.numElementos()) {
-            const char paso = Q.datos[d]; // d < length of Q
-            if (paso == 'i') {
-                hoja = &hoja->hijoIzq();
-            } else if (paso == 'd') {
-                hoja = &hoja->hijoDer();
-            } else {
+            hoja = hijoDelPaso(*hoja, Q.datos[d]); // d < length of Q
+            if (!hoja) {
                 ventana()->mensaje("Se ha producido un ERROR.");
                 return false;
             }
